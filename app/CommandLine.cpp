@@ -1,0 +1,75 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace Pomvale {
+namespace {
+
+bool ParseInt(const std::string& text, int& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+bool ParseFloat(const std::string& text, float& value) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: pomvale [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--screenshot FILE]";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) return nullptr;
+            (void)what;
+            return &args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            const std::string* text = value("frames");
+            if (text == nullptr || !ParseInt(*text, options.frames) || options.frames < 0) {
+                return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
+            }
+        } else if (arg == "--dt") {
+            const std::string* text = value("dt");
+            if (text == nullptr || !ParseFloat(*text, options.dt) || !std::isfinite(options.dt) || options.dt <= 0.0f ||
+                options.dt > 10.0f) {
+                return {std::nullopt, "--dt needs a number of seconds above 0 and at most 10"};
+            }
+        } else if (arg == "--data-dir") {
+            const std::string* text = value("data-dir");
+            if (text == nullptr || text->empty()) return {std::nullopt, "--data-dir needs a folder"};
+            options.dataDir = *text;
+        } else if (arg == "--screenshot") {
+            const std::string* text = value("screenshot");
+            if (text == nullptr || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
+            options.screenshot = *text;
+        } else {
+            return {std::nullopt, "unknown argument '" + arg + "'"};
+        }
+    }
+    return {options, {}};
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "Pomvale";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "Pomvale";
+    }
+    return std::filesystem::current_path() / "PomvaleData";
+}
+
+}  // namespace Pomvale

@@ -1,0 +1,32 @@
+#pragma once
+
+// The pomvale command line:
+//   pomvale [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--screenshot FILE]
+// --headless runs N frames (default 300) of dt seconds (default 1/60) with no window, then quits.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Pomvale {
+
+struct CommandLine {
+    bool headless = false;
+    int frames = -1;                       // -1: until the window closes (300 when headless)
+    float dt = 1.0f / 60.0f;
+    std::filesystem::path dataDir;         // empty: $XDG_DATA_HOME/Pomvale
+    std::filesystem::path screenshot;      // empty: none
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options;
+    std::string error;                     // one line, when options is empty
+};
+
+[[nodiscard]] ParseResult ParseCommandLine(const std::vector<std::string>& args);
+[[nodiscard]] std::filesystem::path DefaultDataDir();
+[[nodiscard]] const char* UsageText();
+
+}  // namespace Pomvale

@@ -1,0 +1,13 @@
+#include "engine/core/Errors.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Engine::detail {
+
+void AssertFailed(const char* file, int line, const char* message) {
+    std::fprintf(stderr, "%s:%d: assertion failed: %s\n", file, line, message);
+    std::abort();
+}
+
+}  // namespace Engine::detail

@@ -1,0 +1,164 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Runtime.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace Engine {
+
+GameObject::GameObject() = default;
+
+GameObject::~GameObject() {
+    // Children and parent links are undone by the runtime before deletion; components go here,
+    // the transform last, since others may still ask for it while they are deleted.
+    for (std::size_t i = owned.size(); i > 1; --i) owned[i - 1].reset();
+    owned.clear();
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    return Runtime::Current().CreateGameObject(std::move(name), parent);
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+    for (GameObject* object : Runtime::Current().AllGameObjects()) {
+        if (object->activeInHierarchy() && object->name() == name) return object;
+    }
+    return nullptr;
+}
+
+std::size_t GameObject::ChildCount() const noexcept { return transformComponent->children().size(); }
+
+GameObject& GameObject::ChildAt(std::size_t index) const noexcept {
+    return transformComponent->children()[index]->gameObject();
+}
+
+GameObject* GameObject::ParentObject() const noexcept {
+    Transform* parent = transformComponent->parent();
+    return parent != nullptr ? &parent->gameObject() : nullptr;
+}
+
+int GameObject::sceneHandle() const noexcept {
+    return transformComponent->root().gameObject().scene;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added.owner = this;
+    owned.push_back(std::move(component));
+    Runtime& runtime = Runtime::Current();
+    runtime.RegisterComponent(added);
+    if (!isActiveInHierarchy) return;
+    const Handle<Component> handle(&added);
+    added.awoken = true;
+    runtime.RunHook(added, "Awake", &Component::Awake);
+    // An object destroyed in its own creation step is not enabled: it goes at the end of the frame.
+    if (handle && added.isEnabled && !added.enableCalled && isActiveInHierarchy && !destroyPending &&
+        !added.IsDestroyPending()) {
+        added.enableCalled = true;
+        runtime.RunHook(added, "OnEnable", &Component::OnEnable);
+    }
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.CanCreateInstance()) return nullptr;
+    std::unique_ptr<Reflectable> created = type.create();
+    auto* component = dynamic_cast<Component*>(created.get());
+    if (component == nullptr || dynamic_cast<Transform*>(component) != nullptr) return nullptr;
+    created.release();
+    Attach(std::unique_ptr<Component>(component));
+    return component;
+}
+
+Transform* GameObject::UseTransform(const TypeInfo& type) {
+    if (!type.CanCreateInstance()) return nullptr;
+    std::unique_ptr<Reflectable> created = type.create();
+    auto* transform = dynamic_cast<Transform*>(created.get());
+    if (transform == nullptr) return nullptr;
+    created.release();
+    ReplaceTransform(std::unique_ptr<Transform>(transform));
+    return transform;
+}
+
+Component* GameObject::GetComponent(const TypeInfo& type) const {
+    for (const auto& component : owned) {
+        const TypeInfo* info = component->GetTypeInfo();
+        if (info != nullptr && info->Is(type)) return component.get();
+    }
+    return nullptr;
+}
+
+void GameObject::RemoveComponent(Component& component) {
+    if (&component == transformComponent) throw EngineError("GameObject: a transform cannot be removed");
+    Runtime::Current().UnregisterComponent(component);
+    std::erase_if(owned, [&component](const std::unique_ptr<Component>& item) { return item.get() == &component; });
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform& old = *transformComponent;
+    Transform& fresh = *replacement;
+    fresh.CopyLocalFrom(old);
+    fresh.owner = this;
+    fresh.parentTransform = old.parentTransform;
+    fresh.childList = std::move(old.childList);
+    old.childList.clear();
+    for (Transform* child : fresh.childList) child->parentTransform = &fresh;
+    if (Transform* parent = old.parentTransform) {
+        for (Transform*& slot : parent->childList) {
+            if (slot == &old) slot = &fresh;
+        }
+    }
+    old.parentTransform = nullptr;
+    Runtime& runtime = Runtime::Current();
+    runtime.UnregisterComponent(old);
+    runtime.RegisterComponent(fresh);
+    fresh.awoken = old.awoken;
+    fresh.enableCalled = old.enableCalled;
+    owned.front() = std::move(replacement);
+    transformComponent = &fresh;
+}
+
+void GameObject::SetActive(bool value) {
+    if (isActiveSelf == value) return;
+    isActiveSelf = value;
+    const Transform* parent = transformComponent->parent();
+    UpdateActiveInHierarchy(parent == nullptr || parent->gameObject().activeInHierarchy());
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && isActiveSelf;
+    if (now == isActiveInHierarchy) return;
+    isActiveInHierarchy = now;
+    Runtime& runtime = Runtime::Current();
+    const Handle<GameObject> self(this);
+    // Hooks may add or destroy components and change activity again: walk by index over the
+    // components present now, and stop as soon as the state flipped back.
+    const std::size_t count = owned.size();
+    for (std::size_t i = 0; i < count && i < owned.size(); ++i) {
+        Component& component = *owned[i];
+        const Handle<Component> handle(&component);
+        if (now) {
+            if (!component.awoken) {
+                component.awoken = true;
+                runtime.RunHook(component, "Awake", &Component::Awake);
+            }
+            if (handle && self && isActiveInHierarchy && component.isEnabled && !component.enableCalled &&
+                !destroyPending && !component.IsDestroyPending()) {
+                component.enableCalled = true;
+                runtime.RunHook(component, "OnEnable", &Component::OnEnable);
+            }
+        } else if (component.enableCalled) {
+            component.enableCalled = false;
+            runtime.RunHook(component, "OnDisable", &Component::OnDisable);
+        }
+        if (!self || isActiveInHierarchy != now) return;
+    }
+    std::vector<Handle<Transform>> children(transformComponent->children().begin(),
+                                            transformComponent->children().end());
+    for (const Handle<Transform>& child : children) {
+        if (Transform* alive = child.Get(); alive != nullptr && alive->parent() == transformComponent) {
+            alive->gameObject().UpdateActiveInHierarchy(isActiveInHierarchy);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,440 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/core/Component.h"
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/ResourceService.h"
+#include "engine/scene/SceneService.h"
+#include "engine/tasks/FrameScheduler.h"
+#include "engine/time/Random.h"
+#include "engine/time/WallClock.h"
+
+namespace Engine {
+namespace {
+
+Runtime* currentRuntime = nullptr;
+std::uint64_t lastSerial = 0;
+
+std::filesystem::path MakeTempDataDir() {
+    std::random_device device;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        auto candidate = std::filesystem::temp_directory_path() / ("pomvale-data-" + std::to_string(device()));
+        std::error_code error;
+        if (std::filesystem::create_directories(candidate, error)) return candidate;
+    }
+    throw EngineError("Runtime: cannot create a temporary data folder");
+}
+
+template <class F>
+void Guarded(const Component* component, const char* hookName, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        const std::string where = component != nullptr && Object::IsAlive(component)
+                                      ? component->name() + "." + hookName
+                                      : std::string(hookName);
+        Log::Exception(std::string(error.what()) + " (in " + where + ")");
+    } catch (...) {
+        Log::Exception(std::string("unknown exception (in ") + hookName + ")");
+    }
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtimeSerial(++lastSerial) {
+    previousCurrent = currentRuntime;
+    currentRuntime = this;
+    typeRegistry = options.types != nullptr ? options.types : &TypeRegistry::Current();
+    afterFirstSceneLoad = typeRegistry->AfterFirstSceneLoadHooks();
+
+    std::filesystem::path dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        ownedTempDataDir = MakeTempDataDir();
+        dataDir = ownedTempDataDir;
+    } else {
+        std::error_code error;
+        std::filesystem::create_directories(dataDir, error);
+        if (error) Log::Error("Runtime: cannot create the data folder '%s': %s", dataDir.c_str(), error.message().c_str());
+    }
+
+    clockService = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
+    WallClock::SetCurrent(clockService.get());
+    randomService = options.randomSeed ? std::make_unique<Random>(*options.randomSeed) : std::make_unique<Random>();
+    Random::SetGlobal(randomService.get());
+    prefsService = std::make_unique<PlayerPrefsStore>(dataDir / "PlayerPrefs.json");
+    applicationService = std::make_unique<ApplicationInfo>();
+    applicationService->persistentDataPath = dataDir;
+    applicationService->assetsPath = options.assetsDir.empty() ? std::filesystem::path(POMVALE_ASSETS_DIR) : options.assetsDir;
+    screenService = std::make_unique<ScreenState>();
+    clipboardService = options.clipboard ? std::move(options.clipboard) : std::make_unique<HeadlessClipboard>();
+    inputService = std::make_unique<InputState>();
+    schedulerService = std::make_unique<FrameScheduler>();
+    FrameScheduler::SetCurrent(schedulerService.get());
+    sceneService = std::make_unique<SceneService>(*this);
+    resourceService = std::make_unique<ResourceService>(*this);
+}
+
+Runtime::~Runtime() {
+    schedulerService->CancelAll();
+    // Everything goes, with its disable and destruction steps; templates last.
+    std::vector<Handle<GameObject>> roots;
+    for (const auto& object : objects) {
+        if (object && object->transform().parent() == nullptr) roots.emplace_back(object.get());
+    }
+    std::stable_partition(roots.begin(), roots.end(),
+                          [](const Handle<GameObject>& root) { return root->scene != assetSceneHandle; });
+    for (const Handle<GameObject>& root : roots) {
+        if (root) DestroyNow(root.Get());
+    }
+    resourceService.reset();
+    schedulerService->CancelAll();
+    prefsService->Save();
+    if (FrameScheduler::Current() == schedulerService.get()) FrameScheduler::SetCurrent(nullptr);
+    Random::SetGlobal(nullptr);
+    WallClock::SetCurrent(nullptr);
+    currentRuntime = previousCurrent;
+    if (!ownedTempDataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(ownedTempDataDir, ignored);
+    }
+}
+
+Runtime& Runtime::Current() {
+    if (currentRuntime == nullptr) throw EngineError("Runtime: no engine runtime is running");
+    return *currentRuntime;
+}
+
+Runtime* Runtime::CurrentOrNull() noexcept { return currentRuntime; }
+
+void Runtime::SetClock(std::unique_ptr<IClock> newClock) {
+    if (!newClock) return;
+    clockService = std::move(newClock);
+    WallClock::SetCurrent(clockService.get());
+}
+
+void Runtime::AddSystem(FramePhase phase, std::function<void()> system) {
+    (phase == FramePhase::Early ? earlySystems : lateSystems).push_back(std::move(system));
+}
+
+void Runtime::AddAfterFirstSceneLoad(std::function<void()> hook) {
+    afterFirstSceneLoad.push_back(std::move(hook));
+}
+
+// --- Section: the frame ---
+
+FrameStats Runtime::StepFrame(float unscaledDelta) {
+    FrameStats stats;
+    if (quitDone) return stats;
+    const float unscaled = std::isfinite(unscaledDelta) && unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
+    TimeState& t = timeState;
+    ++t.frameCount;
+    t.unscaledDeltaTime = unscaled;
+    t.deltaTime = unscaled * t.timeScale;
+    t.unscaledTime += unscaled;
+    t.time += t.deltaTime;
+
+    inputService->BeginFrame();
+    for (std::size_t i = 0; i < earlySystems.size(); ++i) {
+        Guarded(nullptr, "early system", earlySystems[i]);
+    }
+    RunStarts();
+    RunFixedSteps(stats);
+    RunStarts();
+    RunUpdates(stats);
+    Guarded(nullptr, "scheduler", [&] { schedulerService->ResumeUpdateWaits(t.deltaTime, t.unscaledDeltaTime); });
+    RunLateUpdates();
+    Guarded(nullptr, "scheduler", [&] { schedulerService->ResumeEndOfFrame(); });
+    RunDeferredDestroys();
+    sceneService->ProcessPendingLoad();
+    CompactComponents();
+    for (std::size_t i = 0; i < lateSystems.size(); ++i) {
+        Guarded(nullptr, "late system", lateSystems[i]);
+    }
+    return stats;
+}
+
+void Runtime::RunFixedSteps(FrameStats& stats) {
+    TimeState& t = timeState;
+    fixedAccumulator += t.deltaTime;
+    const float frameDelta = t.deltaTime;
+    while (t.fixedDeltaTime > 0.0f && fixedAccumulator + 1e-7 >= t.fixedDeltaTime) {
+        fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        ++stats.fixedSteps;
+        const std::size_t count = components.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = components[i];
+            if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
+            RunHook(*component, "FixedUpdate", &Component::FixedUpdate);
+        }
+        t.inFixedStep = false;
+        t.deltaTime = frameDelta;
+    }
+}
+
+void Runtime::RunStarts() {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || component->started || !component->awoken || !component->isActiveAndEnabled()) {
+            continue;
+        }
+        component->started = true;
+        RunHook(*component, "Start", &Component::Start);
+    }
+}
+
+void Runtime::RunUpdates(FrameStats& stats) {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
+        ++stats.updates;
+        RunHook(*component, "Update", &Component::Update);
+    }
+}
+
+void Runtime::RunLateUpdates() {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
+        RunHook(*component, "LateUpdate", &Component::LateUpdate);
+    }
+}
+
+void Runtime::RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
+    Guarded(&component, hookName, [&component, hook] { (component.*hook)(); });
+}
+
+void Runtime::SetBackground(bool paused) {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        Guarded(component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
+    }
+    if (paused) prefsService->Save();
+}
+
+void Runtime::Quit() {
+    if (quitDone) return;
+    quitDone = true;
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        RunHook(*component, "OnApplicationQuit", &Component::OnApplicationQuit);
+    }
+    prefsService->Save();
+}
+
+void Runtime::OnSceneLoaded(bool firstScene) {
+    if (!firstScene || firstSceneLoaded) return;
+    firstSceneLoaded = true;
+    auto hooks = std::move(afterFirstSceneLoad);
+    afterFirstSceneLoad.clear();
+    for (auto& hook : hooks) Guarded(nullptr, "after first scene load", hook);
+}
+
+// --- Section: objects ---
+
+GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject());
+    GameObject& created = *object;
+    created.SetName(std::move(name));
+    created.scene = activeScene;
+    created.runtimeSlot = objects.size();
+    objects.push_back(std::move(object));
+    auto transform = std::make_unique<Transform>();
+    Transform& transformRef = *transform;
+    transformRef.owner = &created;
+    created.transformComponent = &transformRef;
+    created.owned.push_back(std::move(transform));
+    RegisterComponent(transformRef);
+    transformRef.awoken = true;
+    if (parent != nullptr) {
+        transformRef.parentTransform = parent;
+        parent->childList.push_back(&transformRef);
+        created.isActiveInHierarchy = parent->gameObject().activeInHierarchy();
+    }
+    return created;
+}
+
+std::vector<GameObject*> Runtime::AllGameObjects() const {
+    std::vector<GameObject*> result;
+    result.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (object && object->sceneHandle() != assetSceneHandle) result.push_back(object.get());
+    }
+    return result;
+}
+
+void Runtime::RegisterComponent(Component& component) {
+    component.updateSlot = components.size();
+    components.push_back(&component);
+}
+
+void Runtime::UnregisterComponent(Component& component) noexcept {
+    if (component.updateSlot < components.size() && components[component.updateSlot] == &component) {
+        components[component.updateSlot] = nullptr;
+        componentsDirty = true;
+    }
+}
+
+void Runtime::CompactComponents() {
+    if (componentsDirty) {
+        std::erase(components, nullptr);
+        for (std::size_t i = 0; i < components.size(); ++i) components[i]->updateSlot = i;
+        componentsDirty = false;
+    }
+    if (objectsDirty) {
+        std::erase_if(objects, [](const std::unique_ptr<GameObject>& object) { return !object; });
+        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->runtimeSlot = i;
+        objectsDirty = false;
+    }
+}
+
+void Runtime::Destroy(Object* object, float delay) {
+    if (!Object::IsAlive(object)) return;
+    if (auto* transform = dynamic_cast<Transform*>(object)) {
+        Log::Error("Runtime: destroying the transform of '%s' is not allowed; destroy its game object",
+                   transform->name().c_str());
+        return;
+    }
+    if (delay <= 0.0f || !std::isfinite(delay)) {
+        if (object->destroyPending) return;
+        object->destroyPending = true;
+    }
+    pendingDestroys.push_back({Handle<Object>(object), timeState.time + (delay > 0.0f ? delay : 0.0f)});
+}
+
+void Runtime::DestroyImmediate(Object* object) {
+    if (!Object::IsAlive(object)) return;
+    DestroyNow(object);
+}
+
+void Runtime::RunDeferredDestroys() {
+    // Destruction steps may destroy more; those go in the same pass, but a bounded number of rounds.
+    for (int round = 0; round < 16 && !pendingDestroys.empty(); ++round) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (PendingDestroy& pending : pendingDestroys) {
+            (pending.dueTime <= timeState.time ? due : later).push_back(std::move(pending));
+        }
+        pendingDestroys = std::move(later);
+        if (due.empty()) break;
+        for (PendingDestroy& pending : due) {
+            if (Object* target = pending.target.Get()) DestroyNow(target);
+        }
+    }
+}
+
+void Runtime::DestroyNow(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectNow(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(component) != nullptr) {
+            DestroyGameObjectNow(component->gameObject());
+        } else {
+            DestroyComponentNow(*component);
+        }
+    } else {
+        Log::Error("Runtime: '%s' is not a scene object and cannot be destroyed here", object->name().c_str());
+    }
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    const Handle<Component> handle(&component);
+    if (component.enableCalled) {
+        component.enableCalled = false;
+        RunHook(component, "OnDisable", &Component::OnDisable);
+    }
+    if (!handle) return;
+    if (component.awoken) RunHook(component, "OnDestroy", &Component::OnDestroy);
+    if (!handle) return;
+    component.gameObject().RemoveComponent(component);
+}
+
+void Runtime::DestroyGameObjectNow(GameObject& root) {
+    // The whole subtree, parent before children.
+    std::vector<Handle<GameObject>> subtree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* at = stack.back();
+        stack.pop_back();
+        at->destroyPending = true;
+        subtree.emplace_back(at);
+        const auto& children = at->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
+    for (const Handle<GameObject>& object : subtree) {
+        if (!object) continue;
+        for (std::size_t i = 0; i < object->owned.size(); ++i) {
+            Component& component = *object->owned[i];
+            if (component.enableCalled) {
+                component.enableCalled = false;
+                RunHook(component, "OnDisable", &Component::OnDisable);
+            }
+            if (!object) break;
+        }
+    }
+    for (const Handle<GameObject>& object : subtree) {
+        if (!object) continue;
+        for (std::size_t i = 0; i < object->owned.size(); ++i) {
+            Component& component = *object->owned[i];
+            if (component.awoken && !component.destroyPending) {
+                component.destroyPending = true;
+                RunHook(component, "OnDestroy", &Component::OnDestroy);
+            }
+            if (!object) break;
+        }
+    }
+    if (GameObject* alive = Handle<GameObject>(&root).Get()) alive->transform().DetachFromParent();
+    // Delete children first so no object outlives the parent it points to.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* object = it->Get();
+        if (object == nullptr) continue;
+        for (const auto& component : object->owned) UnregisterComponent(*component);
+        object->transform().childList.clear();
+        object->transform().parentTransform = nullptr;
+        const std::size_t slot = object->runtimeSlot;
+        if (slot < objects.size() && objects[slot].get() == object) {
+            objects[slot].reset();
+            objectsDirty = true;
+        }
+    }
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().scene = keptSceneHandle;
+}
+
+void Runtime::UnloadScene(int handle) {
+    std::vector<Handle<GameObject>> roots;
+    for (const auto& object : objects) {
+        if (object && object->transform().parent() == nullptr && object->scene == handle) roots.emplace_back(object.get());
+    }
+    for (const Handle<GameObject>& root : roots) {
+        if (root) DestroyNow(root.Get());
+    }
+    pendingDestroys.erase(std::remove_if(pendingDestroys.begin(), pendingDestroys.end(),
+                                         [](const PendingDestroy& pending) { return !pending.target; }),
+                          pendingDestroys.end());
+}
+
+}  // namespace Engine

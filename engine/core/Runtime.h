@@ -1,0 +1,209 @@
+#pragma once
+
+// The engine: owns every game object, the services and the frame loop. One runtime is current at
+// a time (the game's, or a test's); the static facades (Time, Application, PlayerPrefs ...) read
+// it. Everything runs on one main thread.
+//
+// One frame (StepFrame), in this order:
+//   1. input: the platform's events become the frame's pointers, keys and text;
+//   2. early systems (the UI event system), before any frame step;
+//   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime;
+//   4. start steps of components that have not started, then every frame step (Update);
+//   5. routines waiting on the next frame, on seconds or on conditions resume;
+//   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
+//   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class Object;
+class Transform;
+class TypeRegistry;
+class FrameScheduler;
+class Random;
+class IClock;
+class PlayerPrefsStore;
+class ApplicationInfo;
+class ScreenState;
+class IClipboard;
+class InputState;
+class SceneService;
+class ResourceService;
+
+struct RuntimeOptions {
+    std::filesystem::path dataDir;      // persistent data folder; empty: a fresh temporary folder
+    std::filesystem::path assetsDir;    // the packaged assets; empty: the project's assets/
+    bool headless = true;
+    std::optional<std::uint64_t> randomSeed;   // none: unseeded, as in the game
+    std::unique_ptr<IClock> clock;             // none: the system clock
+    std::unique_ptr<IClipboard> clipboard;     // none: an in-memory clipboard
+    TypeRegistry* types = nullptr;             // none: TypeRegistry::Current()
+};
+
+enum class FramePhase { Early, Late };
+
+// Scene handles: loaded scenes count up from 1; these two are special.
+constexpr int keptSceneHandle = -1;    // objects kept across scene loads
+constexpr int assetSceneHandle = -2;   // templates and other loaded assets: never active, never found
+
+struct FrameStats {
+    int fixedSteps = 0;
+    int updates = 0;
+};
+
+class Runtime final {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The current runtime; throws EngineError when there is none.
+    [[nodiscard]] static Runtime& Current();
+    [[nodiscard]] static Runtime* CurrentOrNull() noexcept;
+
+    // --- Services ---
+    [[nodiscard]] TimeState& time() noexcept { return timeState; }
+    [[nodiscard]] IClock& clock() noexcept { return *clockService; }
+    [[nodiscard]] Random& random() noexcept { return *randomService; }
+    [[nodiscard]] PlayerPrefsStore& prefs() noexcept { return *prefsService; }
+    [[nodiscard]] ApplicationInfo& application() noexcept { return *applicationService; }
+    [[nodiscard]] ScreenState& screen() noexcept { return *screenService; }
+    [[nodiscard]] IClipboard& clipboard() noexcept { return *clipboardService; }
+    [[nodiscard]] InputState& input() noexcept { return *inputService; }
+    [[nodiscard]] FrameScheduler& scheduler() noexcept { return *schedulerService; }
+    [[nodiscard]] SceneService& scenes() noexcept { return *sceneService; }
+    [[nodiscard]] ResourceService& resources() noexcept { return *resourceService; }
+    [[nodiscard]] TypeRegistry& types() noexcept { return *typeRegistry; }
+    [[nodiscard]] bool headless() const noexcept { return isHeadless; }
+    // Unique for every runtime made in this process: state kept "for the run" keys on it.
+    [[nodiscard]] std::uint64_t serial() const noexcept { return runtimeSerial; }
+    // Replaces the clock (tests, and the window's platform layer).
+    void SetClock(std::unique_ptr<IClock> newClock);
+
+    // --- The loop ---
+    // Runs one frame whose real duration was unscaledDelta seconds.
+    FrameStats StepFrame(float unscaledDelta);
+    // The app loses (true) or regains (false) the foreground: every component's background step.
+    void SetBackground(bool paused);
+    // The quit step on every component, once; then the app may end.
+    void Quit();
+    [[nodiscard]] bool hasQuit() const noexcept { return quitDone; }
+    // Asked by game code (Application.Quit); the app's loop ends after this frame.
+    void RequestQuit() noexcept { quitRequested = true; }
+    [[nodiscard]] bool quitWasRequested() const noexcept { return quitRequested; }
+    // A function run every frame in the early phase (before any frame step) or the late phase (after
+    // deferred destroys). Systems run in the order added.
+    void AddSystem(FramePhase phase, std::function<void()> system);
+
+    // --- Objects ---
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Deferred to the end of the frame (or after delay seconds of scaled time); a game object goes
+    // with its children and components. Destroying twice is harmless.
+    void Destroy(Object* object, float delay = 0.0f);
+    // At once: disable and destruction steps, then the object is gone.
+    void DestroyImmediate(Object* object);
+    // Keeps the object's hierarchy root across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Every game object, in creation order (roots and children alike).
+    [[nodiscard]] std::vector<GameObject*> AllGameObjects() const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    // Functions run once, right after the first scene has finished loading (its creation and enable
+    // steps done), before any start step.
+    void AddAfterFirstSceneLoad(std::function<void()> hook);
+
+    // --- Used by GameObject, Component and the scene loader ---
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component) noexcept;
+    void RunHook(Component& component, const char* hookName, void (Component::*hook)());
+    void OnSceneLoaded(bool firstScene);
+    [[nodiscard]] int activeSceneHandle() const noexcept { return activeScene; }
+    void SetActiveSceneHandle(int handle) noexcept { activeScene = handle; }
+    // Destroys at once every object of the given scene that is not kept across loads.
+    void UnloadScene(int handle);
+
+private:
+    struct PendingDestroy {
+        Handle<Object> target;
+        double dueTime;   // scaled time
+    };
+
+    void RunFixedSteps(FrameStats& stats);
+    void RunStarts();
+    void RunUpdates(FrameStats& stats);
+    void RunLateUpdates();
+    void RunDeferredDestroys();
+    void CompactComponents();
+    void DestroyNow(Object* object);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+
+    TimeState timeState;
+    double fixedAccumulator = 0.0;
+    std::unique_ptr<IClock> clockService;
+    std::unique_ptr<Random> randomService;
+    std::unique_ptr<PlayerPrefsStore> prefsService;
+    std::unique_ptr<ApplicationInfo> applicationService;
+    std::unique_ptr<ScreenState> screenService;
+    std::unique_ptr<IClipboard> clipboardService;
+    std::unique_ptr<InputState> inputService;
+    std::unique_ptr<FrameScheduler> schedulerService;
+    std::unique_ptr<SceneService> sceneService;
+    std::unique_ptr<ResourceService> resourceService;
+    TypeRegistry* typeRegistry = nullptr;
+    bool isHeadless = true;
+    std::uint64_t runtimeSerial = 0;
+    std::filesystem::path ownedTempDataDir;
+
+    std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
+    std::vector<Component*> components;                 // creation order; null slots compacted at frame end
+    bool componentsDirty = false;
+    bool objectsDirty = false;
+    std::vector<PendingDestroy> pendingDestroys;
+    std::vector<std::function<void()>> earlySystems;
+    std::vector<std::function<void()>> lateSystems;
+    std::vector<std::function<void()>> afterFirstSceneLoad;
+    bool firstSceneLoaded = false;
+    int activeScene = 0;
+    bool quitDone = false;
+    bool quitRequested = false;
+    Runtime* previousCurrent = nullptr;
+};
+
+}  // namespace Engine
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> result;
+    for (Component* component : components) {
+        if (component == nullptr) continue;
+        if (!includeInactive && !component->isActiveAndEnabled()) continue;
+        if (component->gameObject().sceneHandle() == assetSceneHandle) continue;
+        if (auto* match = dynamic_cast<T*>(component)) result.push_back(match);
+    }
+    return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#include "engine/platform/Application.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+ApplicationInfo& Info() { return Runtime::Current().application(); }
+
+}  // namespace
+
+const std::string& Application::identifier() { return Info().identifier; }
+const std::string& Application::productName() { return Info().productName; }
+const std::string& Application::version() { return Info().version; }
+RuntimePlatform Application::platform() { return Info().platform; }
+std::string Application::platformName() { return RuntimePlatformName(Info().platform); }
+bool Application::isEditor() { return Info().isEditor; }
+const std::string& Application::deviceModel() { return Info().deviceModel; }
+int Application::targetFrameRate() { return Info().targetFrameRate; }
+void Application::SetTargetFrameRate(int value) { Info().targetFrameRate = value; }
+std::string Application::persistentDataPath() { return Info().persistentDataPath.string(); }
+std::filesystem::path Application::persistentDataFolder() { return Info().persistentDataPath; }
+void Application::Quit() { Runtime::Current().RequestQuit(); }
+
+bool Application::isMobilePlatform() {
+    const RuntimePlatform platform = Info().platform;
+    return platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer;
+}
+
+const char* RuntimePlatformName(RuntimePlatform platform) noexcept {
+    switch (platform) {
+        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+        case RuntimePlatform::EditorLinux: return "LinuxEditor";
+        case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+        case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    }
+    return "Unknown";
+}
+
+}  // namespace Engine

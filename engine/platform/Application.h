@@ -1,0 +1,48 @@
+#pragma once
+
+// Facts about the running application, as game code asks for them, and the runtime's record of them.
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, EditorLinux, WindowsPlayer, OSXPlayer };
+
+class ApplicationInfo final {
+public:
+    std::string identifier = "com.halvern.pomvale";
+    std::string productName = "Pomvale";
+    std::string version = "1.0";
+    std::string companyName = "Halvern";
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    bool isEditor = false;
+    std::string deviceModel = "Desktop";
+    int targetFrameRate = -1;   // -1: the platform's default
+    std::filesystem::path persistentDataPath;
+    std::filesystem::path assetsPath;
+    bool vSync = true;
+};
+
+class Application final {
+public:
+    [[nodiscard]] static const std::string& identifier();
+    [[nodiscard]] static const std::string& productName();
+    [[nodiscard]] static const std::string& version();
+    [[nodiscard]] static RuntimePlatform platform();
+    // "Android", "IPhonePlayer", "LinuxPlayer" ...: the platform's name as the engine reports it.
+    [[nodiscard]] static std::string platformName();
+    [[nodiscard]] static bool isEditor();
+    [[nodiscard]] static bool isMobilePlatform();
+    [[nodiscard]] static const std::string& deviceModel();
+    [[nodiscard]] static int targetFrameRate();
+    static void SetTargetFrameRate(int value);
+    // The persistent data folder as text, without a trailing separator.
+    [[nodiscard]] static std::string persistentDataPath();
+    [[nodiscard]] static std::filesystem::path persistentDataFolder();
+    static void Quit();
+};
+
+[[nodiscard]] const char* RuntimePlatformName(RuntimePlatform platform) noexcept;
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+// Whole-file reads and writes in the data folder. Writes are atomic: the bytes go to a temporary
+// file in the same folder, are flushed to disk, and the temporary file is then renamed over the
+// target, so a crash mid-write leaves either the old file or the new one, never a truncated one.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine::Files {
+
+// nullopt when the file does not exist or cannot be read.
+[[nodiscard]] std::optional<std::string> ReadAll(const std::filesystem::path& file);
+
+// Returns an empty text on success, else what went wrong (the target is then unchanged).
+[[nodiscard]] std::string WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Test seam: when set, WriteAtomically fails after writing this many bytes of the temporary file,
+// as a crash or a full disk would, and leaves the target untouched. Negative: off.
+void SetFailAfterBytesForTests(long long bytes) noexcept;
+
+}  // namespace Engine::Files

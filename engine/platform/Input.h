@@ -1,0 +1,119 @@
+#pragma once
+
+// The frame's input: fingers, the mouse, keys and typed text. The platform (the window, or a test)
+// queues what happened; BeginFrame, at the start of each frame, turns the queue into the state
+// game code reads for the whole frame. A finger that ended is reported once, in its ending frame.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct TouchPoint {
+    int fingerId = 0;
+    Vector2 position;        // pixels, origin bottom-left
+    Vector2 deltaPosition;   // since the previous frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class KeyCode : std::uint16_t {
+    None = 0,
+    Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32,
+    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Delete = 127,
+    UpArrow = 273, DownArrow, RightArrow, LeftArrow,
+    F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    LeftShift = 304, RightShift = 303, LeftControl = 306, RightControl = 305, LeftAlt = 308, RightAlt = 307,
+    Mouse0 = 323, Mouse1, Mouse2,
+};
+
+class InputState final {
+public:
+    static constexpr int keyCount = 512;
+    static constexpr int mouseButtonCount = 3;
+
+    // --- Platform side: queue what happened since the last frame ---
+    void QueueFingerDown(int fingerId, Vector2 position);
+    void QueueFingerMove(int fingerId, Vector2 position);
+    void QueueFingerUp(int fingerId, Vector2 position);
+    void QueueMouseMove(Vector2 position);
+    void QueueMouseButton(int button, bool down);
+    void QueueKey(KeyCode key, bool down);
+    void QueueText(const std::string& text);
+    // Applies the queue: the state read during the coming frame.
+    void BeginFrame();
+
+    // --- Game side ---
+    [[nodiscard]] const std::vector<TouchPoint>& touches() const noexcept { return frameTouches; }
+    [[nodiscard]] Vector3 mousePosition() const noexcept { return {mouse.x, mouse.y, 0.0f}; }
+    [[nodiscard]] bool GetMouseButton(int button) const noexcept;
+    [[nodiscard]] bool GetMouseButtonDown(int button) const noexcept;
+    [[nodiscard]] bool GetMouseButtonUp(int button) const noexcept;
+    [[nodiscard]] bool GetKey(KeyCode key) const noexcept;
+    [[nodiscard]] bool GetKeyDown(KeyCode key) const noexcept;
+    [[nodiscard]] bool GetKeyUp(KeyCode key) const noexcept;
+    [[nodiscard]] bool anyKey() const noexcept;
+    [[nodiscard]] const std::string& inputString() const noexcept { return frameText; }
+
+private:
+    struct FingerEvent {
+        enum class Kind { Down, Move, Up } kind;
+        int fingerId;
+        Vector2 position;
+    };
+    struct Finger {
+        int fingerId;
+        Vector2 position;
+        Vector2 previous;
+        TouchPhase phase;
+    };
+    struct ButtonEvent {
+        int code;
+        bool down;
+    };
+
+    std::vector<FingerEvent> fingerQueue;
+    std::vector<ButtonEvent> mouseQueue;
+    std::vector<ButtonEvent> keyQueue;
+    std::string textQueue;
+    Vector2 queuedMouse;
+
+    std::vector<Finger> fingers;
+    std::vector<TouchPoint> frameTouches;
+    Vector2 mouse;
+    std::array<bool, mouseButtonCount> mouseHeld{};
+    std::array<bool, mouseButtonCount> mouseDown{};
+    std::array<bool, mouseButtonCount> mouseUp{};
+    std::array<bool, keyCount> keyHeld{};
+    std::array<bool, keyCount> keyDown{};
+    std::array<bool, keyCount> keyUp{};
+    std::string frameText;
+};
+
+// Static facade over the current runtime's input.
+class Input final {
+public:
+    [[nodiscard]] static int touchCount();
+    // Throws EngineError for an index out of range.
+    [[nodiscard]] static TouchPoint GetTouch(int index);
+    [[nodiscard]] static const std::vector<TouchPoint>& touches();
+    [[nodiscard]] static Vector3 mousePosition();
+    [[nodiscard]] static bool GetMouseButton(int button);
+    [[nodiscard]] static bool GetMouseButtonDown(int button);
+    [[nodiscard]] static bool GetMouseButtonUp(int button);
+    [[nodiscard]] static bool GetKey(KeyCode key);
+    [[nodiscard]] static bool GetKeyDown(KeyCode key);
+    [[nodiscard]] static bool GetKeyUp(KeyCode key);
+    [[nodiscard]] static bool anyKey();
+    [[nodiscard]] static const std::string& inputString();
+};
+
+}  // namespace Engine

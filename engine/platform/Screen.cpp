@@ -1,0 +1,34 @@
+#include "engine/platform/Screen.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+ScreenState& State() { return Runtime::Current().screen(); }
+
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+float Screen::dpi() { return State().dpi; }
+ScreenOrientation Screen::orientation() { return State().orientation; }
+void Screen::SetOrientation(ScreenOrientation value) { State().orientation = value; }
+
+Rect Screen::safeArea() {
+    const ScreenState& state = State();
+    if (state.safeArea.width <= 0.0f || state.safeArea.height <= 0.0f) {
+        return Rect(0.0f, 0.0f, static_cast<float>(state.width), static_cast<float>(state.height));
+    }
+    return state.safeArea;
+}
+
+void Screen::SetSize(int width, int height) {
+    ScreenState& state = State();
+    state.width = width > 0 ? width : 1;
+    state.height = height > 0 ? height : 1;
+}
+
+void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
+
+}  // namespace Engine

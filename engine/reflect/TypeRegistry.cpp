@@ -1,0 +1,102 @@
+#include "engine/reflect/TypeRegistry.h"
+
+#include "engine/core/Errors.h"
+
+namespace Engine {
+namespace {
+
+TypeRegistry* current = nullptr;
+
+TypeRegistry& DefaultRegistry() {
+    static TypeRegistry registry;   // Used only when no program or test made one current.
+    return registry;
+}
+
+}  // namespace
+
+TypeRegistry& TypeRegistry::Current() { return current != nullptr ? *current : DefaultRegistry(); }
+
+TypeRegistry::ScopedCurrent::ScopedCurrent(TypeRegistry& registry) : previous(current) { current = &registry; }
+
+TypeRegistry::ScopedCurrent::~ScopedCurrent() { current = previous; }
+
+TypeInfo& TypeRegistry::Add(std::string shortName, std::string fullName, TypeKind kind, std::type_index cppType) {
+    if (byType.count(cppType) != 0) {
+        throw EngineError("TypeRegistry: " + fullName + " is registered twice");
+    }
+    TypeInfo& info = storage.emplace_back();
+    info.shortName = std::move(shortName);
+    info.fullName = std::move(fullName);
+    info.kind = kind;
+    info.cppType = cppType;
+    order.push_back(&info);
+    byType.emplace(cppType, &info);
+    return info;
+}
+
+void TypeRegistry::Resolve(ValueType& value, const std::string& where) {
+    switch (value.kind) {
+        case ValueKind::Enum:
+        case ValueKind::Struct:
+        case ValueKind::ObjectRef:
+        case ValueKind::Pointer: {
+            auto found = byType.find(value.cppType);
+            if (found == byType.end()) {
+                throw EngineError("TypeRegistry: " + where + " uses a type that is not registered (" +
+                                  value.cppType.name() + ")");
+            }
+            if (value.kind == ValueKind::Enum) value.enumType = found->second;
+            if (value.kind == ValueKind::Struct) value.structType = found->second;
+            if (value.kind == ValueKind::ObjectRef || value.kind == ValueKind::Pointer) value.refType = found->second;
+            break;
+        }
+        case ValueKind::List: {
+            ValueType element = *value.element;
+            Resolve(element, where);
+            value.element = std::make_shared<const ValueType>(std::move(element));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void TypeRegistry::Finalize() {
+    auto lookup = [this](std::type_index type, const TypeInfo& owner, const char* what) -> TypeInfo* {
+        auto found = byType.find(type);
+        if (found == byType.end()) {
+            throw EngineError("TypeRegistry: the " + std::string(what) + " of " + owner.fullName + " is not registered");
+        }
+        return found->second;
+    };
+    for (auto& [info, type] : pendingBases) info->base = lookup(type, *info, "base class");
+    for (auto& [info, type] : pendingInterfaces) info->interfaces.push_back(lookup(type, *info, "interface"));
+    for (auto& [info, type] : pendingGenerics) info->genericDefinition = lookup(type, *info, "generic definition");
+    pendingBases.clear();
+    pendingInterfaces.clear();
+    pendingGenerics.clear();
+    for (TypeInfo& info : storage) {
+        for (FieldInfo& field : info.fields) Resolve(field.type, info.fullName + "." + field.name);
+    }
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto found = byType.find(type);
+    return found == byType.end() ? nullptr : found->second;
+}
+
+const TypeInfo& TypeRegistry::Get(std::type_index type) const {
+    const TypeInfo* info = Find(type);
+    if (info == nullptr) throw EngineError(std::string("TypeRegistry: type not registered: ") + type.name());
+    return *info;
+}
+
+const TypeInfo* TypeRegistry::FindByName(const std::string& name, bool fullName) const {
+    const TypeInfo* match = nullptr;
+    for (const TypeInfo* info : order) {
+        if ((fullName ? info->fullName : info->shortName) == name) match = info;
+    }
+    return match;
+}
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "foundation/FoundationTypes.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/ScriptableObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "foundation/BuildMode.h"
+#include "foundation/DefinesSettings.h"
+#include "foundation/HVNGameRoot.h"
+#include "foundation/SmallBehaviours.h"
+
+namespace HalvernTools {
+
+void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
+    using Engine::Component;
+    using Engine::ScriptableObject;
+
+    registry.Class<SettingsScriptableBase, ScriptableObject>("SettingsScriptable`1", "HalvernTools.SettingsScriptable`1")
+        .GenericDefinition();
+
+    registry.Class<HVNGameRoot, Component>("HVNGameRoot", "HalvernTools.HVNGameRoot");
+    registry.Class<HalvernManager, Component>("HalvernManager", "HalvernTools.HalvernManager");
+    registry.Class<FrameRateSettings, SettingsScriptableBase>("FrameRateSettings", "HalvernTools.FrameRateSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("defaultFPSEnabled", &FrameRateSettings::defaultFPSEnabled)
+        .Field("defaultFPS", &FrameRateSettings::defaultFPS);
+    registry.Class<HVNSettings, SettingsScriptableBase>("HVNSettings", "HalvernTools.HVNSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("simulatedInternetDelay", &HVNSettings::simulatedInternetDelay)
+        .Field("appleAppId", &HVNSettings::appleAppId);
+    registry.Class<HVNLocalSettings, SettingsScriptableBase>("HVNLocalSettings", "HalvernTools.HVNLocalSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("showAllModules", &HVNLocalSettings::showAllModules)
+        .Field("alphabetOrder", &HVNLocalSettings::alphabetOrder)
+        .Field("shownParentModuleDefine", &HVNLocalSettings::shownParentModuleDefine)
+        .Field("HVNEditable", &HVNLocalSettings::HVNEditable)
+        .Field("updatesShown", &HVNLocalSettings::updatesShown)
+        .Field("updatesShowOnlyNotCompleted", &HVNLocalSettings::updatesShowOnlyNotCompleted)
+        .Field("updatesShowOnlyRelevant", &HVNLocalSettings::updatesShowOnlyRelevant)
+        .Field("wizardShown", &HVNLocalSettings::wizardShown)
+        .Field("wizardQuestionInd", &HVNLocalSettings::wizardQuestionInd)
+        .Field("wizardAnswers", &HVNLocalSettings::wizardAnswers)
+        .Field("openedTemplate", &HVNLocalSettings::openedTemplate);
+    registry.Class<DefinesSettings, SettingsScriptableBase>("DefinesSettings", "HalvernTools.DefinesSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("defines", &DefinesSettings::defines);
+    registry.Class<EnabledWhenDefine, Component>("EnabledWhenDefine", "HalvernTools.EnabledWhenDefine")
+        .Field("define", &EnabledWhenDefine::define)
+        .Field("parent", &EnabledWhenDefine::parent);
+
+    registry.Enum<BuildModeType>("BuildModeType", "HalvernTools.BuildModeType",
+                                 {{"Develop", BuildModeType::Develop},
+                                  {"Test", BuildModeType::Test},
+                                  {"Release", BuildModeType::Release}});
+    registry.Enum<HowToApply>("HowToApply", "HalvernTools.HowToApply",
+                              {{"AutoSetup", HowToApply::AutoSetup},
+                               {"ReleaseCheck", HowToApply::ReleaseCheck},
+                               {"Ignore", HowToApply::Ignore}});
+    registry.Enum<HowToApplyCantSetup>("HowToApplyCantSetup", "HalvernTools.HowToApplyCantSetup",
+                                       {{"ReleaseCheck", HowToApplyCantSetup::ReleaseCheck},
+                                        {"Ignore", HowToApplyCantSetup::Ignore}});
+    registry.Enum<TargetPlatform>("TargetPlatform", "HalvernTools.TargetPlatform",
+                                  {{"IOS", TargetPlatform::IOS}, {"Android", TargetPlatform::Android}});
+    registry.Struct<ProjectSettingItemConfig>("ProjectSettingItemConfig", "HalvernTools.ProjectSettingItemConfig")
+        .Field("howToApply", &ProjectSettingItemConfig::howToApply)
+        .Field("settingName", &ProjectSettingItemConfig::settingName);
+    registry.Class<BuildModeSettings, SettingsScriptableBase>("BuildModeSettings", "HalvernTools.BuildModeSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("_mode", &BuildModeSettings::_mode)
+        .Field("IOSEnabled", &BuildModeSettings::IOSEnabled)
+        .Field("AndroidEnabled", &BuildModeSettings::AndroidEnabled)
+        .Field("releaseErrors", &BuildModeSettings::releaseErrors)
+        .Field("configs", &BuildModeSettings::configs);
+    registry.Class<DataVersion, SettingsScriptableBase>("DataVersion", "HalvernTools.DataVersion")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("_versionInd", &DataVersion::_versionInd);
+    registry.Class<BuildInfo, SettingsScriptableBase>("BuildInfo", "HalvernTools.BuildInfo")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("branch", &BuildInfo::branch)
+        .Field("commitHash", &BuildInfo::commitHash)
+        .Field("buildVersion", &BuildInfo::buildVersion)
+        .Field("builtFrom", &BuildInfo::builtFrom)
+        .Field("cloudBuildTargetName", &BuildInfo::cloudBuildTargetName)
+        .Field("cloudBuildNumber", &BuildInfo::cloudBuildNumber)
+        .Field("dateString", &BuildInfo::dateString)
+        .Field("isCloud", &BuildInfo::isCloud)
+        .Field("readyToRelease", &BuildInfo::readyToRelease);
+
+    registry.Class<DestroyOnAwake, Component>("DestroyOnAwake", "HalvernTools.DestroyOnAwake");
+    registry.Class<LogOnEnable, Component>("LogOnEnable", "HalvernTools.LogOnEnable");
+    registry.Class<CallOnEnable, Component>("CallOnEnable", "HalvernTools.CallOnEnable");
+    registry.Struct<SceneField>("SceneField", "HalvernTools.SceneField").Field("m_SceneName", &SceneField::m_SceneName);
+    registry.Class<UpdateArtResourcesSettings, SettingsScriptableBase>("UpdateArtResourcesSettings",
+                                                                        "HalvernTools.UpdateArtResourcesSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("folder_in_assets", &UpdateArtResourcesSettings::folder_in_assets)
+        .Field("folder_external", &UpdateArtResourcesSettings::folder_external)
+        .Field("folder_external_postprocessed", &UpdateArtResourcesSettings::folder_external_postprocessed)
+        .Field("postProcessing", &UpdateArtResourcesSettings::postProcessing)
+        .Field("clipAlpha", &UpdateArtResourcesSettings::clipAlpha)
+        .Field("clipAlphaThreshold", &UpdateArtResourcesSettings::clipAlphaThreshold);
+    registry.Enum<Orientation>("Orientation", "HalvernTools.ECSGame.Iso.Orientation",
+                               {{"RT", Orientation::RT}, {"LB", Orientation::LB}, {"RB", Orientation::RB},
+                                {"LT", Orientation::LT}});
+    registry.Class<OrientationView, Component>("OrientationView", "HalvernTools.ECSGame.Iso.OrientationView")
+        .Field("orientation", &OrientationView::orientation)
+        .Field("length", &OrientationView::length)
+        .Field("width", &OrientationView::width)
+        .Field("color", &OrientationView::color);
+
+    registry.RunAfterFirstSceneLoad(&HVNGameRoot::InitOnStart);
+}
+
+}  // namespace HalvernTools

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder. Usage: scripts/build.sh [plain|sanitize|release] [extra cmake args]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:-plain}
+shift || true
+case "$kind" in
+  plain)    dir=build;          args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DPOMVALE_SANITIZE=ON -DPOMVALE_BENCH=OFF) ;;
+  release)  dir=build-release;  args=(-DCMAKE_BUILD_TYPE=Release -DPOMVALE_BUILD_MODE=Release) ;;
+  *) echo "build: unknown kind '$kind' (plain, sanitize or release)" >&2; exit 2 ;;
+esac
+[ -n "${CI:-}" ] && args+=(-DPOMVALE_WERROR=ON)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$dir" -G Ninja "${args[@]}" "${launcher[@]}" "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

@@ -1,0 +1,229 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using Engine::Component;
+using Engine::GameObject;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Records every hook it receives as "<tag>.<Hook>", and can throw from one chosen hook.
+class Recorder final : public Component {
+public:
+    std::vector<std::string>* events = nullptr;
+    std::string tag = "r";
+    std::string throwIn;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause(true)" : "Pause(false)"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+private:
+    void Note(const std::string& hook) {
+        if (events != nullptr) events->push_back(tag + "." + hook);
+        if (hook == throwIn) throw std::runtime_error("boom in " + hook);
+    }
+};
+
+// AddComponent runs Awake at once on an active object, so the recorder is wired through a
+// component that sets itself up before any hook: a subclass with its wiring in the constructor.
+class WiredRecorder final : public Component {
+public:
+    static inline std::vector<std::string>* sink = nullptr;
+    static inline std::string throwInNext;
+    WiredRecorder() : throwIn(throwInNext) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const std::string& hook) {
+        if (sink != nullptr) sink->push_back(name() + "." + hook);
+        if (hook == throwIn) throw std::runtime_error("boom in " + hook);
+    }
+    std::string throwIn;
+};
+
+class Lifecycle : public testing::Test {
+protected:
+    void SetUp() override { WiredRecorder::sink = &events; WiredRecorder::throwInNext.clear(); }
+    void TearDown() override { WiredRecorder::sink = nullptr; }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(Lifecycle, HooksRunInEngineOrderOnAnActiveObject) {
+    TestSupport::EngineFixture engine;
+    GameObject& object = GameObject::Create("a");
+    object.AddComponent<WiredRecorder>();
+    EXPECT_THAT(events, ElementsAre("a.Awake", "a.OnEnable"));
+    events.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_THAT(events, ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(Lifecycle, CreationWaitsForFirstActivationAndRunsOnce) {
+    TestSupport::EngineFixture engine;
+    GameObject& parent = GameObject::Create("parent");
+    parent.SetActive(false);
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    child.AddComponent<WiredRecorder>();
+    engine.StepFrame();
+    EXPECT_TRUE(events.empty());
+
+    parent.SetActive(true);
+    EXPECT_THAT(events, ElementsAre("child.Awake", "child.OnEnable"));
+    events.clear();
+    parent.SetActive(false);
+    EXPECT_THAT(events, ElementsAre("child.OnDisable"));
+    events.clear();
+    parent.SetActive(true);
+    EXPECT_THAT(events, ElementsAre("child.OnEnable"));
+}
+
+TEST_F(Lifecycle, DisabledComponentAwakesButIsNotEnabledOrStepped) {
+    TestSupport::EngineFixture engine;
+    GameObject& object = GameObject::Create("a");
+    object.SetActive(false);
+    auto& recorder = object.AddComponent<WiredRecorder>();
+    recorder.SetEnabled(false);
+    object.SetActive(true);
+    engine.StepFrame();
+    EXPECT_THAT(events, ElementsAre("a.Awake"));
+    events.clear();
+    recorder.SetEnabled(true);
+    engine.StepFrame(0.01f);
+    EXPECT_THAT(events, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(Lifecycle, ExceptionInAnyHookIsLoggedAndTheLoopGoesOn) {
+    const char* hooks[] = {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate", "OnDisable", "OnDestroy"};
+    for (const char* hook : hooks) {
+        SCOPED_TRACE(hook);
+        events.clear();
+        TestSupport::LogCapture log;
+        TestSupport::EngineFixture engine;
+        WiredRecorder::throwInNext = hook;
+        GameObject& object = GameObject::Create("bad");
+        object.AddComponent<WiredRecorder>();
+        WiredRecorder::throwInNext.clear();
+        GameObject::Create("good").AddComponent<WiredRecorder>();
+        engine.StepFrame(0.02f);
+        engine.runtime().Destroy(&object);
+        engine.StepFrame(0.02f);
+        engine.StepFrame(0.02f);
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr(std::string("boom in ") + hook)));
+        // The healthy component kept being stepped after the failure.
+        EXPECT_EQ(std::count(events.begin(), events.end(), "good.Update"), 3);
+    }
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    TestSupport::EngineFixture engine;
+    GameObject& object = GameObject::Create("a");
+    auto& recorder = object.AddComponent<WiredRecorder>();
+    const Engine::Handle<GameObject> objectHandle(&object);
+    const Engine::Handle<WiredRecorder> componentHandle(&recorder);
+    engine.StepFrame();
+    events.clear();
+    engine.runtime().Destroy(&object);
+    EXPECT_TRUE(objectHandle) << "still reachable until the frame ends";
+    engine.StepFrame();
+    EXPECT_THAT(events, ElementsAre("a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_FALSE(objectHandle);
+    EXPECT_FALSE(componentHandle);
+    EXPECT_THROW((void)*componentHandle, Engine::DeadHandleError);
+}
+
+// Destroys its own object in its creation step.
+class SelfDestroyer final : public Component {
+public:
+    void Awake() override { Engine::Runtime::Current().Destroy(&gameObject()); }
+};
+
+TEST_F(Lifecycle, DestroyingAnObjectDuringItsOwnCreationIsSafe) {
+    TestSupport::EngineFixture engine;
+    GameObject& object = GameObject::Create("doomed");
+    GameObject::Create("child", &object.transform()).AddComponent<WiredRecorder>();
+    object.AddComponent<SelfDestroyer>();
+    const Engine::Handle<GameObject> handle(&object);
+    EXPECT_TRUE(handle);
+    engine.StepFrame();
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(GameObject::Find("child") == nullptr);
+}
+
+TEST_F(Lifecycle, ChildrenGoWithTheirParent) {
+    TestSupport::EngineFixture engine;
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", &parent.transform());
+    child.AddComponent<WiredRecorder>();
+    const Engine::Handle<GameObject> childHandle(&child);
+    engine.runtime().Destroy(&parent);
+    engine.StepFrame();
+    EXPECT_FALSE(childHandle);
+    EXPECT_THAT(events, testing::Contains("child.OnDestroy"));
+}
+
+TEST(FrameLoop, FixedStepsFollowScaledTime) {
+    struct Case {
+        float delta;
+        float timeScale;
+        int expectedSteps;
+    };
+    const Case cases[] = {{0.016f, 1.0f, 0}, {0.045f, 1.0f, 2}, {0.045f, 0.0f, 0}, {0.025f, 2.0f, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delta " << c.delta << " scale " << c.timeScale);
+        TestSupport::EngineFixture engine;
+        Engine::Time::SetTimeScale(c.timeScale);
+        EXPECT_EQ(engine.StepFrame(c.delta).fixedSteps, c.expectedSteps);
+    }
+}
+
+TEST(FrameLoop, TimeAccumulatesScaledAndRealSeparately) {
+    TestSupport::EngineFixture engine;
+    engine.StepFrame(0.5f);
+    Engine::Time::SetTimeScale(0.0f);
+    engine.StepFrame(0.5f);
+    EXPECT_FLOAT_EQ(Engine::Time::time(), 0.5f);
+    EXPECT_FLOAT_EQ(Engine::Time::unscaledTime(), 1.0f);
+    EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Engine::Time::unscaledDeltaTime(), 0.5f);
+    EXPECT_EQ(Engine::Time::frameCount(), 2);
+}
+
+TEST(FrameLoop, BackgroundAndQuitReachEveryActiveComponent) {
+    std::vector<std::string> events;
+    TestSupport::EngineFixture engine;
+    auto& recorder = GameObject::Create("a").AddComponent<Recorder>();
+    recorder.events = &events;
+    engine.runtime().SetBackground(true);
+    engine.runtime().SetBackground(false);
+    engine.runtime().Quit();
+    engine.runtime().Quit();
+    EXPECT_THAT(events, ElementsAre("r.Pause(true)", "r.Pause(false)", "r.Quit"));
+}
+
+}  // namespace
