@@ -22,6 +22,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/time/WallClock.h"
 
 namespace Engine {
 
@@ -32,11 +34,9 @@ class Transform;
 class TypeRegistry;
 class FrameScheduler;
 class Random;
-class IClock;
 class PlayerPrefsStore;
 class ApplicationInfo;
 class ScreenState;
-class IClipboard;
 class InputState;
 class SceneService;
 class ResourceService;

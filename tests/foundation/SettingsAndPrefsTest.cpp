@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "foundation/BuildMode.h"
 #include "foundation/DefinesSettings.h"

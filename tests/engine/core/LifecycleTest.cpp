@@ -114,8 +114,9 @@ TEST_F(Lifecycle, DisabledComponentAwakesButIsNotEnabledOrStepped) {
     EXPECT_THAT(events, ElementsAre("a.Awake"));
     events.clear();
     recorder.SetEnabled(true);
+    // 1/60 s earlier plus 0.01 s now passes one fixed step of 0.02 s.
     engine.StepFrame(0.01f);
-    EXPECT_THAT(events, ElementsAre("a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+    EXPECT_THAT(events, ElementsAre("a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(Lifecycle, ExceptionInAnyHookIsLoggedAndTheLoopGoesOn) {
@@ -151,7 +152,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
     engine.runtime().Destroy(&object);
     EXPECT_TRUE(objectHandle) << "still reachable until the frame ends";
     engine.StepFrame();
-    EXPECT_THAT(events, ElementsAre("a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_THAT(events, ElementsAre("a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
     EXPECT_FALSE(objectHandle);
     EXPECT_FALSE(componentHandle);
     EXPECT_THROW((void)*componentHandle, Engine::DeadHandleError);
