@@ -1,0 +1,2 @@
+pomvale_add_bench(bench_engine_io SOURCES engine/io/Base64Bench.cpp LIBS engine)
+pomvale_add_bench(bench_engine_core SOURCES engine/core/FrameLoopBench.cpp LIBS test_support)

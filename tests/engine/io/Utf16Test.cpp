@@ -1,0 +1,65 @@
+#include "engine/io/Utf16.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using Engine::Utf16;
+
+TEST(Utf16, ValidTextRoundTrips) {
+    struct Case { const char* name; std::string utf8; std::u16string utf16; };
+    const Case cases[] = {
+        {"empty", "", u""},
+        {"ascii", "Pomvale 42", u"Pomvale 42"},
+        {"two-byte", "\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
+        {"three-byte", "\xE2\x82\xAC \xE6\x97\xA5", u"\u20AC \u65E5"},
+        {"outside the basic plane", "\xF0\x9F\x8D\x8E!", u"\U0001F34E!"},
+        {"highest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+        {"nul inside", std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf16::FromUtf8(c.utf8), c.utf16);
+        EXPECT_EQ(Utf16::ToUtf8(c.utf16), c.utf8);
+        EXPECT_EQ(Utf16::LengthOfUtf8(c.utf8), c.utf16.size());
+    }
+    // An apple outside the basic plane is two UTF-16 units.
+    EXPECT_EQ(Utf16::LengthOfUtf8("\xF0\x9F\x8D\x8E"), 2u);
+}
+
+TEST(Utf16, InvalidUtf8DecodesAsReplacementCharacters) {
+    struct Case { const char* name; std::string utf8; std::u16string expected; };
+    const Case cases[] = {
+        {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
+        {"lead byte at the end", "a\xC3", u"a\uFFFD"},
+        {"cut three-byte form", "\xE2\x82" "x", u"\uFFFDx"},
+        {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
+        {"overlong three-byte", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+        {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"F5 lead", "\xF5\x80", u"\uFFFD\uFFFD"},
+        {"FF byte", "\xFF", u"\uFFFD"},
+        {"cut four-byte form then ascii", "\xF0\x9F\x8D" "a", u"\uFFFDa"},
+        {"two leads", "\xC3\xC3\xA9", u"\uFFFD\u00E9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf16::FromUtf8(c.utf8), c.expected);
+        EXPECT_EQ(Utf16::LengthOfUtf8(c.utf8), c.expected.size());
+    }
+}
+
+TEST(Utf16, UnpairedSurrogatesEncodeAsReplacement) {
+    struct Case { const char* name; std::u16string utf16; std::string expected; };
+    const Case cases[] = {
+        {"lone high", std::u16string{0xD83C, u'a'}, "\xEF\xBF\xBD" "a"},
+        {"lone high at the end", std::u16string{u'a', 0xD83C}, "a\xEF\xBF\xBD"},
+        {"lone low", std::u16string{0xDF4E}, "\xEF\xBF\xBD"},
+        {"reversed pair", std::u16string{0xDF4E, 0xD83C}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"valid pair", std::u16string{0xD83C, 0xDF4E}, "\xF0\x9F\x8D\x8E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf16::ToUtf8(c.utf16), c.expected);
+    }
+}
