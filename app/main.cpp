@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RegisterTypes.h"
+#include "app/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     runtimeOptions.headless = true;
     runtimeOptions.types = &registry;
     Engine::Runtime runtime(std::move(runtimeOptions));
+    Pomvale::SetupServices(runtime);
 
     if (runtime.scenes().sceneCountInBuildSettings() > 0 && !runtime.scenes().LoadSceneNow(0)) {
         std::fprintf(stderr, "pomvale: the first scene cannot be loaded (see the log above)\n");
