@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 #include <type_traits>
 #include <typeindex>
 
@@ -49,6 +50,8 @@ public:
     // A data asset of the given registered class (or a subclass) under that name.
     [[nodiscard]] ScriptableObject* LoadAsset(const TypeInfo& type, const std::string& name);
     [[nodiscard]] std::optional<std::string> LoadText(const std::string& name);
+    // Keeps an asset made by code (a settings object with its defaults) for the rest of the run.
+    ScriptableObject& Adopt(std::unique_ptr<ScriptableObject> asset);
     [[nodiscard]] const std::filesystem::path& resourcesFolder() const noexcept { return folder; }
     // Tests: where resources come from.
     void SetResourcesFolder(std::filesystem::path path);
@@ -64,6 +67,7 @@ private:
     std::map<std::string, Handle<GameObject>> templates;
     std::set<std::string> templatesLoading;   // a template that refers to itself is an error, not a loop
     std::map<std::string, std::unique_ptr<ScriptableObject>> assets;
+    std::vector<std::unique_ptr<ScriptableObject>> adopted;
 };
 
 // Static facade over the current runtime's resources. T is GameObject (a template), a component

@@ -1,0 +1,13 @@
+#pragma once
+
+// Registers the engine's own types: the value types fields are made of (vectors, quaternion,
+// colours, rect, bounds) and the engine object classes (Object, GameObject, Component, Transform,
+// ScriptableObject). The program's explicit registration list calls it first.
+
+namespace Engine {
+
+class TypeRegistry;
+
+void RegisterEngineTypes(TypeRegistry& registry);
+
+}  // namespace Engine

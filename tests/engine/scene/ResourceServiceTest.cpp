@@ -1,0 +1,166 @@
+#include "engine/scene/ResourceService.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SceneTestTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Resources;
+using SceneTest::Door;
+using SceneTest::Events;
+using SceneTest::FancySettings;
+using SceneTest::GardenSettings;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ResourceServiceTest : public testing::Test {
+protected:
+    ResourceServiceTest() : engine(SceneTest::FixtureOptions()) { Events().clear(); }
+
+    TestSupport::EngineFixture engine;
+};
+
+TEST_F(ResourceServiceTest, AMissingAssetIsNoError) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Resources::Load<GardenSettings>("GardenSettings"), nullptr);
+    EXPECT_EQ(Resources::Load<GameObject>("Nothing"), nullptr);
+    EXPECT_EQ(Resources::LoadText("Nothing"), std::nullopt);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+}
+
+TEST_F(ResourceServiceTest, AnAssetsFieldsApplyOverTheConstructorDefaultsAndStayTheSameObject) {
+    engine.WriteAsset("Resources/GardenSettings.json", R"({"speed": 9, "ratio": 0.25})");
+    GardenSettings* settings = Resources::Load<GardenSettings>("GardenSettings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->speed, 9);
+    EXPECT_EQ(settings->ratio, 0.25f);
+    EXPECT_EQ(settings->title, "Garden");
+    EXPECT_EQ(settings->name(), "GardenSettings");
+    settings->speed = 11;
+    EXPECT_EQ(Resources::Load<GardenSettings>("GardenSettings"), settings);
+    EXPECT_EQ(Resources::Load<GardenSettings>("GardenSettings")->speed, 11);
+}
+
+TEST_F(ResourceServiceTest, TheWrappedFormPicksASubclass) {
+    engine.WriteAsset("Resources/Fancy.json",
+                      R"({"type": "Tests.Scene.FancySettings", "fields": {"extra": 3, "title": "Fancy"}})");
+    engine.WriteAsset("Resources/Plain.json", R"({"fields": {"speed": 2}})");
+    GardenSettings* fancy = Resources::Load<GardenSettings>("Fancy");
+    ASSERT_NE(dynamic_cast<FancySettings*>(fancy), nullptr);
+    EXPECT_EQ(static_cast<FancySettings*>(fancy)->extra, 3);
+    EXPECT_EQ(fancy->title, "Fancy");
+    EXPECT_EQ(Resources::Load<FancySettings>("Fancy"), fancy);
+    GardenSettings* plain = Resources::Load<GardenSettings>("Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->speed, 2);
+    // Asked for as the subclass, a base-class asset is not that class.
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Resources::Load<FancySettings>("Plain"), nullptr);
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("'Plain' is a GardenSettings, not a FancySettings")));
+}
+
+TEST_F(ResourceServiceTest, ABadAssetIsAnErrorNamingItsFileAndField) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"speed": "fast"})", "Resources: Resources/GardenSettings.json field 'speed': expected a whole number"},
+        {R"({"sped": 1})", "Resources/GardenSettings.json: unknown field 'sped' of 'GardenSettings'"},
+        {R"({"speed": 1,})", "Resources/GardenSettings.json: not valid JSON: parse error"},
+        {R"([1, 2])", "Resources/GardenSettings.json: expected an object of fields"},
+        {R"({"type": "Door", "fields": {}})", "\"type\" \"Door\" is not a registered GardenSettings class"},
+        {R"({"prefab": {"ref": 1}})", "field 'prefab': an asset refers only to templates"},
+        {R"({"prefab": {"template": "Missing"}})", "field 'prefab': no template 'Missing'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestSupport::EngineFixture fresh(SceneTest::FixtureOptions());
+        fresh.WriteAsset("Resources/GardenSettings.json", c.text);
+        TestSupport::LogCapture log;
+        EXPECT_EQ(Resources::Load<GardenSettings>("GardenSettings"), nullptr);
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(c.error)));
+    }
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Resources::Load<SceneTest::UnknownSettings>("UnknownSettings"), nullptr);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("its class is not registered")));
+}
+
+TEST_F(ResourceServiceTest, TemplatesNeverRunHooksAndAreNeverFound) {
+    engine.WriteAsset("Resources/Crate.json", R"({"objects": [
+        {"id": 1, "name": "Crate", "components": [{"type": "Door", "fields": {"target": {"ref": 2}}}]},
+        {"id": 2, "name": "Lid", "parent": 1, "components": [{"type": "Door"}]}
+    ]})");
+    GameObject* crate = Resources::Load<GameObject>("Crate");
+    ASSERT_NE(crate, nullptr);
+    EXPECT_EQ(Resources::Load<GameObject>("Crate"), crate);
+    EXPECT_EQ(Resources::Load<Door>("Crate"), crate->GetComponent<Door>());
+    engine.StepFrames(3);
+    EXPECT_THAT(Events(), testing::IsEmpty());
+    EXPECT_EQ(GameObject::Find("Crate"), nullptr);
+    EXPECT_EQ(GameObject::Find("Lid"), nullptr);
+    EXPECT_THAT(engine.runtime().FindObjectsOfType<Door>(true), testing::IsEmpty());
+    EXPECT_THAT(engine.runtime().AllGameObjects(), testing::IsEmpty());
+    EXPECT_EQ(crate->GetComponent<Door>()->target.Get(), &crate->transform().GetChild(0).gameObject());
+}
+
+TEST_F(ResourceServiceTest, ScenesAndAssetsReferToTemplatesByName) {
+    engine.WriteAsset("Resources/Crate.json", R"({"objects": [{"name": "Crate", "components": [{"type": "Door"}]}]})");
+    engine.WriteAsset("Resources/GardenSettings.json", R"({"prefab": {"template": "Crate"}})");
+    ASSERT_TRUE(engine.LoadScene(R"({"objects": [{"name": "Spawner", "components": [
+        {"type": "Door", "fields": {"target": {"template": "Crate"}, "partner": {"template": "Crate"}}}]}]})"));
+    Door& spawner = *GameObject::Find("Spawner")->GetComponent<Door>();
+    GameObject* crate = Resources::Load<GameObject>("Crate");
+    EXPECT_EQ(spawner.target.Get(), crate);
+    EXPECT_EQ(spawner.partner.Get(), crate->GetComponent<Door>());
+    EXPECT_EQ(Resources::Load<GardenSettings>("GardenSettings")->prefab.Get(), crate);
+    // A scene load leaves templates alone.
+    ASSERT_TRUE(engine.LoadScene(R"({"objects": []})"));
+    EXPECT_EQ(Resources::Load<GameObject>("Crate"), crate);
+}
+
+TEST_F(ResourceServiceTest, BadTemplatesAreErrors) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A"}, {"name": "B"}]})", "Resources/Bad.json: a template holds exactly one root object, not 2"},
+        {R"({"objects": []})", "a template holds exactly one root object, not 0"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"target": {"template": "Bad"}}}]}]})",
+         "field 'target': the template 'Bad' refers to itself"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"count": "x"}}]}]})",
+         "Resources/Bad.json: object 'A' component 'Door' field 'count': expected a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestSupport::EngineFixture fresh(SceneTest::FixtureOptions());
+        fresh.WriteAsset("Resources/Bad.json", c.text);
+        TestSupport::LogCapture log;
+        EXPECT_EQ(Resources::Load<GameObject>("Bad"), nullptr);
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(c.error)));
+    }
+}
+
+TEST_F(ResourceServiceTest, TextAssetsAreFoundWithOrWithoutTheirExtension) {
+    engine.WriteAsset("Resources/notes.txt", "plain text");
+    engine.WriteAsset("Resources/manifest.json", R"({"a": 1})");
+    engine.WriteAsset("Resources/exact", "exact");
+    EXPECT_EQ(Resources::LoadText("notes"), "plain text");
+    EXPECT_EQ(Resources::LoadText("notes.txt"), "plain text");
+    EXPECT_EQ(Resources::LoadText("manifest"), R"({"a": 1})");
+    EXPECT_EQ(Resources::LoadText("exact"), "exact");
+}
+
+}  // namespace

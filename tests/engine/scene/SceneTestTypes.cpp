@@ -1,0 +1,65 @@
+#include "SceneTestTypes.h"
+
+#include "engine/core/Runtime.h"
+
+namespace SceneTest {
+
+std::vector<std::string>& Events() {
+    static std::vector<std::string> events;
+    return events;
+}
+
+void Door::Awake() { Events().push_back(name() + ".Door.Awake"); }
+void Door::OnEnable() { Events().push_back(name() + ".Door.OnEnable"); }
+void Door::Start() { Events().push_back(name() + ".Door.Start"); }
+void Door::OnDestroy() { Events().push_back(name() + ".Door.OnDestroy"); }
+
+void Peeker::Awake() {
+    Events().push_back(name() + ".Peeker.Awake");
+    if (door) {
+        seenDelay = door->delay;
+        seenLabel = door->label;
+    }
+}
+
+void Register(Engine::TypeRegistry& registry) {
+    registry.Class<Door, Engine::Component>("Door", "Tests.Scene.Door")
+        .Field("delay", &Door::delay)
+        .Field("count", &Door::count)
+        .Field("label", &Door::label)
+        .Field("target", &Door::target)
+        .Field("partner", &Door::partner)
+        .Field("anchor", &Door::anchor);
+    registry.Class<Peeker, Engine::Component>("Peeker", "Tests.Scene.Peeker").Field("door", &Peeker::door);
+    registry.Class<WideTransform, Engine::Transform>("WideTransform", "Tests.Scene.WideTransform")
+        .Field("width", &WideTransform::width);
+    registry.Class<AbstractPart, Engine::Component>("AbstractPart", "Tests.Scene.AbstractPart");
+    registry.Class<GardenSettings, Engine::ScriptableObject>("GardenSettings", "Tests.Scene.GardenSettings")
+        .Field("speed", &GardenSettings::speed)
+        .Field("title", &GardenSettings::title)
+        .Field("ratio", &GardenSettings::ratio)
+        .Field("prefab", &GardenSettings::prefab);
+    registry.Class<FancySettings, GardenSettings>("FancySettings", "Tests.Scene.FancySettings")
+        .Field("extra", &FancySettings::extra);
+}
+
+Engine::GameObject* Named(const std::string& name) {
+    for (Engine::GameObject* object : Engine::Runtime::Current().AllGameObjects()) {
+        if (object->name() == name) return object;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (Engine::GameObject* object : Engine::Runtime::Current().AllGameObjects()) names.push_back(object->name());
+    return names;
+}
+
+TestSupport::EngineFixtureOptions FixtureOptions() {
+    TestSupport::EngineFixtureOptions options;
+    options.registerTypes = Register;
+    return options;
+}
+
+}  // namespace SceneTest
