@@ -1,0 +1,121 @@
+#pragma once
+
+// A timed process: a value that runs from 0 to a duration at a speed, can be paused, and can keep
+// running while the app is away. As a component it is saved with the world and advanced by
+// DurableProcessSystem every loop step (game time) and by offline seconds (wall-clock time) when
+// ticksOffline is set. The same value drives sprite-frame animations. Header-only and free of any
+// other framework part, so any layer can use the value and its pure operations.
+
+#include <cmath>
+#include <concepts>
+#include <vector>
+
+namespace HalvernTools::ECSGame {
+
+namespace detail {
+// Below lo gives lo, else above hi gives hi (so lo wins when lo > hi; NaN stays NaN).
+[[nodiscard]] constexpr float ClampProcessValue(float value, float lo, float hi) noexcept {
+    if (value < lo) return lo;
+    if (value > hi) return hi;
+    return value;
+}
+}  // namespace detail
+
+// Component; the fields are saved in this order. All zero is a valid process running at speed 1.
+struct DurableProcess {
+    float elapsed = 0.0f;        // seconds run so far
+    float duration = 0.0f;       // seconds
+    bool paused = false;         // while set the process does not advance
+    float _speedMinus1 = 0.0f;   // speed - 1
+    bool ticksOffline = false;   // whether offline seconds advance it
+
+    [[nodiscard]] float speed() const noexcept { return _speedMinus1 + 1.0f; }
+    void SetSpeed(float value) noexcept { _speedMinus1 = value - 1.0f; }
+    [[nodiscard]] float remaining() const noexcept { return duration - elapsed; }
+    // elapsed / duration clamped to [0, 1].
+    [[nodiscard]] float progress() const noexcept { return detail::ClampProcessValue(elapsed / duration, 0.0f, 1.0f); }
+    void SetProgress(float value) noexcept { elapsed = detail::ClampProcessValue(duration * value, 0.0f, duration); }
+    [[nodiscard]] bool finished() const noexcept { return elapsed >= duration; }
+
+    // Not paused, speed 1.
+    [[nodiscard]] static DurableProcess Create(float duration, float elapsed = 0.0f, bool ticksOffline = false) noexcept {
+        DurableProcess process;
+        process.duration = duration;
+        process.elapsed = elapsed;
+        process.ticksOffline = ticksOffline;
+        return process;
+    }
+};
+
+// What a process component offers to the ticker.
+template <class T>
+concept IDurableProcess = requires(T process, const T& read) {
+    { read.paused } -> std::convertible_to<bool>;
+    { read.finished() } -> std::convertible_to<bool>;
+    { process.elapsed } -> std::convertible_to<float>;
+    { read.speed() } -> std::convertible_to<float>;
+    { read.ticksOffline } -> std::convertible_to<bool>;
+};
+
+static_assert(IDurableProcess<DurableProcess>);
+
+// Pure operations that derive one process from another; each returns a new process.
+namespace DurableProcessUtils {
+
+// Changes p in place: elapsed += speed * deltaTime.
+template <IDurableProcess T>
+void Tick(T& p, float deltaTime) noexcept {
+    p.elapsed += p.speed() * deltaTime;
+}
+
+// Both durations one after the other, from the start.
+[[nodiscard]] inline DurableProcess Add(const DurableProcess& p1, const DurableProcess& p2) noexcept {
+    return DurableProcess::Create(p1.duration + p2.duration);
+}
+
+// One loop of p when p is `loops` loops: elapsed is the floating remainder with the sign of elapsed.
+[[nodiscard]] inline DurableProcess SplitLoops(const DurableProcess& p, int loops) noexcept {
+    const float loopDuration = p.duration / static_cast<float>(loops);
+    return DurableProcess::Create(loopDuration, std::fmod(p.elapsed, loopDuration));
+}
+
+[[nodiscard]] inline DurableProcess SpeedUp(const DurableProcess& p, float speedMul) noexcept {
+    DurableProcess result = p;
+    result.SetSpeed(p.speed() * speedMul);
+    return result;
+}
+
+// The sprite-animation process over all the frames at 30 frames a second, speed 1.
+[[nodiscard]] inline DurableProcess Join(const std::vector<int>& frameCounts) noexcept {
+    int total = 0;
+    for (int count : frameCounts) total += count;
+    constexpr float framesPerSecond = 30.0f;
+    return DurableProcess::Create(static_cast<float>(total) / framesPerSecond);
+}
+
+// The part of p that covers segment ind of segments with the given frame counts.
+[[nodiscard]] inline DurableProcess Split(const DurableProcess& p, int ind, const std::vector<int>& frameCounts) {
+    int sum = 0;
+    int before = 0;
+    for (std::size_t i = 0; i < frameCounts.size(); ++i) {
+        sum += frameCounts[i];
+        if (static_cast<int>(i) < ind) before += frameCounts[i];
+    }
+    const float total = static_cast<float>(sum);
+    const float start = static_cast<float>(before) / total;
+    const float width = static_cast<float>(before + frameCounts.at(static_cast<std::size_t>(ind))) / total - start;
+    const float q = p.progress();
+    const float duration = p.duration * width;
+    const float elapsed = detail::ClampProcessValue(p.duration * width * ((q - start) / width), 0.0f, duration);
+    return DurableProcess::Create(duration, elapsed);
+}
+
+[[nodiscard]] inline DurableProcess WithProgress(const DurableProcess& p, float progress) noexcept {
+    DurableProcess result = p;
+    result.elapsed = detail::ClampProcessValue(p.duration * progress, 0.0f, p.duration);
+    return result;
+}
+
+}  // namespace DurableProcessUtils
+
+}  // namespace HalvernTools::ECSGame

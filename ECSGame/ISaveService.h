@@ -1,0 +1,33 @@
+#pragma once
+
+// The game root's gateway to the save file. The root calls it for its one load at start-up, for
+// every save (autosave, background, quit) and to tell whether a save exists; it clears the store
+// itself. NoSaveService keeps nothing, so every launch starts a new game; the save-file service
+// implements this interface and the game's root hands it out from GameRoot::CreateSaveService.
+
+#include "engine/entities/EntityStore.h"
+
+namespace HalvernTools::ECSGame {
+
+class ISaveService {
+public:
+    virtual ~ISaveService() = default;
+    // Loads the save into the store, which the root has just emptied. True when the store now
+    // holds the saved world; false for no save or a broken one (the root then starts a new game
+    // and empties the store again). Reports its own failures; should not throw (a throw is logged
+    // and counts as false).
+    virtual bool TryLoadWorld(Engine::EntityStore& store) = 0;
+    // Writes the whole store, replacing the previous save. A failure may reach the caller.
+    virtual void SaveWorld(const Engine::EntityStore& store) = 0;
+    [[nodiscard]] virtual bool SaveExists() const = 0;
+};
+
+// Keeps nothing: no save ever exists, and saving does nothing.
+class NoSaveService final : public ISaveService {
+public:
+    bool TryLoadWorld(Engine::EntityStore& /*store*/) override { return false; }
+    void SaveWorld(const Engine::EntityStore& /*store*/) override {}
+    [[nodiscard]] bool SaveExists() const override { return false; }
+};
+
+}  // namespace HalvernTools::ECSGame

@@ -1,0 +1,2 @@
+pomvale_add_bench(bench_engine_entities SOURCES engine/entities/EntityStoreBench.cpp LIBS engine)
+pomvale_add_bench(bench_ecsgame SOURCES ECSGame/GameLoopBench.cpp LIBS halvern_ecsgame test_support)

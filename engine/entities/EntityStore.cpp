@@ -1,0 +1,384 @@
+#include "engine/entities/EntityStore.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Errors.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace Engine {
+namespace {
+
+bool IsFixedWidth(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Bool:
+        case ValueKind::Byte:
+        case ValueKind::SByte:
+        case ValueKind::Char:
+        case ValueKind::Int16:
+        case ValueKind::UInt16:
+        case ValueKind::Int32:
+        case ValueKind::UInt32:
+        case ValueKind::Int64:
+        case ValueKind::UInt64:
+        case ValueKind::Single:
+        case ValueKind::Double:
+        case ValueKind::Enum:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A component or buffer element must be a registered struct of fixed-width fields, nested
+// structs included, so that its bytes are the whole value.
+void CheckRecord(const TypeInfo& type, const TypeInfo& outer, int depth = 0) {
+    if (type.kind != TypeKind::Struct || type.size == 0 || !type.construct || !type.copy) {
+        throw EngineError("EntityStore: " + type.fullName + " is not a registered value type");
+    }
+    if (depth > 16) throw EngineError("EntityStore: " + outer.fullName + " nests structs too deeply");
+    for (const FieldInfo& field : type.fields) {
+        if (field.type.kind == ValueKind::Struct) {
+            if (field.type.structType == nullptr) {
+                throw EngineError("EntityStore: field " + field.name + " of " + type.fullName +
+                                  " has an unresolved struct type");
+            }
+            CheckRecord(*field.type.structType, outer, depth + 1);
+        } else if (!IsFixedWidth(field.type.kind)) {
+            throw EngineError("EntityStore: field " + field.name + " of " + outer.fullName +
+                              " is not a fixed-width value, so the type cannot be stored");
+        }
+    }
+}
+
+// The types of the pools that hold the entity, in the pools' (registry) order.
+template <class Pool>
+std::vector<const TypeInfo*> TypesHolding(const std::vector<Pool*>& pools, std::uint32_t index) {
+    std::vector<const TypeInfo*> result;
+    for (const Pool* pool : pools) {
+        if (pool->members.Has(index)) result.push_back(&pool->type);
+    }
+    return result;
+}
+
+template <class Pool>
+void InsertByRank(std::vector<Pool*>& pools, Pool* pool) {
+    auto at = std::upper_bound(pools.begin(), pools.end(), pool,
+                               [](const Pool* a, const Pool* b) { return a->rank < b->rank; });
+    pools.insert(at, pool);
+}
+
+}  // namespace
+
+EntityStore::EntityStore(const TypeRegistry& types) : registry(&types) {}
+
+EntityStore::~EntityStore() = default;
+
+// --- Section: Entities ---
+
+Entity EntityStore::CreateEntity() {
+    std::uint32_t index;
+    if (!freeIndices.empty()) {
+        index = freeIndices.back();
+        freeIndices.pop_back();
+    } else {
+        if (slots.size() >= 0xFFFFFFF0u) throw EngineError("EntityStore: too many entities");
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    EntitySlot& slot = slots[index];
+    slot.alive = true;
+    slot.sequence = nextSequence++;
+    ++liveCount;
+    const Entity entity{index, slot.version};
+    creationOrder.push_back(entity);
+    return entity;
+}
+
+void EntityStore::DestroyEntity(Entity entity) {
+    CheckAlive(entity, "DestroyEntity");
+    for (detail::ComponentPool* pool : componentsByRank) {
+        if (pool->members.Has(entity.index)) pool->Erase(entity.index);
+    }
+    for (detail::BufferPool* pool : buffersByRank) {
+        if (pool->members.Has(entity.index)) pool->Erase(entity.index);
+    }
+    EntitySlot& slot = slots[entity.index];
+    slot.alive = false;
+    if (++slot.version == 0) slot.version = 1;   // 0 stays reserved for the null entity
+    freeIndices.push_back(entity.index);
+    --liveCount;
+    ++deadInCreationOrder;
+    if (deadInCreationOrder > 64 && deadInCreationOrder * 2 > creationOrder.size()) CompactCreationOrder();
+}
+
+void EntityStore::DestroyAllEntities() {
+    for (detail::ComponentPool* pool : componentsByRank) pool->Clear();
+    for (detail::BufferPool* pool : buffersByRank) pool->Clear();
+    for (std::uint32_t index = 0; index < slots.size(); ++index) {
+        EntitySlot& slot = slots[index];
+        if (!slot.alive) continue;
+        slot.alive = false;
+        if (++slot.version == 0) slot.version = 1;
+        freeIndices.push_back(index);
+    }
+    liveCount = 0;
+    creationOrder.clear();
+    deadInCreationOrder = 0;
+}
+
+std::vector<Entity> EntityStore::GetAllEntities() const {
+    if (deadInCreationOrder > 0) CompactCreationOrder();
+    return creationOrder;
+}
+
+void EntityStore::CompactCreationOrder() const {
+    std::erase_if(creationOrder, [this](Entity entity) { return !Exists(entity); });
+    deadInCreationOrder = 0;
+}
+
+void EntityStore::CheckAlive(Entity entity, const char* operation) const {
+    if (!Exists(entity)) {
+        throw EngineError(std::string("EntityStore: ") + operation + " on " + ToString(entity) +
+                          ", which does not exist");
+    }
+}
+
+std::vector<Entity> EntityStore::Snapshot(const detail::SparseSet& members) const {
+    const auto indices = members.Members();
+    std::vector<Entity> result;
+    result.reserve(indices.size());
+    for (std::uint32_t index : indices) result.push_back(Entity{index, slots[index].version});
+    return result;
+}
+
+void EntityStore::ThrowNoComponent(Entity entity, const TypeInfo& type) {
+    throw EngineError("EntityStore: " + ToString(entity) + " has no component " + type.fullName);
+}
+
+void EntityStore::ThrowNoBuffer(Entity entity, const TypeInfo& type) {
+    throw EngineError("EntityStore: " + ToString(entity) + " has no buffer of " + type.fullName);
+}
+
+// --- Section: Pools ---
+
+int EntityStore::RankOf(const TypeInfo& type) const {
+    const auto& all = registry->Types();
+    const auto found = std::find(all.begin(), all.end(), &type);
+    if (found == all.end()) {
+        throw EngineError("EntityStore: " + type.fullName + " is not a type of this store's registry");
+    }
+    return static_cast<int>(found - all.begin());
+}
+
+detail::ComponentPool& EntityStore::ComponentsOf(const TypeInfo& type) const {
+    auto found = componentPools.find(&type);
+    if (found != componentPools.end()) return *found->second;
+    CheckRecord(type, type);
+    auto pool = std::make_unique<detail::ComponentPool>(type, RankOf(type));
+    detail::ComponentPool* raw = pool.get();
+    componentPools.emplace(&type, std::move(pool));
+    InsertByRank(componentsByRank, raw);
+    return *raw;
+}
+
+detail::BufferPool& EntityStore::BuffersOf(const TypeInfo& type) const {
+    auto found = bufferPools.find(&type);
+    if (found != bufferPools.end()) return *found->second;
+    CheckRecord(type, type);
+    auto pool = std::make_unique<detail::BufferPool>(type, RankOf(type));
+    detail::BufferPool* raw = pool.get();
+    bufferPools.emplace(&type, std::move(pool));
+    InsertByRank(buffersByRank, raw);
+    return *raw;
+}
+
+namespace {
+
+const TypeInfo& TypedInfo(const TypeRegistry& registry, std::type_index type, std::size_t size) {
+    const TypeInfo* info = registry.Find(type);
+    if (info == nullptr) {
+        throw EngineError(std::string("EntityStore: type not registered: ") + type.name());
+    }
+    if (info->size != size) throw EngineError("EntityStore: registered size of " + info->fullName + " is wrong");
+    return *info;
+}
+
+}  // namespace
+
+detail::ComponentPool& EntityStore::ResolveTypedComponents(std::type_index type, std::size_t size,
+                                                           std::uint32_t slot) const {
+    detail::ComponentPool& pool = ComponentsOf(TypedInfo(*registry, type, size));
+    if (slot >= typedComponents.size()) typedComponents.resize(static_cast<std::size_t>(slot) + 1, nullptr);
+    typedComponents[slot] = &pool;
+    return pool;
+}
+
+detail::BufferPool& EntityStore::ResolveTypedBuffers(std::type_index type, std::size_t size,
+                                                     std::uint32_t slot) const {
+    detail::BufferPool& pool = BuffersOf(TypedInfo(*registry, type, size));
+    if (slot >= typedBuffers.size()) typedBuffers.resize(static_cast<std::size_t>(slot) + 1, nullptr);
+    typedBuffers[slot] = &pool;
+    return pool;
+}
+
+bool EntityStore::AttachComponent(Entity entity, detail::ComponentPool& pool) {
+    CheckAlive(entity, "AddComponent");
+    if (pool.members.Has(entity.index)) return false;
+    pool.Insert(entity.index, slots[entity.index].sequence);
+    return true;
+}
+
+bool EntityStore::DetachComponent(Entity entity, detail::ComponentPool& pool) {
+    if (!Exists(entity) || !pool.members.Has(entity.index)) return false;
+    pool.Erase(entity.index);
+    return true;
+}
+
+std::vector<std::byte>& EntityStore::AttachBuffer(Entity entity, detail::BufferPool& pool) {
+    CheckAlive(entity, "AddBuffer");
+    if (pool.members.Has(entity.index)) return pool.At(entity.index);
+    return pool.Insert(entity.index, slots[entity.index].sequence);
+}
+
+bool EntityStore::DetachBuffer(Entity entity, detail::BufferPool& pool) {
+    if (!Exists(entity) || !pool.members.Has(entity.index)) return false;
+    pool.Erase(entity.index);
+    return true;
+}
+
+std::vector<std::byte>& EntityStore::BufferBytes(Entity entity, detail::BufferPool& pool) {
+    if (!Exists(entity) || !pool.members.Has(entity.index)) ThrowNoBuffer(entity, pool.type);
+    return pool.At(entity.index);
+}
+
+const std::vector<std::byte>& EntityStore::BufferBytes(Entity entity, const detail::BufferPool& pool) const {
+    if (!Exists(entity) || !pool.members.Has(entity.index)) ThrowNoBuffer(entity, pool.type);
+    return pool.At(entity.index);
+}
+
+// --- Section: By type descriptor, components ---
+
+std::vector<const TypeInfo*> EntityStore::GetComponentTypes(Entity entity) const {
+    return Exists(entity) ? TypesHolding(componentsByRank, entity.index) : std::vector<const TypeInfo*>();
+}
+
+bool EntityStore::HasComponent(Entity entity, const TypeInfo& type) const {
+    return Exists(entity) && ComponentsOf(type).members.Has(entity.index);
+}
+
+void EntityStore::GetComponentRaw(Entity entity, const TypeInfo& type, void* out) const {
+    const detail::ComponentPool& pool = ComponentsOf(type);
+    if (!Exists(entity) || !pool.members.Has(entity.index)) ThrowNoComponent(entity, type);
+    type.copy(out, pool.At(entity.index));
+}
+
+void EntityStore::SetComponentRaw(Entity entity, const TypeInfo& type, const void* value) {
+    detail::ComponentPool& pool = ComponentsOf(type);
+    if (!Exists(entity) || !pool.members.Has(entity.index)) ThrowNoComponent(entity, type);
+    type.copy(pool.At(entity.index), value);
+}
+
+bool EntityStore::AddComponent(Entity entity, const TypeInfo& type) {
+    return AttachComponent(entity, ComponentsOf(type));
+}
+
+bool EntityStore::AddComponentRaw(Entity entity, const TypeInfo& type, const void* value) {
+    detail::ComponentPool& pool = ComponentsOf(type);
+    const bool added = AttachComponent(entity, pool);
+    type.copy(pool.At(entity.index), value);
+    return added;
+}
+
+bool EntityStore::RemoveComponent(Entity entity, const TypeInfo& type) {
+    return DetachComponent(entity, ComponentsOf(type));
+}
+
+BoxedValue EntityStore::GetComponentValue(Entity entity, const TypeInfo& type) const {
+    const detail::ComponentPool& pool = ComponentsOf(type);
+    if (!Exists(entity) || !pool.members.Has(entity.index)) ThrowNoComponent(entity, type);
+    return BoxedValue(type, pool.At(entity.index));
+}
+
+void EntityStore::SetComponentValue(Entity entity, const BoxedValue& value) {
+    SetComponentRaw(entity, value.type(), value.data());
+}
+
+bool EntityStore::AddComponentValue(Entity entity, const BoxedValue& value) {
+    return AddComponentRaw(entity, value.type(), value.data());
+}
+
+std::vector<Entity> EntityStore::GetEntitiesWith(const TypeInfo& type) const {
+    return Snapshot(ComponentsOf(type).members);
+}
+
+// --- Section: By type descriptor, buffers ---
+
+std::vector<const TypeInfo*> EntityStore::GetBufferTypes(Entity entity) const {
+    return Exists(entity) ? TypesHolding(buffersByRank, entity.index) : std::vector<const TypeInfo*>();
+}
+
+bool EntityStore::HasBuffer(Entity entity, const TypeInfo& elementType) const {
+    return Exists(entity) && BuffersOf(elementType).members.Has(entity.index);
+}
+
+void EntityStore::AddBuffer(Entity entity, const TypeInfo& elementType) {
+    AttachBuffer(entity, BuffersOf(elementType)).clear();
+}
+
+bool EntityStore::RemoveBuffer(Entity entity, const TypeInfo& elementType) {
+    return DetachBuffer(entity, BuffersOf(elementType));
+}
+
+std::size_t EntityStore::GetBufferLength(Entity entity, const TypeInfo& elementType) const {
+    const detail::BufferPool& pool = BuffersOf(elementType);
+    return BufferBytes(entity, pool).size() / pool.stride;
+}
+
+void EntityStore::ResizeBuffer(Entity entity, const TypeInfo& elementType, std::size_t length) {
+    detail::BufferPool& pool = BuffersOf(elementType);
+    std::vector<std::byte>& bytes = BufferBytes(entity, pool);
+    const std::size_t old = bytes.size() / pool.stride;
+    bytes.resize(length * pool.stride);
+    for (std::size_t i = old; i < length; ++i) elementType.construct(bytes.data() + i * pool.stride);
+}
+
+namespace {
+
+void CheckElementIndex(Entity entity, const TypeInfo& type, std::size_t index, std::size_t length) {
+    if (index >= length) {
+        throw EngineError("EntityStore: element " + std::to_string(index) + " of the " + type.fullName +
+                          " buffer of " + ToString(entity) + " is out of range (length " +
+                          std::to_string(length) + ")");
+    }
+}
+
+}  // namespace
+
+void EntityStore::GetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index,
+                                      void* out) const {
+    const detail::BufferPool& pool = BuffersOf(elementType);
+    const std::vector<std::byte>& bytes = BufferBytes(entity, pool);
+    CheckElementIndex(entity, elementType, index, bytes.size() / pool.stride);
+    elementType.copy(out, bytes.data() + index * pool.stride);
+}
+
+void EntityStore::SetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index,
+                                      const void* value) {
+    detail::BufferPool& pool = BuffersOf(elementType);
+    std::vector<std::byte>& bytes = BufferBytes(entity, pool);
+    CheckElementIndex(entity, elementType, index, bytes.size() / pool.stride);
+    elementType.copy(bytes.data() + index * pool.stride, value);
+}
+
+BoxedValue EntityStore::GetBufferElementValue(Entity entity, const TypeInfo& elementType, std::size_t index) const {
+    BoxedValue result(elementType);
+    GetBufferElementRaw(entity, elementType, index, result.data());
+    return result;
+}
+
+void EntityStore::SetBufferElementValue(Entity entity, std::size_t index, const BoxedValue& value) {
+    SetBufferElementRaw(entity, value.type(), index, value.data());
+}
+
+}  // namespace Engine

@@ -1,0 +1,260 @@
+#pragma once
+
+// The entity store: every piece of persistent game state lives here as value components and
+// per-entity buffers of registered record types. Main thread only.
+//
+// Model
+//   - An Entity is index + version (Entity.h); Exists(e) is the alive test. Live entities are
+//     enumerated in creation order, which a save keeps (it recreates them in that order).
+//   - An entity has at most one component and at most one buffer per registered type. Every
+//     component and buffer element is a registered struct of fixed-width fields (bools, integers,
+//     floats, enumerations and nested structs of those); anything else is refused with EngineError.
+//   - Values live in the store. Typed calls copy them in and out; nothing hands out a reference
+//     that a later structural change (add, remove, create, destroy) could leave dangling.
+//   - Queries walk the members of a type in entity creation order.
+//
+// Typed access (T: a registered, trivially copyable record; unregistered T throws EngineError)
+//   HasComponent<T>(e)  GetComponent<T>(e)  SetComponent<T>(e, v)  TryGetComponent<T>(e, out)
+//   AddComponent<T>(e, v = {})   (true when newly attached; the value is set either way)
+//   RemoveComponent<T>(e)        (false when absent)
+//   AddBuffer<T>(e) / GetBuffer<T>(e) -> EntityBuffer<T>, HasBuffer<T>(e), RemoveBuffer<T>(e)
+//   GetEntitiesWith<T>(), ForEachEntityWith<T>(action), CountEntitiesWith<T>()
+// A typed call finds its type's storage through a per-type slot cached in the store: no map lookup.
+//
+// Access by type descriptor (the save conversion, the game's access by run-time type)
+//   ForEachEntity(action), GetAllEntities()                       every live entity, creation order
+//   GetComponentTypes(e), GetBufferTypes(e)                        the types on e, in registry order
+//   HasComponent(e, type)  GetComponentValue(e, type)  SetComponentValue(e, value)
+//   AddComponent(e, type) (default value)  AddComponentValue(e, value)  RemoveComponent(e, type)
+//   GetComponentRaw(e, type, out)  SetComponentRaw(e, type, in)  AddComponentRaw(e, type, in)
+//   HasBuffer(e, type)  AddBuffer(e, type)  RemoveBuffer(e, type)
+//   GetBufferLength(e, type)  ResizeBuffer(e, type, n) (new elements default-constructed)
+//   GetBufferElementValue(e, type, i)  SetBufferElementValue(e, i, value)
+//   GetBufferElementRaw(e, type, i, out)  SetBufferElementRaw(e, type, i, in)
+// Raw calls copy exactly type.size bytes from or to suitably aligned memory holding a value of
+// that type (a BoxedValue's data(), or a T).
+//
+// Failures: a dead entity, a missing component or buffer, or an element index out of range throws
+// EngineError naming the entity and the type; queries and Has/TryGet calls never throw for those.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/entities/BoxedValue.h"
+#include "engine/entities/Entity.h"
+#include "engine/entities/detail/Pools.h"
+
+namespace Engine {
+
+class TypeInfo;
+class TypeRegistry;
+template <class T>
+class EntityBuffer;
+
+class EntityStore final {
+public:
+    // Types are looked up in `types`, which must outlive the store.
+    explicit EntityStore(const TypeRegistry& types);
+    ~EntityStore();
+    EntityStore(const EntityStore&) = delete;
+    EntityStore& operator=(const EntityStore&) = delete;
+
+    [[nodiscard]] const TypeRegistry& types() const noexcept { return *registry; }
+
+    // --- Entities ---
+    Entity CreateEntity();
+    // With all its components and buffers; throws EngineError for a dead or null entity.
+    void DestroyEntity(Entity entity);
+    void DestroyAllEntities();
+    [[nodiscard]] bool Exists(Entity entity) const noexcept {
+        return entity.index < slots.size() && slots[entity.index].alive && slots[entity.index].version == entity.version;
+    }
+    [[nodiscard]] std::size_t EntityCount() const noexcept { return liveCount; }
+    // A snapshot of every live entity in creation order.
+    [[nodiscard]] std::vector<Entity> GetAllEntities() const;
+    // Calls action(entity) for each entity of a snapshot taken first, so the action may create and
+    // destroy entities; entities it destroys are still visited (test with Exists).
+    template <class F>
+    void ForEachEntity(F&& action) const {
+        for (Entity entity : GetAllEntities()) action(entity);
+    }
+
+    // --- Typed components ---
+    template <class T>
+    [[nodiscard]] bool HasComponent(Entity entity) const {
+        return Exists(entity) && TypedComponents<T>().members.Has(entity.index);
+    }
+    template <class T>
+    [[nodiscard]] T GetComponent(Entity entity) const {
+        const detail::ComponentPool& pool = TypedComponents<T>();
+        const std::byte* at = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
+        if (at == nullptr) ThrowNoComponent(entity, pool.type);
+        T value;
+        std::memcpy(static_cast<void*>(&value), at, sizeof(T));
+        return value;
+    }
+    template <class T>
+    void SetComponent(Entity entity, const T& value) {
+        detail::ComponentPool& pool = TypedComponents<T>();
+        std::byte* at = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
+        if (at == nullptr) ThrowNoComponent(entity, pool.type);
+        std::memcpy(at, static_cast<const void*>(&value), sizeof(T));
+    }
+    // Sets `result` and returns true when present; leaves it unchanged and returns false otherwise.
+    template <class T>
+    bool TryGetComponent(Entity entity, T& result) const {
+        const detail::ComponentPool& pool = TypedComponents<T>();
+        const std::byte* at = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
+        if (at == nullptr) return false;
+        std::memcpy(static_cast<void*>(&result), at, sizeof(T));
+        return true;
+    }
+    template <class T>
+    bool AddComponent(Entity entity, const T& value = T{}) {
+        detail::ComponentPool& pool = TypedComponents<T>();
+        const bool added = AttachComponent(entity, pool);
+        std::memcpy(pool.At(entity.index), static_cast<const void*>(&value), sizeof(T));
+        return added;
+    }
+    template <class T>
+    bool RemoveComponent(Entity entity) {
+        return DetachComponent(entity, TypedComponents<T>());
+    }
+
+    // --- Typed buffers ---
+    // Attaches an empty buffer (an existing one is emptied); throws for a dead entity.
+    template <class T>
+    EntityBuffer<T> AddBuffer(Entity entity);
+    // Throws EngineError when the entity has no such buffer.
+    template <class T>
+    [[nodiscard]] EntityBuffer<T> GetBuffer(Entity entity);
+    template <class T>
+    [[nodiscard]] bool HasBuffer(Entity entity) const {
+        return Exists(entity) && TypedBuffers<T>().members.Has(entity.index);
+    }
+    template <class T>
+    bool RemoveBuffer(Entity entity) {
+        return DetachBuffer(entity, TypedBuffers<T>());
+    }
+
+    // --- Typed queries (components only) ---
+    template <class T>
+    [[nodiscard]] std::vector<Entity> GetEntitiesWith() const {
+        return Snapshot(TypedComponents<T>().members);
+    }
+    template <class T>
+    [[nodiscard]] std::size_t CountEntitiesWith() const {
+        return TypedComponents<T>().members.Size();
+    }
+    // Walks a snapshot taken first, so the action may change the store freely; the snapshot is
+    // released however the walk ends.
+    template <class T, class F>
+    void ForEachEntityWith(F&& action) const {
+        for (Entity entity : GetEntitiesWith<T>()) action(entity);
+    }
+
+    // --- By type descriptor: components ---
+    [[nodiscard]] std::vector<const TypeInfo*> GetComponentTypes(Entity entity) const;
+    [[nodiscard]] bool HasComponent(Entity entity, const TypeInfo& type) const;
+    void GetComponentRaw(Entity entity, const TypeInfo& type, void* out) const;
+    void SetComponentRaw(Entity entity, const TypeInfo& type, const void* value);
+    // Attaches a default-constructed value; an existing component keeps its value. True when newly attached.
+    bool AddComponent(Entity entity, const TypeInfo& type);
+    // Attaches (when absent) and sets the value. True when newly attached.
+    bool AddComponentRaw(Entity entity, const TypeInfo& type, const void* value);
+    bool RemoveComponent(Entity entity, const TypeInfo& type);
+    [[nodiscard]] BoxedValue GetComponentValue(Entity entity, const TypeInfo& type) const;
+    void SetComponentValue(Entity entity, const BoxedValue& value);
+    bool AddComponentValue(Entity entity, const BoxedValue& value);
+    // Entities having a component of that type, in creation order.
+    [[nodiscard]] std::vector<Entity> GetEntitiesWith(const TypeInfo& type) const;
+
+    // --- By type descriptor: buffers ---
+    [[nodiscard]] std::vector<const TypeInfo*> GetBufferTypes(Entity entity) const;
+    [[nodiscard]] bool HasBuffer(Entity entity, const TypeInfo& elementType) const;
+    void AddBuffer(Entity entity, const TypeInfo& elementType);   // empty; an existing one is emptied
+    bool RemoveBuffer(Entity entity, const TypeInfo& elementType);
+    [[nodiscard]] std::size_t GetBufferLength(Entity entity, const TypeInfo& elementType) const;
+    void ResizeBuffer(Entity entity, const TypeInfo& elementType, std::size_t length);
+    void GetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index, void* out) const;
+    void SetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index, const void* value);
+    [[nodiscard]] BoxedValue GetBufferElementValue(Entity entity, const TypeInfo& elementType, std::size_t index) const;
+    void SetBufferElementValue(Entity entity, std::size_t index, const BoxedValue& value);
+
+    // --- Used by EntityBuffer ---
+    // The live bytes of an entity's buffer; valid until the next structural change. Throws
+    // EngineError when the entity is dead or has no such buffer.
+    [[nodiscard]] std::vector<std::byte>& BufferBytes(Entity entity, detail::BufferPool& pool);
+    [[nodiscard]] const std::vector<std::byte>& BufferBytes(Entity entity, const detail::BufferPool& pool) const;
+
+private:
+    struct EntitySlot {
+        std::uint32_t version = 1;
+        bool alive = false;
+        std::uint64_t sequence = 0;
+    };
+
+    template <class T>
+    static void CheckRecordType() {
+        static_assert(std::is_trivially_copyable_v<T>, "components and buffer elements are plain value records");
+        static_assert(std::is_default_constructible_v<T>);
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+    }
+    template <class T>
+    [[nodiscard]] detail::ComponentPool& TypedComponents() const {
+        CheckRecordType<T>();
+        const std::uint32_t slot = detail::TypeSlot<T>();
+        if (slot < typedComponents.size() && typedComponents[slot] != nullptr) return *typedComponents[slot];
+        return ResolveTypedComponents(typeid(T), sizeof(T), slot);
+    }
+    template <class T>
+    [[nodiscard]] detail::BufferPool& TypedBuffers() const {
+        CheckRecordType<T>();
+        const std::uint32_t slot = detail::TypeSlot<T>();
+        if (slot < typedBuffers.size() && typedBuffers[slot] != nullptr) return *typedBuffers[slot];
+        return ResolveTypedBuffers(typeid(T), sizeof(T), slot);
+    }
+
+    detail::ComponentPool& ResolveTypedComponents(std::type_index type, std::size_t size, std::uint32_t slot) const;
+    detail::BufferPool& ResolveTypedBuffers(std::type_index type, std::size_t size, std::uint32_t slot) const;
+    detail::ComponentPool& ComponentsOf(const TypeInfo& type) const;
+    detail::BufferPool& BuffersOf(const TypeInfo& type) const;
+    [[nodiscard]] int RankOf(const TypeInfo& type) const;
+
+    bool AttachComponent(Entity entity, detail::ComponentPool& pool);
+    bool DetachComponent(Entity entity, detail::ComponentPool& pool);
+    std::vector<std::byte>& AttachBuffer(Entity entity, detail::BufferPool& pool);
+    bool DetachBuffer(Entity entity, detail::BufferPool& pool);
+    void CheckAlive(Entity entity, const char* operation) const;
+    [[nodiscard]] std::vector<Entity> Snapshot(const detail::SparseSet& members) const;
+    void CompactCreationOrder() const;
+
+    [[noreturn]] static void ThrowNoComponent(Entity entity, const TypeInfo& type);
+    [[noreturn]] static void ThrowNoBuffer(Entity entity, const TypeInfo& type);
+
+    const TypeRegistry* registry;
+    std::vector<EntitySlot> slots;
+    std::vector<std::uint32_t> freeIndices;
+    std::uint64_t nextSequence = 1;
+    std::size_t liveCount = 0;
+    mutable std::vector<Entity> creationOrder;   // may hold destroyed entities until compacted
+    mutable std::size_t deadInCreationOrder = 0;
+
+    // Pools are created on first use and live as long as the store, so their addresses are stable.
+    mutable std::unordered_map<const TypeInfo*, std::unique_ptr<detail::ComponentPool>> componentPools;
+    mutable std::unordered_map<const TypeInfo*, std::unique_ptr<detail::BufferPool>> bufferPools;
+    mutable std::vector<detail::ComponentPool*> componentsByRank;   // ascending rank
+    mutable std::vector<detail::BufferPool*> buffersByRank;
+    mutable std::vector<detail::ComponentPool*> typedComponents;    // by TypeSlot
+    mutable std::vector<detail::BufferPool*> typedBuffers;
+};
+
+}  // namespace Engine
+
+#include "engine/entities/EntityBuffer.h"

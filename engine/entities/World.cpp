@@ -1,0 +1,77 @@
+#include "engine/entities/World.h"
+
+#include <cstdint>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+World* scopedWorld = nullptr;
+
+// The running app's world, rebuilt whenever a new runtime asks for it.
+struct RunWorld {
+    std::unique_ptr<World> world;
+    std::uint64_t runtimeSerial = 0;
+};
+RunWorld runWorld;
+
+}  // namespace
+
+World& EntitySystem::world() const {
+    if (owner == nullptr) throw EngineError("EntitySystem: the system was not created by a world");
+    return *owner;
+}
+
+World::World(const TypeRegistry& types) : entities(types) {}
+
+World::~World() = default;
+
+EntitySystem& World::GetOrCreateSystem(const TypeInfo& type) {
+    if (auto found = systemsByType.find(&type); found != systemsByType.end()) return *found->second;
+    if (!type.CanCreateInstance()) throw EngineError("World: cannot create a system of " + type.fullName);
+    std::unique_ptr<Reflectable> created = type.create();
+    auto* system = dynamic_cast<EntitySystem*>(created.get());
+    if (system == nullptr) throw EngineError("World: " + type.fullName + " is not an entity system");
+    created.release();
+    std::unique_ptr<EntitySystem> owned(system);
+    owned->owner = this;
+    EntitySystem& result = *owned;
+    systemsByType.emplace(&type, std::move(owned));
+    systemsInOrder.push_back(&result);
+    try {
+        result.OnCreate();
+    } catch (...) {
+        // A system whose creation failed is not kept: the next request tries again.
+        systemsInOrder.pop_back();
+        systemsByType.erase(&type);
+        throw;
+    }
+    return result;
+}
+
+EntitySystem* World::GetExistingSystem(const TypeInfo& type) const {
+    auto found = systemsByType.find(&type);
+    return found == systemsByType.end() ? nullptr : found->second.get();
+}
+
+std::vector<EntitySystem*> World::Systems() const { return systemsInOrder; }
+
+World& World::Active() {
+    if (scopedWorld != nullptr) return *scopedWorld;
+    Runtime* runtime = Runtime::CurrentOrNull();
+    if (runtime == nullptr) throw EngineError("World: there is no active world (no engine is running)");
+    if (!runWorld.world || runWorld.runtimeSerial != runtime->serial()) {
+        runWorld.world.reset();
+        runWorld.world = std::make_unique<World>(runtime->types());
+        runWorld.runtimeSerial = runtime->serial();
+    }
+    return *runWorld.world;
+}
+
+World::ScopedActive::ScopedActive(World& world) : previous(scopedWorld) { scopedWorld = &world; }
+
+World::ScopedActive::~ScopedActive() { scopedWorld = previous; }
+
+}  // namespace Engine
