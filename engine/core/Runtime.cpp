@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,11 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/devices/DesktopNotifications.h"
+#include "engine/platform/devices/DesktopReachability.h"
+#include "engine/platform/devices/DesktopShareSheet.h"
+#include "engine/platform/devices/DesktopUrlOpener.h"
+#include "engine/platform/devices/DesktopVibration.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
@@ -79,6 +85,12 @@ Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtime
     applicationService->assetsPath = options.assetsDir.empty() ? std::filesystem::path(POMVALE_ASSETS_DIR) : options.assetsDir;
     screenService = std::make_unique<ScreenState>();
     clipboardService = options.clipboard ? std::move(options.clipboard) : std::make_unique<HeadlessClipboard>();
+    notificationsService = options.notifications ? std::move(options.notifications)
+                                                 : std::make_unique<DesktopNotifications>(dataDir / "Notifications.json");
+    shareSheetService = options.shareSheet ? std::move(options.shareSheet) : std::make_unique<DesktopShareSheet>(*this);
+    urlOpenerService = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>(!isHeadless);
+    vibrationService = options.vibration ? std::move(options.vibration) : std::make_unique<DesktopVibration>();
+    reachabilityService = options.reachability ? std::move(options.reachability) : std::make_unique<DesktopReachability>();
     inputService = std::make_unique<InputState>();
     schedulerService = std::make_unique<FrameScheduler>();
     FrameScheduler::SetCurrent(schedulerService.get());
@@ -187,10 +199,16 @@ void Runtime::RunFixedSteps(FrameStats& stats) {
 }
 
 void Runtime::RunStarts() {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component == nullptr || component->started || !component->awoken || !component->isActiveAndEnabled()) {
+    // Only components that have not started are looked at; those that cannot start yet (inactive or
+    // disabled) wait in the list.
+    if (pendingStarts.empty()) return;
+    std::vector<Handle<Component>> waiting = std::move(pendingStarts);
+    pendingStarts.clear();
+    for (const Handle<Component>& handle : waiting) {
+        Component* component = handle.Get();
+        if (component == nullptr || component->started) continue;
+        if (!component->awoken || !component->isActiveAndEnabled()) {
+            pendingStarts.push_back(handle);
             continue;
         }
         component->started = true;
@@ -285,8 +303,15 @@ std::vector<GameObject*> Runtime::AllGameObjects() const {
 }
 
 void Runtime::RegisterComponent(Component& component) {
+    // Transforms have no frame hooks; leaving them out halves the per-frame walks.
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        component.updateSlot = std::numeric_limits<std::size_t>::max();
+        component.started = true;
+        return;
+    }
     component.updateSlot = components.size();
     components.push_back(&component);
+    pendingStarts.emplace_back(&component);
 }
 
 void Runtime::UnregisterComponent(Component& component) noexcept {

@@ -23,6 +23,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/devices/DevicePlugins.h"
 #include "engine/time/WallClock.h"
 
 namespace Engine {
@@ -48,6 +49,12 @@ struct RuntimeOptions {
     std::optional<std::uint64_t> randomSeed;   // none: unseeded, as in the game
     std::unique_ptr<IClock> clock;             // none: the system clock
     std::unique_ptr<IClipboard> clipboard;     // none: an in-memory clipboard
+    // Device plugins; none: the desktop's (see engine/platform/devices), tests pass scripted ones.
+    std::unique_ptr<INotifications> notifications;
+    std::unique_ptr<IShareSheet> shareSheet;
+    std::unique_ptr<IUrlOpener> urlOpener;
+    std::unique_ptr<IVibration> vibration;
+    std::unique_ptr<IReachability> reachability;
     TypeRegistry* types = nullptr;             // none: TypeRegistry::Current()
 };
 
@@ -81,6 +88,11 @@ public:
     [[nodiscard]] ApplicationInfo& application() noexcept { return *applicationService; }
     [[nodiscard]] ScreenState& screen() noexcept { return *screenService; }
     [[nodiscard]] IClipboard& clipboard() noexcept { return *clipboardService; }
+    [[nodiscard]] INotifications& notifications() noexcept { return *notificationsService; }
+    [[nodiscard]] IShareSheet& shareSheet() noexcept { return *shareSheetService; }
+    [[nodiscard]] IUrlOpener& urlOpener() noexcept { return *urlOpenerService; }
+    [[nodiscard]] IVibration& vibration() noexcept { return *vibrationService; }
+    [[nodiscard]] IReachability& reachability() noexcept { return *reachabilityService; }
     [[nodiscard]] InputState& input() noexcept { return *inputService; }
     [[nodiscard]] FrameScheduler& scheduler() noexcept { return *schedulerService; }
     [[nodiscard]] SceneService& scenes() noexcept { return *sceneService; }
@@ -164,6 +176,11 @@ private:
     std::unique_ptr<ApplicationInfo> applicationService;
     std::unique_ptr<ScreenState> screenService;
     std::unique_ptr<IClipboard> clipboardService;
+    std::unique_ptr<INotifications> notificationsService;
+    std::unique_ptr<IShareSheet> shareSheetService;
+    std::unique_ptr<IUrlOpener> urlOpenerService;
+    std::unique_ptr<IVibration> vibrationService;
+    std::unique_ptr<IReachability> reachabilityService;
     std::unique_ptr<InputState> inputService;
     std::unique_ptr<FrameScheduler> schedulerService;
     std::unique_ptr<SceneService> sceneService;
@@ -174,7 +191,8 @@ private:
     std::filesystem::path ownedTempDataDir;
 
     std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
-    std::vector<Component*> components;                 // creation order; null slots compacted at frame end
+    std::vector<Component*> components;                 // creation order, transforms left out; null slots compacted at frame end
+    std::vector<Handle<Component>> pendingStarts;       // components whose start step has not run
     bool componentsDirty = false;
     bool objectsDirty = false;
     std::vector<PendingDestroy> pendingDestroys;
@@ -197,11 +215,13 @@ namespace Engine {
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> result;
-    for (Component* component : components) {
-        if (component == nullptr) continue;
-        if (!includeInactive && !component->isActiveAndEnabled()) continue;
-        if (component->gameObject().sceneHandle() == assetSceneHandle) continue;
-        if (auto* match = dynamic_cast<T*>(component)) result.push_back(match);
+    for (const auto& object : objects) {
+        if (object == nullptr || (!includeInactive && !object->activeInHierarchy())) continue;
+        if (object->sceneHandle() == assetSceneHandle) continue;
+        for (const auto& component : object->components()) {
+            if (!includeInactive && !component->isActiveAndEnabled()) continue;
+            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+        }
     }
     return result;
 }

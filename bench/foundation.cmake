@@ -1,0 +1,1 @@
+pomvale_add_bench(bench_foundation SOURCES foundation/FoundationBench.cpp foundation/QuadTreeBench.cpp LIBS halvern_foundation)
