@@ -109,7 +109,6 @@ class Service final : public HalvernTools::ComponentSingleton<Service> {};
 
 TEST(ComponentSingleton, MadeOnDemandKeptAcrossLoadsAndRemadeAfterDestroy) {
     TestSupport::EngineFixture engine(FoundationOptions());
-    engine.types();
     Service& made = Service::instance();
     EXPECT_EQ(&Service::instance(), &made);
     ASSERT_TRUE(engine.LoadScene(emptyScene));

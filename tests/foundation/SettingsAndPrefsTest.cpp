@@ -170,7 +170,9 @@ TEST(BuildInfo, DescriptionFromAssetAndManifest) {
         if (c.manifest != nullptr) engine.WriteAsset("Resources/CloudBuildManifest.json", c.manifest);
         EXPECT_EQ(HalvernTools::BuildInfoManager::buildInfo(), c.expected);
         EXPECT_EQ(HalvernTools::BuildInfo::instance().isCloud, c.manifest != nullptr);
-        if (c.manifest == nullptr) EXPECT_EQ(HalvernTools::BuildInfo::instance().cloudBuildNumber, "-1");
+        if (c.manifest == nullptr) {
+            EXPECT_EQ(HalvernTools::BuildInfo::instance().cloudBuildNumber, "-1");
+        }
     }
 }
 

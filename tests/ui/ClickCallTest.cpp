@@ -1,0 +1,68 @@
+#include "ui/ClickCall.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "foundation/Errors.h"
+#include "tests/ui/WindowsTestSupport.h"
+
+namespace {
+
+using Engine::GameObject;
+using HalvernTools::ClickCall;
+using ::testing::HasSubstr;
+
+struct Bound {
+    Engine::Button* button;
+    ClickCall* call;
+};
+
+Bound MakeButton(Engine::Component* target, const std::string& method) {
+    GameObject& object = GameObject::Create("Button");
+    object.SetActive(false);
+    auto& button = object.AddComponent<Engine::Button>();
+    auto& call = object.AddComponent<ClickCall>();
+    call.target = target;
+    call.method = method;
+    object.SetActive(true);
+    return {&button, &call};
+}
+
+TEST(ClickCall, AClickCallsTheNamedMethodWithVirtualDispatch) {
+    TestSupport::EngineFixture engine(WindowTests::Options());
+    WindowTests::LoggingWindow::log = nullptr;
+    auto& window = GameObject::Create("Window").AddComponent<WindowTests::PlainWindow>();
+    auto [button, call] = MakeButton(&window, "OnClosePressed");
+    button->onClick.Invoke();
+    EXPECT_FALSE(window.shown());
+}
+
+TEST(ClickCall, AnUnknownMethodOrAMissingTargetFailsClearly) {
+    TestSupport::EngineFixture engine(WindowTests::Options());
+    auto& window = GameObject::Create("Window").AddComponent<WindowTests::PlainWindow>();
+    struct Case {
+        const char* name;
+        Engine::Component* target;
+        const char* method;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown name", &window, "OnFlyPressed", "not a callable method"},
+        {"method of another class", &window, "OnNoPressed", "not a callable method"},
+        {"no target", nullptr, "OnClosePressed", "is gone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [button, call] = MakeButton(c.target, c.method);
+        try {
+            button->onClick.Invoke();
+            FAIL() << "no error";
+        } catch (const HalvernTools::ToolkitError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+        EXPECT_TRUE(window.shown());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "ui/HVNButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "foundation/Errors.h"
+#include "ui/UiHaptics.h"
+
+namespace HalvernTools {
+
+void HVNButton::Awake() {
+    button = gameObject().GetComponent<Engine::Button>();
+    if (!button) {
+        Engine::Log::Error("HVNButton: '%s' has no button on its object", name().c_str());
+        return;
+    }
+    const Engine::Handle<HVNButton> self(this);
+    button->onClick.AddListener([self] {
+        if (HVNButton* alive = self.Get()) alive->OnPressed();
+    });
+}
+
+void HVNButton::OnPressed() {
+    if (haptic) UiHaptics::Vibrate();
+    if (sound) throw ToolkitError("audio is not enabled");
+}
+
+}  // namespace HalvernTools

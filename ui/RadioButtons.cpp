@@ -1,0 +1,49 @@
+#include "ui/RadioButtons.h"
+
+namespace HalvernTools {
+
+void RadioButtons::Awake() {
+    if (!inited) Init();
+}
+
+void RadioButtons::Init() {
+    inited = true;
+    // The start value marks every toggle, even when it equals the current one.
+    initing = true;
+    SetOnToggleInd(startInd);
+    initing = false;
+    const Engine::Handle<RadioButtons> self(this);
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        Engine::Toggle* toggle = toggles[i].Get();
+        if (toggle == nullptr) continue;
+        const int index = static_cast<int>(i);
+        toggle->onValueChanged.AddListener([self, index](bool isOn) {
+            if (RadioButtons* group = self.Get()) group->OnToggleChanged(index, isOn);
+        });
+    }
+}
+
+void RadioButtons::SetOnToggleInd(int value) {
+    if (!inited) Init();
+    if (value == toggleInd && !initing) return;
+    toggleInd = value;
+    programChange = true;
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        if (Engine::Toggle* toggle = toggles[i].Get()) toggle->SetIsOn(static_cast<int>(i) == value);
+    }
+    programChange = false;
+}
+
+void RadioButtons::OnToggleChanged(int index, bool isOn) {
+    if (programChange) return;
+    int changed = toggleInd;
+    if (index == toggleInd) {
+        if (!isOn) changed = -1;
+    } else if (isOn) {
+        changed = index;
+    }
+    SetOnToggleInd(changed);
+    onToggleIndChanged.Invoke(changed);
+}
+
+}  // namespace HalvernTools

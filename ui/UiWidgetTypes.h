@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HalvernTools {
+
+// Registers the toolkit's widgets, press gate, joystick and screen-layout components (and the
+// screen settings asset) with their serialised fields. Needs the engine's UI types and the
+// foundation's settings base registered first; RegisterUiTypes calls it.
+void RegisterUiWidgetTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HalvernTools
