@@ -33,6 +33,8 @@ public:
         return type == nullptr ? nullptr : dynamic_cast<T*>(GetByType(*type));
     }
     [[nodiscard]] static Controller* GetByType(const Engine::TypeInfo& type);
+    // The player's balance: amount of the root's PlayerMoneyController; ToolkitError without one.
+    [[nodiscard]] static double money();
 
     // The package's creation hook: runs the base step, then switches the system off for the
     // package so that only the root updates it.

@@ -1,6 +1,7 @@
 #include "ECSGame/ECSGameTypes.h"
 
 #include "ECSGame/DurableProcessSystem.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/SaveMigrationTypes.h"
 #include "ECSGame/EntityView.h"
 #include "ECSGame/GameRoot.h"
 #include "ECSGame/GameTime.h"
@@ -8,6 +9,23 @@
 #include "ECSGame/IdsController.h"
 #include "ECSGame/PlayerController.h"
 #include "ECSGame/StringChar.h"
+#include "ECSGame/levels/Level.h"
+#include "ECSGame/levels/LevelsTypes.h"
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/locations/LocationsController.h"
+#include "ECSGame/locations/LocationsTypes.h"
+#include "ECSGame/money/MoneyTypes.h"
+#include "ECSGame/money/PlayerMoneyController.h"
+#include "ECSGame/upgradable/UpgradableController.h"
+#include "ECSGame/upgradable/UpgradableTypes.h"
+#if defined(HALVERN_MONEY_SKINS)
+#include "ECSGame/skins/MoneySkinController.h"
+#endif
+#include "ECSGame/skins/ProgressSkinController.h"
+#include "ECSGame/tutorial/Highlighter.h"
+#include "ECSGame/tutorial/TutorialButton.h"
+#include "ECSGame/tutorial/TutorialController.h"
+#include "ECSGame/tutorial/TutorialManager.h"
 #include "engine/core/Component.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -38,6 +56,11 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
     // Text kept in the store.
     RegisterBufferElementType<StringChar>(registry, "StringChar", "HalvernTools.ECSGame.StringChar")
         .Field("charInt", &StringChar::charInt);
+    RegisterBufferElementType<Skin>(registry, "Skin", "HalvernTools.ECSGame.Skin").Field("locked", &Skin::locked);
+    RegisterBufferElementType<Tutorial::TutorialChapterData>(registry, "TutorialChapterData",
+                                                             "HalvernTools.ECSGame.Tutorial.TutorialChapterData")
+        .Field("completedCount", &Tutorial::TutorialChapterData::completedCount)
+        .Field("lastCompletedStep", &Tutorial::TutorialChapterData::lastCompletedStep);
 
     // Game time and offline time.
     registry.Enum<OfflineType>("OfflineType", "HalvernTools.ECSGame.OfflineType",
@@ -63,11 +86,70 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
         .Field("lastOnlineTimestamp", &GameTimeData::lastOnlineTimestamp)
         .Field("totalOnlineTime", &GameTimeData::totalOnlineTime)
         .Field("totalOfflineTime", &GameTimeData::totalOfflineTime);
+    // Levels.
+    registry.Enum<Level::State>("State", "HalvernTools.ECSGame.Level+State",
+                                {{"inMenu", Level::State::inMenu},
+                                 {"playing", Level::State::playing},
+                                 {"win", Level::State::win},
+                                 {"lose", Level::State::lose}});
+    RegisterComponentType<Level>(registry, "Level", "HalvernTools.ECSGame.Level")
+        .Field("state", &Level::state)
+        .Field("levelsPlayed", &Level::levelsPlayed);
+    // Skins.
+    RegisterComponentType<MoneySkin>(registry, "MoneySkin", "HalvernTools.ECSGame.MoneySkin")
+        .Field("_", &MoneySkin::_);
+    RegisterComponentType<ProgressSkin>(registry, "ProgressSkin", "HalvernTools.ECSGame.ProgressSkin")
+        .Field("percentsProgress", &ProgressSkin::percentsProgress)
+        .Field("skinIndToUnlock", &ProgressSkin::skinIndToUnlock);
+    RegisterComponentType<SkinsData>(registry, "SkinsData", "HalvernTools.ECSGame.SkinsData")
+        .Field("activeSkinInd", &SkinsData::activeSkinInd);
+    // Upgradables.
+    RegisterComponentType<Upgradable::Locked>(registry, "Locked", "HalvernTools.ECSGame.Upgradable.Locked")
+        .Field("ignored", &Upgradable::Locked::ignored);
+    RegisterComponentType<Upgradable::CountUpgradable>(registry, "CountUpgradable",
+                                                       "HalvernTools.ECSGame.Upgradable.CountUpgradable")
+        .Field("count", &Upgradable::CountUpgradable::count);
+    RegisterComponentType<Upgradable::QualityUpgradable>(registry, "QualityUpgradable",
+                                                         "HalvernTools.ECSGame.Upgradable.QualityUpgradable")
+        .Field("quality", &Upgradable::QualityUpgradable::quality)
+        .Field("level", &Upgradable::QualityUpgradable::level);
+    // Tutorial.
+    RegisterComponentType<Tutorial::TutorialData>(registry, "TutorialData",
+                                                  "HalvernTools.ECSGame.Tutorial.TutorialData")
+        .Field("ignored", &Tutorial::TutorialData::ignored);
     RegisterComponentType<Player::IsPlayer>(registry, "IsPlayer", "HalvernTools.ECSGame.Player.IsPlayer")
         .Field("ignored", &Player::IsPlayer::ignored);
+    // Money.
+    {
+        namespace Money = Player::Money;
+        registry.Enum<Money::CurrencyType>("CurrencyType", "HalvernTools.ECSGame.Player.Money.CurrencyType",
+                                           {{"Soft", Money::CurrencyType::Soft}, {"Hard", Money::CurrencyType::Hard}});
+        registry.Enum<Money::MoneySoaking::State>(
+            "State", "HalvernTools.ECSGame.Player.Money.MoneySoaking+State",
+            {{"Explosion", Money::MoneySoaking::State::Explosion},
+             {"FirstAddingDelay", Money::MoneySoaking::State::FirstAddingDelay},
+             {"AddingMoney", Money::MoneySoaking::State::AddingMoney}});
+        RegisterComponentType<Money::IncomeMultiplier>(registry, "IncomeMultiplier",
+                                                       "HalvernTools.ECSGame.Player.Money.IncomeMultiplier")
+            .Field("multiplier", &Money::IncomeMultiplier::multiplier);
+        RegisterComponentType<Money::PlayerMoney>(registry, "PlayerMoney", "HalvernTools.ECSGame.Player.Money.PlayerMoney")
+            .Field("amount", &Money::PlayerMoney::amount)
+            .Field("income", &Money::PlayerMoney::income)
+            .Field("remainingToUpdate", &Money::PlayerMoney::remainingToUpdate);
+        RegisterComponentType<Money::MoneySoaking>(registry, "MoneySoaking",
+                                                   "HalvernTools.ECSGame.Player.Money.MoneySoaking")
+            .Field("state", &Money::MoneySoaking::state)
+            .Field("currency", &Money::MoneySoaking::currency)
+            .Field("totalIncome", &Money::MoneySoaking::totalIncome)
+            .Field("moneyChunksCompleted", &Money::MoneySoaking::moneyChunksCompleted)
+            .Field("bonus", &Money::MoneySoaking::bonus);
+    }
+    // Locations.
+    RegisterComponentType<Locations::LocationsData>(registry, "LocationsData",
+                                                    "HalvernTools.ECSGame.Locations.LocationsData")
+        .Field("currLocationInd", &Locations::LocationsData::currLocationInd);
 
-    // The framework's controllers, in discovery order. The money module adds
-    // UpdateAfter<PlayerMoneyController>() to GameTimeController when it lands.
+    // The framework's controllers, in discovery order.
     registry.Class<AbstractDurableProcessSystem<DurableProcess>, Controller>(
                 "AbstractDurableProcessSystem`1", "HalvernTools.ECSGame.AbstractDurableProcessSystem`1")
         .GenericDefinition()
@@ -75,10 +157,78 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
     registry.Class<DurableProcessSystem, AbstractDurableProcessSystem<DurableProcess>>(
         "DurableProcessSystem", "HalvernTools.ECSGame.DurableProcessSystem");
     registry.Class<IdsController, Controller>("IdsController", "HalvernTools.ECSGame.IdsController");
+    registry.Class<SkinsController, Controller>("SkinsController", "HalvernTools.ECSGame.SkinsController").Abstract();
+#if defined(HALVERN_MONEY_SKINS)
+    registry.Class<MoneySkinController, SkinsController>("MoneySkinController",
+                                                         "HalvernTools.ECSGame.MoneySkinController")
+        .Abstract();
+#endif
+    registry.Class<ProgressSkinController, SkinsController>("ProgressSkinController",
+                                                            "HalvernTools.ECSGame.ProgressSkinController")
+        .Abstract();
+    registry.Class<Tutorial::TutorialController, Controller>("TutorialController",
+                                                             "HalvernTools.ECSGame.Tutorial.TutorialController");
     registry.Class<Player::PlayerController, Controller>("PlayerController",
                                                          "HalvernTools.ECSGame.Player.PlayerController");
+    // Abstract: the game derives its money controller from it, which inherits the ordering.
+    registry.Class<Player::Money::PlayerMoneyController, Controller>("PlayerMoneyController",
+                                                                     "HalvernTools.ECSGame.Player.Money.PlayerMoneyController")
+        .Abstract()
+        .UpdateAfter<Player::PlayerController>();
     registry.Class<GameTimeController, Controller>("GameTimeController", "HalvernTools.ECSGame.GameTimeController")
-        .Implements<IOfflineTimeReceiver>();
+        .Implements<IOfflineTimeReceiver>()
+        .UpdateAfter<Player::Money::PlayerMoneyController>();
+
+    // The meta-game's abstract controllers, which the game derives from.
+    registry.Interface<Locations::ILocationSet>("ILocationSet", "HalvernTools.ECSGame.Locations.ILocationSet");
+    registry.Interface<Locations::ILocationChanged>("ILocationChanged", "HalvernTools.ECSGame.Locations.ILocationChanged");
+    registry.Interface<Locations::ILocationPlay>("ILocationPlay", "HalvernTools.ECSGame.Locations.ILocationPlay");
+    registry.Interface<Locations::ILocationLeave>("ILocationLeave", "HalvernTools.ECSGame.Locations.ILocationLeave");
+    registry.Class<Locations::LocationsController, Controller>("LocationsController",
+                                                               "HalvernTools.ECSGame.Locations.LocationsController");
+    registry.Class<WinnableLocationsController, Locations::LocationsController>(
+                "WinnableLocationsController", "HalvernTools.ECSGame.WinnableLocationsController")
+        .Implements<Locations::ILocationSet>();
+    registry.Class<LevelBasedController, WinnableLocationsController>("LevelBasedController",
+                                                                      "HalvernTools.ECSGame.LevelBasedController");
+    registry.Class<Upgradable::UpgradableController, Controller>("UpgradableController",
+                                                                 "HalvernTools.ECSGame.Upgradable.UpgradableController");
+    registry.Class<Upgradable::CountUpgradableController, Upgradable::UpgradableController>(
+        "CountUpgradableController", "HalvernTools.ECSGame.Upgradable.CountUpgradableController");
+    registry.Class<Upgradable::QualityUpgradableController, Upgradable::UpgradableController>(
+        "QualityUpgradableController", "HalvernTools.ECSGame.Upgradable.QualityUpgradableController");
+    registry.Class<Upgradable::UnlockController, Controller>("UnlockController",
+                                                             "HalvernTools.ECSGame.Upgradable.UnlockController");
+
+    // The meta-game's scene side, when the registry has the toolkit UI.
+    Player::Money::RegisterMoneySceneTypes(registry);
+    Upgradable::RegisterUpgradableSceneTypes(registry);
+    Locations::RegisterLocationsSceneTypes(registry);
+    RegisterLevelsSceneTypes(registry);
+
+    // Skin view configs and the tutorial's scene parts.
+    registry.Class<MoneySkinsViewConfig, Engine::Component>("MoneySkinsViewConfig",
+                                                            "HalvernTools.ECSGame.MoneySkinsViewConfig");
+    registry.Class<ProgressSkinsViewConfig, Engine::Component>("ProgressSkinsViewConfig",
+                                                               "HalvernTools.ECSGame.ProgressSkinsViewConfig");
+    registry.Class<Tutorial::TutorialSettings, SettingsScriptableBase>("TutorialSettings",
+                                                                      "HalvernTools.ECSGame.Tutorial.TutorialSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("enabledByDefaultInDevelop", &Tutorial::TutorialSettings::enabledByDefaultInDevelop)
+        .Field("_enabled", &Tutorial::TutorialSettings::_enabled)
+        .Field("_enabledInited", &Tutorial::TutorialSettings::_enabledInited);
+    registry.Class<Tutorial::TutorialManager, Engine::Component>("TutorialManager",
+                                                                "HalvernTools.ECSGame.Tutorial.TutorialManager")
+        .Field("chapterUpdateInterval", &Tutorial::TutorialManager::chapterUpdateInterval);
+    registry.Class<Tutorial::Highlighter, Engine::Component>("Highlighter", "HalvernTools.ECSGame.Tutorial.Highlighter");
+    registry.Class<Tutorial::TutorialButton, Engine::Component>("TutorialButton",
+                                                               "HalvernTools.ECSGame.Tutorial.TutorialButton");
+    registry.Class<Tutorial::TutorialChapter, Engine::Component>("TutorialChapter",
+                                                                "HalvernTools.ECSGame.Tutorial.TutorialChapter")
+        .Abstract();
+
+    // The save file's migration settings and what's-new window (no saved types).
+    DataMigration::RegisterSaveMigrationTypes(registry);
 }
 
 }  // namespace HalvernTools::ECSGame

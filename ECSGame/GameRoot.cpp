@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ECSGame/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -81,7 +82,7 @@ ViewControllerBase& GameRoot<void>::GetViewController(const TypeInfo& type) cons
 
 // --- Section: Creation and world initialisation ---
 
-std::unique_ptr<ISaveService> GameRoot<void>::CreateSaveService() { return std::make_unique<NoSaveService>(); }
+std::unique_ptr<ISaveService> GameRoot<void>::CreateSaveService() { return std::make_unique<SerializationSaveService>(); }
 
 ISaveService& GameRoot<void>::saveService() {
     if (!saver) saver = CreateSaveService();

@@ -114,7 +114,7 @@ public:
 protected:
     // The registered class whose pointer fields receive the controllers of exactly their type.
     [[nodiscard]] virtual const Engine::TypeInfo& GetTSelf() const = 0;
-    // The save service of this root; the default keeps nothing.
+    // The save service of this root; the default is the save file (Serialization).
     [[nodiscard]] virtual std::unique_ptr<ISaveService> CreateSaveService();
     virtual void OnBeforeWorldInited();
     virtual void OnWorldInited();

@@ -59,6 +59,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown argument '" + arg + "'"};
         }
     }
+    if (!options.screenshot.empty() && options.frames == 0) {
+        return {std::nullopt, "--screenshot needs at least one frame to draw"};
+    }
     return {options, {}};
 }
 

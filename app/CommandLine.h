@@ -3,6 +3,7 @@
 // The pomvale command line:
 //   pomvale [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--screenshot FILE]
 // --headless runs N frames (default 300) of dt seconds (default 1/60) with no window, then quits.
+// --screenshot renders N frames (default 3) of dt seconds offscreen and writes the last as a PNG.
 
 #include <filesystem>
 #include <optional>
@@ -13,7 +14,7 @@ namespace Pomvale {
 
 struct CommandLine {
     bool headless = false;
-    int frames = -1;                       // -1: until the window closes (300 when headless)
+    int frames = -1;                       // -1: until the window closes (300 headless, 3 for a screenshot)
     float dt = 1.0f / 60.0f;
     std::filesystem::path dataDir;         // empty: $XDG_DATA_HOME/Pomvale
     std::filesystem::path screenshot;      // empty: none

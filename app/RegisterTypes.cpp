@@ -1,14 +1,22 @@
 #include "app/RegisterTypes.h"
 
+#include "ECSGame/ECSGameTypes.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "services/ServicesTypes.h"
+#include "ui/UiTypes.h"
 
 namespace Pomvale {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineTypes(registry);
+    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
+    HalvernTools::RegisterUiTypes(registry);
+    HalvernTools::RegisterServicesTypes(registry);
+    HalvernTools::ECSGame::RegisterECSGameTypes(registry);
     registry.Finalize();
 }
 

@@ -2,6 +2,7 @@
 // the frame loop, in a window or headless.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneService.h"
+#if POMVALE_HAS_WINDOW
+#include "engine/platform/sdl/SdlClipboard.h"
+#include "engine/render/GameLoop.h"
+#include "engine/render/Window.h"
+#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -34,13 +40,54 @@ int main(int argc, char** argv) {
     runtimeOptions.dataDir = options.dataDir.empty() ? Pomvale::DefaultDataDir() : options.dataDir;
     runtimeOptions.headless = true;
     runtimeOptions.types = &registry;
+    // A screenshot is drawn offscreen, so it needs no display; otherwise the window is the game's.
+    const bool screenshot = !options.screenshot.empty();
+#if POMVALE_HAS_WINDOW
+    std::unique_ptr<Engine::Window> window;
+    if (screenshot || !options.headless) {
+        Engine::WindowOptions windowOptions;
+        windowOptions.offscreen = screenshot;
+        window = Engine::Window::Open(windowOptions);
+        if (!window) {
+            std::fprintf(stderr, "pomvale: the window cannot open (see the log above)%s\n",
+                         screenshot ? "" : "; --headless runs the game without one");
+            return 1;
+        }
+        runtimeOptions.headless = false;
+        runtimeOptions.clipboard = std::make_unique<Engine::SdlClipboard>();
+    }
+#else
+    if (screenshot) {
+        std::fprintf(stderr, "pomvale: this build has no renderer (POMVALE_WINDOW is off), so --screenshot cannot work\n");
+        return 2;
+    }
+    if (!options.headless) std::printf("pomvale: this build has no window; running headless\n");
+#endif
     Engine::Runtime runtime(std::move(runtimeOptions));
     Pomvale::SetupServices(runtime);
+#if POMVALE_HAS_WINDOW
+    // Before the scene loads, so its canvases and cameras see the window's size from the start.
+    if (window) window->Attach(runtime);
+#endif
 
     if (runtime.scenes().sceneCountInBuildSettings() > 0 && !runtime.scenes().LoadSceneNow(0)) {
         std::fprintf(stderr, "pomvale: the first scene cannot be loaded (see the log above)\n");
         return 1;
     }
+#if POMVALE_HAS_WINDOW
+    if (window) {
+        Engine::GameLoopOptions loop;
+        loop.frames = screenshot && options.frames < 0 ? 3 : options.frames;
+        if (screenshot) loop.fixedDelta = options.dt;
+        loop.screenshot = options.screenshot;
+        const Engine::GameLoopResult ran = Engine::RunGameLoop(runtime, *window, loop);
+        if (screenshot && !ran.screenshotWritten) {
+            std::fprintf(stderr, "pomvale: no screenshot was written to %s (see the log above)\n", options.screenshot.c_str());
+            return 1;
+        }
+        return 0;
+    }
+#endif
     const int frames = options.frames >= 0 ? options.frames : 300;
     for (int frame = 0; frame < frames && !runtime.quitWasRequested(); ++frame) {
         runtime.StepFrame(options.dt);

@@ -1,2 +1,3 @@
 pomvale_add_bench(bench_engine_entities SOURCES engine/entities/EntityStoreBench.cpp LIBS engine)
 pomvale_add_bench(bench_ecsgame SOURCES ECSGame/GameLoopBench.cpp LIBS halvern_ecsgame test_support)
+pomvale_add_bench(bench_save_file SOURCES ECSGame/SaveFileBench.cpp LIBS halvern_ecsgame)

@@ -3,7 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "foundation/AnimationStoryboard.h"
+#include "foundation/BalanceSettings.h"
 #include "foundation/BuildMode.h"
+#include "foundation/ConfigExportImport.h"
 #include "foundation/DefinesSettings.h"
 #include "foundation/HVNGameRoot.h"
 #include "foundation/SmallBehaviours.h"
@@ -106,6 +109,22 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field("length", &OrientationView::length)
         .Field("width", &OrientationView::width)
         .Field("color", &OrientationView::color);
+
+    registry.Class<BalanceSettingsBase, Component>("BalanceSettings", "HalvernTools.BalanceSettings").Abstract();
+    registry.Interface<ILocationBalanceSettings>("ILocationBalanceSettings", "HalvernTools.ILocationBalanceSettings");
+    registry.Class<ConfigExportImport, Component>("ConfigExportImport", "HalvernTools.ConfigExportImport")
+        .Field("save", &ConfigExportImport::save)
+        .Field("load", &ConfigExportImport::load)
+        .Field("copy", &ConfigExportImport::copy)
+        .Field("paste", &ConfigExportImport::paste)
+        .Field("clear", &ConfigExportImport::clear);
+
+    registry.Struct<AnimationStoryboard::Item>("Item", "HalvernTools.AnimationStoryboard+Item")
+        .Field("startFrame", &AnimationStoryboard::Item::startFrame)
+        .Field("endFrame", &AnimationStoryboard::Item::endFrame)
+        .Field("_repeats", &AnimationStoryboard::Item::_repeats);
+    registry.Struct<AnimationStoryboard>("AnimationStoryboard", "HalvernTools.AnimationStoryboard")
+        .Field("items", &AnimationStoryboard::items);
 
     registry.RunAfterFirstSceneLoad(&HVNGameRoot::InitOnStart);
 }

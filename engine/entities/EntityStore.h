@@ -25,6 +25,7 @@
 //   ForEachEntity(action), GetAllEntities()                       every live entity, creation order
 //   GetComponentTypes(e), GetBufferTypes(e)                        the types on e, in registry order
 //   HasComponent(e, type)  GetComponentValue(e, type)  SetComponentValue(e, value)
+//   GetComponentValues(type)    (every holder with the address of its value, creation order)
 //   AddComponent(e, type) (default value)  AddComponentValue(e, value)  RemoveComponent(e, type)
 //   GetComponentRaw(e, type, out)  SetComponentRaw(e, type, in)  AddComponentRaw(e, type, in)
 //   HasBuffer(e, type)  AddBuffer(e, type)  RemoveBuffer(e, type)
@@ -44,6 +45,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/entities/BoxedValue.h"
@@ -174,6 +176,17 @@ public:
     bool AddComponentValue(Entity entity, const BoxedValue& value);
     // Entities having a component of that type, in creation order.
     [[nodiscard]] std::vector<Entity> GetEntitiesWith(const TypeInfo& type) const;
+    // The same entities, each with the address of its stored value (type.size bytes), for reading
+    // a whole type at once (the save). The addresses stay valid until the next structural change.
+    [[nodiscard]] std::vector<std::pair<Entity, const void*>> GetComponentValues(const TypeInfo& type) const {
+        const detail::ComponentPool& pool = ComponentsOf(type);
+        std::vector<std::pair<Entity, const void*>> result;
+        result.reserve(pool.members.Size());
+        for (const std::uint32_t index : pool.members.Members()) {
+            result.emplace_back(Entity{index, slots[index].version}, pool.At(index));
+        }
+        return result;
+    }
 
     // --- By type descriptor: buffers ---
     [[nodiscard]] std::vector<const TypeInfo*> GetBufferTypes(Entity entity) const;

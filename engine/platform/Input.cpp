@@ -143,5 +143,6 @@ bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
 bool Input::anyKey() { return State().anyKey(); }
 const std::string& Input::inputString() { return State().inputString(); }
+bool Input::touchSupported() { return State().touchSupported(); }
 
 }  // namespace Engine

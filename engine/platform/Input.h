@@ -62,6 +62,9 @@ public:
     [[nodiscard]] bool GetKeyUp(KeyCode key) const noexcept;
     [[nodiscard]] bool anyKey() const noexcept;
     [[nodiscard]] const std::string& inputString() const noexcept { return frameText; }
+    // Whether the device has a touch screen; false on the desktop unless the platform (or a test) says so.
+    [[nodiscard]] bool touchSupported() const noexcept { return hasTouchScreen; }
+    void SetTouchSupported(bool value) noexcept { hasTouchScreen = value; }
 
 private:
     struct FingerEvent {
@@ -96,6 +99,7 @@ private:
     std::array<bool, keyCount> keyDown{};
     std::array<bool, keyCount> keyUp{};
     std::string frameText;
+    bool hasTouchScreen = false;
 };
 
 // Static facade over the current runtime's input.
@@ -114,6 +118,7 @@ public:
     [[nodiscard]] static bool GetKeyUp(KeyCode key);
     [[nodiscard]] static bool anyKey();
     [[nodiscard]] static const std::string& inputString();
+    [[nodiscard]] static bool touchSupported();
 };
 
 }  // namespace Engine

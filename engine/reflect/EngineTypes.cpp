@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
@@ -63,6 +64,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     // Local position, rotation and scale belong to the scene form, not to the fields.
     registry.Class<Transform, Component>("Transform", "Engine.Transform");
     registry.Class<ScriptableObject, Object>("ScriptableObject", "Engine.ScriptableObject").Abstract();
+    RegisterParticleSystemTypes(registry);
 }
 
 }  // namespace Engine

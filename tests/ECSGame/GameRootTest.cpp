@@ -43,7 +43,7 @@ void SetBuildMode(HalvernTools::BuildModeType mode) { HalvernTools::BuildModeSet
 TEST_F(GameRootTest, UpdateOrderIsDiscoveryOrderMovedByDeclarations) {
     TestRoot& root = MakeRoot();
     // A, B, C discovered in that order, A updating after C: B, C, A.
-    EXPECT_EQ(UpdateOrder(root), (Strings{"DurableProcessSystem", "IdsController", "PlayerController", "B", "C", "A",
+    EXPECT_EQ(UpdateOrder(root), (Strings{"DurableProcessSystem", "IdsController", "TutorialController", "PlayerController", "B", "C", "A",
                                           "EveryThird", "FirstTwin", "SecondTwin", "OfflineRecorder",
                                           "SceneLoadedListener", "CountingProcessSystem", "TestGameTime"}));
 }
@@ -53,8 +53,8 @@ TEST_F(GameRootOrderTest, RelationsCoverSubclassesAndAreInherited) {
     // Discovered E, A, B, D, C, F: E after AfterC (which covers D), A after C, D after C through
     // its base, F before B.
     const Strings order = UpdateOrder(root);
-    ASSERT_GE(order.size(), 9u);
-    EXPECT_EQ(Strings(order.begin() + 3, order.begin() + 9), (Strings{"C", "D", "E", "A", "F", "B"}));
+    ASSERT_GE(order.size(), 10u);
+    EXPECT_EQ(Strings(order.begin() + 4, order.begin() + 10), (Strings{"C", "D", "E", "A", "F", "B"}));
 }
 
 TEST_F(GameRootTest, NewGameRunsTheHooksInOrder) {

@@ -3,12 +3,14 @@
 #include <fstream>
 
 #include "engine/reflect/EngineTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/scene/SceneService.h"
 
 namespace TestSupport {
 
 EngineFixture::EngineFixture(EngineFixtureOptions fixtureOptions) : options(std::move(fixtureOptions)) {
     Engine::RegisterEngineTypes(registry);
+    Engine::RegisterEngineUiTypes(registry);
     if (options.registerTypes) options.registerTypes(registry);
     registry.Finalize();
     scopedRegistry.emplace(registry);
@@ -42,6 +44,7 @@ void EngineFixture::Start() {
     manualClock = clockOwned.get();
     runtimeOptions.clock = std::move(clockOwned);
     runtimeOptions.types = &registry;
+    if (options.configureRuntime) options.configureRuntime(runtimeOptions);
     engine = std::make_unique<Engine::Runtime>(std::move(runtimeOptions));
 }
 

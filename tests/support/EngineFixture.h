@@ -27,6 +27,8 @@ struct EngineFixtureOptions {
     std::filesystem::path assetsDir;
     // Empty: a fresh temporary folder.
     std::filesystem::path dataDir;
+    // Adjusts the runtime's options before each start (scripted device plugins, for one).
+    std::function<void(Engine::RuntimeOptions&)> configureRuntime;
 };
 
 class EngineFixture {

@@ -55,6 +55,7 @@ TEST(NestedLayoutsUpdater, RebuildsNestedGroupsAtOnce) {
     inner.childControlWidth = false;
     inner.childControlHeight = false;
     inner.childForceExpandWidth = false;
+    inner.childForceExpandHeight = false;
     Engine::RectTransform& cell = TestSupport::MakeRect("Cell", row, {}, {30.0f, 40.0f});
     column.gameObject().AddComponent<HalvernTools::NestedLayoutsUpdater>();   // runs when enabled
     EXPECT_NEAR(row.rect().height, 40.0f, 1e-4f);

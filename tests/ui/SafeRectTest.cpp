@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "tests/ui/WidgetTestSupport.h"
+#include "ui/Joystick.h"
 #include "ui/NotchRect.h"
 #include "ui/ScreenSettings.h"
 #include "ui/TopShiftForNotch.h"
@@ -144,6 +145,41 @@ TEST(TopShiftForNotch, LowersTheTopEdgeByTheNotch) {
     screen.engine.runtime().screen().height = 0;
     screen.engine.StepFrame();
     EXPECT_FLOAT_EQ(panel.offsetMax().y, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SafeRect, SceneFormHoldsTheScreenWidgets) {
+    TestSupport::EngineFixture engine(WidgetTests::Options());
+    Engine::Screen::SetSize(1080, 2400);
+    Engine::Screen::SetSafeArea({0.0f, 0.0f, 1080.0f, 2300.0f});
+    const char* scene = R"({"objects": [
+      {"id": 1, "name": "Canvas", "components": [
+        {"type": "RectTransform"},
+        {"type": "Canvas"},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
+                                            "referenceResolution": {"x": 1080, "y": 1920}, "matchWidthOrHeight": 1}}]},
+      {"id": 2, "name": "Safe", "parent": 1, "components": [
+        {"type": "RectTransform"},
+        {"type": "SafeRect", "fields": {"additionalNotchHeight": 25}}]},
+      {"id": 3, "name": "Stick", "parent": 2, "components": [
+        {"type": "RectTransform"},
+        {"type": "Image"},
+        {"type": "Joystick", "fields": {"maxDistance": 150, "isFixed": true, "originView": {"ref": 4}}}]},
+      {"id": 4, "name": "Base", "parent": 3, "components": [{"type": "RectTransform"}]}
+    ]})";
+    ASSERT_TRUE(engine.LoadScene(scene));
+    Engine::GameObject* safe = Engine::GameObject::Find("Safe");
+    ASSERT_NE(safe, nullptr);
+    auto& rect = dynamic_cast<Engine::RectTransform&>(safe->transform());
+    EXPECT_NEAR(rect.offsetMax().y, -100.0f, 1e-3f);   // (100 + 25) pixels at 1920 / 2400
+    auto* stick = Engine::GameObject::Find("Stick")->GetComponent<HalvernTools::Joystick>();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_FLOAT_EQ(stick->maxDistance, 150.0f);
+    EXPECT_TRUE(stick->isFixed);
+    EXPECT_EQ(stick->originView.Get(), &Engine::GameObject::Find("Base")->transform());
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+// The save file service: keeps the whole entity store in one file, SaveWorld.dat in the app's
+// persistent data folder. The game root saves through it (autosave, background, quit) and loads
+// through it once per start-up; a load that fails means a new game. Main thread only; only the
+// mail of SendSaveToDeveloper runs in the background, after the file has been read.
+//
+// A save is written to a temporary file in the same folder, flushed and renamed over the old one,
+// so a failure or a crash midway leaves the last good save in place. A save file that exists but
+// does not load is copied to SaveWorld.broken.dat (one generation) before the new game's first
+// save replaces it, so that no player's progress is destroyed; release builds also mail it to the
+// developers as "Broken save".
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ECSGame/ISaveService.h"
+#include "engine/entities/EntityStore.h"
+
+namespace HalvernTools::ECSGame {
+
+class Serialization final {
+public:
+    // The persistent data folder followed by "/SaveWorld.dat".
+    [[nodiscard]] static std::string path();
+    // Where an unreadable save is kept aside: "SaveWorld.broken.dat" beside it.
+    [[nodiscard]] static std::string brokenSavePath();
+    [[nodiscard]] static bool saveExists();
+    // The store of the active world.
+    [[nodiscard]] static Engine::EntityStore& manager();
+    // True after a load attempt whose file was read but did not turn back into the store; reset at
+    // the start of every load attempt.
+    [[nodiscard]] static bool migrationFailing() noexcept;
+
+    // Converts the whole store and writes it to path, replacing the previous file. A file that
+    // cannot be written is logged as an error and the previous file stays; a value the format
+    // cannot hold reaches the caller as ToolkitError (nothing is written).
+    static void SaveWorld();
+    static void SaveWorld(const Engine::EntityStore& store);
+    // True when the store now holds the saved world. False for no save (no file, a file that
+    // cannot be opened, a header whose check fails: nothing logged) and for a broken one (logged).
+    static bool TryLoadWorld();
+    static bool TryLoadWorld(Engine::EntityStore& store);
+    static void DeleteSave();
+    // Destroys every entity with all its components and buffers.
+    static void ClearWorld();
+    static void ClearWorld(Engine::EntityStore& store);
+    // Mails the file's bytes as Base64 to the developers with the reason as the title, without
+    // waiting; a failed send reaches the log. With no save file, logs an error and sends nothing.
+    static void SendSaveToDeveloper(const std::string& reason);
+    // Writes a save given as Base64 text to path (the store is not reloaded). The text must be a
+    // non-empty Base64 form of a readable save file: ArgumentError for empty text, FormatError for
+    // text that is not Base64 or bytes that are not a save (the file is then left as it was).
+    static void ApplySaveFromStr(const std::string& saveStr);
+};
+
+// The game root's gateway to Serialization.
+class SerializationSaveService final : public ISaveService {
+public:
+    bool TryLoadWorld(Engine::EntityStore& store) override { return Serialization::TryLoadWorld(store); }
+    void SaveWorld(const Engine::EntityStore& store) override { Serialization::SaveWorld(store); }
+    [[nodiscard]] bool SaveExists() const override { return Serialization::saveExists(); }
+};
+
+}  // namespace HalvernTools::ECSGame

@@ -1,0 +1,90 @@
+#include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/SchemaCodec.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace HalvernTools::ECSGame::DataMigration {
+
+namespace detail {
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who) {
+    const std::string error = Engine::Files::WriteAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (error.empty()) return true;
+    Engine::Log::Error("%s: cannot write '%s': %s", who, path.string().c_str(), error.c_str());
+    return false;
+}
+
+}  // namespace detail
+
+void UnversionedWorldData::Write(Engine::BinaryWriter& writer) const {
+    meta.Write(writer);
+    detail::SchemaCodec codec(meta);
+    SerializationUtils::detail::WriteCount(entities.size(), writer);
+    for (const UnversionedEntity& entity : entities) codec.WriteEntity(writer, entity);
+}
+
+void UnversionedWorldData::Read(Engine::BinaryReader& reader) {
+    meta.Read(reader);
+    detail::SchemaCodec codec(meta);
+    entities.clear();
+    const std::int32_t count = detail::ReadCount(reader, detail::SchemaCodec::minEntityBytes, "entities");
+    entities.resize(static_cast<std::size_t>(count));
+    for (UnversionedEntity& entity : entities) codec.ReadEntity(reader, entity);
+}
+
+std::vector<std::uint8_t> UnversionedWorldData::ToFileBytes() const {
+    Engine::BinaryWriter writer;
+    meta.WriteVersion(writer);
+    Write(writer);
+    return writer.TakeBytes();
+}
+
+std::optional<UnversionedWorldData> UnversionedWorldData::FromFileBytes(std::span<const std::uint8_t> bytes) {
+    Engine::BinaryReader reader(bytes);
+    const std::int32_t version = WorldMetaData::ReadVersion(reader);
+    if (version == -1) return std::nullopt;
+    UnversionedWorldData data;
+    data.meta.version = version;
+    data.Read(reader);
+    return data;
+}
+
+bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& path) const {
+    return detail::WriteFileBytes(path, ToFileBytes(), "SaveWorld");
+}
+
+std::optional<UnversionedWorldData> UnversionedWorldData::LoadVersionIndependant(const std::filesystem::path& path) {
+    const auto bytes = detail::ReadFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return FromFileBytes(*bytes);
+}
+
+std::int32_t UnversionedWorldData::GetVersionFromSave(const std::filesystem::path& path) {
+    const auto bytes = detail::ReadFileBytes(path);
+    if (!bytes || bytes->size() < 8) return -1;
+    Engine::BinaryReader reader(*bytes);
+    return WorldMetaData::ReadVersion(reader);
+}
+
+}  // namespace HalvernTools::ECSGame::DataMigration

@@ -1,0 +1,57 @@
+#pragma once
+
+// The whole saved world by names: the schema that belongs to the data (the running build's when a
+// save made it, the file's when a load did) and every entity, and the save file that holds them.
+//
+// File layout (little-endian): the header (int32 data version, the same int32 again as its check),
+// the schema (WorldMetaData::Write), int32 entity count, then every entity record against that
+// schema (UnversionedEntity::Write). The file is outside input: reading checks every count and
+// index against the schema and the bytes left, and fails with an error rather than trusting them.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
+
+namespace HalvernTools::ECSGame::DataMigration {
+
+class UnversionedWorldData final {
+public:
+    WorldMetaData meta;
+    std::vector<UnversionedEntity> entities;
+
+    // Writes the whole file: to a temporary file in the same folder, flushed to disk and renamed
+    // over path, so a failure or a crash midway leaves the previous file as it was. False, with
+    // the reason logged as an error, when the file cannot be written. ToolkitError when the data
+    // does not fit its schema (nothing is written then).
+    bool SaveVersionIndependant(const std::filesystem::path& path) const;
+    // None when the file cannot be opened or its header check fails (or holds version -1).
+    // Throws Engine::BinaryReadError for a file that is not a valid save: shorter than its header,
+    // cut short, or with a count, index or type tag that does not fit its schema.
+    [[nodiscard]] static std::optional<UnversionedWorldData> LoadVersionIndependant(const std::filesystem::path& path);
+    // The header's version; -1 when the file cannot be opened, is shorter than a header, or the
+    // check fails.
+    [[nodiscard]] static std::int32_t GetVersionFromSave(const std::filesystem::path& path);
+
+    // The file's bytes, and the data read back from them (as LoadVersionIndependant does).
+    [[nodiscard]] std::vector<std::uint8_t> ToFileBytes() const;
+    [[nodiscard]] static std::optional<UnversionedWorldData> FromFileBytes(std::span<const std::uint8_t> bytes);
+
+    // Everything after the header: the schema, then the entities. Read keeps meta.version.
+    void Write(Engine::BinaryWriter& writer) const;
+    void Read(Engine::BinaryReader& reader);
+};
+
+namespace detail {
+// The whole file; none when it does not exist or cannot be read.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+// Writes the file atomically (see SaveVersionIndependant); false, with "<who>: cannot write '<path>':
+// <reason>" logged as an error, when it cannot be written.
+bool WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who);
+}  // namespace detail
+
+}  // namespace HalvernTools::ECSGame::DataMigration

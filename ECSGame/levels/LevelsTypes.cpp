@@ -1,0 +1,63 @@
+#include "ECSGame/levels/LevelsTypes.h"
+
+#include "ECSGame/levels/CoreGameView.h"
+#include "ECSGame/levels/GainedRewardView.h"
+#include "ECSGame/levels/LevelBasedView.h"
+#include "ECSGame/levels/LevelView.h"
+#include "ECSGame/levels/LoseLevelWindow.h"
+#include "ECSGame/levels/MainMenuWindow.h"
+#include "ECSGame/levels/ScrollArrowsView.h"
+#include "ECSGame/levels/WinLevelWindow.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "ui/Window.h"
+
+namespace HalvernTools::ECSGame {
+
+void RegisterLevelsSceneTypes(Engine::TypeRegistry& registry) {
+    if (registry.Find<Window>() == nullptr) return;
+    const bool adButtons = registry.Find<Ads::WatchAdButtonView>() != nullptr;
+
+    registry.Class<LevelView, Locations::LocationView>("LevelView", "HalvernTools.ECSGame.LevelView")
+        .Field("_locationName", &LevelView::_locationName);
+    registry.Class<LevelBasedView, Engine::Component>("LevelBasedView", "HalvernTools.ECSGame.LevelBasedView")
+        .Field("levelText", &LevelBasedView::levelText);
+    registry.Class<CoreGameView, Engine::Component>("CoreGameView", "HalvernTools.ECSGame.CoreGameView")
+        .Field("shownParent", &CoreGameView::shownParent);
+    registry.Class<GainedRewardView, Engine::Component>("GainedRewardView", "HalvernTools.ECSGame.GainedRewardView")
+        .Field("rewardText", &GainedRewardView::rewardText)
+        .Field("tween", &GainedRewardView::tween)
+        .Field("duration", &GainedRewardView::duration);
+    registry.Class<StarView, Engine::Component>("StarView", "HalvernTools.ECSGame.StarView")
+        .Field("starParent", &StarView::starParent);
+    registry.Class<ScrollArrowsView, Engine::Component>("ScrollArrowsView", "HalvernTools.ECSGame.ScrollArrowsView")
+        .Field("scrollRect", &ScrollArrowsView::scrollRect)
+        .Field("arrowLeft", &ScrollArrowsView::arrowLeft)
+        .Field("arrowRight", &ScrollArrowsView::arrowRight);
+    registry.Class<PointerDownTrigger, Engine::Component>("PointerDownTrigger", "HalvernTools.ECSGame.PointerDownTrigger");
+
+    registry.Class<EndLevelWindow, Window>("EndLevelWindow", "HalvernTools.ECSGame.EndLevelWindow")
+        .Abstract()
+        .Field("buttonsParent", &EndLevelWindow::buttonsParent)
+        .Field("shownTextLabel", &EndLevelWindow::shownTextLabel);
+    auto win = registry.Class<WinLevelWindow, EndLevelWindow>("WinLevelWindow", "HalvernTools.ECSGame.WinLevelWindow");
+    win.Field("nextLevelButton", &WinLevelWindow::nextLevelButton)
+        .Field("rewardView", &WinLevelWindow::rewardView)
+        .Field("starsParent", &WinLevelWindow::starsParent)
+        .Field("stars", &WinLevelWindow::stars)
+        .Field("showingDelay", &WinLevelWindow::showingDelay)
+        .Field("starsAppearanceDelay", &WinLevelWindow::starsAppearanceDelay)
+        .Field("xAdRewardTitle", &WinLevelWindow::xAdRewardTitle)
+        .Field("xAdRewardText", &WinLevelWindow::xAdRewardText)
+        .Field("xRewardForAd", &WinLevelWindow::xRewardForAd);
+    if (adButtons) win.Field("xAdRewardForButton", &WinLevelWindow::xAdRewardForButton);
+    auto lose = registry.Class<LoseLevelWindow, EndLevelWindow>("LoseLevelWindow", "HalvernTools.ECSGame.LoseLevelWindow");
+    lose.Field("restartLevelButton", &LoseLevelWindow::restartLevelButton)
+        .Field("showingDelay", &LoseLevelWindow::showingDelay);
+    if (adButtons) lose.Field("continueForAdButton", &LoseLevelWindow::continueForAdButton);
+    registry.Class<MainMenuWindow, Window>("MainMenuWindow", "HalvernTools.ECSGame.MainMenuWindow")
+        .Field("_buttonPlay", &MainMenuWindow::_buttonPlay)
+        .Field("playOnButtonDown", &MainMenuWindow::playOnButtonDown)
+        .Field("_buttonCustomization", &MainMenuWindow::_buttonCustomization);
+}
+
+}  // namespace HalvernTools::ECSGame

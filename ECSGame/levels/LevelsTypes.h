@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HalvernTools::ECSGame {
+
+// Registers the level views and the end-of-level and main-menu windows with their scene fields;
+// nothing unless the registry has the toolkit UI (the ad buttons' fields also need the services).
+void RegisterLevelsSceneTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HalvernTools::ECSGame

@@ -1,0 +1,41 @@
+#include "ECSGame/levels/MainMenuWindow.h"
+
+#include "ECSGame/levels/LevelBasedView.h"
+#include "ECSGame/levels/SkinsWindowLink.h"
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/locations/LocationsView.h"
+#include "engine/core/GameObject.h"
+#include "foundation/UtilsScene.h"
+
+namespace HalvernTools::ECSGame {
+
+void MainMenuWindow::Show() {
+    if (auto* levels = Controller::Get<WinnableLocationsController>()) levels->GoToMenu();
+    Window::Show<MainMenuWindow>(nullptr);
+    const Locations::LocationsView* view = Locations::LocationsView::instance();
+    LevelBasedView::SetLevelText(view == nullptr ? std::string() : view->LocationName());
+}
+
+void MainMenuWindow::Awake() {
+    const Engine::Handle<MainMenuWindow> self(this);
+    auto play = [self] {
+        if (MainMenuWindow* window = self.Get()) window->OnPlayPressed();
+    };
+    if (Engine::Button* button = _buttonPlay.Get()) {
+        if (playOnButtonDown) {
+            Utils::GetOrAddComponent<PointerDownTrigger>(button->gameObject()).onPointerDown.AddListener(play);
+        } else {
+            button->onClick.AddListener(play);
+        }
+    }
+    if (Engine::Button* customization = _buttonCustomization.Get()) {
+        customization->onClick.AddListener([] { detail::ShowSkinsWindow(); });
+    }
+}
+
+void MainMenuWindow::OnPlayPressed() {
+    SetShown(false);
+    if (auto* levels = Controller::Get<WinnableLocationsController>()) levels->Play();
+}
+
+}  // namespace HalvernTools::ECSGame

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HalvernTools::ECSGame::Locations {
+
+// Registers the scene side of locations (the view controller, the views, the change-location
+// button and window) with their scene fields; nothing unless the registry has the toolkit UI.
+void RegisterLocationsSceneTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HalvernTools::ECSGame::Locations

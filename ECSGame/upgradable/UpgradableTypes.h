@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HalvernTools::ECSGame::Upgradable {
+
+// Registers the upgradable views and the best-upgrade button with their scene fields; nothing
+// unless the registry has the toolkit UI.
+void RegisterUpgradableSceneTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HalvernTools::ECSGame::Upgradable

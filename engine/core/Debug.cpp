@@ -1,0 +1,69 @@
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+struct LineRecord {
+    std::uint64_t runSerial = 0;
+    std::vector<DebugLine> lines;
+};
+
+LineRecord record;
+
+// The record of the current runtime; a record left by an earlier runtime is dropped first.
+std::vector<DebugLine>& Lines() {
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    const std::uint64_t serial = runtime != nullptr ? runtime->serial() : 0;
+    if (record.runSerial != serial) {
+        record.runSerial = serial;
+        record.lines.clear();
+    }
+    return record.lines;
+}
+
+bool IsLive(const DebugLine& line, double now, std::int64_t frame) {
+    if (line.frame == frame) return true;
+    return now < line.startTime + static_cast<double>(line.duration);
+}
+
+double Now() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr ? runtime->time().time : 0.0;
+}
+
+std::int64_t Frame() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime != nullptr ? runtime->time().frameCount : 0;
+}
+
+}  // namespace
+
+void Debug::DrawLine(Vector3 from, Vector3 to, Color color, float duration) {
+    Lines().push_back({from, to, color, duration, Now(), Frame()});
+}
+
+const std::vector<DebugLine>& Debug::RecordedLines() { return Lines(); }
+
+std::vector<DebugLine> Debug::LiveLines() {
+    const double now = Now();
+    const std::int64_t frame = Frame();
+    std::vector<DebugLine> live;
+    for (const DebugLine& line : Lines()) {
+        if (IsLive(line, now, frame)) live.push_back(line);
+    }
+    return live;
+}
+
+void Debug::DropExpiredLines() {
+    const double now = Now();
+    const std::int64_t frame = Frame();
+    std::erase_if(Lines(), [&](const DebugLine& line) { return !IsLive(line, now, frame); });
+}
+
+void Debug::ClearLines() { Lines().clear(); }
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#include "engine/core/Gizmos.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+struct GizmoState {
+    std::uint64_t runSerial = 0;
+    Color color = Color::white;
+    Matrix4x4 matrix = Matrix4x4::identity;
+    std::vector<GizmoCommand> shapes;
+};
+
+GizmoState gizmos;
+
+// The state of the current runtime; state left by an earlier runtime is reset first.
+GizmoState& State() {
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    const std::uint64_t serial = runtime != nullptr ? runtime->serial() : 0;
+    if (gizmos.runSerial != serial) {
+        gizmos = GizmoState();
+        gizmos.runSerial = serial;
+    }
+    return gizmos;
+}
+
+void Record(GizmoShape shape, Vector3 center, Vector3 size, float radius) {
+    GizmoState& state = State();
+    state.shapes.push_back({shape, center, size, radius, state.color, state.matrix});
+}
+
+}  // namespace
+
+Color Gizmos::color() { return State().color; }
+void Gizmos::SetColor(Color value) { State().color = value; }
+Matrix4x4 Gizmos::matrix() { return State().matrix; }
+void Gizmos::SetMatrix(const Matrix4x4& value) { State().matrix = value; }
+
+void Gizmos::DrawSphere(Vector3 center, float radius) { Record(GizmoShape::Sphere, center, Vector3::zero, radius); }
+void Gizmos::DrawWireSphere(Vector3 center, float radius) {
+    Record(GizmoShape::WireSphere, center, Vector3::zero, radius);
+}
+void Gizmos::DrawCube(Vector3 center, Vector3 size) { Record(GizmoShape::Cube, center, size, 0.0f); }
+void Gizmos::DrawWireCube(Vector3 center, Vector3 size) { Record(GizmoShape::WireCube, center, size, 0.0f); }
+void Gizmos::DrawLine(Vector3 from, Vector3 to) { Record(GizmoShape::Line, from, to, 0.0f); }
+
+const std::vector<GizmoCommand>& Gizmos::Recorded() { return State().shapes; }
+void Gizmos::Clear() { State().shapes.clear(); }
+
+}  // namespace Engine

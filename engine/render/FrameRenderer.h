@@ -1,0 +1,49 @@
+#pragma once
+
+// Draws one frame of the running scene with OpenGL 3.3 core: each camera (in depth order) with
+// the mesh renderers lit by the scene's light and fogged by its settings, the live debug lines,
+// then the UI canvases over everything (ImGui draw lists as the drawing backend). The window makes
+// it on its GL context, which must stay current for the renderer's whole life. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+// One frame's figures. The build times are the processor time of the renderer's own work on
+// the main thread; submitting is the time it took on the clock, the GL driver's included (on a
+// software driver, the drawing itself).
+struct RenderStats {
+    double sceneBuildMs = 0.0;   // gathering cameras, mesh instances, light, fog and lines
+    double uiBuildMs = 0.0;      // turning the UI draw list into vertices, text included
+    double submitMs = 0.0;       // uploading and issuing the GL commands, until they are queued
+    int cameras = 0;
+    int meshInstances = 0;
+    int drawCalls = 0;
+    int debugLines = 0;
+    int uiItems = 0;
+    int uiVertices = 0;
+};
+
+class FrameRenderer final {
+public:
+    // nullptr (and the reason in the log) when the GL side cannot be set up.
+    [[nodiscard]] static std::unique_ptr<FrameRenderer> Create();
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Draws the current runtime's scene and UI into the framebuffer of width x height pixels.
+    void Render(int width, int height);
+    [[nodiscard]] const RenderStats& stats() const noexcept;
+    // The framebuffer as RGB bytes, the top row first; read after Render, before presenting.
+    [[nodiscard]] std::vector<std::uint8_t> ReadPixels(int width, int height) const;
+
+private:
+    struct Impl;
+    explicit FrameRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/render/GameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Window.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int platformFrameRate = 60;
+// A stall (a dragged window, a debugger) counts as at most this much time, so it does not
+// turn into a burst of fixed steps.
+constexpr double longestFrameSeconds = 1.0 / 3.0;
+
+}  // namespace
+
+double FramePeriod(int targetFrameRate) noexcept {
+    const int rate = targetFrameRate > 0 ? std::min(targetFrameRate, 1000) : platformFrameRate;
+    return 1.0 / static_cast<double>(rate);
+}
+
+GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptions& options) {
+    GameLoopResult result;
+    window.Attach(runtime);
+    Clock::time_point last = Clock::now();
+    Clock::time_point deadline = last;
+    while (options.frames < 0 || result.frames < options.frames) {
+        if (!window.PumpEvents(runtime)) {
+            result.windowClosed = true;
+            break;
+        }
+        float delta = 0.0f;
+        if (options.fixedDelta) {
+            delta = *options.fixedDelta;
+        } else {
+            const Clock::time_point now = Clock::now();
+            delta = static_cast<float>(std::min(std::chrono::duration<double>(now - last).count(), longestFrameSeconds));
+            last = now;
+        }
+        runtime.StepFrame(delta);
+        ++result.frames;
+        window.Render();
+        const bool lastFrame = options.frames >= 0 && result.frames == options.frames;
+        if (lastFrame && !options.screenshot.empty()) result.screenshotWritten = window.SaveScreenshot(options.screenshot);
+        window.Present();
+        if (runtime.quitWasRequested()) break;
+        if (!options.fixedDelta) {
+            const auto period = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(FramePeriod(runtime.application().targetFrameRate)));
+            deadline += period;
+            const Clock::time_point now = Clock::now();
+            // Behind by more than a frame: start counting again from now rather than rushing.
+            if (deadline + period < now) deadline = now;
+            std::this_thread::sleep_until(deadline);
+        }
+    }
+    runtime.Quit();
+    return result;
+}
+
+}  // namespace Engine

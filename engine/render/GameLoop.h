@@ -1,0 +1,33 @@
+#pragma once
+
+// The windowed game's frame loop: events, one engine frame, drawing, presenting, pacing to the
+// application's target frame rate (60 when it leaves the choice to the platform). It ends when
+// the window closes, when the game asks to quit, or after a set number of frames, and then runs
+// the quit step, so a closed window saves as the end of a headless run does.
+
+#include <filesystem>
+#include <optional>
+
+namespace Engine {
+
+class Runtime;
+class Window;
+
+struct GameLoopOptions {
+    int frames = -1;                   // -1: until the window closes or the game quits
+    std::optional<float> fixedDelta;   // seconds per frame and no pacing (screenshots); none: real time
+    std::filesystem::path screenshot;  // when set, the last of frames is written there as a PNG
+};
+
+struct GameLoopResult {
+    int frames = 0;                    // frames stepped
+    bool windowClosed = false;
+    bool screenshotWritten = false;
+};
+
+GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptions& options);
+
+// The frame time the loop aims at for a target frame rate, in seconds.
+[[nodiscard]] double FramePeriod(int targetFrameRate) noexcept;
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/detail/EnabledList.h"
+
+namespace Engine {
+namespace {
+
+detail::EnabledList<Light> enabledLights;
+
+}  // namespace
+
+Vector3 Light::direction() const { return transform().forward(); }
+
+Light* Light::main() {
+    const std::vector<Light*> lights = enabledLights.Alive();
+    return lights.empty() ? nullptr : lights.front();
+}
+
+void Light::OnEnable() { enabledLights.Add(this); }
+void Light::OnDisable() { enabledLights.Remove(this); }
+
+}  // namespace Engine

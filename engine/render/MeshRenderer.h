@@ -1,0 +1,44 @@
+#pragma once
+
+// Draws one of the primitive meshes at its object's transform, with the renderer's own material
+// values: a colour (alpha below 1 blends it over what is behind), an emission colour added
+// regardless of light, a smoothness for the highlight, and named float values that game code sets
+// on the renderer's material (drawn by nothing here, kept for whoever reads them).
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+struct MaterialFloat {
+    std::string name;
+    float value = 0.0f;
+};
+
+class MeshRenderer final : public Renderer {
+public:
+    PrimitiveMesh mesh = PrimitiveMesh::Cube;
+    Color color = Color::white;
+    Color emissionColor = Color::black;
+    float smoothness = 0.25f;            // 0 matte .. 1 glossy
+    std::vector<MaterialFloat> floats;   // in the order first set
+
+    // A named value of the renderer's material; 0 when it was never set.
+    void SetFloat(const std::string& name, float value);
+    [[nodiscard]] float GetFloat(const std::string& name) const;
+    [[nodiscard]] bool HasFloat(const std::string& name) const;
+
+    [[nodiscard]] Bounds bounds() const override;
+
+    // Every enabled mesh renderer of the running scene, in the order they were enabled.
+    [[nodiscard]] static std::vector<MeshRenderer*> allEnabled();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#include "engine/render/RenderSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+struct SettingsRecord {
+    std::uint64_t runSerial = 0;
+    RenderSettingsValues values;
+};
+
+SettingsRecord record;
+
+// The settings of the current runtime; those left by an earlier runtime are reset first.
+RenderSettingsValues& Current() {
+    const Runtime* runtime = Runtime::CurrentOrNull();
+    const std::uint64_t serial = runtime != nullptr ? runtime->serial() : 0;
+    if (record.runSerial != serial) {
+        record.runSerial = serial;
+        record.values = RenderSettingsValues{};
+    }
+    return record.values;
+}
+
+}  // namespace
+
+const RenderSettingsValues& RenderSettings::values() { return Current(); }
+void RenderSettings::SetValues(const RenderSettingsValues& newValues) { Current() = newValues; }
+void RenderSettings::SetFog(bool value) { Current().fog = value; }
+void RenderSettings::SetFogColor(Color value) { Current().fogColor = value; }
+void RenderSettings::SetAmbientLight(Color value) { Current().ambientLight = value; }
+
+float RenderSettings::FogAmount(const RenderSettingsValues& settings, float depth) noexcept {
+    if (!settings.fog || !std::isfinite(depth)) return 0.0f;
+    const float distance = std::max(depth, 0.0f);
+    float visible = 1.0f;
+    switch (settings.fogMode) {
+        case FogMode::Linear: {
+            const float span = settings.fogEndDistance - settings.fogStartDistance;
+            if (span <= 0.0f) {
+                visible = distance < settings.fogEndDistance ? 1.0f : 0.0f;
+            } else {
+                visible = (settings.fogEndDistance - distance) / span;
+            }
+            break;
+        }
+        case FogMode::Exponential: visible = std::exp(-settings.fogDensity * distance); break;
+        case FogMode::ExponentialSquared: {
+            const float scaled = settings.fogDensity * distance;
+            visible = std::exp(-scaled * scaled);
+            break;
+        }
+    }
+    return 1.0f - std::clamp(visible, 0.0f, 1.0f);
+}
+
+}  // namespace Engine

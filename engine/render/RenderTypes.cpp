@@ -1,0 +1,51 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderSettings.h"
+
+namespace Engine {
+
+void RegisterEngineRenderTypes(TypeRegistry& registry) {
+    if (registry.Find<MeshRenderer>() != nullptr) return;
+
+    registry.Enum<PrimitiveMesh>("PrimitiveMesh", "Engine.PrimitiveMesh",
+                                 {{"Cube", PrimitiveMesh::Cube},
+                                  {"Sphere", PrimitiveMesh::Sphere},
+                                  {"Cylinder", PrimitiveMesh::Cylinder},
+                                  {"Capsule", PrimitiveMesh::Capsule},
+                                  {"Plane", PrimitiveMesh::Plane},
+                                  {"Cone", PrimitiveMesh::Cone}});
+    registry.Enum<FogMode>("FogMode", "Engine.FogMode",
+                           {{"Linear", FogMode::Linear},
+                            {"Exponential", FogMode::Exponential},
+                            {"ExponentialSquared", FogMode::ExponentialSquared}});
+    registry.Struct<MaterialFloat>("MaterialFloat", "Engine.MaterialFloat")
+        .Field("name", &MaterialFloat::name)
+        .Field("value", &MaterialFloat::value);
+
+    registry.Class<Renderer, Component>("Renderer", "Engine.Renderer");
+    registry.Class<MeshRenderer, Renderer>("MeshRenderer", "Engine.MeshRenderer")
+        .Field("mesh", &MeshRenderer::mesh)
+        .Field("color", &MeshRenderer::color)
+        .Field("emissionColor", &MeshRenderer::emissionColor)
+        .Field("smoothness", &MeshRenderer::smoothness)
+        .Field("floats", &MeshRenderer::floats);
+    registry.Class<Light, Component>("Light", "Engine.Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity);
+    registry.Class<SceneRenderSettings, Component>("SceneRenderSettings", "Engine.SceneRenderSettings")
+        .Field("fog", &SceneRenderSettings::fog)
+        .Field("fogColor", &SceneRenderSettings::fogColor)
+        .Field("fogMode", &SceneRenderSettings::fogMode)
+        .Field("fogDensity", &SceneRenderSettings::fogDensity)
+        .Field("fogStartDistance", &SceneRenderSettings::fogStartDistance)
+        .Field("fogEndDistance", &SceneRenderSettings::fogEndDistance)
+        .Field("ambientLight", &SceneRenderSettings::ambientLight)
+        .Field("useBackgroundColor", &SceneRenderSettings::useBackgroundColor)
+        .Field("backgroundColor", &SceneRenderSettings::backgroundColor);
+}
+
+}  // namespace Engine

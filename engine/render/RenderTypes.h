@@ -1,0 +1,14 @@
+#pragma once
+
+// Registers the renderer's scene components (mesh renderers, the light, the scene's render
+// settings) with their serialised fields, so scenes and templates in JSON can hold them. Call it
+// after RegisterEngineTypes; a second call does nothing. The components need no window: headless
+// runs load and keep them the same.
+
+namespace Engine {
+
+class TypeRegistry;
+
+void RegisterEngineRenderTypes(TypeRegistry& registry);
+
+}  // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/render/Window.h"
+
+#include <cstdlib>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/detail/Gl.h"
+
+namespace Engine {
+namespace {
+
+constexpr Uint32 sdlSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+// The video subsystem for one window's life: up on construction, down again on destruction.
+class SdlVideo final {
+public:
+    SdlVideo() : up(SDL_InitSubSystem(sdlSubsystems) == 0) {}
+    ~SdlVideo() {
+        if (up) SDL_QuitSubSystem(sdlSubsystems);
+    }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    [[nodiscard]] bool ok() const noexcept { return up; }
+
+private:
+    bool up;
+};
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const noexcept { SDL_DestroyWindow(window); }
+};
+
+struct ContextDeleter {
+    void operator()(void* context) const noexcept { SDL_GL_DeleteContext(context); }
+};
+
+}  // namespace
+
+struct Window::Impl {
+    // Declared in the order they are made; destroyed in reverse (renderer, context, window, SDL).
+    std::unique_ptr<SdlVideo> video;
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<void, ContextDeleter> context;
+    std::unique_ptr<FrameRenderer> renderer;
+    SdlEventTranslator events;
+    SdlWindowMetrics metrics;
+    int appliedSwapInterval = -2;   // none applied yet
+
+    void ReadMetrics() {
+        metrics.windowId = SDL_GetWindowID(window.get());
+        SDL_GetWindowSize(window.get(), &metrics.windowWidth, &metrics.windowHeight);
+        SDL_GL_GetDrawableSize(window.get(), &metrics.drawableWidth, &metrics.drawableHeight);
+    }
+};
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    // SDL reads the driver when the video subsystem comes up; without an explicit choice it would
+    // try a desktop's display first.
+    if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto impl = std::make_unique<Impl>();
+    impl->video = std::make_unique<SdlVideo>();
+    if (!impl->video->ok()) {
+        Log::Error("Window: SDL's video cannot start: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    const int width = options.width > 0 ? options.width : 540;
+    const int height = options.height > 0 ? options.height : 960;
+    impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!impl->window) {
+        Log::Error("Window: cannot open a %d x %d window: %s", width, height, SDL_GetError());
+        return nullptr;
+    }
+    impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
+    if (!impl->context) {
+        Log::Error("Window: no OpenGL 3.3 core context: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(impl->window.get(), impl->context.get());
+    impl->renderer = FrameRenderer::Create();
+    if (!impl->renderer) return nullptr;
+    impl->ReadMetrics();
+    Log::Info("Window: %d x %d pixels, %s on %s", impl->metrics.drawableWidth, impl->metrics.drawableHeight,
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> newImpl) : impl(std::move(newImpl)) {}
+Window::~Window() = default;
+
+void Window::Attach(Runtime& runtime) {
+    impl->ReadMetrics();
+    SdlEventTranslator::ApplyScreenSize(runtime, impl->metrics);
+    ScreenState& screen = runtime.screen();
+    const int display = SDL_GetWindowDisplayIndex(impl->window.get());
+    SDL_DisplayMode mode;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) screen.refreshRate = mode.refresh_rate;
+    float dpi = 0.0f;
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) screen.dpi = dpi;
+}
+
+bool Window::PumpEvents(Runtime& runtime) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+            impl->ReadMetrics();
+        }
+        if (impl->events.Handle(event, runtime, impl->metrics)) open = false;
+    }
+    // Some drivers resize without telling; the screen follows the drawable all the same.
+    const int knownWidth = impl->metrics.drawableWidth;
+    const int knownHeight = impl->metrics.drawableHeight;
+    impl->ReadMetrics();
+    if (impl->metrics.drawableWidth != knownWidth || impl->metrics.drawableHeight != knownHeight) {
+        SdlEventTranslator::ApplyScreenSize(runtime, impl->metrics);
+    }
+    return open;
+}
+
+void Window::Render() { impl->renderer->Render(impl->metrics.drawableWidth, impl->metrics.drawableHeight); }
+
+bool Window::SaveScreenshot(const std::filesystem::path& file) const {
+    const int width = impl->metrics.drawableWidth;
+    const int height = impl->metrics.drawableHeight;
+    return WritePng(file, width, height, impl->renderer->ReadPixels(width, height));
+}
+
+void Window::Present() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    const int interval = runtime != nullptr && !runtime->application().vSync ? 0 : 1;
+    if (interval != impl->appliedSwapInterval) {
+        // Not every driver can change it (the offscreen one cannot); frame pacing still holds the rate.
+        SDL_GL_SetSwapInterval(interval);
+        impl->appliedSwapInterval = interval;
+    }
+    SDL_GL_SwapWindow(impl->window.get());
+}
+
+int Window::drawableWidth() const noexcept { return impl->metrics.drawableWidth; }
+int Window::drawableHeight() const noexcept { return impl->metrics.drawableHeight; }
+const RenderStats& Window::renderStats() const noexcept { return impl->renderer->stats(); }
+std::uint32_t Window::windowId() const noexcept { return impl->metrics.windowId; }
+
+}  // namespace Engine

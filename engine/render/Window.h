@@ -1,0 +1,60 @@
+#pragma once
+
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context and the frame renderer on
+// it. It feeds the window's events into a runtime (see engine/platform/sdl/SdlEvents.h: input,
+// screen size, the background step on focus changes, close requests) and presents what the
+// renderer drew. Offscreen, SDL's offscreen driver gives the same GL picture with no display,
+// for screenshots and tests. One window per process; main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Runtime;
+struct RenderStats;
+
+struct WindowOptions {
+    std::string title = "Pomvale";
+    int width = 540;          // portrait, in the desktop's units
+    int height = 960;
+    bool resizable = true;
+    bool offscreen = false;   // SDL's offscreen driver: no display needed, nothing shown
+};
+
+class Window final {
+public:
+    // nullptr (and the reason in the log) when no window or GL 3.3 context can be had.
+    [[nodiscard]] static std::unique_ptr<Window> Open(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Gives the runtime the window's facts: screen size and orientation, refresh rate, dpi.
+    void Attach(Runtime& runtime);
+    // Takes every waiting event into the runtime; false once closing was asked for (the window
+    // closed or the desktop asks the program to quit).
+    [[nodiscard]] bool PumpEvents(Runtime& runtime);
+    // Draws the current runtime's frame.
+    void Render();
+    // Writes the frame just drawn (before Present) as a PNG; false, with the reason in the log,
+    // when it cannot.
+    [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
+    // Shows the frame; first applies the application's vertical-sync switch when it changed.
+    void Present();
+
+    [[nodiscard]] int drawableWidth() const noexcept;
+    [[nodiscard]] int drawableHeight() const noexcept;
+    [[nodiscard]] const RenderStats& renderStats() const noexcept;
+    // SDL's id of the window, for code that sends it events (tests).
+    [[nodiscard]] std::uint32_t windowId() const noexcept;
+
+private:
+    struct Impl;
+    explicit Window(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace Engine

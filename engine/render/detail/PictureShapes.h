@@ -1,0 +1,33 @@
+#pragma once
+
+// Shapes of UI pictures, worked out without any drawing API so they can be checked headless:
+//   - the slice border of a picture: how much of each edge differs from the picture's middle (a
+//     rounded rectangle's corners), which a sliced image keeps unstretched;
+//   - the part of the unit square a filled image shows, as a polygon that fans out from its first
+//     point (star-shaped around it).
+// Not API: used by the UI draw builder.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/Image.h"
+
+namespace Engine::detail {
+
+struct SliceBorder {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+};
+
+// rgba: width x height pixels, 4 bytes each, the top row first.
+[[nodiscard]] SliceBorder FindSliceBorder(const std::uint8_t* rgba, int width, int height);
+
+// The shown part of the unit square (x right, y up) for a filled image; empty when nothing shows.
+// Radial fills sweep from the origin side (or corner) clockwise or counter-clockwise as seen on
+// screen; angles are measured in the unit square, so a quarter of Radial360 reaches the corner.
+[[nodiscard]] std::vector<Vector2> FillPolygon(Image::FillMethod method, int fillOrigin, bool clockwise, float amount);
+
+}  // namespace Engine::detail

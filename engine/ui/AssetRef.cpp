@@ -1,0 +1,65 @@
+#include "engine/ui/AssetRef.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/ScriptableObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/ResourceService.h"
+
+namespace Engine::detail {
+namespace {
+
+std::map<std::type_index, std::vector<Object*>> liveAssets;
+
+}  // namespace
+
+void RegisterLiveAsset(std::type_index type, Object* asset) { liveAssets[type].push_back(asset); }
+
+void UnregisterLiveAsset(std::type_index type, const Object* asset) noexcept {
+    const auto found = liveAssets.find(type);
+    if (found != liveAssets.end()) std::erase(found->second, asset);
+}
+
+Object* FindLiveAsset(std::type_index type, const std::string& name) {
+    const auto found = liveAssets.find(type);
+    if (found == liveAssets.end()) return nullptr;
+    for (Object* asset : found->second) {
+        if (Object::IsAlive(asset) && asset->name() == name) return asset;
+    }
+    return nullptr;
+}
+
+CustomOps MakeAssetRefOps(const AssetRefAccess& access) {
+    CustomOps ops;
+    ops.typeName = std::string("asset:") + access.kindName;
+    ops.toJson = [access](const void* value, nlohmann::ordered_json& out) {
+        const Object* target = access.get(value);
+        out = target != nullptr ? nlohmann::ordered_json(target->name()) : nlohmann::ordered_json(nullptr);
+    };
+    ops.fromJson = [access](void* value, const nlohmann::ordered_json& in) -> std::string {
+        if (in.is_null()) {
+            access.set(value, nullptr);
+            return {};
+        }
+        if (!in.is_string()) return std::string("expected the name of a ") + access.kindName + " asset or null";
+        const std::string name = in.get<std::string>();
+        if (Object* live = FindLiveAsset(access.type, name); live != nullptr && access.set(value, live)) return {};
+        Runtime* runtime = Runtime::CurrentOrNull();
+        if (runtime == nullptr) return std::string("no ") + access.kindName + " assets can be loaded without a running engine";
+        const TypeInfo* type = runtime->types().Find(access.type);
+        if (type == nullptr) return std::string("the ") + access.kindName + " asset class is not registered";
+        ScriptableObject* asset = runtime->resources().LoadAsset(*type, name);
+        if (asset == nullptr || !access.set(value, asset)) {
+            return std::string("no ") + access.kindName + " asset '" + name + "'";
+        }
+        return {};
+    };
+    return ops;
+}
+
+}  // namespace Engine::detail

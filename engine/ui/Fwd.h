@@ -1,0 +1,36 @@
+#pragma once
+
+// Forward declarations of the UI toolkit's types.
+
+namespace Engine {
+
+class AnimationClip;
+class AudioClip;
+class Button;
+class Canvas;
+class CanvasGroup;
+class CanvasScaler;
+class ClipPlayer;
+class Dropdown;
+class EventSystem;
+class Font;
+class Graphic;
+class HorizontalLayoutGroup;
+class HorizontalOrVerticalLayoutGroup;
+class Image;
+class InputField;
+class Label;
+class LayoutElement;
+class LayoutGroup;
+class PointerEventData;
+class RectMask;
+class RectTransform;
+class ScrollView;
+class Selectable;
+class Sprite;
+class SpriteRenderer;
+class Toggle;
+class VerticalLayoutGroup;
+struct RaycastResult;
+
+}  // namespace Engine

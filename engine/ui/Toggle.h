@@ -1,0 +1,34 @@
+#pragma once
+
+// An on/off control. A click flips it while it is interactable. onValueChanged is raised on every
+// change of the value, also when code sets it; SetIsOnWithoutNotify changes it silently. The
+// checkmark graphic is enabled exactly while the toggle is on.
+
+#include "engine/core/Handle.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
+
+namespace Engine {
+
+class TypeRegistry;
+
+class Toggle final : public Selectable, public IPointerClickHandler {
+public:
+    Handle<Graphic> graphic;
+    UiEvent<bool> onValueChanged;
+
+    [[nodiscard]] bool isOn() const noexcept { return isOnValue; }
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void Awake() override;
+
+private:
+    friend void RegisterEngineUiTypes(TypeRegistry& registry);
+    void ShowGraphic();
+    bool isOnValue = false;
+};
+
+}  // namespace Engine

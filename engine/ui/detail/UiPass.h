@@ -1,0 +1,65 @@
+#pragma once
+
+// The traversal behind the UI passes (see UiSystem.h): walks a canvas tree parents first, brings
+// every rect transform's local position in line with its anchored values, runs layout groups
+// and collects the draw list. Not API: used by UiSystem and the layout groups only.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Engine {
+
+class RectTransform;
+class Transform;
+
+namespace detail {
+
+// The UI state of the process: it refers to objects through handles or removes them in their
+// disable steps, so state left by a finished runtime reads as absent.
+struct UiState {
+    std::vector<Handle<Canvas>> canvases;   // enabled canvases, in enable order
+    UiDrawList list;
+    std::uint64_t version = 1;
+    std::uint64_t builtVersion = 0;
+    std::uint64_t builtRuntime = 0;
+    std::int64_t builtFrame = -1;
+    std::uint64_t installedRuntime = 0;
+};
+[[nodiscard]] UiState& CurrentUiState() noexcept;
+
+class UiPass final {
+public:
+    // Rebuilds the draw list; with layout, fits the root canvases and runs the layout groups first.
+    static void Build(bool layout);
+    // Layout groups of one subtree, now.
+    static void LayoutSubtree(RectTransform& root);
+
+    // For layout groups: a child's position written through the plain transform is taken over
+    // before the group places it.
+    static void TakeOverPosition(RectTransform& child, const Rect& parentRect);
+    // Anchors the child to the left (axis 0) or top (axis 1) edge of its parent, inset by
+    // position, with the given size. The change reaches the child's local position when the
+    // traversal visits it.
+    static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
+
+private:
+    struct Inherited {
+        Matrix4x4 world;
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        int batch = 0;
+        int clip = -1;
+    };
+    struct Context {
+        bool layout = false;
+        bool collect = true;
+        UiDrawList* list = nullptr;
+    };
+    static void Visit(Transform& node, const Rect& parentRect, const Inherited& inherited, bool isRoot, Context& context);
+};
+
+}  // namespace detail
+}  // namespace Engine

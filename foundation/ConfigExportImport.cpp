@@ -1,0 +1,185 @@
+#include "foundation/ConfigExportImport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/reflect/JsonFields.h"
+#include "engine/reflect/TypeInfo.h"
+#include "foundation/BalanceSettings.h"
+#include "foundation/Errors.h"
+#include "foundation/ReflectionUtils.h"
+#include "foundation/StringUtils.h"
+
+namespace HalvernTools {
+namespace {
+
+std::function<void()> configValuesViewUpdater;
+
+// Sort key of one character of a class name: "_" first, then digits, then letters without regard
+// to case, then anything else by its byte.
+int CharRank(unsigned char c) {
+    if (c == '_') return 0;
+    if (c >= '0' && c <= '9') return 1 + (c - '0');
+    if (c >= 'a' && c <= 'z') return 20 + (c - 'a');
+    if (c >= 'A' && c <= 'Z') return 20 + (c - 'A');
+    return 100 + c;
+}
+
+// The order of the platform's default text comparison on identifiers: case decides only between
+// names that are otherwise equal, lower case first.
+bool NameLess(const std::string& a, const std::string& b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const int ra = CharRank(static_cast<unsigned char>(a[i]));
+        const int rb = CharRank(static_cast<unsigned char>(b[i]));
+        if (ra != rb) return ra < rb;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (std::size_t i = 0; i < common; ++i) {
+        const bool lowerA = a[i] >= 'a' && a[i] <= 'z';
+        const bool lowerB = b[i] >= 'a' && b[i] <= 'z';
+        if (lowerA != lowerB) return lowerA;
+    }
+    return false;
+}
+
+std::string ClassShortName(const BalanceSettingsBase& config) {
+    return ReflectionUtils::ShortNameOf(typeid(config));
+}
+
+// The config's serialised fields without its object references, which have no meaning outside
+// this run and must not be cleared by an import.
+std::string ConfigJson(const BalanceSettingsBase& config) {
+    const Engine::TypeInfo* type = config.GetTypeInfo();
+    if (type == nullptr) {
+        Engine::Log::Error("ConfigExportImport: the class %s is not registered; its record is empty",
+                           ClassShortName(config).c_str());
+        return "{}";
+    }
+    nlohmann::ordered_json fields = Engine::FieldsToJson(*type, &config);
+    for (const auto& [declaring, field] : type->AllFields()) {
+        if (field->type.kind == Engine::ValueKind::ObjectRef) fields.erase(field->name);
+    }
+    return Engine::WriteCompact(fields);
+}
+
+// Overwrites the config's fields from one record's JSON; false (logged) when it cannot.
+bool ApplyRecord(BalanceSettingsBase& config, std::string_view json, int recordInd) {
+    const std::string context = "ConfigExportImport: record " + std::to_string(recordInd) + " (" +
+                                ClassShortName(config) + ")";
+    const Engine::TypeInfo* type = config.GetTypeInfo();
+    if (type == nullptr) {
+        Engine::Log::Error("%s: the class is not registered", context.c_str());
+        return false;
+    }
+    const Engine::JsonParseResult parsed = Engine::ParseJson(json);
+    if (!parsed.ok()) {
+        Engine::Log::Error("%s: %s", context.c_str(), parsed.error.c_str());
+        return false;
+    }
+    const std::vector<std::string> problems = Engine::FieldsFromJson(*type, &config, parsed.value, {}, context);
+    for (const std::string& problem : problems) Engine::Log::Error("%s", problem.c_str());
+    return problems.empty();
+}
+
+}  // namespace
+
+std::string ConfigExportImport::path() { return Engine::Application::persistentDataPath() + "/SaveBalance.dat"; }
+
+bool ConfigExportImport::saveExists() {
+    std::error_code error;
+    return std::filesystem::exists(path(), error);
+}
+
+std::vector<BalanceSettingsBase*> ConfigExportImport::GetBalanceSettings() {
+    std::vector<std::pair<std::string, BalanceSettingsBase*>> named;
+    for (const auto& config : BalanceSettingsBase::instances()) {
+        BalanceSettingsBase* live = config.Get();
+        if (dynamic_cast<const ILocationBalanceSettings*>(live) != nullptr) continue;
+        named.emplace_back(ClassShortName(*live), live);
+    }
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return NameLess(a.first, b.first); });
+    std::vector<BalanceSettingsBase*> result;
+    result.reserve(named.size());
+    for (const auto& entry : named) result.push_back(entry.second);
+    return result;
+}
+
+std::string ConfigExportImport::Export() {
+    std::string text;
+    for (const BalanceSettingsBase* config : GetBalanceSettings()) {
+        text += ClassShortName(*config);
+        text += ":\n";
+        text += ConfigJson(*config);
+        text += "\n\n";
+    }
+    return text;
+}
+
+void ConfigExportImport::Import(std::optional<std::string_view> source) {
+    if (!source || source->empty()) return;
+    std::string text;
+    text.reserve(source->size() + 2);
+    for (const char c : *source) {
+        if (c != '\r') text += c;
+    }
+    if (!text.ends_with("\n\n")) text += "\n\n";
+
+    // Each record runs from offset to its "\n\n"; its JSON starts after the first ":\n".
+    std::size_t offset = 0;
+    int recordInd = 0;
+    const std::vector<BalanceSettingsBase*> configs = GetBalanceSettings();
+    const std::vector<Engine::Handle<BalanceSettingsBase>> handles(configs.begin(), configs.end());
+    for (const Engine::Handle<BalanceSettingsBase>& config : handles) {
+        const std::size_t end = text.find("\n\n", offset);
+        const std::size_t nameEnd = text.find(":\n", offset);
+        if (end == std::string::npos) {
+            Engine::Log::Error("ConfigExportImport: the text ends after %d records, %d configs are left unchanged",
+                               recordInd, static_cast<int>(handles.size()) - recordInd);
+            return;
+        }
+        if (nameEnd == std::string::npos || nameEnd > end) {
+            Engine::Log::Error("ConfigExportImport: record %d has no \"Name:\" line; the import stops there", recordInd);
+            return;
+        }
+        const std::string_view json = std::string_view(text).substr(nameEnd + 2, end - nameEnd - 1);
+        offset = end + 2;
+        const int ind = recordInd++;
+        BalanceSettingsBase* live = config.Get();
+        if (live == nullptr) continue;
+        if (!ApplyRecord(*live, json, ind)) return;
+        if (configValuesViewUpdater) configValuesViewUpdater();
+    }
+}
+
+int ConfigExportImport::GetConfigsCount(std::optional<std::string_view> text) {
+    if (!text || text->empty()) return -1;
+    return StringUtils::Count(*text, "\n\n");
+}
+
+std::optional<std::string> ConfigExportImport::TryReadFile() { return Engine::Files::ReadAll(path()); }
+
+void ConfigExportImport::Save() {
+    const std::string error = Engine::Files::WriteAtomically(path(), Export());
+    if (!error.empty()) throw ToolkitError("ConfigExportImport: cannot save '" + path() + "': " + error);
+}
+
+void ConfigExportImport::Load() { Import(TryReadFile()); }
+
+void ConfigExportImport::Copy() { StringUtils::CopyToClipboard(Export()); }
+
+void ConfigExportImport::Paste() { Import(StringUtils::PasteFromClipboard()); }
+
+void ConfigExportImport::ClearSave() { std::filesystem::remove(path()); }
+
+void ConfigExportImport::SetConfigValuesViewUpdater(std::function<void()> updater) {
+    configValuesViewUpdater = std::move(updater);
+}
+
+}  // namespace HalvernTools

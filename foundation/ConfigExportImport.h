@@ -1,0 +1,70 @@
+#pragma once
+
+// The balance text: every balance config that is not a location config, ordered by class short
+// name, as records of
+//     <ClassShortName> ":" LF <the config's serialised fields as one-line compact JSON> LF LF
+// with nothing before, between or after them. It goes to "SaveBalance.dat" in the persistent data
+// folder (written atomically) or to the clipboard, and is read back by position: record i goes to
+// config i, names are never compared. Reading takes CR LF texts and a missing final LF LF, and
+// stops with a log line at the first record it cannot read; configs before it keep their new
+// values. Object references are not part of the text (they stay as they are on import).
+// The scene component carries the developer panel's five buttons. Main thread only.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace HalvernTools {
+
+class BalanceSettingsBase;
+
+class ConfigExportImport final : public Engine::Component {
+public:
+    // Editor switches, each running its action once outside play; the running game ignores them.
+    bool save = false;
+    bool load = false;
+    bool copy = false;
+    bool paste = false;
+    bool clear = false;
+
+    // The persistent data folder + "/SaveBalance.dat".
+    [[nodiscard]] static std::string path();
+    [[nodiscard]] static bool saveExists();
+
+    // The exported configs in record order: by class short name (letters compared without regard
+    // to case first, "_" before digits before letters), equal names in registration order.
+    [[nodiscard]] static std::vector<BalanceSettingsBase*> GetBalanceSettings();
+    [[nodiscard]] static std::string Export();
+    // Applies a balance text; none or an empty text changes nothing.
+    static void Import(std::optional<std::string_view> text);
+    // -1 for none or an empty text; else the number of places where two line feeds follow each
+    // other, overlaps counted.
+    [[nodiscard]] static int GetConfigsCount(std::optional<std::string_view> text);
+    // The balance file's text; none when there is no file.
+    [[nodiscard]] static std::optional<std::string> TryReadFile();
+
+    // Save throws ToolkitError when the file cannot be written (the old file then stays);
+    // ClearSave passes on the file system's failure.
+    static void Save();
+    static void Load();
+    static void Copy();
+    static void Paste();
+    static void ClearSave();
+
+    // The panel's buttons.
+    void OnSavePressed() { Save(); }
+    void OnLoadPressed() { Load(); }
+    void OnCopyPressed() { Copy(); }
+    void OnApplyFromClipboardPressed() { Paste(); }
+    void OnClearSavePressed() { ClearSave(); }
+
+    // Called after each config an import changed, so the panel's Config page can show the new
+    // values. The debug layer sets it while that page exists and clears it (empty) afterwards.
+    static void SetConfigValuesViewUpdater(std::function<void()> updater);
+};
+
+}  // namespace HalvernTools

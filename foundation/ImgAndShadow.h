@@ -1,0 +1,31 @@
+#pragma once
+
+// A picture with its shadow: the sprite pair, and the target that shows one, either on the UI
+// (two images) or in the scene (two sprite renderers). Sprite animations show their frames
+// through ImgAndShadow.
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteRenderer.h"
+
+namespace HalvernTools {
+
+struct SpriteAndShadow {
+    Engine::Handle<Engine::Sprite> pic;
+    Engine::Handle<Engine::Sprite> shadow;
+};
+
+struct ImgAndShadow {
+    Engine::Handle<Engine::Image> pic;
+    Engine::Handle<Engine::Image> shadow;
+    Engine::Handle<Engine::SpriteRenderer> picRenderer;
+    Engine::Handle<Engine::SpriteRenderer> shadowRenderer;
+
+    // When pic exists: pic shows sprites.pic and shadow (when it exists) sprites.shadow, both taking
+    // their sprite's native size with setNativeSize. Independently, when picRenderer exists:
+    // picRenderer shows sprites.pic and shadowRenderer (when it exists) sprites.shadow.
+    void Show(const SpriteAndShadow& sprites, bool setNativeSize) const;
+};
+
+}  // namespace HalvernTools

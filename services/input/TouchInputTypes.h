@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HalvernTools {
+
+// Registers touch tracking, finger markers and their settings asset with their serialised fields,
+// and lets the toolkit's widgets vibrate through the haptics service. Needs the engine's UI types
+// and the foundation's settings base registered first.
+void RegisterTouchInputTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HalvernTools

@@ -1,0 +1,18 @@
+#pragma once
+
+// The pictures of the finger markers.
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/SettingsScriptable.h"
+
+namespace HalvernTools {
+
+class TouchSettings final : public SettingsScriptable<TouchSettings> {
+public:
+    Engine::Handle<Engine::Sprite> picNormal;
+    Engine::Handle<Engine::Sprite> picPressed;
+    bool okIfNoPics = false;   // not read at run time
+};
+
+}  // namespace HalvernTools

@@ -1,0 +1,38 @@
+#pragma once
+
+// The list of active pointers, rebuilt every frame: every finger the engine reports (a finger in
+// its ending frame still counts), or, when no finger touches, the mouse (id -1) while its primary
+// button is held. When any tracked pointer is no longer reported, the whole list is dropped: the
+// pointers still down come back in the next frame as new touches with new start points, and
+// onInputDown is raised for each pointer added. A persistent singleton, made on first use.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/UiEvent.h"
+#include "foundation/ComponentSingleton.h"
+#include "services/input/Touch.h"
+
+namespace HalvernTools {
+
+class TouchesManager final : public ComponentSingleton<TouchesManager> {
+public:
+    Engine::Handle<Engine::Camera> worldCamera;   // the main camera when unset at start
+    Engine::UiEvent<> onInputDown;
+    // In order of addition. Shared, so a caller holding a touch keeps a valid (stale) one.
+    std::vector<std::shared_ptr<Touch>> touches;
+    bool inputEnabled = true;
+
+    // The first tracked touch with that id, or nullptr.
+    [[nodiscard]] Touch* GetTouch(int touchId) const;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    Touch& TakeOrAdd(int touchId, Engine::Vector2 screenPoint);
+};
+
+}  // namespace HalvernTools

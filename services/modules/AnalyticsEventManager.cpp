@@ -1,0 +1,13 @@
+#include "services/modules/AnalyticsEventManager.h"
+
+#include "engine/core/Runtime.h"
+
+namespace HalvernTools {
+
+bool AnalyticsEventManager::internet() {
+    return Engine::Runtime::Current().reachability().internetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+std::string AnalyticsEventManager::internetStr() { return internet() ? "available" : "not_available"; }
+
+}  // namespace HalvernTools

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Fwd.h"
+
+namespace HalvernTools {
+
+// A button that opens the settings window.
+class OpenSettings : public Engine::Component {
+public:
+    Engine::Handle<Engine::Button> button;   // may be unset
+
+    // When button is set, its click calls OnOpenSettingsPressed.
+    void Awake() override;
+    // SettingsWindow::Show.
+    virtual void OnOpenSettingsPressed();
+};
+
+}  // namespace HalvernTools

@@ -1,0 +1,26 @@
+#include "services/share/RateApp.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
+
+namespace HalvernTools {
+
+void RateApp::Open() {
+    Engine::Runtime::Current().urlOpener().OpenURL("market://details?id=" + Engine::Application::identifier());
+}
+
+void RateAppButton::Awake() {
+    Engine::Button* target = button.Get();
+    if (target == nullptr) return;
+    target->onClick.AddListener([self = Engine::Handle<RateAppButton>(this)] {
+        if (RateAppButton* alive = self.Get()) alive->OnRatePressed();
+    });
+}
+
+void RateAppButton::OnRatePressed() {
+    RateApp::Open();
+    if (onPressed.listenerCount() > 0) onPressed.Invoke();
+}
+
+}  // namespace HalvernTools

@@ -1,0 +1,30 @@
+#pragma once
+
+// Opening this app's page in the store app so the player can rate it, and the button that does it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Fwd.h"
+#include "engine/ui/UiEvent.h"
+
+namespace HalvernTools {
+
+class RateApp final {
+public:
+    // Opens "market://details?id=<application identifier>" with the platform's URL opener, on
+    // every platform.
+    static void Open();
+};
+
+class RateAppButton : public Engine::Component {
+public:
+    Engine::Handle<Engine::Button> button;   // may be unset
+    Engine::UiEvent<> onPressed;
+
+    // When button is set, its click calls OnRatePressed.
+    void Awake() override;
+    // RateApp::Open, then onPressed.
+    virtual void OnRatePressed();
+};
+
+}  // namespace HalvernTools

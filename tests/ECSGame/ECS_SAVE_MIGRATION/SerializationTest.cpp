@@ -1,0 +1,366 @@
+#include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../FrameworkTestTypes.h"
+#include "ECSGame/ECSUtils.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
+#include "SaveTestTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/entities/EntityTypes.h"
+#include "engine/entities/World.h"
+#include "engine/mail/CurlMailTransport.h"
+#include "engine/mail/RecordingMailTransport.h"
+#include "engine/platform/Files.h"
+#include "foundation/BuildMode.h"
+#include "foundation/SerializationUtils.h"
+#include "services/mail/Email.h"
+#include "services/mail/MailTestText.h"
+#include "services/mail/MainThreadQueue.h"
+#include "services/mail/SmtpTestServer.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace SaveServiceTest {
+
+using HalvernTools::ECSGame::Controller;
+using HalvernTools::ECSGame::Serialization;
+using SaveTest::Bytes;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+enum class Mood : std::int32_t { Calm = 0, Busy = 1 };
+
+// The game's state in these tests: frames played, coins and a mood.
+struct Progress {
+    std::int32_t frames = 0;
+    std::int64_t coins = 0;
+    Mood mood = Mood::Calm;
+};
+
+class ProgressController final : public Controller {
+public:
+    void InitDefault() override { HalvernTools::ECSGame::ECSUtils::CreateEntity(Progress{0, 100, Mood::Calm}); }
+    void OnUpdate() override {
+        namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+        ECSUtils::ModifyComponent<Progress>(ECSUtils::GetSingleEntity<Progress>(false), [](Progress& progress) {
+            ++progress.frames;
+            progress.mood = Mood::Busy;
+        });
+    }
+};
+
+// A root with the default save service: the save file.
+class SaveRoot final : public HalvernTools::ECSGame::GameRoot<SaveRoot> {};
+
+void RegisterTypes(Engine::TypeRegistry& registry) {
+    FrameworkTest::RegisterFrameworkTestTypes(registry);
+    registry.Enum<Mood>("Mood", "Test.Mood", {{"Calm", Mood::Calm}, {"Busy", Mood::Busy}});
+    Engine::RegisterComponentType<Progress>(registry, "Progress", "Test.Progress")
+        .Field("frames", &Progress::frames)
+        .Field("coins", &Progress::coins)
+        .Field("mood", &Progress::mood);
+    registry.Class<ProgressController, Controller>("ProgressController", "Test.ProgressController");
+    registry.Class<SaveRoot, HalvernTools::ECSGame::GameRoot<>>("SaveRoot", "Test.SaveRoot");
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A save of "Test.Progress" whose mood is the given name.
+std::vector<std::uint8_t> ProgressSave(const char* mood) {
+    return Bytes()
+        .I32(0).I32(0)
+        .I32(1).Str("Test.Progress").I32(3)
+        .Str("System.Int32").Str("frames").Str("System.Int64").Str("coins").Str("Test.Mood").Str("mood")
+        .I32(0).I32(0)
+        .I32(1).Str("Test.Mood").I32(2).Str("Calm").Str(mood)
+        .I32(1)
+        .I32(1).I32(0).I32(42).I64(7).Str(mood)
+        .I32(0)
+        .data;
+}
+
+std::vector<std::uint8_t> CutShort(std::vector<std::uint8_t> bytes, std::size_t by) {
+    bytes.resize(bytes.size() - by);
+    return bytes;
+}
+
+class SerializationTest : public testing::Test {
+protected:
+    SerializationTest() : engine(Options()) { FrameworkTest::Reset(); }
+    ~SerializationTest() override {
+        Engine::Files::SetFailAfterBytesForTests(-1);
+        HalvernTools::Email::Setup({});
+    }
+
+    static TestSupport::EngineFixtureOptions Options() {
+        TestSupport::EngineFixtureOptions options;
+        options.registerTypes = RegisterTypes;
+        return options;
+    }
+
+    SaveRoot& MakeRoot() {
+        Engine::GameObject& object = Engine::GameObject::Create("Root");
+        object.SetActive(false);
+        SaveRoot& root = object.AddComponent<SaveRoot>();
+        object.SetActive(true);
+        return root;
+    }
+
+    static Progress CurrentProgress() {
+        return HalvernTools::ECSGame::ECSUtils::GetSingleComponentData<Progress>(false);
+    }
+    [[nodiscard]] std::filesystem::path SavePath() const { return engine.dataDir() / "SaveWorld.dat"; }
+    [[nodiscard]] std::filesystem::path BrokenPath() const { return engine.dataDir() / "SaveWorld.broken.dat"; }
+    void WriteSave(const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream(SavePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                           static_cast<std::streamsize>(bytes.size()));
+    }
+    static Engine::EntityStore& store() { return Engine::World::Active().store(); }
+
+    TestSupport::EngineFixture engine;
+};
+
+TEST_F(SerializationTest, PathIsTheDataFolderAndSaveWorldDat) {
+    EXPECT_EQ(Serialization::path(), engine.dataDir().string() + "/SaveWorld.dat");
+    EXPECT_FALSE(Serialization::saveExists());
+    Serialization::DeleteSave();   // no file: nothing happens
+    Serialization::SaveWorld();
+    EXPECT_TRUE(Serialization::saveExists());
+    Serialization::DeleteSave();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+TEST_F(SerializationTest, NoSaveStartsANewGameWithoutAWord) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::uint8_t>> file;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt},
+        {"two differing header words", Bytes().I32(1).I32(2).I32(0).I32(0).I32(0).I32(0).I32(0).data},
+        {"a header of -1", Bytes().I32(-1).I32(-1).I32(0).I32(0).I32(0).I32(0).I32(0).data},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(SavePath());
+        std::filesystem::remove(BrokenPath());
+        if (c.file) WriteSave(*c.file);
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(Serialization::TryLoadWorld());
+        EXPECT_FALSE(Serialization::migrationFailing());
+        EXPECT_THAT(log.Entries(), IsEmpty());
+        // A file that did not load is kept all the same: the next save replaces it.
+        EXPECT_EQ(std::filesystem::exists(BrokenPath()), c.file.has_value());
+        if (c.file) {
+            EXPECT_EQ(FileBytes(BrokenPath()), *c.file);
+        }
+    }
+}
+
+TEST_F(SerializationTest, BrokenSaveIsLoggedFlaggedAndKeptAside) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"0 bytes", {}, {"at UnversionedWorldData.LoadVersionIndependant"}},
+        {"5 bytes", {1, 0, 0, 0, 1}, {"end of stream", " at UnversionedWorldData.LoadVersionIndependant"}},
+        {"cut short", CutShort(ProgressSave("Busy"), 3), {"at UnversionedWorldData.LoadVersionIndependant"}},
+        {"a saved type the build lacks",
+         Bytes().I32(0).I32(0).I32(1).Str("Test.Gone").I32(1).Str("System.Int32").Str("v").I32(0).I32(0).I32(0)
+             .I32(1).I32(1).I32(0).I32(3).I32(0).data,
+         {"componentType Test.Gone does not exist in current version", "save is invaid, UnversionedToVersioned failed"}},
+        {"an enumeration value the build lacks", ProgressSave("Gone"),
+         {"Requested value 'Gone' was not found in Test.Mood at UnversioningConverter.UnversionedToVersioned"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(BrokenPath());
+        WriteSave(c.file);
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(Serialization::TryLoadWorld());
+        EXPECT_TRUE(Serialization::migrationFailing());
+        for (const std::string& line : c.logged) EXPECT_THAT(log.Errors(), Contains(HasSubstr(line)));
+        if (!c.file.empty()) {
+            EXPECT_EQ(FileBytes(BrokenPath()), c.file);
+        }
+    }
+    WriteSave(ProgressSave("Busy"));
+    EXPECT_TRUE(Serialization::TryLoadWorld());
+    EXPECT_FALSE(Serialization::migrationFailing()) << "reset at every load attempt";
+    EXPECT_EQ(CurrentProgress().frames, 42);
+    EXPECT_EQ(CurrentProgress().mood, Mood::Busy);
+}
+
+TEST_F(SerializationTest, SaveThatCannotBeWrittenIsLoggedAndTheLastGoodSaveStays) {
+    HalvernTools::ECSGame::ECSUtils::CreateEntity(Progress{1, 10, Mood::Calm});
+    Serialization::SaveWorld();
+    const std::vector<std::uint8_t> good = FileBytes(SavePath());
+
+    HalvernTools::ECSGame::ECSUtils::ModifyComponent<Progress>(
+        HalvernTools::ECSGame::ECSUtils::GetSingleEntity<Progress>(false), [](Progress& p) { p.frames = 2; });
+    Engine::Files::SetFailAfterBytesForTests(30);
+    {
+        TestSupport::LogCapture log;
+        EXPECT_NO_THROW(Serialization::SaveWorld());
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr("SaveWorld: cannot write")));
+    }
+    Engine::Files::SetFailAfterBytesForTests(-1);
+    EXPECT_EQ(FileBytes(SavePath()), good);
+    EXPECT_TRUE(Serialization::TryLoadWorld());
+    EXPECT_EQ(CurrentProgress().frames, 1);
+
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath());   // the file cannot be made at all
+    TestSupport::LogCapture log;
+    EXPECT_NO_THROW(Serialization::SaveWorld());
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("SaveWorld: cannot write")));
+}
+
+TEST_F(SerializationTest, ApplySaveFromStrTakesOnlyAReadableSave) {
+    const std::vector<std::uint8_t> save = ProgressSave("Busy");
+    Serialization::ApplySaveFromStr(HalvernTools::SerializationUtils::EncodeToString(save));
+    EXPECT_EQ(FileBytes(SavePath()), save);
+    EXPECT_EQ(store().EntityCount(), 0u) << "the store is not reloaded";
+
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case rejected[] = {
+        {"not Base64", "not base64!"},
+        {"5 bytes", HalvernTools::SerializationUtils::EncodeToString(std::vector<std::uint8_t>{1, 0, 0, 0, 1})},
+        {"header check fails", HalvernTools::SerializationUtils::EncodeToString(Bytes().I32(1).I32(2).data)},
+        {"a negative count", HalvernTools::SerializationUtils::EncodeToString(Bytes().I32(1).I32(1).I32(-1).data)},
+    };
+    for (const Case& c : rejected) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(Serialization::ApplySaveFromStr(c.text), HalvernTools::FormatError);
+        EXPECT_EQ(FileBytes(SavePath()), save) << "the save is left as it was";
+    }
+    EXPECT_THROW(Serialization::ApplySaveFromStr(""), HalvernTools::ArgumentError);
+}
+
+TEST_F(SerializationTest, SendingWithoutASaveLogsAndSendsNothing) {
+    auto transport = std::make_shared<Engine::RecordingMailTransport>();
+    HalvernTools::EmailSetup setup;
+    setup.transport = transport;
+    HalvernTools::Email::Setup(setup);
+    TestSupport::LogCapture log;
+    Serialization::SendSaveToDeveloper("from debug panel");
+    EXPECT_THAT(log.Errors(), Contains("Serialization: there is no save file to send to the developers"));
+    EXPECT_THAT(transport->Records(), IsEmpty());
+}
+
+// --- With the game root ---
+
+TEST_F(SerializationTest, RelaunchRestoresTheWorldAndHandsOutTheTimeAway) {
+    SaveRoot& first = MakeRoot();
+    EXPECT_TRUE(first.firstLaunch());
+    engine.StepFrames(10);
+    const Progress played = CurrentProgress();
+    ASSERT_EQ(played.frames, 10);
+
+    engine.clock().AdvanceSeconds(3600.0);
+    engine.Relaunch();   // the quit step saves
+    FrameworkTest::Reset();
+    SaveRoot& second = MakeRoot();
+    EXPECT_FALSE(second.firstLaunch());
+    EXPECT_EQ(CurrentProgress().frames, played.frames);
+    EXPECT_EQ(CurrentProgress().coins, 100);
+    EXPECT_EQ(CurrentProgress().mood, Mood::Busy);
+    const auto& received = second.Get<FrameworkTest::OfflineRecorder>()->received;
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_NEAR(received[0].first, 3600.0f, 0.01f);
+    EXPECT_EQ(received[0].second, HalvernTools::ECSGame::OfflineType::AppClosed);
+}
+
+TEST_F(SerializationTest, BrokenSaveGivesANewGameAndIsKeptWhenTheFirstAutosaveReplacesIt) {
+    auto transport = std::make_shared<Engine::RecordingMailTransport>();
+    HalvernTools::EmailSetup setup;
+    setup.transport = transport;
+    HalvernTools::Email::Setup(setup);
+    const std::vector<std::uint8_t> broken = ProgressSave("Gone");
+    WriteSave(broken);
+
+    TestSupport::LogCapture log;
+    SaveRoot& root = MakeRoot();
+    EXPECT_TRUE(root.firstLaunch());
+    EXPECT_EQ(CurrentProgress().frames, 0) << "a new game";
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr("Requested value 'Gone'")));
+    engine.StepFrame();   // the first frame's autosave
+
+    const auto replaced = HalvernTools::ECSGame::DataMigration::UnversionedWorldData::LoadVersionIndependant(SavePath());
+    ASSERT_TRUE(replaced.has_value()) << "the new game's save replaced the broken one";
+    EXPECT_EQ(FileBytes(BrokenPath()), broken) << "the broken save's bytes are kept";
+    EXPECT_THAT(transport->Records(), IsEmpty()) << "no mail outside release builds";
+}
+
+TEST_F(SerializationTest, InReleaseBuildsABrokenSaveIsMailedToTheDevelopers) {
+    TestSupport::TempDir folder;
+    std::unique_ptr<TestSupport::SmtpTestServer> server;
+    try {
+        server = std::make_unique<TestSupport::SmtpTestServer>(folder / "smtp", "game@pomvale.test", "throwaway-pw-16c");
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    TestSupport::MainThreadQueue queue;
+    auto posts = std::make_shared<std::atomic<int>>(0);
+    HalvernTools::EmailSetup setup;
+    setup.settings.host = "127.0.0.1";
+    setup.settings.port = server->Port();
+    setup.settings.caFile = server->CaFile().string();
+    setup.settings.EmailReceiver = "devs@pomvale.test";
+    setup.settings.SMTPSenderAddress = "game@pomvale.test";
+    setup.settings.SMTPSenderPassword = "throwaway-pw-16c";
+    setup.settings.connectTimeout = std::chrono::seconds(3);
+    setup.settings.timeout = std::chrono::seconds(10);
+    setup.transport = std::make_shared<Engine::CurlMailTransport>();
+    setup.postToMainThread = [post = queue.Poster(), posts](std::function<void()> work) {
+        ++*posts;
+        post(std::move(work));
+    };
+    setup.titleSources.productName = [] { return std::string("Pomvale"); };
+    setup.titleSources.deviceModel = [] { return std::string("TestPhone 3"); };
+    setup.titleSources.localShortTime = [] { return std::string("13:07"); };
+    setup.titleSources.buildInfo = [] { return std::string("1.0(1)-0-Release"); };
+    HalvernTools::Email::Setup(setup);
+    HalvernTools::BuildModeSettings::instance()._mode = HalvernTools::BuildModeType::Release;
+
+    // A broken save of some size, so that its Base64 body spans many wrapped lines.
+    std::vector<std::uint8_t> broken = ProgressSave("Gone");
+    for (int i = 0; i < 3000; ++i) broken.push_back(static_cast<std::uint8_t>(i * 7));
+    WriteSave(broken);
+    TestSupport::LogCapture log;
+    SaveRoot& root = MakeRoot();
+    EXPECT_TRUE(root.firstLaunch());
+    ASSERT_TRUE(queue.RunUntil([&] { return posts->load() > 0 && queue.Pending() == 0; })) << "the send never finished";
+
+    const auto messages = server->Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].mailFrom, "game@pomvale.test");
+    EXPECT_THAT(messages[0].rcptTos, testing::ElementsAre("devs@pomvale.test"));
+    EXPECT_EQ(TestSupport::DecodeSubject(TestSupport::HeaderValue(messages[0].content, "Subject")),
+              "Broken save from Pomvale TestPhone 3 13:07 build 1.0(1)-0-Release");
+    std::string body;
+    for (const std::string& line : TestSupport::CrlfLines(TestSupport::BodyOf(messages[0].content))) body += line;
+    EXPECT_EQ(body, HalvernTools::SerializationUtils::EncodeToString(broken));
+    EXPECT_THAT(log.Errors(), testing::Not(Contains(HasSubstr("can't send"))));
+}
+
+}  // namespace SaveServiceTest

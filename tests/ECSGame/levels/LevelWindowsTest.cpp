@@ -1,0 +1,134 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ECSGame/levels/CoreGameView.h"
+#include "ECSGame/levels/GainedRewardView.h"
+#include "ECSGame/levels/MetaGameTestTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace MetaGame {
+namespace {
+
+using State = ECS::Level::State;
+
+constexpr float dt = 1.0f / 64.0f;
+
+class LevelWindowsTest : public MetaGameFixture {
+protected:
+    TestLevelsController& Levels() { return *MetaRoot::instance()->levels; }
+    void StepUntil(const std::function<bool()>& condition, float seconds = 10.0f) {
+        const float end = Engine::Time::unscaledTime() + seconds;
+        while (!condition() && Engine::Time::unscaledTime() < end) engine.StepFrame(dt);
+        ASSERT_TRUE(condition());
+    }
+};
+
+TEST_F(LevelWindowsTest, TheStarsFollowTheStarCount) {
+    for (const int stars : {0, 2, 3}) {
+        SCOPED_TRACE(stars);
+        Relaunch();
+        TestLevelsController::stars = stars;
+        LevelScene scene = BuildLevelScene(engine);
+        MakeRoot();
+        engine.StepFrame(dt);
+        scene.playButton->onClick.Invoke();
+        engine.StepFrame(dt);   // the levels view sees the level played
+        Levels().DebugWin();
+        StepUntil([&] { return scene.win->shown() && scene.winButtons->activeSelf(); });
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(scene.stars[static_cast<std::size_t>(i)]->starParent->activeSelf(), i < stars);
+    }
+}
+
+TEST_F(LevelWindowsTest, TheWinWindowHidesItsAdOffer) {
+    LevelScene scene = BuildLevelScene(engine);
+    Engine::GameObject& adButton = Engine::GameObject::Create("XAd", &scene.win->transform());
+    scene.win->xAdRewardForButton = &adButton.AddComponent<HalvernTools::Ads::WatchAdButtonView>();
+    MakeRoot();
+    engine.StepFrame(dt);
+    scene.playButton->onClick.Invoke();
+    engine.StepFrame(dt);
+    Levels().DebugWin();
+    StepUntil([&] { return scene.win->shown(); });
+    EXPECT_FALSE(adButton.activeSelf());
+    EXPECT_EQ(scene.win->xRewardForAd, 2);
+    EXPECT_FALSE(ECS::EndLevelWindow::proposeAds());
+}
+
+TEST_F(LevelWindowsTest, ThePlayButtonCanStartOnTouchDown) {
+    LevelSceneOptions options;
+    options.playOnButtonDown = true;
+    LevelScene scene = BuildLevelScene(engine, options);
+    MakeRoot();
+    engine.StepFrame(dt);
+    scene.playButton->onClick.Invoke();
+    EXPECT_EQ(Levels().state(), State::inMenu) << "a click does not start it";
+    auto* trigger = scene.playButton->GetComponent<ECS::PointerDownTrigger>();
+    ASSERT_NE(trigger, nullptr);
+    Engine::PointerEventData press;
+    trigger->OnPointerDown(press);
+    EXPECT_EQ(Levels().state(), State::playing);
+    EXPECT_FALSE(scene.menu->shown());
+}
+
+TEST_F(LevelWindowsTest, TheLevelsViewOpensWindowsOnlyWhenAPlayedLevelEnds) {
+    LevelScene scene = BuildLevelScene(engine);
+    MakeRoot();
+    engine.StepFrame(dt);
+    Levels().Play();
+    Levels().DoWin();
+    Levels().GoToMenu();   // win then the menu before the view saw the win
+    engine.StepSeconds(1.0f, dt);
+    EXPECT_FALSE(scene.win->shown());
+    EXPECT_TRUE(scene.menu->shown());
+}
+
+TEST_F(LevelWindowsTest, TheRewardCountsUpAndEndsOnTheReward) {
+    struct Case {
+        double reward;
+        const char* text;
+    };
+    for (const Case c : {Case{1500.0, "1500"}, Case{12345.0, "12.34K"}}) {
+        SCOPED_TRACE(c.text);
+        Engine::GameObject& object = Engine::GameObject::Create("Reward");
+        auto& label = object.AddComponent<Engine::Label>();
+        auto& view = object.AddComponent<ECS::GainedRewardView>();
+        view.rewardText = &label;
+        Engine::Task<void> counting = view.ShowingReward(c.reward);
+        EXPECT_EQ(label.text, "0");
+        engine.StepSeconds(0.25f, dt);
+        EXPECT_FALSE(counting.IsCompleted());
+        EXPECT_NE(label.text, c.text);
+        engine.StepSeconds(0.3f, dt);
+        EXPECT_TRUE(counting.IsCompletedSuccessfully());
+        EXPECT_EQ(label.text, c.text);
+        view.SetReward(c.reward);
+        EXPECT_EQ(label.text, c.text);
+    }
+}
+
+TEST_F(LevelWindowsTest, TheCoreGameInterfaceShowsOnlyWhilePlaying) {
+    LevelScene scene = BuildLevelScene(engine);
+    Engine::GameObject& object = Engine::GameObject::Create("CoreGame");
+    Engine::GameObject& shown = Engine::GameObject::Create("Shown", &object.transform());
+    shown.SetActive(false);
+    object.AddComponent<ECS::CoreGameView>().shownParent = &shown;
+    MakeRoot();
+    engine.StepFrame(dt);
+    EXPECT_FALSE(shown.activeSelf());
+    EXPECT_EQ(scene.caption->text, "LEVEL 1");
+    scene.playButton->onClick.Invoke();
+    engine.StepFrame(dt);
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_EQ(scene.caption->text, "") << "showing the interface clears the caption";
+    Levels().DebugLose();
+    engine.StepFrame(dt);
+    EXPECT_FALSE(shown.activeSelf());
+}
+
+}  // namespace
+}  // namespace MetaGame

@@ -1,0 +1,243 @@
+#pragma once
+
+// Controllers, views, a root and a scene builder for the meta-game's tests (money, upgradables,
+// locations, levels). The registry holds the engine UI, foundation, toolkit UI, services and
+// framework types, then the test types below. Every fixture calls MetaGame::Reset().
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ECSGame/FrameworkTestTypes.h"
+#include "ECSGame/GameRoot.h"
+#include "ECSGame/levels/LevelBasedView.h"
+#include "ECSGame/levels/LevelView.h"
+#include "ECSGame/levels/LoseLevelWindow.h"
+#include "ECSGame/levels/MainMenuWindow.h"
+#include "ECSGame/levels/WinLevelWindow.h"
+#include "ECSGame/money/MoneySoakEffect.h"
+#include "ECSGame/money/PlayerMoneyView.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "ui/TweenScale.h"
+#include "ui/Windows.h"
+#include "ECSGame/levels/LevelsView.h"
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/locations/LocationSettings.h"
+#include "ECSGame/locations/LocationsData.h"
+#include "ECSGame/money/PlayerMoneyController.h"
+#include "ECSGame/upgradable/UpgradableController.h"
+#include "engine/core/Component.h"
+#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/entities/World.h"
+#include "support/EngineFixture.h"
+
+namespace MetaGame {
+
+namespace ECS = HalvernTools::ECSGame;
+namespace Money = HalvernTools::ECSGame::Player::Money;
+namespace Locations = HalvernTools::ECSGame::Locations;
+namespace Upgradable = HalvernTools::ECSGame::Upgradable;
+
+// Notifications in order: "controller:set 1", "view:changed 2", "scene:play" ...
+std::vector<std::string>& Events();
+void Reset();
+
+class TestMoneyController final : public Money::PlayerMoneyController {
+public:
+    static inline double startMoney = 0.0;
+    void InitDefault() override {
+        PlayerMoneyController::InitDefault();
+        SetStartMoney(startMoney);
+    }
+};
+
+class TestLevelsController final : public ECS::LevelBasedController {
+public:
+    static inline bool looping = true;
+    [[nodiscard]] bool loop() const override { return looping; }
+    static inline int stars = 3;
+    static inline int winMoney = 100;
+    static inline std::int64_t salt = 12354;
+    static inline std::map<int, double> multipliers;   // per location; 1 when absent
+    WinLose nextResult;
+
+    [[nodiscard]] int winStarsCount() const override { return stars; }
+    [[nodiscard]] WinLose CheckWinLose() override { return nextResult; }
+    [[nodiscard]] int levelWinMoney() const override { return winMoney; }
+    [[nodiscard]] std::int64_t levelsSalt() const override { return salt; }
+    [[nodiscard]] double GetMultiplier(int locationInd) const override {
+        const auto found = multipliers.find(locationInd);
+        return found == multipliers.end() ? 1.0 : found->second;
+    }
+};
+
+// Records every location notification it gets, under its name.
+class RecordingController final : public ECS::Controller,
+                                  public Locations::ILocationSet,
+                                  public Locations::ILocationChanged,
+                                  public Locations::ILocationPlay,
+                                  public Locations::ILocationLeave {
+public:
+    void OnLocationSet(int ind) override { Events().push_back("controller:set " + std::to_string(ind)); }
+    void OnLocationChanged(int ind) override { Events().push_back("controller:changed " + std::to_string(ind)); }
+    void OnLocationPlay() override { Events().push_back("controller:play"); }
+    void OnLocationLeave() override { Events().push_back("controller:leave"); }
+};
+
+class RecordingView final : public ECS::ViewController<RecordingView>,
+                            public Locations::ILocationSet,
+                            public Locations::ILocationChanged,
+                            public Locations::ILocationPlay,
+                            public Locations::ILocationLeave {
+public:
+    void OnLocationSet(int ind) override { Events().push_back("view:set " + std::to_string(ind)); }
+    void OnLocationChanged(int ind) override { Events().push_back("view:changed " + std::to_string(ind)); }
+    void OnLocationPlay() override { Events().push_back("view:play"); }
+    void OnLocationLeave() override { Events().push_back("view:leave"); }
+};
+
+class RecordingSceneComponent final : public Engine::Component,
+                                      public Locations::ILocationPlay,
+                                      public Locations::ILocationLeave {
+public:
+    void OnLocationPlay() override { Events().push_back("scene:play"); }
+    void OnLocationLeave() override { Events().push_back("scene:leave"); }
+};
+
+// Upgradable controllers whose prices, maxima and entities the tests set.
+class TestCountController final : public Upgradable::CountUpgradableController {
+public:
+    std::map<std::uint32_t, double> prices;   // by entity index; -1 when absent
+    int maxCount = -1;
+    int created = 0;
+    [[nodiscard]] double GetPrice(Engine::Entity e) override;
+    [[nodiscard]] int GetMaxCount(Engine::Entity /*upgradable*/) override { return maxCount; }
+    Engine::Entity CreateCountedItem(Engine::Entity /*upgradable*/) override {
+        ++created;
+        return Engine::Entity::Null();
+    }
+};
+
+class TestQualityController final : public Upgradable::QualityUpgradableController {
+public:
+    std::map<std::uint32_t, double> prices;
+    int maxLevel = -1;
+    int perLevel = 1;
+    [[nodiscard]] double GetPrice(Engine::Entity e) override;
+    [[nodiscard]] int GetMaxLevel(Engine::Entity /*upgradable*/) override { return maxLevel; }
+    [[nodiscard]] int GetQualityPerLevel(Engine::Entity /*upgradable*/) override { return perLevel; }
+};
+
+class TestUnlockController final : public Upgradable::UnlockController {
+public:
+    std::map<std::uint32_t, double> prices;
+    int priceQueries = 0;
+    [[nodiscard]] bool GetAvailablePrivate(Engine::Entity /*entity*/) override { return true; }
+    [[nodiscard]] double GetPrice(Engine::Entity e) override;
+};
+
+class TestLevelsView final : public ECS::LevelsView<ECS::LevelView> {};
+
+// A plain locations view that records its hooks.
+class TestLocationsView final : public Locations::LocationsViewOf<Locations::LocationView, Locations::ChangeLocationsWindow> {
+public:
+    void OnLocationChanged(int ind) override { Events().push_back("locationsView:changed " + std::to_string(ind)); }
+    void OnChangeLocationBecomeAvailable() override {
+        Events().push_back("locationsView:canChange");
+        LocationsViewOf::OnChangeLocationBecomeAvailable();
+    }
+};
+
+// A balance config that belongs to a location.
+class TestLocationConfig final : public Locations::LocationSettings<TestLocationConfig> {
+public:
+    int speed = 1;
+};
+
+class MetaRoot final : public ECS::GameRoot<MetaRoot> {
+public:
+    TestMoneyController* money = nullptr;
+    TestLevelsController* levels = nullptr;
+
+    // As the game's root does: the main menu after every world initialisation (when the scene has
+    // windows).
+    static inline bool showMenu = true;
+    // Saves happen only where a test asks for them (and at a relaunch's quit step).
+    [[nodiscard]] float autosaveInterval() const override { return -1.0f; }
+
+protected:
+    void OnWorldInited() override;
+    [[nodiscard]] std::unique_ptr<ECS::ISaveService> CreateSaveService() override {
+        return std::make_unique<FrameworkTest::MemorySave>();
+    }
+};
+
+void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry);
+
+// The coin effect (a particle system bursting `coins` coins) and the money counter it flies them
+// to, whose icon sits at iconPosition.
+struct MoneyScene {
+    Money::MoneySoakEffect* effect = nullptr;
+    Engine::ParticleSystem* particles = nullptr;
+    Money::PlayerMoneyView* view = nullptr;
+    Engine::Label* label = nullptr;
+    Engine::Label* incomeLabel = nullptr;
+    HalvernTools::TweenScale* icon = nullptr;
+};
+MoneyScene BuildMoneyScene(int coins, bool withView = true, Engine::Vector3 iconPosition = {10.0f, 20.0f, 0.0f});
+
+// Everything level flow shows: the window registry with the main menu, win and lose windows, the
+// levels view with its level templates ("Level1" ...), the level caption, a scene component that
+// records notifications, and (optionally) the coin effect and the money counter.
+struct LevelSceneOptions {
+    int levels = 3;
+    bool withEffect = true;
+    int coins = 5;
+    Locations::LocationsView::Mode mode = Locations::LocationsView::Mode::instantiateProjectTemplates;
+    bool playOnButtonDown = false;
+};
+struct LevelScene {
+    HalvernTools::Windows* windows = nullptr;
+    ECS::MainMenuWindow* menu = nullptr;
+    Engine::Button* playButton = nullptr;
+    ECS::WinLevelWindow* win = nullptr;
+    Engine::GameObject* winButtons = nullptr;
+    Engine::Button* nextButton = nullptr;
+    Engine::Label* winCaption = nullptr;
+    Engine::Label* rewardLabel = nullptr;
+    std::vector<ECS::StarView*> stars;
+    ECS::LoseLevelWindow* lose = nullptr;
+    Engine::Button* restartButton = nullptr;
+    Engine::Label* loseCaption = nullptr;
+    HalvernTools::Ads::WatchAdButtonView* continueForAd = nullptr;
+    TestLevelsView* levelsView = nullptr;
+    Engine::Label* caption = nullptr;
+    MoneyScene money;
+};
+// The level templates are written into the engine's assets first.
+LevelScene BuildLevelScene(TestSupport::EngineFixture& engine, const LevelSceneOptions& options = {});
+
+// A headless engine with the types above, playing an Android phone (vibrations are recorded).
+class MetaGameFixture : public testing::Test {
+protected:
+    MetaGameFixture();
+
+    // The root on a new object, created as a scene would (its fields set before its creation step).
+    MetaRoot& MakeRoot();
+    void Relaunch();
+
+    [[nodiscard]] static Engine::EntityStore& store() { return Engine::World::Active().store(); }
+    // The vibrations recorded so far, in milliseconds (Light 40, Medium 50, Heavy 60).
+    [[nodiscard]] std::vector<std::int64_t> Vibrations() const;
+
+    Engine::ScriptedDevices devices;   // declared first: the fixture's options point at it
+    TestSupport::EngineFixture engine;
+};
+
+}  // namespace MetaGame

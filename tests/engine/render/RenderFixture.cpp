@@ -1,0 +1,109 @@
+#include "RenderFixture.h"
+
+#include <cstdlib>
+
+#include <stb_image.h>
+
+#include "engine/core/Runtime.h"
+
+namespace RenderTests {
+
+Picture ReadPng(const std::filesystem::path& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (pixels == nullptr) {
+        ADD_FAILURE() << "cannot read " << file << ": " << stbi_failure_reason();
+        return picture;
+    }
+    picture.rgb.assign(pixels, pixels + static_cast<std::size_t>(picture.width * picture.height) * 3);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+namespace {
+
+TestSupport::EngineFixtureOptions OptionsWithAssets(std::filesystem::path assets) {
+    TestSupport::EngineFixtureOptions options = RenderFixtureOptions();
+    options.assetsDir = std::move(assets);
+    return options;
+}
+
+}  // namespace
+
+RenderFixture::RenderFixture(std::filesystem::path assets)
+    : fixture(std::make_unique<TestSupport::EngineFixture>(OptionsWithAssets(std::move(assets)))) {
+    Engine::WindowOptions options;
+    options.offscreen = true;
+    options.resizable = false;
+    openWindow = Engine::Window::Open(options);
+    if (!openWindow) throw std::runtime_error("the offscreen window cannot open");
+    openWindow->Attach(fixture->runtime());
+}
+
+RenderFixture::~RenderFixture() {
+    // The engine goes first: its objects never need the window, the window outlives nothing of it.
+    fixture.reset();
+    openWindow.reset();
+}
+
+void RenderFixture::Send(SDL_Event event) { SDL_PushEvent(&event); }
+
+void RenderFixture::SendMouseButton(bool down, float x, float y) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = openWindow->windowId();
+    motion.motion.x = static_cast<int>(x);
+    motion.motion.y = height() - static_cast<int>(y);
+    Send(motion);
+    SDL_Event button{};
+    button.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    button.button.windowID = openWindow->windowId();
+    button.button.button = SDL_BUTTON_LEFT;
+    button.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    button.button.x = motion.motion.x;
+    button.button.y = motion.motion.y;
+    Send(button);
+}
+
+void RenderFixture::SendKey(SDL_Keycode key, bool down, bool repeat) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = openWindow->windowId();
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.sym = key;
+    Send(event);
+}
+
+void RenderFixture::Frame(float delta) {
+    (void)openWindow->PumpEvents(fixture->runtime());
+    fixture->StepFrame(delta);
+    openWindow->Render();
+    openWindow->Present();
+}
+
+Picture RenderFixture::Shot(int frames) {
+    for (int i = 1; i < frames; ++i) Frame();
+    (void)openWindow->PumpEvents(fixture->runtime());
+    fixture->StepFrame();
+    openWindow->Render();
+    const std::filesystem::path file = shots / "shot.png";
+    EXPECT_TRUE(openWindow->SaveScreenshot(file));
+    openWindow->Present();
+    // RENDER_TESTS_SHOTS=folder keeps each test's last screenshot there, to look at.
+    if (const char* keep = std::getenv("RENDER_TESTS_SHOTS"); keep != nullptr && *keep != '\0') {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "shot";
+        for (char& c : name) {
+            if (c == '/') c = '_';
+        }
+        std::error_code ignored;
+        std::filesystem::create_directories(keep, ignored);
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"), std::filesystem::copy_options::overwrite_existing,
+                                   ignored);
+    }
+    return ReadPng(file);
+}
+
+}  // namespace RenderTests

@@ -1,0 +1,263 @@
+// The UI as drawn: canvases in sort order, images (tint, sprite pictures, fill, aspect), canvas
+// group alpha, masks, rich-text labels, and canvases seen through a camera. Overlay canvases here
+// have scale 1 on the 540 x 960 window, so canvas units are pixels.
+
+#include <gtest/gtest.h>
+
+#include <stb_image_write.h>
+
+#include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "RenderFixture.h"
+#include "support/LogCapture.h"
+#include "support/UiTestTree.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Image;
+using Engine::Vector2;
+using RenderTests::Near;
+using RenderTests::Picture;
+using RenderTests::RenderFixture;
+using RenderTests::Rgb;
+using RenderTests::Show;
+
+// The window's centre in screen pixels, where an overlay canvas's centred children sit.
+constexpr Vector2 centre{270.0f, 480.0f};
+
+Image& AddImage(Engine::Transform& parent, Vector2 position, Vector2 size, Color color) {
+    Engine::RectTransform& rect = TestSupport::MakeImageRect("Image", parent, position, size);
+    Image& image = *rect.gameObject().GetComponent<Image>();
+    image.color = color;
+    return image;
+}
+
+Engine::Label& AddLabel(Engine::Transform& parent, const std::string& text, Vector2 size, Color color) {
+    Engine::RectTransform& rect = TestSupport::MakeRect("Label", parent, Vector2::zero, size);
+    auto& label = rect.gameObject().AddComponent<Engine::Label>();
+    label.text = text;
+    label.color = color;
+    label.fontSize = 40.0f;
+    label.alignment = Engine::TextAnchor::MiddleCenter;
+    return label;
+}
+
+int CountPixels(const Picture& shot, bool (*matches)(Rgb)) {
+    int count = 0;
+    for (int row = 0; row < shot.height; ++row) {
+        for (int x = 0; x < shot.width; ++x) count += matches(shot.AtRow(x, row)) ? 1 : 0;
+    }
+    return count;
+}
+
+// Faults caught: canvases drawn in creation order instead of sort order.
+TEST(UiRenderer, CanvasesDrawInSortOrder) {
+    struct Case {
+        int greenOrder;
+        int redOrder;
+        Color expected;
+    };
+    const Case cases[] = {{1, 0, Color::green}, {0, 1, Color::red}, {-5, -6, Color::green}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "green " << c.greenOrder << ", red " << c.redOrder);
+        RenderFixture render;
+        Engine::Canvas& green = TestSupport::MakeCanvas("Green");
+        green.sortingOrder = c.greenOrder;
+        AddImage(green.transform(), Vector2::zero, {200, 200}, Color::green);
+        Engine::Canvas& red = TestSupport::MakeCanvas("Red");
+        red.sortingOrder = c.redOrder;
+        AddImage(red.transform(), Vector2::zero, {200, 200}, Color::red);
+        EXPECT_TRUE(Near(render.Shot().At(centre), c.expected));
+    }
+}
+
+// Faults caught: group alpha ignored, fills that show the wrong part, masks that let children spill.
+TEST(UiRenderer, AlphaFillAndMasks) {
+    RenderFixture render;
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    // Half-transparent white over the black background.
+    Engine::RectTransform& faded = TestSupport::MakeRect("Faded", canvas.transform(), {-150, 300}, {100, 100});
+    faded.gameObject().AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+    AddImage(faded, Vector2::zero, {100, 100}, Color::white);
+    // Blue filled half-way from the left.
+    Image& filled = AddImage(canvas.transform(), {0, 0}, {200, 100}, Color::blue);
+    filled.type = Image::Type::Filled;
+    filled.fillMethod = Image::FillMethod::Horizontal;
+    filled.SetFillAmount(0.5f);
+    // A red child twice the size of its mask.
+    Engine::RectTransform& mask = TestSupport::MakeRect("Mask", canvas.transform(), {0, -300}, {100, 100});
+    mask.gameObject().AddComponent<Engine::RectMask>();
+    AddImage(mask, Vector2::zero, {200, 200}, Color::red);
+
+    const Picture shot = render.Shot();
+    EXPECT_TRUE(Near(shot.At({centre.x - 150, centre.y + 300}), {0.5f, 0.5f, 0.5f, 1.0f})) << Show(shot.At({120, 780}));
+    EXPECT_TRUE(Near(shot.At({centre.x - 50, centre.y}), Color::blue));
+    EXPECT_TRUE(Near(shot.At({centre.x + 50, centre.y}), Color::black));
+    EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 300}), Color::red));
+    EXPECT_TRUE(Near(shot.At({centre.x + 45, centre.y - 300}), Color::red));
+    EXPECT_TRUE(Near(shot.At({centre.x + 60, centre.y - 300}), Color::black));
+    EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 365}), Color::black));
+}
+
+// Faults caught: the colour tag ignored, bold drawn like regular text, text lost entirely.
+TEST(UiRenderer, LabelsShowRichText) {
+    auto greenish = [](Rgb p) { return p.g > 150 && p.r < 80 && p.b < 80; };
+    auto whitish = [](Rgb p) { return p.r > 150 && p.g > 150 && p.b > 150; };
+    auto lit = [](Rgb p) { return p.r + p.g + p.b > 300; };
+    int regular = 0;
+    int bold = 0;
+    {
+        RenderFixture render;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas();
+        AddLabel(canvas.transform(), "MMMM", {500, 100}, Color::white);
+        regular = CountPixels(render.Shot(), lit);
+    }
+    {
+        RenderFixture render;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas();
+        AddLabel(canvas.transform(), "<b>MMMM</b>", {500, 100}, Color::white);
+        bold = CountPixels(render.Shot(), lit);
+    }
+    EXPECT_GT(regular, 400);
+    EXPECT_GT(bold, regular * 5 / 4);
+
+    RenderFixture render;
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    AddLabel(canvas.transform(), "<color=#00ff00>GGGG</color>", {500, 100}, Color::white);
+    const Picture shot = render.Shot();
+    EXPECT_GT(CountPixels(shot, greenish), 300);
+    EXPECT_EQ(CountPixels(shot, whitish), 0);
+}
+
+// Long text wraps at spaces inside the label's width and its lines stay inside the rectangle.
+TEST(UiRenderer, LabelsWrapToTheirWidth) {
+    RenderFixture render;
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    AddLabel(canvas.transform(), "one two three four five six seven eight nine ten", {200, 400}, Color::white);
+    const Picture shot = render.Shot();
+    int left = shot.width;
+    int right = 0;
+    int rows = 0;
+    for (int row = 0; row < shot.height; ++row) {
+        bool any = false;
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.AtRow(x, row).r > 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                any = true;
+            }
+        }
+        rows += any ? 1 : 0;
+    }
+    EXPECT_GE(left, 170 - 1);
+    EXPECT_LE(right, 370 + 1);
+    EXPECT_GT(rows, 150);   // several lines of 40-unit text
+}
+
+// The width in pixels of everything lit in the shot.
+int LitWidth(const Picture& shot) {
+    int left = shot.width;
+    int right = -1;
+    for (int row = 0; row < shot.height; ++row) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.AtRow(x, row).r > 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+// Faults caught: a label's own font file ignored; a file that is no font taking the game down.
+TEST(UiRenderer, LabelsUseTheirFontFiles) {
+    RenderFixture render;
+    const std::filesystem::path fonts = render.engine().assetsDir() / "Fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", fonts / "Mono.ttf");
+    render.engine().WriteAsset("Fonts/Broken.ttf", "not a font at all");
+    Engine::Font mono("Mono", "Fonts/Mono.ttf");
+    Engine::Font broken("Broken", "Fonts/Broken.ttf");
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    Engine::Label& label = AddLabel(canvas.transform(), "iiii", {500, 100}, Color::white);
+    const int sansWidth = LitWidth(render.Shot());
+    label.font = &mono;
+    const int monoWidth = LitWidth(render.Shot());
+    EXPECT_GT(monoWidth, sansWidth * 2);
+    TestSupport::LogCapture log;
+    label.font = &broken;
+    EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
+    EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Contains("is not a TrueType or OpenType font"));
+}
+
+void WritePicture(RenderFixture& render, const std::string& file) {
+    // Two pixels wide: red on the left, blue on the right.
+    const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
+    std::filesystem::create_directories(render.engine().assetsDir() / "Sprites");
+    ASSERT_NE(stbi_write_png((render.engine().assetsDir() / file).c_str(), 2, 1, 4, pixels, 8), 0);
+}
+
+// Faults caught: sprite pictures drawn mirrored or not at all; a bad picture taking the game down.
+TEST(UiRenderer, SpritesShowTheirPictures) {
+    RenderFixture render;
+    WritePicture(render, "Sprites/Halves.png");
+    Engine::Sprite halves("Halves", {2, 1}, "Sprites/Halves.png");
+    Engine::Sprite missing("Missing", {2, 1}, "Sprites/Missing.png");
+    Engine::Sprite outside("Outside", {2, 1}, "../../etc/passwd");
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    AddImage(canvas.transform(), {0, 200}, {200, 100}, Color::white).sprite = &halves;
+    Image& fitted = AddImage(canvas.transform(), {0, 0}, {200, 200}, Color::white);
+    fitted.sprite = &halves;
+    fitted.preserveAspect = true;
+    AddImage(canvas.transform(), {0, -200}, {100, 100}, Color::yellow).sprite = &missing;
+    AddImage(canvas.transform(), {0, -350}, {100, 100}, Color::cyan).sprite = &outside;
+    TestSupport::LogCapture log;
+    const Picture shot = render.Shot(3);
+    EXPECT_TRUE(Near(shot.At({centre.x - 80, centre.y + 200}), Color::red, 8)) << Show(shot.At({190, 680}));
+    EXPECT_TRUE(Near(shot.At({centre.x + 80, centre.y + 200}), Color::blue, 8));
+    // Kept at 2:1 inside the square: 200 x 100, centred.
+    EXPECT_TRUE(Near(shot.At({centre.x - 80, centre.y + 30}), Color::red, 8));
+    EXPECT_TRUE(Near(shot.At({centre.x - 80, centre.y + 70}), Color::black));
+    EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 200}), Color::yellow));
+    EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 350}), Color::cyan));
+    EXPECT_EQ(log.Warnings().size(), 2u);
+    EXPECT_TRUE(log.Contains("Sprites/Missing.png"));
+    EXPECT_TRUE(log.Contains("inside the assets folder"));
+}
+
+// Canvases in front of a camera are projected through it; one behind the camera is not drawn.
+TEST(UiRenderer, CameraCanvasesAreProjected) {
+    RenderFixture render;
+    GameObject& eye = GameObject::Create("Camera");
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    camera.backgroundColor = Color::black;
+    Engine::Canvas& front = TestSupport::MakeCanvas("Front");
+    front.renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    front.worldCamera = &camera;
+    front.planeDistance = 10.0f;
+    AddImage(front.transform(), {100, 0}, {100, 100}, Color::green);
+    Engine::Canvas& behind = TestSupport::MakeCanvas("Behind");
+    behind.renderMode = Engine::RenderMode::WorldSpace;
+    behind.worldCamera = &camera;
+    behind.transform().SetPosition({0, 0, -10});
+    AddImage(behind.transform(), Vector2::zero, {100, 100}, Color::red);
+    const Picture shot = render.Shot();
+    EXPECT_TRUE(Near(shot.At({centre.x + 100, centre.y}), Color::green));
+    EXPECT_TRUE(Near(shot.At({centre.x + 40, centre.y}), Color::black));
+    EXPECT_EQ(CountPixels(shot, [](Rgb p) { return p.r > 100; }), 0);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Buttons, toggles, input fields, dropdowns and scroll views, driven by scripted input.
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "support/UiTestTree.h"
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::Vector2;
+using TestSupport::EngineFixture;
+using testing::ElementsAre;
+
+struct Scene {
+    EngineFixture engine{TestSupport::UiFixtureOptions()};
+    Engine::EventSystem& events = TestSupport::MakeEventSystem();
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+
+    static Vector2 Screen(Vector2 canvasPoint) { return {540.0f + canvasPoint.x, 960.0f + canvasPoint.y}; }
+    void Click(Vector2 canvasPoint) {
+        const Vector2 at = Screen(canvasPoint);
+        engine.Click(at.x, at.y);
+    }
+    template <class T>
+    T& Control(const std::string& name, Vector2 at = {}, Vector2 size = {100.0f, 100.0f}) {
+        return TestSupport::MakeImageRect(name, canvas.rectTransform(), at, size).gameObject().template AddComponent<T>();
+    }
+};
+
+TEST(Button, ClicksOnlyWhileInteractable) {
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool groupInteractable;
+        bool enabled;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"plain", true, true, true, 1},
+        {"not interactable", false, true, true, 0},
+        {"a group above forbids it", true, false, true, 0},
+        {"disabled", true, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        RectTransform& panel = TestSupport::MakeRect("Panel", scene.canvas.rectTransform(), {}, {300.0f, 300.0f});
+        panel.gameObject().AddComponent<Engine::CanvasGroup>().SetInteractable(c.groupInteractable);
+        RectTransform& rect = TestSupport::MakeImageRect("Button", panel);
+        auto& button = rect.gameObject().AddComponent<Engine::Button>();
+        button.interactable = c.interactable;
+        button.SetEnabled(c.enabled);
+        int clicks = 0;
+        button.onClick.AddListener([&clicks] { ++clicks; });
+        scene.Click({0.0f, 0.0f});
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+TEST(Toggle, ValueChangedFiresOnEveryChangeAlsoFromCode) {
+    Scene scene;
+    auto& toggle = scene.Control<Engine::Toggle>("Toggle");
+    RectTransform& mark = TestSupport::MakeImageRect("Checkmark", toggle.transform());
+    auto* checkmark = mark.gameObject().GetComponent<Engine::Image>();
+    toggle.graphic = checkmark;
+    std::vector<bool> changes;
+    toggle.onValueChanged.AddListener([&changes](bool on) { changes.push_back(on); });
+
+    toggle.SetIsOn(true);
+    toggle.SetIsOn(true);    // no change, no event
+    scene.Click({0.0f, 0.0f});
+    toggle.SetIsOnWithoutNotify(true);
+    EXPECT_THAT(changes, ElementsAre(true, false));
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_TRUE(checkmark->enabled());
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(checkmark->enabled());
+}
+
+TEST(InputField, TakesTypedTextWhileFocused) {
+    Scene scene;
+    auto& field = scene.Control<Engine::InputField>("Field");
+    auto& label = TestSupport::MakeRect("Text", field.transform()).gameObject().AddComponent<Engine::Label>();
+    label.raycastTarget = false;
+    field.textComponent = &label;
+    std::vector<std::string> ends;
+    field.onEndEdit.AddListener([&ends](const std::string& text) { ends.push_back(text); });
+
+    scene.engine.input().QueueText("ignored");
+    scene.engine.StepFrame();
+    EXPECT_EQ(field.text(), "");
+
+    scene.Click({0.0f, 0.0f});
+    ASSERT_TRUE(field.isFocused());
+    scene.engine.input().QueueText("h\xC3\xA9llo");
+    scene.engine.StepFrame();
+    scene.engine.PressKey(Engine::KeyCode::Backspace);
+    EXPECT_EQ(field.text(), "h\xC3\xA9ll");
+    EXPECT_EQ(label.text, "h\xC3\xA9ll");
+    scene.engine.PressKey(Engine::KeyCode::Return);
+    EXPECT_FALSE(field.isFocused());
+    EXPECT_THAT(ends, ElementsAre("h\xC3\xA9ll"));
+
+    // Escape restores what the field held when it was focused.
+    scene.Click({0.0f, 0.0f});
+    scene.engine.input().QueueText("!!");
+    scene.engine.StepFrame();
+    scene.engine.PressKey(Engine::KeyCode::Escape);
+    EXPECT_EQ(field.text(), "h\xC3\xA9ll");
+
+    // Pressing somewhere else ends the edit too.
+    scene.Click({0.0f, 0.0f});
+    scene.Click({400.0f, 0.0f});
+    EXPECT_FALSE(field.isFocused());
+}
+
+TEST(InputField, DropsWhatTheContentTypeAndLimitForbid) {
+    struct Case {
+        Engine::InputField::ContentType type;
+        int limit;
+        const char* typed;
+        const char* kept;
+    };
+    using Type = Engine::InputField::ContentType;
+    const Case cases[] = {
+        {Type::Standard, 0, "a1 -.\x01", "a1 -."},
+        {Type::IntegerNumber, 0, "-12-3.4a", "-1234"},
+        {Type::DecimalNumber, 0, "1.2.3-", "1.23"},
+        {Type::Alphanumeric, 0, "ab_c 9!", "abc9"},
+        {Type::Standard, 3, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {Type::Standard, 2, "a\xF0\x9F\x8D\x8E" "b", "a\xF0\x9F\x8D\x8E"},   // a character beyond 16 bits counts once
+        {Type::Standard, 0, "ok\xFF", "ok\xEF\xBF\xBD"},                      // broken UTF-8 becomes U+FFFD
+        {Type::Standard, 0, "ab\b\bc", "c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Scene scene;
+        auto& field = scene.Control<Engine::InputField>("Field");
+        field.contentType = c.type;
+        field.characterLimit = c.limit;
+        field.ActivateInputField();
+        scene.engine.input().QueueText(c.typed);
+        scene.engine.StepFrame();
+        EXPECT_EQ(field.text(), c.kept);
+    }
+}
+
+TEST(Dropdown, ClickOpensTheListAndAnItemChoosesItsOption) {
+    Scene scene;
+    auto& dropdown = scene.Control<Engine::Dropdown>("Dropdown", {0.0f, 300.0f}, {200.0f, 50.0f});
+    auto& caption = TestSupport::MakeRect("Caption", dropdown.transform()).gameObject().AddComponent<Engine::Label>();
+    caption.raycastTarget = false;
+    dropdown.captionText = &caption;
+    dropdown.AddOptions({"Don't VSync", "VSync 1", "VSync 2"});
+    std::vector<int> chosen;
+    dropdown.onValueChanged.AddListener([&chosen](int index) { chosen.push_back(index); });
+    EXPECT_EQ(caption.text, "Don't VSync");
+
+    scene.Click({0.0f, 300.0f});
+    ASSERT_TRUE(dropdown.IsExpanded());
+    // The list hangs below the control, one 50-unit item per option: item 2 is 100 to 150 below.
+    scene.Click({0.0f, 300.0f - 25.0f - 125.0f});
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.value(), 2);
+    EXPECT_EQ(caption.text, "VSync 2");
+    EXPECT_THAT(chosen, ElementsAre(2));
+
+    dropdown.SetValue(7);   // clamped to the last option, which is already chosen
+    dropdown.SetValue(0);
+    EXPECT_THAT(chosen, ElementsAre(2, 0));
+    dropdown.ClearOptions();
+    EXPECT_EQ(caption.text, "");
+}
+
+TEST(ScrollView, DragMovesTheContentInsideTheViewport) {
+    Scene scene;
+    auto& scroll = scene.Control<Engine::ScrollView>("Scroll", {}, {200.0f, 200.0f});
+    scroll.gameObject().AddComponent<Engine::RectMask>();
+    scroll.vertical = false;
+    RectTransform& content = TestSupport::MakeRect("Content", scroll.transform(), {}, {600.0f, 200.0f});
+    content.SetPivot({0.0f, 0.5f});
+    content.SetAnchoredPosition({-100.0f, 0.0f});
+    scroll.content = &content;
+    std::vector<float> positions;
+    scroll.onValueChanged.AddListener([&positions](Vector2 value) { positions.push_back(value.x); });
+    EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
+
+    // Drag 150 to the left: the content follows (past the 10-pixel threshold).
+    const Vector2 start = Scene::Screen({50.0f, 0.0f});
+    scene.engine.MouseDown(start.x, start.y);
+    scene.engine.StepFrame();
+    for (float dx : {-20.0f, -80.0f, -150.0f}) {
+        scene.engine.input().QueueMouseMove({start.x + dx, start.y + 40.0f});
+        scene.engine.StepFrame();
+    }
+    EXPECT_NEAR(content.anchoredPosition().x, -100.0f - 150.0f + 20.0f, 1e-3f);
+    EXPECT_NEAR(content.anchoredPosition().y, 0.0f, 1e-3f);
+    // Dragging far beyond the end is clamped to it.
+    scene.engine.input().QueueMouseMove({start.x - 2000.0f, start.y});
+    scene.engine.StepFrame();
+    scene.engine.MouseUp(start.x - 2000.0f, start.y);
+    scene.engine.StepFrame();
+    EXPECT_NEAR(content.anchoredPosition().x, -500.0f, 1e-3f);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 1.0f, 1e-4f);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_NEAR(positions.back(), 1.0f, 1e-4f);
+
+    scroll.SetHorizontalNormalizedPosition(0.5f);
+    EXPECT_NEAR(content.anchoredPosition().x, -300.0f, 1e-3f);
+    EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.5f, 1e-4f);
+}
+
+}  // namespace
