@@ -3,6 +3,7 @@
 #include "ECSGame/ECSGameTypes.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
@@ -13,6 +14,7 @@ namespace Pomvale {
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineTypes(registry);
     Engine::RegisterEngineUiTypes(registry);
+    Engine::RegisterEngineRenderTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);

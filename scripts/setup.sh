@@ -6,7 +6,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev
-  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libgl1-mesa-dri
   libcurl4-openssl-dev openssl ca-certificates python3 python3-aiosmtpd
   clang-16 libclang-rt-16-dev
 )

@@ -2,18 +2,15 @@
 
 #include <exception>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
-#include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
 #include "engine/core/Log.h"
 #include "engine/entities/World.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"
 #include "foundation/SerializationUtils.h"
@@ -43,7 +40,8 @@ void LogLoadError(const std::exception& error, const char* where) {
 // Keeps the bytes of a save that did not load, so that the new game's first save cannot destroy them.
 void KeepAside(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return;
-    DataMigration::detail::WriteFileBytes(Serialization::brokenSavePath(), bytes, "Serialization: keeping the save that did not load");
+    DataMigration::detail::WriteFileBytes(Serialization::brokenSavePath(), bytes,
+                                          "Serialization: keeping the save that did not load");
 }
 
 }  // namespace
@@ -68,8 +66,8 @@ void Serialization::SaveWorld() { SaveWorld(manager()); }
 void Serialization::SaveWorld(const Engine::EntityStore& store) {
     // The snapshot's file bytes straight from the store: no value tree on the autosave's path.
     const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
-    DataMigration::detail::WriteFileBytes(path(), DataMigration::detail::WriteStoreFile(store, *utils, DataVersion::versionInd()),
-                                          "SaveWorld");
+    const std::vector<std::uint8_t> bytes = DataMigration::detail::WriteStoreFile(store, *utils, DataVersion::versionInd());
+    DataMigration::detail::WriteFileBytes(path(), bytes, "SaveWorld");
 }
 
 bool Serialization::TryLoadWorld() { return TryLoadWorld(manager()); }

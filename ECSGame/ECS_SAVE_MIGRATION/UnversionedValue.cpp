@@ -89,16 +89,15 @@ void FieldMap::Reset(const ShapePtr& structShape) {
     moreValues.clear();
 }
 
-void FieldMap::Append(UnversionedValue value) {
+void FieldMap::Append(UnversionedValue value) { AppendSlot() = std::move(value); }
+
+UnversionedValue& FieldMap::AppendSlot() {
     if (count >= shapePtr->fieldNames.size()) {
         throw ArgumentError("FieldMap: " + shapePtr->fullName + " has no field left for another value");
     }
-    if (count < inlineCount) {
-        inlineValues[count] = std::move(value);
-    } else {
-        moreValues.push_back(std::move(value));
-    }
+    UnversionedValue& slot = count < inlineCount ? inlineValues[count] : moreValues.emplace_back();
     ++count;
+    return slot;
 }
 
 bool operator==(const FieldMap& a, const FieldMap& b) {

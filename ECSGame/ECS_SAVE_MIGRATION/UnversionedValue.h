@@ -118,6 +118,16 @@ public:
         ThrowWrongType();
     }
 
+    // Replaces the value in place.
+    template <class T>
+    void Set(T value) {
+        if constexpr (std::is_same_v<T, FieldMap>) {
+            data.template emplace<Boxed<FieldMap>>(std::move(value));
+        } else {
+            data.template emplace<T>(std::move(value));
+        }
+    }
+
     [[nodiscard]] const Storage& storage() const noexcept { return data; }
     // The value's own text: "True"/"False", numbers in shortest round-trip form, a character as
     // itself, an enumeration value's name, a field map in the value-tree text form.
@@ -157,6 +167,8 @@ public:
     [[nodiscard]] UnversionedValue* Find(std::string_view fieldName);
     // Appends the value of the shape's next field; ArgumentError when every field has its value.
     void Append(UnversionedValue value);
+    // The same, handing out the new field's value to be set in place (it holds a left-over until then).
+    [[nodiscard]] UnversionedValue& AppendSlot();
     void Reserve(std::size_t total) {
         if (total > inlineCount) moreValues.reserve(total - inlineCount);
     }

@@ -336,10 +336,16 @@ UnversionedValue WorldMetaDataUtils::ReadPrimitive(Engine::BinaryReader& reader,
 }
 
 UnversionedValue WorldMetaDataUtils::ReadPrimitive(Engine::BinaryReader& reader, PrimitiveKind kind) {
+    UnversionedValue value;
+    ReadPrimitive(reader, kind, value);
+    return value;
+}
+
+void WorldMetaDataUtils::ReadPrimitive(Engine::BinaryReader& reader, PrimitiveKind kind, UnversionedValue& into) {
     switch (kind) {
-        case PrimitiveKind::Boolean: return reader.ReadBool();
-        case PrimitiveKind::Byte: return reader.ReadUInt8();
-        case PrimitiveKind::Char: return ReadChar(reader);
+        case PrimitiveKind::Boolean: into.Set(reader.ReadBool()); return;
+        case PrimitiveKind::Byte: into.Set(reader.ReadUInt8()); return;
+        case PrimitiveKind::Char: into.Set(ReadChar(reader)); return;
         case PrimitiveKind::Decimal: {
             const std::size_t at = reader.Position();
             Decimal number;
@@ -351,12 +357,13 @@ UnversionedValue WorldMetaDataUtils::ReadPrimitive(Engine::BinaryReader& reader,
                 throw Engine::FormatError("save file: the System.Decimal at byte " + std::to_string(at) +
                                           " has invalid flags");
             }
-            return number;
+            into.Set(number);
+            return;
         }
-        case PrimitiveKind::Double: return reader.ReadDouble();
-        case PrimitiveKind::Single: return reader.ReadFloat();
-        case PrimitiveKind::Int32: return reader.ReadInt32();
-        case PrimitiveKind::Int64: return reader.ReadInt64();
+        case PrimitiveKind::Double: into.Set(reader.ReadDouble()); return;
+        case PrimitiveKind::Single: into.Set(reader.ReadFloat()); return;
+        case PrimitiveKind::Int32: into.Set(reader.ReadInt32()); return;
+        case PrimitiveKind::Int64: into.Set(reader.ReadInt64()); return;
     }
     throw ArgumentError("ReadPrimitive: unknown primitive kind");
 }

@@ -59,6 +59,8 @@ public:
     // Decimal with invalid flags) throw Engine::FormatError.
     [[nodiscard]] static UnversionedValue ReadPrimitive(Engine::BinaryReader& reader, std::string_view fullTypeName);
     [[nodiscard]] static UnversionedValue ReadPrimitive(Engine::BinaryReader& reader, PrimitiveKind kind);
+    // The same into a value in place.
+    static void ReadPrimitive(Engine::BinaryReader& reader, PrimitiveKind kind, UnversionedValue& into);
 
     // --- Saved types ---
     [[nodiscard]] const std::vector<const Engine::TypeInfo*>& componentTypes() const noexcept { return components; }
@@ -86,8 +88,12 @@ public:
     [[nodiscard]] const detail::StructLayout* ComponentLayout(std::string_view fullName) const;
     [[nodiscard]] const detail::StructLayout* BufferLayout(std::string_view fullName) const;
     // In componentTypes and bufferItemTypes order.
-    [[nodiscard]] const std::vector<const detail::StructLayout*>& componentLayouts() const noexcept { return componentLayoutList; }
-    [[nodiscard]] const std::vector<const detail::StructLayout*>& bufferLayouts() const noexcept { return bufferLayoutList; }
+    [[nodiscard]] const std::vector<const detail::StructLayout*>& componentLayouts() const noexcept {
+        return componentLayoutList;
+    }
+    [[nodiscard]] const std::vector<const detail::StructLayout*>& bufferLayouts() const noexcept {
+        return bufferLayoutList;
+    }
     [[nodiscard]] const Engine::TypeRegistry& registry() const noexcept { return *types; }
 
 private:

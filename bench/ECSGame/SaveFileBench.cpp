@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "ECSGame/ECSGameTypes.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
@@ -39,11 +38,8 @@
 #include "ECSGame/tutorial/TutorialData.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
-#include "engine/reflect/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "services/ServicesTypes.h"
-#include "ui/UiTypes.h"
+
+#include "ECSGame/ECS_SAVE_MIGRATION/SaveTestTypes.h"
 
 namespace {
 
@@ -84,13 +80,9 @@ struct Health {
     std::int32_t value = 0;
 };
 
+// The game's stand-ins and the large store's components, after the framework's types.
 void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     using Engine::RegisterComponentType;
-    Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
-    HalvernTools::RegisterFoundationTypes(registry);
-    HalvernTools::RegisterUiTypes(registry);
-    HalvernTools::RegisterServicesTypes(registry);
     registry.Enum<PlantType>("PlantType", "Pomvale.PlantType",
                              {{"Default", PlantType::Default}, {"AppleTree", PlantType::AppleTree},
                               {"LemonTree", PlantType::LemonTree}, {"CherryTree", PlantType::CherryTree}});
@@ -117,17 +109,15 @@ void RegisterBenchTypes(Engine::TypeRegistry& registry) {
         .Field("type", &SimpleDepotData::type)
         .Field("Amount", &SimpleDepotData::Amount)
         .Field("Capacity", &SimpleDepotData::Capacity);
-    ECSGame::RegisterECSGameTypes(registry);
     RegisterComponentType<Position>(registry, "Position", "Bench.Position")
         .Field("x", &Position::x)
         .Field("y", &Position::y);
     RegisterComponentType<Health>(registry, "Health", "Bench.Health").Field("value", &Health::value);
-    registry.Finalize();
 }
 
 struct Types {
     Types() {
-        RegisterBenchTypes(registry);
+        SaveTest::RegisterFramework(registry, RegisterBenchTypes);
         utils = std::make_unique<Migration::WorldMetaDataUtils>(registry);
     }
     Engine::TypeRegistry registry;

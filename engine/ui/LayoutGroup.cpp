@@ -72,8 +72,15 @@ std::vector<HorizontalOrVerticalLayoutGroup::Child> HorizontalOrVerticalLayoutGr
     return children;
 }
 
-void HorizontalOrVerticalLayoutGroup::Measure(int axis, std::vector<Child>& children) const {
-    for (Child& child : children) child.sizes = ChildSizes(*child.rect, axis);
+const HorizontalOrVerticalLayoutGroup::Measured& HorizontalOrVerticalLayoutGroup::MeasureAxis(int axis) const {
+    Measured& cache = measured[axis];
+    const std::uint64_t pass = detail::UiPass::CurrentLayoutPass();
+    if (pass != 0 && cache.pass == pass) return cache;
+    cache.pass = pass;
+    cache.children = Children();
+    for (Child& child : cache.children) child.sizes = ChildSizes(*child.rect, axis);
+    cache.totals = Totals(axis, cache.children);
+    return cache;
 }
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::Totals(int axis, const std::vector<Child>& children) const {
@@ -100,24 +107,20 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::Totals(int axis, const std::vector<
     return total;
 }
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(int axis) const {
-    std::vector<Child> children = Children();
-    Measure(axis, children);
-    return Totals(axis, children);
-}
+LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(int axis) const { return MeasureAxis(axis).totals; }
 
 void HorizontalOrVerticalLayoutGroup::Arrange() {
     RectTransform& own = UiSystem::EnsureRectTransform(gameObject());
     const Rect ownRect = own.rect();
-    std::vector<Child> children = Children();
-    for (const Child& child : children) detail::UiPass::TakeOverPosition(*child.rect, ownRect);
-    for (int axis = 0; axis < 2; ++axis) {
-        Measure(axis, children);
-        ArrangeAxis(axis, children, ownRect);
-    }
+    const Measured& horizontal = MeasureAxis(0);
+    for (const Child& child : horizontal.children) detail::UiPass::TakeOverPosition(*child.rect, ownRect);
+    ArrangeAxis(0, horizontal.children, horizontal.totals, ownRect);
+    const Measured& vertical = MeasureAxis(1);
+    ArrangeAxis(1, vertical.children, vertical.totals, ownRect);
 }
 
-void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, const std::vector<Child>& children, const Rect& own) const {
+void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, const std::vector<Child>& children, const LayoutSizes& total,
+                                                  const Rect& own) const {
     const float size = own.size()[axis];
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const float alignment = AlignmentOnAxis(childAlignment, axis);
@@ -147,7 +150,6 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, const std::vector<Ch
         return;
     }
 
-    const LayoutSizes total = Totals(axis, children);
     float position = startPadding;
     float flexibleMultiplier = 0.0f;
     const float surplus = size - total.preferred;

@@ -10,6 +10,7 @@
 //   - childAlignment: where the children sit when they leave room over.
 // Children are anchored to the group's top-left corner as they are placed.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -75,12 +76,20 @@ private:
         RectTransform* rect;
         LayoutSizes sizes;   // along the axis being worked on
     };
+    // The children with their sizes along one axis and the group's totals. Inside a layout pass
+    // they are measured once (a parent asks before the group arranges itself), outside every time.
+    struct Measured {
+        std::uint64_t pass = 0;
+        std::vector<Child> children;
+        LayoutSizes totals;
+    };
     [[nodiscard]] std::vector<Child> Children() const;
     [[nodiscard]] LayoutSizes ChildSizes(const RectTransform& child, int axis) const;
-    void Measure(int axis, std::vector<Child>& children) const;
+    [[nodiscard]] const Measured& MeasureAxis(int axis) const;
     [[nodiscard]] LayoutSizes Totals(int axis, const std::vector<Child>& children) const;
-    void ArrangeAxis(int axis, const std::vector<Child>& children, const Rect& own) const;
+    void ArrangeAxis(int axis, const std::vector<Child>& children, const LayoutSizes& total, const Rect& own) const;
     bool isVertical;
+    mutable Measured measured[2];
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

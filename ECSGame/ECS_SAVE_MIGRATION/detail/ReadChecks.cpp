@@ -12,8 +12,9 @@ std::int32_t ReadCount(Engine::BinaryReader& reader, std::size_t minItemBytes, c
         throw Engine::FormatError("save file: negative count " + std::to_string(count) + " of " + what + " at byte " +
                                   std::to_string(at));
     }
-    const std::size_t itemBytes = std::max<std::size_t>(minItemBytes, 1);
-    if (static_cast<std::size_t>(count) > reader.Remaining() / itemBytes) {
+    // A count below 2^31 times a structure's few bytes cannot overflow 64 bits.
+    const std::uint64_t needed = static_cast<std::uint64_t>(count) * std::max<std::uint64_t>(minItemBytes, 1);
+    if (needed > reader.Remaining()) {
         throw Engine::FormatError("save file: " + std::to_string(count) + " " + what + " at byte " + std::to_string(at) +
                                   " cannot fit in the " + std::to_string(reader.Remaining()) + " bytes left");
     }

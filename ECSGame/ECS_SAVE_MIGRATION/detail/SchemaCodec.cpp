@@ -215,8 +215,10 @@ void SchemaCodec::ReadStruct(Engine::BinaryReader& reader, int index, FieldMap& 
                 into.Append(std::move(nested));
                 break;
             }
-            case FieldCodec::Kind::Enum: into.Append(reader.ReadString()); break;
-            case FieldCodec::Kind::Primitive: into.Append(WorldMetaDataUtils::ReadPrimitive(reader, field.primitive)); break;
+            case FieldCodec::Kind::Enum: into.AppendSlot().Set(reader.ReadString()); break;
+            case FieldCodec::Kind::Primitive:
+                WorldMetaDataUtils::ReadPrimitive(reader, field.primitive, into.AppendSlot());
+                break;
             case FieldCodec::Kind::Invalid: ThrowFormat(codec.invalid);
         }
     }

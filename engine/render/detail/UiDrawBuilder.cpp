@@ -86,7 +86,7 @@ UiDrawBuilder::UiDrawBuilder(FontSet& fontSet) : fonts(fontSet), list(&shared) {
 
 UiDrawBuilder::~UiDrawBuilder() = default;
 
-bool UiDrawBuilder::MapperFor(const UiDrawList& source, int batch, const Matrix4x4& world, UiMapper& mapper) const {
+bool UiDrawBuilder::MapperFor(const UiDrawList& source, int batch, const Matrix4x4& world, UiMapper& mapper) {
     const UiDrawBatch& drawBatch = source.batches[static_cast<std::size_t>(batch)];
     mapper.width = static_cast<float>(screenWidth);
     mapper.height = static_cast<float>(screenHeight);
@@ -100,11 +100,16 @@ bool UiDrawBuilder::MapperFor(const UiDrawList& source, int batch, const Matrix4
         mapper.ty = world.m13;
         return true;
     }
-    const Camera* camera = drawBatch.camera.Get();
-    if (camera == nullptr) return false;
+    const auto at = static_cast<std::size_t>(batch);
+    if (batchState[at] == 0) {
+        const Camera* camera = drawBatch.camera.Get();
+        batchState[at] = camera != nullptr ? 1 : -1;
+        if (camera != nullptr) batchViewProjection[at] = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    }
+    if (batchState[at] < 0) return false;
     mapper.projected = true;
     mapper.world = world;
-    mapper.viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    mapper.viewProjection = batchViewProjection[at];
     return true;
 }
 
@@ -136,6 +141,8 @@ const ImDrawList& UiDrawBuilder::Build(const UiDrawList& source, int width, int 
     texturePushed = false;
     currentClip = shared.ClipRectFullscreen;
     clipPushed = false;
+    batchViewProjection.assign(source.batches.size(), Matrix4x4::identity);
+    batchState.assign(source.batches.size(), 0);
     clipCache.assign(source.clips.size(), ImVec4());
     clipState.assign(source.clips.size(), 0);
     lastStats = {};

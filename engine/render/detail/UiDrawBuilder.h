@@ -69,7 +69,7 @@ private:
     void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
     void EmitQuad(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, ImU32 color);
     void EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints, bool textured, ImU32 color);
-    [[nodiscard]] bool MapperFor(const UiDrawList& source, int batch, const Matrix4x4& world, UiMapper& mapper) const;
+    [[nodiscard]] bool MapperFor(const UiDrawList& source, int batch, const Matrix4x4& world, UiMapper& mapper);
 
     FontSet& fonts;
     ImDrawListSharedData shared;
@@ -81,6 +81,8 @@ private:
     bool clipPushed = false;
     int screenHeight = 0;
     int screenWidth = 0;
+    std::vector<Matrix4x4> batchViewProjection;   // per batch of the source, worked out once a build
+    std::vector<signed char> batchState;          // 0 not worked out, 1 has a camera, -1 none
     std::vector<ImVec4> clipCache;
     std::vector<signed char> clipState;   // 0 not worked out, 1 visible, -1 empty
     TextLayouter layouter;

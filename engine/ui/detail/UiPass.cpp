@@ -1,6 +1,7 @@
 #include "engine/ui/detail/UiPass.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/Camera.h"
@@ -16,6 +17,21 @@
 
 namespace Engine::detail {
 namespace {
+
+std::uint64_t lastLayoutPass = 0;
+std::uint64_t runningLayoutPass = 0;
+
+// Marks a layout traversal for its length.
+class LayoutPassScope final {
+public:
+    LayoutPassScope() noexcept : outer(runningLayoutPass) { runningLayoutPass = ++lastLayoutPass; }
+    ~LayoutPassScope() { runningLayoutPass = outer; }
+    LayoutPassScope(const LayoutPassScope&) = delete;
+    LayoutPassScope& operator=(const LayoutPassScope&) = delete;
+
+private:
+    std::uint64_t outer;
+};
 
 bool Active(const Component* component) { return component != nullptr && component->isActiveAndEnabled(); }
 
@@ -55,7 +71,26 @@ void SetScreenBounds(UiDrawItem& item) {
     item.boundsMax = {highX, highY};
 }
 
+// The node's local-to-world matrix from its parent's. Most UI nodes are neither turned nor scaled:
+// for those only the translation changes, which saves the full product.
+Matrix4x4 ChildWorld(const Matrix4x4& parent, const Transform& node) {
+    const Vector3 p = node.localPosition();
+    const Quaternion r = node.localRotation();
+    const Vector3 s = node.localScale();
+    if (r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f) {
+        Matrix4x4 world = parent;
+        world.m03 = parent.m00 * p.x + parent.m01 * p.y + parent.m02 * p.z + parent.m03;
+        world.m13 = parent.m10 * p.x + parent.m11 * p.y + parent.m12 * p.z + parent.m13;
+        world.m23 = parent.m20 * p.x + parent.m21 * p.y + parent.m22 * p.z + parent.m23;
+        world.m33 = parent.m30 * p.x + parent.m31 * p.y + parent.m32 * p.z + parent.m33;
+        return world;
+    }
+    return parent * Matrix4x4::TRS(p, r, s);
+}
+
 }  // namespace
+
+std::uint64_t UiPass::CurrentLayoutPass() noexcept { return runningLayoutPass; }
 
 void UiPass::TakeOverPosition(RectTransform& child, const Rect& parentRect) { child.Sync(parentRect); }
 
@@ -81,7 +116,7 @@ void UiPass::Visit(Transform& node, const Rect& parentRect, const Inherited& inh
         own = rect->RectFor(parentRect.size());
     }
     Inherited state = inherited;
-    state.world = inherited.world * Matrix4x4::TRS(node.localPosition(), node.localRotation(), node.localScale());
+    state.world = ChildWorld(inherited.world, node);
 
     if (rect != nullptr) {
         RectAttachments& attached = rect->attachments();
@@ -133,6 +168,8 @@ void UiPass::Build(bool layout) {
     list.clips.clear();
     list.items.clear();
     Context context{layout, true, &list};
+    std::optional<LayoutPassScope> layoutPass;
+    if (layout) layoutPass.emplace();
     for (Canvas* root : roots) {
         RectTransform& rect = root->rectTransform();
         list.batches.push_back(MakeBatch(*root, *root, root->sortingOrder));
@@ -168,6 +205,7 @@ void UiPass::Build(bool layout) {
 }
 
 void UiPass::LayoutSubtree(RectTransform& root) {
+    const LayoutPassScope layoutPass;
     Context context{true, false, nullptr};
     Inherited start;
     Visit(root, root.ParentRect(), start, false, context);

@@ -36,6 +36,9 @@ public:
     static void Build(bool layout);
     // Layout groups of one subtree, now.
     static void LayoutSubtree(RectTransform& root);
+    // Non-zero while a layout traversal runs, different for each; layout groups key what they
+    // measured on it.
+    [[nodiscard]] static std::uint64_t CurrentLayoutPass() noexcept;
 
     // For layout groups: a child's position written through the plain transform is taken over
     // before the group places it.

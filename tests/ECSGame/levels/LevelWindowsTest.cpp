@@ -7,9 +7,14 @@
 #include "ECSGame/levels/CoreGameView.h"
 #include "ECSGame/levels/GainedRewardView.h"
 #include "ECSGame/levels/MetaGameTestTypes.h"
+#include "ECSGame/levels/ScrollArrowsView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "support/UiTestTree.h"
 
 namespace MetaGame {
 namespace {
@@ -128,6 +133,42 @@ TEST_F(LevelWindowsTest, TheCoreGameInterfaceShowsOnlyWhilePlaying) {
     Levels().DebugLose();
     engine.StepFrame(dt);
     EXPECT_FALSE(shown.activeSelf());
+}
+
+TEST_F(LevelWindowsTest, ScrollArrowsFollowTheHorizontalPosition) {
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    auto& scroll = TestSupport::MakeImageRect("Scroll", canvas.rectTransform(), {}, {200.0f, 200.0f})
+                       .gameObject()
+                       .AddComponent<Engine::ScrollView>();
+    scroll.vertical = false;
+    Engine::RectTransform& content = TestSupport::MakeRect("Content", scroll.transform(), {}, {600.0f, 200.0f});
+    content.SetPivot({0.0f, 0.5f});
+    content.SetAnchoredPosition({-100.0f, 0.0f});
+    scroll.content = &content;
+    Engine::GameObject& arrowsObject = Engine::GameObject::Create("Arrows");
+    auto& left = Engine::GameObject::Create("Left", &arrowsObject.transform()).AddComponent<Engine::Button>();
+    auto& right = Engine::GameObject::Create("Right", &arrowsObject.transform()).AddComponent<Engine::Button>();
+    auto& arrows = arrowsObject.AddComponent<ECS::ScrollArrowsView>();
+    arrows.scrollRect = &scroll;
+    arrows.arrowLeft = &left;
+    arrows.arrowRight = &right;
+
+    struct Case {
+        float position;
+        bool left;
+        bool right;
+    };
+    for (const Case c : {Case{0.0f, false, true}, Case{0.5f, true, true}, Case{1.0f, true, false}}) {
+        SCOPED_TRACE(c.position);
+        scroll.SetHorizontalNormalizedPosition(c.position);
+        engine.StepFrame(dt);
+        EXPECT_EQ(left.interactable, c.left);
+        EXPECT_EQ(right.interactable, c.right);
+    }
+    arrows.SetEnabled(false);
+    EXPECT_FALSE(scroll.enabled());
+    EXPECT_FALSE(left.gameObject().activeSelf());
+    EXPECT_FALSE(right.gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ECSGame/money/PlayerMoneyController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -57,6 +58,18 @@ TEST_F(PlayerMoneyControllerTest, NewGameStartsWithTheStartMoney) {
     EXPECT_EQ(ECS::Controller::money(), 50.0);
     EXPECT_EQ(Money::PlayerMoneyController::instance(), &Money());
     EXPECT_EQ(Money().GetData().income, 0.0);
+
+    // The money controller updates after the player controller, and game time after it.
+    std::vector<std::string> order;
+    for (const ECS::Controller* controller : MetaRoot::instance()->controllers()) {
+        order.push_back(controller->GetTypeInfo()->shortName);
+    }
+    const auto player = std::find(order.begin(), order.end(), "PlayerController");
+    const auto money = std::find(order.begin(), order.end(), "TestMoneyController");
+    ASSERT_NE(money, order.end());
+    EXPECT_LT(player, money);
+    EXPECT_EQ(order.end() - money, 2) << "the game time comes right after the money, last";
+    EXPECT_EQ(order.back(), "TestGameTime");
 }
 
 TEST_F(PlayerMoneyControllerTest, TimedMultipliersMultiplyIncomeAndExpire) {

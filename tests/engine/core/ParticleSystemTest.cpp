@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/EngineFixture.h"
 
@@ -89,8 +90,8 @@ TEST(ParticleSystem, ParticlesAreReadAndWrittenThroughABuffer) {
 
 TEST(ParticleSystem, IsRegisteredWithItsFields) {
     Engine::TypeRegistry registry;
-    Engine::RegisterParticleSystemTypes(registry);
-    Engine::RegisterParticleSystemTypes(registry);   // a second call does nothing
+    Engine::RegisterEngineTypes(registry);
+    Engine::RegisterParticleSystemTypes(registry);   // again: nothing happens
     registry.Finalize();
     const Engine::TypeInfo* type = registry.FindByName("Engine.ParticleSystem", true);
     ASSERT_NE(type, nullptr);

@@ -1,0 +1,173 @@
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "foundation/Errors.h"
+
+namespace HalvernTools::ECSGame::DataMigration::detail {
+namespace {
+
+template <class T>
+T Load(const std::byte* at) {
+    T value;
+    std::memcpy(&value, at, sizeof(T));
+    return value;
+}
+
+template <class T>
+void Store(std::byte* at, T value) {
+    std::memcpy(at, &value, sizeof(T));
+}
+
+std::int64_t LoadEnum(const FieldLayout& field, const std::byte* at) {
+    switch (field.enumBytes) {
+        case 1: return field.enumSigned ? Load<std::int8_t>(at) : Load<std::uint8_t>(at);
+        case 2: return field.enumSigned ? Load<std::int16_t>(at) : Load<std::uint16_t>(at);
+        case 8: return Load<std::int64_t>(at);
+        default: return field.enumSigned ? Load<std::int32_t>(at) : Load<std::uint32_t>(at);
+    }
+}
+
+// The text of a field value the save format has no form for, for the error that names it.
+std::string UnsupportedText(const FieldLayout& field, const std::byte* at) {
+    switch (field.valueKind) {
+        case Engine::ValueKind::SByte: return std::to_string(Load<std::int8_t>(at));
+        case Engine::ValueKind::Int16: return std::to_string(Load<std::int16_t>(at));
+        case Engine::ValueKind::UInt16: return std::to_string(Load<std::uint16_t>(at));
+        case Engine::ValueKind::UInt32: return std::to_string(Load<std::uint32_t>(at));
+        case Engine::ValueKind::UInt64: return std::to_string(Load<std::uint64_t>(at));
+        default: return field.typeFullName;
+    }
+}
+
+}  // namespace
+
+FieldMap FromRaw(const StructLayout& layout, const std::byte* data) {
+    FieldMap map(layout.shape);
+    map.Reserve(layout.fields.size());
+    for (const FieldLayout& field : layout.fields) {
+        const std::byte* at = data + field.offset;
+        switch (field.kind) {
+            case FieldKind::Primitive:
+                switch (field.primitive) {
+                    case PrimitiveKind::Boolean: map.Append(Load<bool>(at)); break;
+                    case PrimitiveKind::Byte: map.Append(Load<std::uint8_t>(at)); break;
+                    case PrimitiveKind::Char: map.Append(Load<char16_t>(at)); break;
+                    case PrimitiveKind::Double: map.Append(Load<double>(at)); break;
+                    case PrimitiveKind::Single: map.Append(Load<float>(at)); break;
+                    case PrimitiveKind::Int32: map.Append(Load<std::int32_t>(at)); break;
+                    case PrimitiveKind::Int64: map.Append(Load<std::int64_t>(at)); break;
+                    case PrimitiveKind::Decimal: throw ToolkitError("Cant unversion a decimal in memory");
+                }
+                break;
+            case FieldKind::Enum: {
+                const std::int64_t number = LoadEnum(field, at);
+                const std::string* name = field.enumLayout->NameOf(number);
+                map.Append(name != nullptr ? *name : std::to_string(number));
+                break;
+            }
+            case FieldKind::Struct: map.Append(FromRaw(*field.structLayout, at)); break;
+            case FieldKind::Unsupported:
+                throw ToolkitError("Cant unversion " + UnsupportedText(field, at) + ", type = " + field.typeFullName);
+        }
+    }
+    return map;
+}
+
+void WriteRaw(ByteSink& writer, const StructLayout& layout, const std::byte* data) {
+    for (const FieldLayout& field : layout.fields) {
+        const std::byte* at = data + field.offset;
+        switch (field.kind) {
+            case FieldKind::Primitive:
+                switch (field.primitive) {
+                    case PrimitiveKind::Boolean: writer.WriteBool(Load<bool>(at)); break;
+                    case PrimitiveKind::Byte: writer.WriteUInt8(Load<std::uint8_t>(at)); break;
+                    case PrimitiveKind::Char: WriteUtf16Unit(writer, Load<char16_t>(at)); break;
+                    case PrimitiveKind::Double: writer.WriteDouble(Load<double>(at)); break;
+                    case PrimitiveKind::Single: writer.WriteFloat(Load<float>(at)); break;
+                    case PrimitiveKind::Int32: writer.WriteInt32(Load<std::int32_t>(at)); break;
+                    case PrimitiveKind::Int64: writer.WriteInt64(Load<std::int64_t>(at)); break;
+                    case PrimitiveKind::Decimal: throw ToolkitError("Cant unversion a decimal in memory");
+                }
+                break;
+            case FieldKind::Enum: {
+                const std::int64_t number = LoadEnum(field, at);
+                const std::string* name = field.enumLayout->NameOf(number);
+                writer.WriteString(name != nullptr ? *name : std::to_string(number));
+                break;
+            }
+            case FieldKind::Struct: WriteRaw(writer, *field.structLayout, at); break;
+            case FieldKind::Unsupported:
+                throw ToolkitError("Cant unversion " + UnsupportedText(field, at) + ", type = " + field.typeFullName);
+        }
+    }
+}
+
+bool StorePrimitive(PrimitiveKind target, const UnversionedValue& value, std::byte* at) {
+    const auto& held = value.storage();
+    if (value.primitiveKind() == target) {
+        switch (target) {
+            case PrimitiveKind::Boolean: Store(at, std::get<bool>(held)); return true;
+            case PrimitiveKind::Byte: Store(at, std::get<std::uint8_t>(held)); return true;
+            case PrimitiveKind::Char: Store(at, std::get<char16_t>(held)); return true;
+            case PrimitiveKind::Double: Store(at, std::get<double>(held)); return true;
+            case PrimitiveKind::Single: Store(at, std::get<float>(held)); return true;
+            case PrimitiveKind::Int32: Store(at, std::get<std::int32_t>(held)); return true;
+            case PrimitiveKind::Int64: Store(at, std::get<std::int64_t>(held)); return true;
+            case PrimitiveKind::Decimal: return false;
+        }
+    }
+    if (const auto* byte = std::get_if<std::uint8_t>(&held)) {
+        switch (target) {
+            case PrimitiveKind::Int32: Store(at, static_cast<std::int32_t>(*byte)); return true;
+            case PrimitiveKind::Int64: Store(at, static_cast<std::int64_t>(*byte)); return true;
+            case PrimitiveKind::Single: Store(at, static_cast<float>(*byte)); return true;
+            case PrimitiveKind::Double: Store(at, static_cast<double>(*byte)); return true;
+            default: return false;
+        }
+    }
+    if (const auto* number = std::get_if<std::int32_t>(&held)) {
+        if (target == PrimitiveKind::Int64) Store(at, static_cast<std::int64_t>(*number));
+        if (target == PrimitiveKind::Double) Store(at, static_cast<double>(*number));
+        return target == PrimitiveKind::Int64 || target == PrimitiveKind::Double;
+    }
+    if (const auto* single = std::get_if<float>(&held); single != nullptr && target == PrimitiveKind::Double) {
+        Store(at, static_cast<double>(*single));
+        return true;
+    }
+    return false;
+}
+
+void StoreEnum(const FieldLayout& field, const std::string& text, std::byte* at) {
+    const EnumLayout& layout = *field.enumLayout;
+    std::optional<std::int64_t> number = layout.ValueOf(text);
+    if (!number) {
+        std::string_view digits = text;
+        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+        std::int64_t parsed = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+            throw ToolkitError("Requested value '" + text + "' was not found in " + layout.type->fullName);
+        }
+        number = parsed;
+    }
+    const int bits = field.enumBytes * 8;
+    const std::int64_t value = *number;
+    const bool fits = bits >= 64 ? (field.enumSigned || value >= 0)
+                      : field.enumSigned ? (value >= -(std::int64_t{1} << (bits - 1)) && value < (std::int64_t{1} << (bits - 1)))
+                                         : (value >= 0 && value < (std::int64_t{1} << bits));
+    if (!fits) throw ToolkitError("Value " + text + " is outside the range of " + layout.type->fullName);
+    switch (field.enumBytes) {
+        case 1: Store(at, static_cast<std::uint8_t>(value)); break;
+        case 2: Store(at, static_cast<std::uint16_t>(value)); break;
+        case 8: Store(at, value); break;
+        default: Store(at, static_cast<std::uint32_t>(value)); break;
+    }
+}
+
+
+}  // namespace HalvernTools::ECSGame::DataMigration::detail
