@@ -30,7 +30,7 @@ public:
 
     // While playing: CheckWinLose(); a loss wins over a win.
     void OnUpdate() override;
-    // The locations part first, then the level state (in the menu, none played) on the same entity.
+    // The locations new-game step first, then the level state (in the menu, none played) on the same entity.
     void InitDefault() override;
     // The view's number of locations; 0 without a view.
     [[nodiscard]] int locationsCount() const override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
@@ -24,6 +23,28 @@ std::size_t PrimitiveBytes(PrimitiveKind kind) {
 
 [[noreturn]] void ThrowFormat(const std::string& what) { throw Engine::FormatError("save file: " + what); }
 
+// Names to the first of their positions, made once and searched by halves: one allocation for a
+// whole schema's names, where a hash map would make one per name.
+class FirstOfName final {
+public:
+    void Add(std::string_view name, int position) { entries.emplace_back(name, position); }
+    void Seal() {
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        entries.erase(std::unique(entries.begin(), entries.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
+                      entries.end());
+    }
+    // The first position added under that name; -1 for none.
+    [[nodiscard]] int Find(std::string_view name) const {
+        const auto found = std::lower_bound(entries.begin(), entries.end(), name,
+                                            [](const auto& entry, std::string_view key) { return entry.first < key; });
+        return found != entries.end() && found->first == name ? found->second : -1;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, int>> entries;
+};
+
 }  // namespace
 
 // --- Section: Building the codec ---
@@ -33,12 +54,17 @@ SchemaCodec::SchemaCodec(const WorldMetaData& meta) : schema(meta) {
     bufferCount = static_cast<int>(meta.buffers.size());
     structs.reserve(meta.components.size() + meta.buffers.size() + meta.serializedStructs.size());
     for (const auto* list : {&meta.components, &meta.buffers, &meta.serializedStructs}) {
-        // Within one list, descriptions that share a full name are one key of an entity.
-        std::unordered_map<std::string_view, int> firstOfName;
+        // Within one list, descriptions that share a full name are one key of an entity: the
+        // position of the first of them.
+        FirstOfName firstOfName;
+        for (int i = 0; i < static_cast<int>(list->size()); ++i) {
+            firstOfName.Add((*list)[static_cast<std::size_t>(i)].fullName, i);
+        }
+        firstOfName.Seal();
         for (const SerializedStructMetaData& description : *list) {
             StructCodec& codec = structs.emplace_back();
             codec.meta = &description;
-            codec.canonical = firstOfName.emplace(description.fullName, static_cast<int>(firstOfName.size())).first->second;
+            codec.canonical = firstOfName.Find(description.fullName);
             auto shape = std::make_shared<StructShape>();
             shape->fullName = description.fullName;
             shape->fieldNames.reserve(description.fields.size());
@@ -54,13 +80,14 @@ SchemaCodec::SchemaCodec(const WorldMetaData& meta) : schema(meta) {
 void SchemaCodec::ResolveFields() {
     // A field's type name names, in this order: a description among the components, the buffer
     // elements or the serialisable structures (the first of that name), an enumeration, a primitive.
-    std::unordered_map<std::string_view, int> structByName;
-    structByName.reserve(structs.size());
+    FirstOfName structByName;
     for (int i = 0; i < static_cast<int>(structs.size()); ++i) {
-        structByName.emplace(structs[static_cast<std::size_t>(i)].meta->fullName, i);
+        structByName.Add(structs[static_cast<std::size_t>(i)].meta->fullName, i);
     }
-    std::unordered_set<std::string_view> enumNames;
-    for (const EnumMetaData& description : schema.enums) enumNames.insert(description.fullName);
+    structByName.Seal();
+    FirstOfName enumNames;
+    for (const EnumMetaData& description : schema.enums) enumNames.Add(description.fullName, 0);
+    enumNames.Seal();
 
     for (StructCodec& codec : structs) {
         const auto& fields = codec.meta->fields;
@@ -74,10 +101,10 @@ void SchemaCodec::ResolveFields() {
             if (repeated && codec.invalid.empty()) {
                 codec.invalid = "field " + fieldName + " appears twice in " + codec.meta->fullName;
             }
-            if (const auto found = structByName.find(typeName); found != structByName.end()) {
+            if (const int found = structByName.Find(typeName); found >= 0) {
                 field.kind = FieldCodec::Kind::Struct;
-                field.structIndex = found->second;
-            } else if (enumNames.count(typeName) != 0) {
+                field.structIndex = found;
+            } else if (enumNames.Find(typeName) >= 0) {
                 field.kind = FieldCodec::Kind::Enum;
             } else if (const auto primitive = WorldMetaDataUtils::GetPrimitiveType(typeName)) {
                 field.kind = FieldCodec::Kind::Primitive;

@@ -130,6 +130,8 @@ MoneyScene BuildMoneyScene(int coins, bool withView, Engine::Vector3 iconPositio
         Engine::GameObject& iconObject = Child(counter, "Icon");
         iconObject.transform().SetPosition(iconPosition);
         scene.icon = &iconObject.AddComponent<HalvernTools::TweenScale>();
+        scene.icon->tgt = &iconObject.transform();
+        scene.icon->tgtScale = 1.2f;
         scene.view = &counter.AddComponent<Money::PlayerMoneyView>();
         scene.view->money = scene.label;
         scene.view->income = scene.incomeLabel;

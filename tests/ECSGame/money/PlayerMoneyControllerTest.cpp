@@ -136,6 +136,24 @@ TEST_F(PlayerMoneyControllerTest, IncomeFigureFromTheSeededHistoryAgesOut) {
     EXPECT_EQ(Money().income(), 0.0);
 }
 
+TEST_F(PlayerMoneyControllerTest, AfterARestartTheIncomeFigureComesFromTheBalance) {
+    MakeRoot();
+    // The app closes with 300 and the next income computation less than a second away.
+    while (Money().GetData().remainingToUpdate == 0.0f || Money().GetData().remainingToUpdate > 0.5f) {
+        engine.StepFrame(dt);
+    }
+    Money().AddMoney(300.0, false);
+    MetaRoot::instance()->Save();
+    Relaunch();
+    MakeRoot();
+    ASSERT_FALSE(MetaRoot::instance()->firstLaunch());
+    ASSERT_EQ(Money::PlayerMoneyController::currSessionHistory.size(), 3u);
+    EXPECT_EQ(Money::PlayerMoneyController::currSessionHistory.front().amount, 100.0);
+    while (Money().GetData().remainingToUpdate < 9.9f) engine.StepFrame(dt);
+    EXPECT_LT(ECS::GameTime::time(), 1.0f);
+    EXPECT_EQ(Money().income(), 800.0) << "weighed 30, 20 and 10 whatever the real income";
+}
+
 TEST_F(PlayerMoneyControllerTest, IncomeIsRecomputedEveryIntervalOnly) {
     MakeRoot();
     engine.StepFrame(dt);

@@ -55,7 +55,7 @@ protected:
     T& Add(Engine::GameObject& parent, const char* name) {
         return Engine::GameObject::Create(name, &parent.transform()).AddComponent<T>();
     }
-    Engine::GameObject& Part(Engine::GameObject& parent, const char* name) {
+    Engine::GameObject& Holder(Engine::GameObject& parent, const char* name) {
         return Engine::GameObject::Create(name, &parent.transform());
     }
 
@@ -72,10 +72,10 @@ TEST_F(UpgradableViewsTest, TheCountViewShowsCountMaximumAndMoney) {
     auto& countLabel = Add<Engine::Label>(object, "Count");
     auto& priceLabel = Add<Engine::Label>(object, "Price");
     auto& button = Add<Engine::Button>(object, "Upgrade");
-    Engine::GameObject& maxParent = Part(object, "Max");
-    Engine::GameObject& notMaxParent = Part(object, "NotMax");
-    Engine::GameObject& noMoneyParent = Part(object, "NoMoney");
-    Engine::GameObject& availableParent = Part(object, "Available");
+    Engine::GameObject& maxParent = Holder(object, "Max");
+    Engine::GameObject& notMaxParent = Holder(object, "NotMax");
+    Engine::GameObject& noMoneyParent = Holder(object, "NoMoney");
+    Engine::GameObject& availableParent = Holder(object, "Available");
     view.count = &countLabel;
     view.price = &priceLabel;
     view.upgradeButton = &button;
@@ -126,8 +126,8 @@ TEST_F(UpgradableViewsTest, TheQualityViewShowsStepsLevelsAndTotals) {
     auto& levelLabel = Add<Engine::Label>(object, "Level");
     auto& qualityLabel = Add<Engine::Label>(object, "Quality");
     auto& totalLabel = Add<Engine::Label>(object, "Total");
-    Engine::GameObject& maxParent = Part(object, "Max");
-    Engine::GameObject& enoughParent = Part(object, "Enough");
+    Engine::GameObject& maxParent = Holder(object, "Max");
+    Engine::GameObject& enoughParent = Holder(object, "Enough");
     view.levelProgressSlider = &slider;
     view.level = &levelLabel;
     view.quality = &qualityLabel;
@@ -162,9 +162,9 @@ TEST_F(UpgradableViewsTest, TheUnlockViewRedrawsOnChangesAndUnlocks) {
     object.SetActive(false);
     auto& view = object.AddComponent<LockView>();
     auto& button = Add<Engine::Button>(object, "Unlock");
-    Engine::GameObject& lockedParent = Part(object, "Locked");
-    Engine::GameObject& unlockedParent = Part(object, "Unlocked");
-    Engine::GameObject& notAvailableParent = Part(object, "NotAvailable");
+    Engine::GameObject& lockedParent = Holder(object, "Locked");
+    Engine::GameObject& unlockedParent = Holder(object, "Unlocked");
+    Engine::GameObject& notAvailableParent = Holder(object, "NotAvailable");
     view.unlockButton = &button;
     view.lockedParent = &lockedParent;
     view.unlockedParent = &unlockedParent;
@@ -199,8 +199,8 @@ TEST_F(UpgradableViewsTest, TheBestUpgradeButtonPicksTheMostExpensiveAffordableO
     object.SetActive(false);
     auto& best = object.AddComponent<BestButton>();
     auto& button = Add<Engine::Button>(object, "Activate");
-    Engine::GameObject& availableParent = Part(object, "Available");
-    Engine::GameObject& unavailableParent = Part(object, "Unavailable");
+    Engine::GameObject& availableParent = Holder(object, "Available");
+    Engine::GameObject& unavailableParent = Holder(object, "Unavailable");
     best.activateBtn = &button;
     best.availableParent = &availableParent;
     best.unavailableParent = &unavailableParent;
