@@ -18,14 +18,12 @@
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "ECSGame/upgradable/UpgradableTypes.h"
-#if defined(HALVERN_MONEY_SKINS)
 #include "ECSGame/skins/MoneySkinController.h"
-#endif
 #include "ECSGame/skins/ProgressSkinController.h"
-#include "ECSGame/tutorial/Highlighter.h"
-#include "ECSGame/tutorial/TutorialButton.h"
+#include "ECSGame/skins/SkinsTypes.h"
 #include "ECSGame/tutorial/TutorialController.h"
-#include "ECSGame/tutorial/TutorialManager.h"
+#include "ECSGame/tutorial/TutorialData.h"
+#include "ECSGame/tutorial/TutorialTypes.h"
 #include "engine/core/Component.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -158,11 +156,9 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
         "DurableProcessSystem", "HalvernTools.ECSGame.DurableProcessSystem");
     registry.Class<IdsController, Controller>("IdsController", "HalvernTools.ECSGame.IdsController");
     registry.Class<SkinsController, Controller>("SkinsController", "HalvernTools.ECSGame.SkinsController").Abstract();
-#if defined(HALVERN_MONEY_SKINS)
     registry.Class<MoneySkinController, SkinsController>("MoneySkinController",
                                                          "HalvernTools.ECSGame.MoneySkinController")
         .Abstract();
-#endif
     registry.Class<ProgressSkinController, SkinsController>("ProgressSkinController",
                                                             "HalvernTools.ECSGame.ProgressSkinController")
         .Abstract();
@@ -206,26 +202,9 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
     Locations::RegisterLocationsSceneTypes(registry);
     RegisterLevelsSceneTypes(registry);
 
-    // Skin view configs and the tutorial's scene parts.
-    registry.Class<MoneySkinsViewConfig, Engine::Component>("MoneySkinsViewConfig",
-                                                            "HalvernTools.ECSGame.MoneySkinsViewConfig");
-    registry.Class<ProgressSkinsViewConfig, Engine::Component>("ProgressSkinsViewConfig",
-                                                               "HalvernTools.ECSGame.ProgressSkinsViewConfig");
-    registry.Class<Tutorial::TutorialSettings, SettingsScriptableBase>("TutorialSettings",
-                                                                      "HalvernTools.ECSGame.Tutorial.TutorialSettings")
-        .ClosedFrom<SettingsScriptableBase>()
-        .Field("enabledByDefaultInDevelop", &Tutorial::TutorialSettings::enabledByDefaultInDevelop)
-        .Field("_enabled", &Tutorial::TutorialSettings::_enabled)
-        .Field("_enabledInited", &Tutorial::TutorialSettings::_enabledInited);
-    registry.Class<Tutorial::TutorialManager, Engine::Component>("TutorialManager",
-                                                                "HalvernTools.ECSGame.Tutorial.TutorialManager")
-        .Field("chapterUpdateInterval", &Tutorial::TutorialManager::chapterUpdateInterval);
-    registry.Class<Tutorial::Highlighter, Engine::Component>("Highlighter", "HalvernTools.ECSGame.Tutorial.Highlighter");
-    registry.Class<Tutorial::TutorialButton, Engine::Component>("TutorialButton",
-                                                               "HalvernTools.ECSGame.Tutorial.TutorialButton");
-    registry.Class<Tutorial::TutorialChapter, Engine::Component>("TutorialChapter",
-                                                                "HalvernTools.ECSGame.Tutorial.TutorialChapter")
-        .Abstract();
+    // The skins' and the tutorial's scene parts.
+    RegisterSkinsSceneTypes(registry);
+    Tutorial::RegisterTutorialSceneTypes(registry);
 
     // The save file's migration settings and what's-new window (no saved types).
     DataMigration::RegisterSaveMigrationTypes(registry);

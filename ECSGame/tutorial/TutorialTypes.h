@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HalvernTools::ECSGame::Tutorial {
+
+// Registers the tutorial's settings asset and scene parts: the manager, the chapter base, the
+// highlighter, the tutorial buttons and the assistant, with their scene fields.
+void RegisterTutorialSceneTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HalvernTools::ECSGame::Tutorial
