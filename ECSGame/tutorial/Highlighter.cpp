@@ -1,7 +1,10 @@
 #include "ECSGame/tutorial/Highlighter.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
+#include "ECSGame/tutorial/TutorialAssistantView.h"
 #include "ECSGame/tutorial/TutorialButton.h"
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "engine/core/Camera.h"
@@ -10,6 +13,7 @@
 #include "engine/tasks/Awaitables.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "ui/UI.h"
 #include "ui/UIUtils.h"
 
@@ -51,21 +55,38 @@ void Highlighter::UpdatePosition() {
     TutorialButton* target = button.Get();
     Engine::RectTransform* mask = dimMaskRect.Get();
     if (target == nullptr || mask == nullptr) return;
-    Engine::RectTransform* rect = target->GetComponent<Engine::RectTransform>();
+    Engine::RectTransform* rect = target->rect();
     Engine::Transform* parent = mask->parent();
     if (rect == nullptr || parent == nullptr) return;
     const Engine::Rect area = rect->rect();
     const Engine::Matrix4x4 toWorld = rect->localToWorldMatrix();
-    Engine::Vector3 corners[2] = {toWorld.MultiplyPoint({area.xMin(), area.yMin(), 0.0f}),
-                                  toWorld.MultiplyPoint({area.xMax(), area.yMax(), 0.0f})};
+    const Engine::Vector3 corners[2] = {toWorld.MultiplyPoint({area.xMin(), area.yMin(), 0.0f}),
+                                        toWorld.MultiplyPoint({area.xMax(), area.yMax(), 0.0f})};
     const Engine::Camera* from = buttonCamera.Get();
     const Engine::Camera* to = highlighterCamera.Get();
-    for (Engine::Vector3& corner : corners) {
-        if (from != to && from != nullptr && to != nullptr) corner = to->ScreenToWorldPoint(from->WorldToScreenPoint(corner));
-        corner = parent->InverseTransformPoint(corner);
+    const Engine::RectTransform* parentRect = Engine::AsRectTransform(parent);
+    Engine::Vector2 local[2];
+    for (int i = 0; i < 2; ++i) {
+        Engine::Vector3 point;
+        if (from == to || from == nullptr || to == nullptr) {
+            point = parent->InverseTransformPoint(corners[i]);
+        } else {
+            // Seen through the button's camera, the corner is a screen point; the hole takes the
+            // point where the highlighter camera's ray through it meets the overlay's plane. Keeping
+            // the button camera's depth instead would misplace the hole whenever the two canvases
+            // lie at different distances from their perspective cameras.
+            const Engine::Vector3 screen = from->WorldToScreenPoint(corners[i]);
+            const std::optional<Engine::Vector2> onOverlay =
+                parentRect == nullptr ? std::nullopt
+                                      : Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                                            *parentRect, {screen.x, screen.y}, to);
+            point = onOverlay ? Engine::Vector3{onOverlay->x, onOverlay->y, 0.0f}
+                              : parent->InverseTransformPoint(to->ScreenToWorldPoint(screen));
+        }
+        local[i] = {point.x, point.y};
     }
-    mask->SetAnchoredPosition({(corners[0].x + corners[1].x) * 0.5f, (corners[0].y + corners[1].y) * 0.5f});
-    mask->SetSizeDelta({corners[1].x - corners[0].x + margin.x, corners[1].y - corners[0].y + margin.y});
+    mask->SetAnchoredPosition({(local[0].x + local[1].x) * 0.5f, (local[0].y + local[1].y) * 0.5f});
+    mask->SetSizeDelta({local[1].x - local[0].x + margin.x, local[1].y - local[0].y + margin.y});
 }
 
 Engine::Task<void> Highlighter::PressingButton(TutorialButton& target, std::string text, bool dynamic, Side side) {
@@ -76,14 +97,18 @@ Engine::Task<void> Highlighter::PressingButton(TutorialButton& target, std::stri
     button = &target;
     Engine::Camera* camera = UIUtils::GetUICamera(target.transform());
     buttonCamera = camera != nullptr ? camera : Engine::Camera::main();
-    if (Engine::Label* label = helpText.Get()) {
+    // The assistant, when the scene has one, shows the text instead of the help label.
+    const bool withAssistant = TutorialAssistantView::instance() != nullptr;
+    if (withAssistant) {
+        TutorialAssistantView::Show(text);
+    } else if (Engine::Label* label = helpText.Get()) {
         label->text = text;
         label->gameObject().SetActive(true);
     }
     UpdatePosition();
     if (Engine::RectTransform* mask = dimMaskRect.Get()) mask->gameObject().SetActive(true);
     UI::DelayPressing(3);
-    if (Engine::Label* label = helpText.Get(); label != nullptr && dimMaskRect.Get() != nullptr) {
+    if (Engine::Label* label = helpText.Get(); !withAssistant && label != nullptr && dimMaskRect.Get() != nullptr) {
         Engine::RectTransform* labelRect = label->GetComponent<Engine::RectTransform>();
         const auto* parentRect = dynamic_cast<const Engine::RectTransform*>(dimMaskRect.Get()->parent());
         if (labelRect != nullptr && parentRect != nullptr) {
@@ -102,7 +127,11 @@ Engine::Task<void> Highlighter::PressingButton(TutorialButton& target, std::stri
         }
         if (*pressed || live->cancelled) {
             if (TutorialButton* stillThere = pressedButton.Get()) stillThere->onPressed = nullptr;
-            if (Engine::Label* label = live->helpText.Get()) label->gameObject().SetActive(false);
+            if (withAssistant) {
+                TutorialAssistantView::Hide();
+            } else if (Engine::Label* label = live->helpText.Get()) {
+                label->gameObject().SetActive(false);
+            }
             if (Engine::RectTransform* mask = live->dimMaskRect.Get()) mask->gameObject().SetActive(false);
             live->button = nullptr;
             co_return;

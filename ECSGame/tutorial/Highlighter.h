@@ -1,8 +1,10 @@
 #pragma once
 
 // The dim overlay with a hole around the button a tutorial chapter wants pressed. A copy is made
-// from a template for every highlight and destroyed when it ends. When a copy is destroyed while
-// it waits, its routine ends and leaves no callback pointing into it.
+// from a template for every highlight and destroyed when it ends. With an assistant in the scene
+// the assistant shows the text instead of the help label. The hole is placed where the button is
+// seen on screen, also when the button's canvas is seen through another camera. When a copy is
+// destroyed while it waits, its routine ends and leaves no callback pointing into it.
 
 #include <string>
 

@@ -1,7 +1,9 @@
 #include "ECSGame/tutorial/TutorialTypes.h"
 
 #include "ECSGame/tutorial/Highlighter.h"
+#include "ECSGame/tutorial/TutorialAssistantView.h"
 #include "ECSGame/tutorial/TutorialButton.h"
+#include "ECSGame/tutorial/TutorialButtonReference.h"
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "engine/core/Component.h"
@@ -17,9 +19,32 @@ void RegisterTutorialSceneTypes(Engine::TypeRegistry& registry) {
         .Field("_enabled", &TutorialSettings::_enabled)
         .Field("_enabledInited", &TutorialSettings::_enabledInited);
     registry.Class<TutorialManager, Engine::Component>("TutorialManager", "HalvernTools.ECSGame.Tutorial.TutorialManager")
+        .Field("chapters", &TutorialManager::chapters)
         .Field("chapterUpdateInterval", &TutorialManager::chapterUpdateInterval);
-    registry.Class<Highlighter, Engine::Component>("Highlighter", "HalvernTools.ECSGame.Tutorial.Highlighter");
-    registry.Class<TutorialButton, Engine::Component>("TutorialButton", "HalvernTools.ECSGame.Tutorial.TutorialButton");
+    registry.Class<Highlighter, Engine::Component>("Highlighter", "HalvernTools.ECSGame.Tutorial.Highlighter")
+        .Field("helpText", &Highlighter::helpText)
+        .Field("dimMaskRect", &Highlighter::dimMaskRect)
+        .Field("margin", &Highlighter::margin);
+    registry.Class<TutorialButtonAbstarct, Engine::Component>("TutorialButtonAbstarct",
+                                                              "HalvernTools.ECSGame.Tutorial.TutorialButtonAbstarct")
+        .Abstract();
+    registry.Class<TutorialButton, TutorialButtonAbstarct>("TutorialButton", "HalvernTools.ECSGame.Tutorial.TutorialButton")
+        .Field("showTouch", &TutorialButton::showTouch)
+        .Field("touchShift", &TutorialButton::touchShift)
+        .Field("highlighterTemplate", &TutorialButton::highlighterTemplate)
+        .Field("dynamic", &TutorialButton::dynamic);
+    registry.Class<TutorialButtonReference, TutorialButtonAbstarct>(
+                "TutorialButtonReference", "HalvernTools.ECSGame.Tutorial.TutorialButtonReference")
+        .Field("tutorialButton", &TutorialButtonReference::tutorialButton);
+    registry.Class<TutorialAssistantView, Engine::Component>("TutorialAssistantView",
+                                                             "HalvernTools.ECSGame.Tutorial.TutorialAssistantView")
+        .Field("textLabel", &TutorialAssistantView::textLabel)
+        .Field("parent", &TutorialAssistantView::parent)
+        .Field("anim", &TutorialAssistantView::anim)
+        .Field("canCloseParent", &TutorialAssistantView::canCloseParent)
+        .Field("letterDelay", &TutorialAssistantView::letterDelay)
+        .Field("skipTextAnimationOnTap", &TutorialAssistantView::skipTextAnimationOnTap)
+        .Field("tutorialButton", &TutorialAssistantView::tutorialButton);
     registry.Class<TutorialChapter, Engine::Component>("TutorialChapter", "HalvernTools.ECSGame.Tutorial.TutorialChapter")
         .Abstract();
 }

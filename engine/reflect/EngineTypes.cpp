@@ -1,5 +1,6 @@
 #include "engine/reflect/EngineTypes.h"
 
+#include "engine/core/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -15,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -64,7 +66,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     // Local position, rotation and scale belong to the scene form, not to the fields.
     registry.Class<Transform, Component>("Transform", "Engine.Transform");
     registry.Class<ScriptableObject, Object>("ScriptableObject", "Engine.ScriptableObject").Abstract();
+    // Scene fields may refer to an animator; its controller asset is set in code.
+    registry.Class<Animator, Component>("Animator", "Engine.Animator");
     RegisterParticleSystemTypes(registry);
+    RegisterEnginePhysicsTypes(registry);
 }
 
 }  // namespace Engine
