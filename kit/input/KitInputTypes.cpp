@@ -1,0 +1,37 @@
+#include "kit/input/KitInputTypes.h"
+
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "kit/input/HCJoystick.h"
+#include "kit/input/HCJoystickView.h"
+#include "kit/input/IControllable.h"
+#include "kit/input/InputProcessor.h"
+#include "kit/input/JoystickCharacterController.h"
+
+namespace HcUtils {
+
+void RegisterKitInputTypes(Engine::TypeRegistry& registry) {
+    using Engine::Component;
+    registry.Interface<IControllable>("IControllable", "HcUtils.IControllable");
+    registry.Class<HCJoystick, Component>("HCJoystick", "HcUtils.HCJoystick")
+        .Field("isFixed", &HCJoystick::isFixed)
+        .Field("maxDistance", &HCJoystick::maxDistance);
+    registry.Class<HCJoystickView, Component>("HCJoystickView", "HcUtils.HCJoystickView")
+        .Field("originView", &HCJoystickView::originView)
+        .Field("pointerView", &HCJoystickView::pointerView)
+        .Field("uiCamera", &HCJoystickView::uiCamera);
+    registry.Class<JoystickCharacterController, Component>("JoystickCharacterController",
+                                                           "HcUtils.JoystickCharacterController")
+        .Field("target", &JoystickCharacterController::target)
+        .Field("relativeOffset", &JoystickCharacterController::relativeOffset);
+    registry.Enum<SwipeType>("SwipeType", "HcUtils.SwipeType",
+                             {{"None", SwipeType::None},
+                              {"Up", SwipeType::Up},
+                              {"Down", SwipeType::Down},
+                              {"Right", SwipeType::Right},
+                              {"Left", SwipeType::Left}});
+    registry.Class<InputProcessor, Component>("InputProcessor", "HcUtils.InputProcessor")
+        .Field("minDistance", &InputProcessor::minDistance);
+}
+
+}  // namespace HcUtils

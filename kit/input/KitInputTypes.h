@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HcUtils {
+
+// Registers the kit's joystick, its view and controllable link, the swipe classifier and the
+// SwipeType enumeration with their scene fields. Needs the engine's UI types registered first.
+void RegisterKitInputTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HcUtils
