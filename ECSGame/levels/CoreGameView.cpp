@@ -1,10 +1,21 @@
 #include "ECSGame/levels/CoreGameView.h"
 
 #include "ECSGame/levels/LevelBasedView.h"
-#include "ECSGame/levels/SkinsWindowLink.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/skins/SkinsWindow.h"
+#include "ui/Windows.h"
 
 namespace HalvernTools::ECSGame {
+namespace {
+
+// Whether the registered window of exactly the skins window's class exists and is shown.
+bool SkinsWindowShown() {
+    if (Windows::instance() == nullptr) return false;
+    const SkinsWindow* window = Window::Get<SkinsWindow>();
+    return window != nullptr && window->shown();
+}
+
+}  // namespace
 
 bool CoreGameView::shown() const {
     const Engine::GameObject* parent = shownParent.Get();
@@ -18,7 +29,7 @@ bool CoreGameView::isPlaying() {
 
 void CoreGameView::Update() {
     if (shownParent.Get() == nullptr) return;
-    const bool target = isPlaying() && !detail::SkinsWindowShown();
+    const bool target = isPlaying() && !SkinsWindowShown();
     if (target != shown()) SetShown(target);
 }
 

@@ -6,6 +6,7 @@
 #include "ECSGame/levels/LevelView.h"
 #include "ECSGame/levels/LoseLevelWindow.h"
 #include "ECSGame/levels/MainMenuWindow.h"
+#include "ECSGame/levels/RewardProgressWindow.h"
 #include "ECSGame/levels/ScrollArrowsView.h"
 #include "ECSGame/levels/WinLevelWindow.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -58,6 +59,20 @@ void RegisterLevelsSceneTypes(Engine::TypeRegistry& registry) {
         .Field("_buttonPlay", &MainMenuWindow::_buttonPlay)
         .Field("playOnButtonDown", &MainMenuWindow::playOnButtonDown)
         .Field("_buttonCustomization", &MainMenuWindow::_buttonCustomization);
+    registry.Enum<RewardProgressWindow::AdType>("AdType", "HalvernTools.ECSGame.RewardProgressWindow+AdType",
+                                                {{"forWin", RewardProgressWindow::AdType::forWin},
+                                                 {"forAd", RewardProgressWindow::AdType::forAd}});
+    auto progress = registry.Class<RewardProgressWindow, EndLevelWindow>("RewardProgressWindow",
+                                                                         "HalvernTools.ECSGame.RewardProgressWindow");
+    progress.Field("nextLevelButton", &RewardProgressWindow::nextLevelButton)
+        .Field("skinIco", &RewardProgressWindow::skinIco)
+        .Field("skinIcoFilled", &RewardProgressWindow::skinIcoFilled)
+        .Field("progressText", &RewardProgressWindow::progressText)
+        .Field("showingAnim", &RewardProgressWindow::showingAnim);
+    if (adButtons) {
+        progress.Field("multiplyRewardButton", &RewardProgressWindow::multiplyRewardButton)
+            .Field("restartLevelButton", &RewardProgressWindow::restartLevelButton);
+    }
 }
 
 }  // namespace HalvernTools::ECSGame

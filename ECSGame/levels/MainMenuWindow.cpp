@@ -1,9 +1,9 @@
 #include "ECSGame/levels/MainMenuWindow.h"
 
 #include "ECSGame/levels/LevelBasedView.h"
-#include "ECSGame/levels/SkinsWindowLink.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/locations/LocationsView.h"
+#include "ECSGame/skins/SkinsWindow.h"
 #include "engine/core/GameObject.h"
 #include "foundation/UtilsScene.h"
 
@@ -29,7 +29,7 @@ void MainMenuWindow::Awake() {
         }
     }
     if (Engine::Button* customization = _buttonCustomization.Get()) {
-        customization->onClick.AddListener([] { detail::ShowSkinsWindow(); });
+        customization->onClick.AddListener([] { SkinsWindow::Show(); });
     }
 }
 

@@ -10,7 +10,11 @@ void SkinsController::InitDefault() {
 }
 
 void SkinsController::OnInited() {
+    if (!HasCollectionEntity()) InitDefault();
     const Engine::Entity holder = entity();
+    // A save that kept the collection's tag but lost its selection or its buffer gets them anew.
+    if (!ECSUtils::HasComponent<SkinsData>(holder)) ECSUtils::AddComponent(holder, SkinsData{0});
+    if (!ECSUtils::HasComponent<Skin>(holder)) (void)ECSUtils::AddBuffer<Skin>(holder);
     Engine::EntityBuffer<Skin> buffer = ECSUtils::GetBuffer<Skin>(holder);
     const std::vector<const SkinViewConfig*> configs = viewConfigs();
     for (std::size_t i = buffer.Length(); i < configs.size(); ++i) buffer.Add(Skin{!configs[i]->startUnlocked});

@@ -3,7 +3,10 @@
 #include "ECSGame/ECSGameTypes.h"
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/scene/ResourceService.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
@@ -49,7 +52,7 @@ void MetaRoot::OnWorldInited() {
     if (showMenu && HalvernTools::Windows::instance() != nullptr) ECS::MainMenuWindow::Show();
 }
 
-void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry) {
+void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry, bool withSkins) {
     Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
@@ -73,15 +76,21 @@ void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry) {
     registry.Class<TestLocationConfig, HalvernTools::BalanceSettingsBase>("TestLocationConfig", "MetaGame.TestLocationConfig")
         .Implements<HalvernTools::ILocationBalanceSettings>()
         .Field("speed", &TestLocationConfig::speed);
+    if (withSkins) {
+        registry.Class<TestMoneySkins, ECS::MoneySkinController>("TestMoneySkins", "MetaGame.TestMoneySkins");
+        registry.Class<TestProgressSkins, ECS::ProgressSkinController>("TestProgressSkins", "MetaGame.TestProgressSkins");
+    }
     registry.Class<MetaRoot, ECS::GameRoot<>>("MetaRoot", "MetaGame.MetaRoot")
         .Field("money", &MetaRoot::money, false)
         .Field("levels", &MetaRoot::levels, false);
 }
 
-MetaGameFixture::MetaGameFixture()
-    : engine([this] {
+MetaGameFixture::MetaGameFixture(bool withSkins)
+    : engine([this, withSkins] {
           TestSupport::EngineFixtureOptions options;
-          options.registerTypes = RegisterMetaGameTestTypes;
+          options.registerTypes = [withSkins](Engine::TypeRegistry& registry) {
+              RegisterMetaGameTestTypes(registry, withSkins);
+          };
           options.configureRuntime = [this](Engine::RuntimeOptions& runtimeOptions) { devices.InstallInto(runtimeOptions); };
           return options;
       }()) {
@@ -116,6 +125,118 @@ Engine::GameObject& Child(Engine::GameObject& parent, const std::string& name, b
 template <class T>
 T& ChildWith(Engine::GameObject& parent, const std::string& name, bool active = true) {
     return Child(parent, name, active).AddComponent<T>();
+}
+
+Engine::Sprite& MakeSprite(TestSupport::EngineFixture& engine, const std::string& name) {
+    return dynamic_cast<Engine::Sprite&>(
+        engine.runtime().resources().Adopt(std::make_unique<Engine::Sprite>(name, Engine::Vector2{64.0f, 64.0f})));
+}
+
+// A slot template under slotsParent: icon, button and the three state objects.
+template <class TSlot>
+TSlot& MakeSlot(Engine::GameObject& slotsParent) {
+    Engine::GameObject& object = Child(slotsParent, "Slot");
+    auto& slot = object.AddComponent<TSlot>();
+    slot.ico = &ChildWith<Engine::Image>(object, "Icon");
+    slot.activateButton = &ChildWith<Engine::Button>(object, "Button");
+    slot.selectionParent = &Child(object, "Selection");
+    slot.unlockedParent = &Child(object, "Unlocked");
+    slot.lockedParent = &Child(object, "Locked");
+    return slot;
+}
+
+void BuildSkins(TestSupport::EngineFixture& engine, Engine::GameObject& windowsRoot, const LevelSceneOptions& options,
+                ECS::MainMenuWindow& menu, SkinsScene& scene) {
+    scene.customizationButton = &ChildWith<Engine::Button>(menu.gameObject(), "Customization");
+    menu._buttonCustomization = scene.customizationButton;
+
+    Engine::GameObject& configs = Engine::GameObject::Create("SkinConfigs");
+    scene.moneyConfigs = &configs.AddComponent<ECS::MoneySkinsViewConfig>();
+    for (std::size_t i = 0; i < options.moneySkins.size(); ++i) {
+        ECS::MoneySkinViewConfig config;
+        config.ico = &MakeSprite(engine, "Money" + std::to_string(i));
+        config.startUnlocked = options.moneySkins[i];
+        scene.moneyConfigs->items.push_back(config);
+    }
+    scene.progressConfigs = &configs.AddComponent<ECS::ProgressSkinsViewConfig>();
+    for (std::size_t i = 0; i < options.progressSkins.size(); ++i) {
+        ECS::ProgressSkinViewConfig config;
+        config.ico = &MakeSprite(engine, "Background" + std::to_string(i));
+        config.icoFilled = &MakeSprite(engine, "BackgroundFill" + std::to_string(i));
+        config.startUnlocked = options.progressSkins[i];
+        scene.progressConfigs->items.push_back(config);
+    }
+
+    scene.window = &ChildWith<ECS::SkinsWindow>(windowsRoot, "Skins", false);
+    Engine::GameObject& windowObject = scene.window->gameObject();
+    scene.header = &ChildWith<Engine::Label>(windowObject, "Header");
+    scene.hint = &ChildWith<Engine::Label>(windowObject, "Hint");
+    // A 200-unit viewport over 600 units of content: the scroll view's position is exact in quarters.
+    Engine::GameObject& scrollObject = Child(windowObject, "Scroll");
+    Engine::UiSystem::EnsureRectTransform(scrollObject).SetSizeDelta({200.0f, 200.0f});
+    scene.scroll = &scrollObject.AddComponent<Engine::ScrollView>();
+    scene.scroll->vertical = false;
+    Engine::GameObject& content = Child(scrollObject, "Content");
+    Engine::RectTransform& contentRect = Engine::UiSystem::EnsureRectTransform(content);
+    contentRect.SetSizeDelta({600.0f, 200.0f});
+    contentRect.SetPivot({0.0f, 0.5f});
+    contentRect.SetAnchoredPosition({-100.0f, 0.0f});
+    scene.scroll->content = &contentRect;
+
+    Engine::GameObject& moneyObject = Child(content, "MoneyTab");
+    scene.moneyTab = &moneyObject.AddComponent<ECS::MoneySkinTabView>();
+    Engine::GameObject& moneySlots = Child(moneyObject, "Slots");
+    scene.moneySlot = &MakeSlot<ECS::MoneySkinItemView>(moneySlots);
+    scene.moneyTab->slotsParent = &moneySlots.transform();
+    scene.moneyTab->slotTemplate = scene.moneySlot;
+    scene.unlockButton = &ChildWith<Engine::Button>(moneyObject, "Unlock");
+    scene.priceLabel = &ChildWith<Engine::Label>(scene.unlockButton->gameObject(), "Price");
+    scene.moneyTab->unlockButton = scene.unlockButton;
+    scene.moneyTab->unlockPriceText = scene.priceLabel;
+
+    Engine::GameObject& progressObject = Child(content, "ProgressTab");
+    scene.progressTab = &progressObject.AddComponent<ECS::ProgressSkinTabView>();
+    Engine::GameObject& progressSlots = Child(progressObject, "Slots");
+    scene.progressSlot = &MakeSlot<ECS::ProgressSkinItemView>(progressSlots);
+    scene.progressSlot->icoFilled = &ChildWith<Engine::Image>(scene.progressSlot->gameObject(), "Fill");
+    scene.progressTab->slotsParent = &progressSlots.transform();
+    scene.progressTab->slotTemplate = scene.progressSlot;
+
+    scene.window->header = scene.header;
+    scene.window->hint = scene.hint;
+    scene.window->scrollRect = scene.scroll;
+    scene.window->moneyTab = scene.moneyTab;
+    scene.window->progressTab = scene.progressTab;
+
+    scene.unlock = &ChildWith<ECS::UnlockProgressSkinWindow>(windowsRoot, "UnlockSkin", false);
+    Engine::GameObject& unlockObject = scene.unlock->gameObject();
+    scene.unlockIco = &ChildWith<Engine::Image>(unlockObject, "Icon");
+    scene.unlockIcoFilled = &ChildWith<Engine::Image>(unlockObject, "Fill");
+    scene.unlockFree = &ChildWith<Engine::Button>(unlockObject, "Free", false);
+    scene.unlockAd = &ChildWith<HalvernTools::Ads::WatchAdButtonView>(unlockObject, "ForAd");
+    scene.unlock->ico = scene.unlockIco;
+    scene.unlock->icoFilled = scene.unlockIcoFilled;
+    scene.unlock->unlockFreeButton = scene.unlockFree;
+    scene.unlock->unlockButton = scene.unlockAd;
+
+    scene.reward = &ChildWith<ECS::RewardProgressWindow>(windowsRoot, "RewardProgress", false);
+    Engine::GameObject& rewardObject = scene.reward->gameObject();
+    Engine::GameObject& buttons = Child(rewardObject, "Buttons");
+    scene.rewardCaption = &ChildWith<Engine::Label>(rewardObject, "Caption");
+    scene.rewardNext = &ChildWith<Engine::Button>(buttons, "Next");
+    scene.rewardMultiply = &ChildWith<HalvernTools::Ads::WatchAdButtonView>(buttons, "Multiply");
+    scene.rewardRestart = &ChildWith<HalvernTools::Ads::WatchAdButtonView>(buttons, "Restart");
+    scene.rewardIco = &ChildWith<Engine::Image>(rewardObject, "Icon");
+    scene.rewardIcoFilled = &ChildWith<Engine::Image>(rewardObject, "Fill");
+    scene.rewardPercent = &ChildWith<Engine::Label>(rewardObject, "Percent");
+    scene.reward->buttonsParent = &buttons;
+    scene.reward->shownTextLabel = scene.rewardCaption;
+    scene.reward->nextLevelButton = scene.rewardNext;
+    scene.reward->multiplyRewardButton = scene.rewardMultiply;
+    scene.reward->restartLevelButton = scene.rewardRestart;
+    scene.reward->skinIco = scene.rewardIco;
+    scene.reward->skinIcoFilled = scene.rewardIcoFilled;
+    scene.reward->progressText = scene.rewardPercent;
 }
 
 }  // namespace
@@ -193,6 +314,8 @@ LevelScene BuildLevelScene(TestSupport::EngineFixture& engine, const LevelSceneO
     scene.lose->continueForAdButton = scene.continueForAd;
     scene.lose->shownTextLabel = scene.loseCaption;
 
+    if (!options.moneySkins.empty() || !options.progressSkins.empty()) BuildSkins(engine, windowsRoot, options, *scene.menu, scene.skins);
+
     scene.windows = &windowsRoot.AddComponent<HalvernTools::Windows>();
     scene.windows->fillParentRect = false;
     windowsRoot.SetActive(true);
@@ -222,5 +345,26 @@ LevelScene BuildLevelScene(TestSupport::EngineFixture& engine, const LevelSceneO
     if (options.withEffect) scene.money = BuildMoneyScene(options.coins);
     return scene;
 }
+
+LevelScene SkinsFixture::StartSkinsScene(std::vector<bool> moneySkins, std::vector<bool> progressSkins) {
+    LevelSceneOptions options;
+    options.moneySkins = std::move(moneySkins);
+    options.progressSkins = std::move(progressSkins);
+    LevelScene scene = BuildLevelScene(engine, options);
+    MakeRoot();
+    engine.StepFrame(dt);
+    return scene;
+}
+
+void SkinsFixture::StepUntil(const std::function<bool()>& condition, float seconds) {
+    const float end = Engine::Time::unscaledTime() + seconds;
+    while (!condition() && Engine::Time::unscaledTime() < end) engine.StepFrame(dt);
+    ASSERT_TRUE(condition());
+}
+
+TestMoneySkins& SkinsFixture::MoneySkins() { return *ECS::Controller::Get<TestMoneySkins>(); }
+TestProgressSkins& SkinsFixture::ProgressSkins() { return *ECS::Controller::Get<TestProgressSkins>(); }
+TestMoneyController& SkinsFixture::Money() { return *MetaRoot::instance()->money; }
+TestLevelsController& SkinsFixture::Levels() { return *MetaRoot::instance()->levels; }
 
 }  // namespace MetaGame

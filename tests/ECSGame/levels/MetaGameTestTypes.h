@@ -1,8 +1,9 @@
 #pragma once
 
 // Controllers, views, a root and a scene builder for the meta-game's tests (money, upgradables,
-// locations, levels). The registry holds the engine UI, foundation, toolkit UI, services and
-// framework types, then the test types below. Every fixture calls MetaGame::Reset().
+// locations, levels, skins). The registry holds the engine UI, foundation, toolkit UI, services and
+// framework types, then the test types below (the skin controllers only when asked for). Every
+// fixture calls MetaGame::Reset().
 
 #include <functional>
 #include <map>
@@ -18,12 +19,22 @@
 #include "ECSGame/levels/LevelView.h"
 #include "ECSGame/levels/LoseLevelWindow.h"
 #include "ECSGame/levels/MainMenuWindow.h"
+#include "ECSGame/levels/RewardProgressWindow.h"
 #include "ECSGame/levels/WinLevelWindow.h"
 #include "ECSGame/money/MoneySoakEffect.h"
 #include "ECSGame/money/PlayerMoneyView.h"
+#include "ECSGame/skins/MoneySkinController.h"
+#include "ECSGame/skins/MoneySkinItemView.h"
+#include "ECSGame/skins/ProgressSkinController.h"
+#include "ECSGame/skins/ProgressSkinItemView.h"
+#include "ECSGame/skins/SkinsWindow.h"
+#include "ECSGame/skins/UnlockProgressSkinWindow.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "ui/TweenScale.h"
 #include "ui/Windows.h"
 #include "ECSGame/levels/LevelsView.h"
@@ -142,6 +153,16 @@ public:
     [[nodiscard]] double GetPrice(Engine::Entity e) override;
 };
 
+// Money skins cost 100 x the number of skins unlocked; a won level gives 25 % of a progress skin.
+class TestMoneySkins final : public ECS::MoneySkinController {
+public:
+    [[nodiscard]] int GetSkinPrice(int unlockedSkinsCount) override { return 100 * unlockedSkinsCount; }
+};
+class TestProgressSkins final : public ECS::ProgressSkinController {
+public:
+    [[nodiscard]] int GetPercentsPerLevel() override { return 25; }
+};
+
 class TestLevelsView final : public ECS::LevelsView<ECS::LevelView> {};
 
 // A plain locations view that records its hooks.
@@ -178,7 +199,8 @@ protected:
     }
 };
 
-void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry);
+// withSkins adds the two skin controllers above, so that every root has them.
+void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry, bool withSkins = false);
 
 // The coin effect (a particle system bursting `coins` coins) and the money counter it flies them
 // to, whose icon sits at iconPosition.
@@ -194,13 +216,48 @@ MoneyScene BuildMoneyScene(int coins, bool withView = true, Engine::Vector3 icon
 
 // Everything level flow shows: the window registry with the main menu, win and lose windows, the
 // levels view with its level templates ("Level1" ...), the level caption, a scene component that
-// records notifications, and (optionally) the coin effect and the money counter.
+// records notifications, and (optionally) the coin effect and the money counter and the skins.
 struct LevelSceneOptions {
     int levels = 3;
     bool withEffect = true;
     int coins = 5;
     Locations::LocationsView::Mode mode = Locations::LocationsView::Mode::instantiateProjectTemplates;
     bool playOnButtonDown = false;
+    // The skins' view-config lists (startUnlocked per skin) and windows; none when both are empty.
+    std::vector<bool> moneySkins{};
+    std::vector<bool> progressSkins{};
+};
+
+// The skins window with its two tabs (each with a slot template under its slots parent) and
+// scroll view, the unlock window and the reward-progress window, and the two view-config lists,
+// whose skins have icons (and fill sprites) of their own.
+struct SkinsScene {
+    ECS::MoneySkinsViewConfig* moneyConfigs = nullptr;
+    ECS::ProgressSkinsViewConfig* progressConfigs = nullptr;
+    Engine::Button* customizationButton = nullptr;   // the main menu's
+    ECS::SkinsWindow* window = nullptr;
+    Engine::Label* header = nullptr;
+    Engine::Label* hint = nullptr;
+    Engine::ScrollView* scroll = nullptr;
+    ECS::MoneySkinTabView* moneyTab = nullptr;
+    ECS::MoneySkinItemView* moneySlot = nullptr;   // the tab's slot template, its first slot
+    Engine::Button* unlockButton = nullptr;
+    Engine::Label* priceLabel = nullptr;
+    ECS::ProgressSkinTabView* progressTab = nullptr;
+    ECS::ProgressSkinItemView* progressSlot = nullptr;
+    ECS::UnlockProgressSkinWindow* unlock = nullptr;
+    Engine::Image* unlockIco = nullptr;
+    Engine::Image* unlockIcoFilled = nullptr;
+    Engine::Button* unlockFree = nullptr;
+    HalvernTools::Ads::WatchAdButtonView* unlockAd = nullptr;
+    ECS::RewardProgressWindow* reward = nullptr;
+    Engine::Label* rewardCaption = nullptr;
+    Engine::Button* rewardNext = nullptr;
+    HalvernTools::Ads::WatchAdButtonView* rewardMultiply = nullptr;
+    HalvernTools::Ads::WatchAdButtonView* rewardRestart = nullptr;
+    Engine::Image* rewardIco = nullptr;
+    Engine::Image* rewardIcoFilled = nullptr;
+    Engine::Label* rewardPercent = nullptr;
 };
 struct LevelScene {
     HalvernTools::Windows* windows = nullptr;
@@ -219,6 +276,7 @@ struct LevelScene {
     TestLevelsView* levelsView = nullptr;
     Engine::Label* caption = nullptr;
     MoneyScene money;
+    SkinsScene skins;
 };
 // The level templates are written into the engine's assets first.
 LevelScene BuildLevelScene(TestSupport::EngineFixture& engine, const LevelSceneOptions& options = {});
@@ -226,7 +284,8 @@ LevelScene BuildLevelScene(TestSupport::EngineFixture& engine, const LevelSceneO
 // A headless engine with the types above, playing an Android phone (vibrations are recorded).
 class MetaGameFixture : public testing::Test {
 protected:
-    MetaGameFixture();
+    // withSkins: the registry also has the skin controllers.
+    explicit MetaGameFixture(bool withSkins = false);
 
     // The root on a new object, created as a scene would (its fields set before its creation step).
     MetaRoot& MakeRoot();
@@ -238,6 +297,26 @@ protected:
 
     Engine::ScriptedDevices devices;   // declared first: the fixture's options point at it
     TestSupport::EngineFixture engine;
+};
+
+// The fixture with the skin controllers, and a level scene with the skins.
+class SkinsFixture : public MetaGameFixture {
+protected:
+    static constexpr float dt = 1.0f / 64.0f;
+
+    SkinsFixture() : MetaGameFixture(true) {}
+
+    // The scene with these skins (startUnlocked per skin), the root made and one frame stepped:
+    // the main menu is shown.
+    LevelScene StartSkinsScene(std::vector<bool> moneySkins = {true, false, false},
+                               std::vector<bool> progressSkins = {true, false, false});
+    // Steps frames until condition holds, at most seconds of real time; fails the test otherwise.
+    void StepUntil(const std::function<bool()>& condition, float seconds = 10.0f);
+
+    [[nodiscard]] static TestMoneySkins& MoneySkins();
+    [[nodiscard]] static TestProgressSkins& ProgressSkins();
+    [[nodiscard]] static TestMoneyController& Money();
+    [[nodiscard]] static TestLevelsController& Levels();
 };
 
 }  // namespace MetaGame

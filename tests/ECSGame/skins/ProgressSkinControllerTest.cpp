@@ -169,4 +169,30 @@ TEST_F(ProgressSkinControllerTest, SaveWithFewerSkinsIsExtendedOnLoad) {
     }
 }
 
+// A saved collection entity that lost its selection or its buffer (or both) gets them again; the
+// buffer is rebuilt from the scene's configs.
+TEST_F(ProgressSkinControllerTest, SavedCollectionMissingPartsIsRepairedOnLoad) {
+    struct Case {
+        const char* name;
+        bool withSelection;
+        bool withBuffer;
+    };
+    const std::vector<Case> cases{{"no selection", false, true}, {"no buffer", true, false}, {"tag only", false, false}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        ECSUtils::manager().DestroyAllEntities();
+        const Engine::Entity saved = ECSUtils::CreateEntity(ProgressSkin{40, 1});
+        if (row.withSelection) ECSUtils::AddComponent(saved, SkinsData{1});
+        if (row.withBuffer) ECSUtils::AddBuffer<Skin>(saved).Add(Skin{false});
+        SetConfigs({true, false, false});
+        skins.OnInited();
+        EXPECT_EQ(skins.skinsCount(), 3);
+        EXPECT_TRUE(skins.IsLocked(1));
+        EXPECT_TRUE(skins.IsLocked(2));
+        EXPECT_EQ(skins.activeSkinInd(), row.withSelection ? 1 : 0);
+        EXPECT_EQ(skins.skinIndToUnlock(), 1);
+        EXPECT_EQ(skins.percents(), 40);
+    }
+}
+
 }  // namespace

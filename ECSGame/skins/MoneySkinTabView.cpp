@@ -1,0 +1,38 @@
+#include "ECSGame/skins/MoneySkinTabView.h"
+
+#include "foundation/UtilsFormat.h"
+#include "foundation/UtilsScene.h"
+
+namespace HalvernTools::ECSGame {
+
+MoneySkinController* MoneySkinTabView::moneySkins() { return dynamic_cast<MoneySkinController*>(controller()); }
+
+void MoneySkinTabView::Awake() {
+    SkinsTabViewOf::Awake();
+    if (Engine::Button* button = unlockButton.Get()) {
+        const Engine::Handle<MoneySkinTabView> self(this);
+        button->onClick.AddListener([self] {
+            MoneySkinTabView* tab = self.Get();
+            if (tab == nullptr) return;
+            if (MoneySkinController* skins = tab->moneySkins()) skins->BuyRandomSkin();
+            tab->UpdateView();
+        });
+    }
+}
+
+void MoneySkinTabView::UpdateView() {
+    SkinsTabViewOf::UpdateView();
+    MoneySkinController* skins = moneySkins();
+    Utils::SetActiveSafe(unlockButton, skins != nullptr && isActiveTab && skins->anySkinLocked());
+    if (skins != nullptr) Utils::SetTextSafe(unlockPriceText, Utils::ToStringWithSuffixes(skins->nextSkinPrice()));
+}
+
+void MoneySkinTabView::Update() {
+    SkinsTabViewOf::Update();
+    Engine::Button* button = unlockButton.Get();
+    if (button == nullptr) return;
+    MoneySkinController* skins = moneySkins();
+    button->interactable = skins != nullptr && skins->buySkinAvailable();
+}
+
+}  // namespace HalvernTools::ECSGame
