@@ -16,10 +16,21 @@
 namespace HalvernTools::ECSGame {
 
 void RegisterSkinsSceneTypes(Engine::TypeRegistry& registry) {
+    // The view configs are set in the scene: one entry per skin, in skin order.
+    using SpriteHandle = Engine::Handle<Engine::Sprite>;
+    registry.Struct<MoneySkinViewConfig>("MoneySkinViewConfig", "HalvernTools.ECSGame.MoneySkinViewConfig")
+        .Field("ico", static_cast<SpriteHandle MoneySkinViewConfig::*>(&SkinViewConfig::ico))
+        .Field("startUnlocked", static_cast<bool MoneySkinViewConfig::*>(&SkinViewConfig::startUnlocked));
+    registry.Struct<ProgressSkinViewConfig>("ProgressSkinViewConfig", "HalvernTools.ECSGame.ProgressSkinViewConfig")
+        .Field("ico", static_cast<SpriteHandle ProgressSkinViewConfig::*>(&SkinViewConfig::ico))
+        .Field("startUnlocked", static_cast<bool ProgressSkinViewConfig::*>(&SkinViewConfig::startUnlocked))
+        .Field("icoFilled", &ProgressSkinViewConfig::icoFilled);
     registry.Class<MoneySkinsViewConfig, Engine::Component>("MoneySkinsViewConfig",
-                                                            "HalvernTools.ECSGame.MoneySkinsViewConfig");
+                                                            "HalvernTools.ECSGame.MoneySkinsViewConfig")
+        .Field("items", &MoneySkinsViewConfig::items);
     registry.Class<ProgressSkinsViewConfig, Engine::Component>("ProgressSkinsViewConfig",
-                                                               "HalvernTools.ECSGame.ProgressSkinsViewConfig");
+                                                               "HalvernTools.ECSGame.ProgressSkinsViewConfig")
+        .Field("items", &ProgressSkinsViewConfig::items);
     if (registry.Find<Window>() == nullptr) return;
     const bool adButtons = registry.Find<Ads::WatchAdButtonView>() != nullptr;
 
