@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Input.h"
@@ -96,10 +97,12 @@ Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtime
     FrameScheduler::SetCurrent(schedulerService.get());
     sceneService = std::make_unique<SceneService>(*this);
     resourceService = std::make_unique<ResourceService>(*this);
+    physicsService = std::make_unique<PhysicsWorld>();
 }
 
 Runtime::~Runtime() {
     schedulerService->CancelAll();
+    physicsService->ForgetContacts();   // no trigger exits while everything goes
     // Everything goes, with its disable and destruction steps; templates last.
     std::vector<Handle<GameObject>> roots;
     for (const auto& object : objects) {
@@ -193,6 +196,7 @@ void Runtime::RunFixedSteps(FrameStats& stats) {
             if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
             RunHook(*component, "FixedUpdate", &Component::FixedUpdate);
         }
+        Guarded(nullptr, "physics", [this, &t] { physicsService->Step(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }

@@ -7,7 +7,8 @@
 // One frame (StepFrame), in this order:
 //   1. input: the platform's events become the frame's pointers, keys and text;
 //   2. early systems (the UI event system), before any frame step;
-//   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime;
+//   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime; each runs every fixed
+//      step, then the physics step (bodies, then trigger contacts);
 //   4. start steps of components that have not started, then every frame step (Update);
 //   5. routines waiting on the next frame, on seconds or on conditions resume;
 //   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
@@ -41,6 +42,7 @@ class ScreenState;
 class InputState;
 class SceneService;
 class ResourceService;
+class PhysicsWorld;
 
 struct RuntimeOptions {
     std::filesystem::path dataDir;      // persistent data folder; empty: a fresh temporary folder
@@ -97,6 +99,7 @@ public:
     [[nodiscard]] FrameScheduler& scheduler() noexcept { return *schedulerService; }
     [[nodiscard]] SceneService& scenes() noexcept { return *sceneService; }
     [[nodiscard]] ResourceService& resources() noexcept { return *resourceService; }
+    [[nodiscard]] PhysicsWorld& physics() noexcept { return *physicsService; }
     [[nodiscard]] TypeRegistry& types() noexcept { return *typeRegistry; }
     [[nodiscard]] bool headless() const noexcept { return isHeadless; }
     // Unique for every runtime made in this process: state kept "for the run" keys on it.
@@ -185,6 +188,7 @@ private:
     std::unique_ptr<FrameScheduler> schedulerService;
     std::unique_ptr<SceneService> sceneService;
     std::unique_ptr<ResourceService> resourceService;
+    std::unique_ptr<PhysicsWorld> physicsService;
     TypeRegistry* typeRegistry = nullptr;
     bool isHeadless = true;
     std::uint64_t runtimeSerial = 0;

@@ -1,0 +1,23 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    Rigidbody* body = GetComponentInParent<Rigidbody>();
+    return body != nullptr && body->enabled() ? body : nullptr;
+}
+
+Bounds Collider::bounds() const { return detail::ShapeBounds(worldShape()); }
+
+Vector3 Collider::ClosestPoint(Vector3 point) const { return detail::ClosestPoint(worldShape(), point); }
+
+void Collider::OnEnable() { Runtime::Current().physics().AddCollider(*this); }
+
+void Collider::OnDisable() { Runtime::Current().physics().RemoveCollider(*this); }
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#include "engine/physics/PhysicsTypes.h"
+
+#include "engine/core/Component.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterEnginePhysicsTypes(TypeRegistry& registry) {
+    if (registry.Find<Collider>() != nullptr) return;
+    registry.Class<Collider, Component>("Collider", "Engine.Collider").Field("isTrigger", &Collider::isTrigger);
+    registry.Class<SphereCollider, Collider>("SphereCollider", "Engine.SphereCollider")
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
+    registry.Class<BoxCollider, Collider>("BoxCollider", "Engine.BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+    registry.Class<CapsuleCollider, Collider>("CapsuleCollider", "Engine.CapsuleCollider")
+        .Field("center", &CapsuleCollider::center)
+        .Field("radius", &CapsuleCollider::radius)
+        .Field("height", &CapsuleCollider::height)
+        .Field("direction", &CapsuleCollider::direction);
+    registry.Class<CharacterController, Collider>("CharacterController", "Engine.CharacterController")
+        .Field("center", &CharacterController::center)
+        .Field("radius", &CharacterController::radius)
+        .Field("height", &CharacterController::height)
+        .Field("skinWidth", &CharacterController::skinWidth);
+    // Velocities are run-time state, not scene data.
+    registry.Class<Rigidbody, Component>("Rigidbody", "Engine.Rigidbody")
+        .Field("mass", &Rigidbody::mass)
+        .Field("drag", &Rigidbody::drag)
+        .Field("useGravity", &Rigidbody::useGravity)
+        .Field("isKinematic", &Rigidbody::isKinematic);
+}
+
+}  // namespace Engine
