@@ -6,6 +6,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "kit/KitTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
 
@@ -19,6 +20,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);
     HalvernTools::ECSGame::RegisterECSGameTypes(registry);
+    HcUtils::RegisterKitTypes(registry);
     registry.Finalize();
 }
 

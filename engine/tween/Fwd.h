@@ -1,0 +1,10 @@
+#pragma once
+
+// Forward declarations of the tween facility.
+
+namespace Engine {
+
+class Tween;
+class TweenHandle;
+
+}  // namespace Engine

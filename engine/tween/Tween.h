@@ -1,0 +1,70 @@
+#pragma once
+
+// Tweens: a float moved from a start value to an end value over a duration of engine time.
+//
+// Tweens belong to the running engine. The first tween made in a runtime installs one runner in
+// that runtime's early frame phase (after input, before any fixed or frame step); every frame the
+// runner advances each tween by the frame's scaled delta, so tweens stand still while the game is
+// paused (time scale 0) and vanish with their runtime. Progress is eased with the default curve,
+// ease-out quadratic: eased = t * (2 - t) for the linear progress t from 0 to 1.
+//
+// Rules callers can rely on:
+//   - a tween made during frame N first advances in frame N + 1; a frame with no scaled time
+//     (paused) calls nothing;
+//   - each frame it advances, the update callback gets the new value; on the frame it reaches its
+//     duration the update callback gets exactly the end value, then the completion callback runs
+//     once and the tween is gone (a duration of 0 or less completes at its first advance);
+//   - Kill stops a tween where it is: no callback of it runs afterwards, not even in the frame it
+//     was killed in (so it may be called from inside its own callbacks);
+//   - a tween linked to an engine object is killed, without callbacks, once that object is
+//     destroyed, so its callbacks never reach a dead object;
+//   - an exception from a callback is logged and the tween goes on.
+// Main thread only.
+//
+//   Engine::TweenHandle jump = Engine::Tween::Float(0.0f, 1.0f, 0.4f, [](float v) { progress = v; })
+//                                  .OnComplete([] { Land(); })
+//                                  .SetLink(this);
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Handle.h"
+
+namespace Engine {
+
+namespace detail {
+struct TweenState;
+}  // namespace detail
+
+// Refers to one tween; copies refer to the same tween. A default handle refers to none.
+class TweenHandle final {
+public:
+    TweenHandle() noexcept = default;
+
+    // True from creation until the tween completes or is killed (or its runtime ends).
+    [[nodiscard]] bool IsActive() const noexcept;
+    // Stops the tween without completing it; nothing when it is no longer active.
+    void Kill() noexcept;
+
+    // - OnComplete: the function run once when the tween reaches its end (replaces an earlier one).
+    // - SetLink: kills the tween once target is destroyed (at its next advance when target is
+    //   null or already gone).
+    // Both do nothing on a handle that is no longer active.
+    TweenHandle& OnComplete(std::function<void()> onComplete);
+    TweenHandle& SetLink(Handle<Object> target);
+
+private:
+    friend class Tween;
+    explicit TweenHandle(std::weak_ptr<detail::TweenState> tween) noexcept : state(std::move(tween)) {}
+
+    std::weak_ptr<detail::TweenState> state;
+};
+
+class Tween final {
+public:
+    // A tween of a float from `from` to `to` over duration seconds of scaled engine time, calling
+    // onUpdate with each new value. Throws EngineError when no engine runtime is running.
+    static TweenHandle Float(float from, float to, float duration, std::function<void(float)> onUpdate);
+};
+
+}  // namespace Engine

@@ -1,0 +1,199 @@
+#include "kit/depots/BaseDepot.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tasks/Awaitables.h"
+#include "kit/depots/TransferPair.h"
+#include "kit/resources/IResource.h"
+#include "kit/resources/ResourceInfo.h"
+#include "kit/resources/ResourceManager.h"
+#include "services/share/Haptic.h"
+
+namespace HcUtils {
+
+// --- Section: amounts ---
+
+void BaseDepot::SetAmount(int value) {
+    if (value == _amount) return;
+    _amount = value;
+    if (value >= Capacity()) {
+        _amount = Capacity();
+        Filled.Invoke(*this);
+        value = Amount();
+    }
+    if (value <= 0) {
+        _amount = 0;
+        Depleted.Invoke(*this);
+    }
+    ValuesChanged.Invoke();
+}
+
+void BaseDepot::SetCapacity(int value) {
+    if (value == _capacity) return;
+    _capacity = value;
+    ValuesChanged.Invoke();
+}
+
+Engine::Transform* BaseDepot::Transform() { return &transform(); }
+
+void BaseDepot::Add(ResourceType /*type*/) {
+    if (Amount() < Capacity()) SetAmount(Amount() + 1);
+}
+
+void BaseDepot::Spend(ResourceType /*type*/) {
+    if (Amount() > 0) SetAmount(Amount() - 1);
+}
+
+void BaseDepot::OnBeforeReceiving(IResource& /*unit*/) {}
+
+void BaseDepot::Update() { ValidateValues(); }
+
+bool BaseDepot::IsTransferAvailable(const IDepot& other) const { return Amount() > 0 && !other.IsFull(); }
+
+bool BaseDepot::IsLocked(const IDepot& other) const { return Locked() || other.Locked(); }
+
+int BaseDepot::GetTransferAmount(const IDepot& other) const { return std::min(Amount(), other.FreeSpace()); }
+
+// --- Section: transfers ---
+
+void BaseDepot::InterruptTransfer() { transferToInterupt = true; }
+
+std::shared_ptr<TransferPair> BaseDepot::Transfer(IDepot& other, int count) {
+    _locked = true;
+    other.Lock();
+    activeTransfer = ++lastTransfer;
+    transferTarget = &other;
+    // The pair subscribes before the routine starts, so it also sees a transfer that ends at once.
+    std::shared_ptr<TransferPair> pair = TransferPair::Create(*this, other);
+    transferRoutine = TransferRoutine(Engine::Handle<IDepot>(&other), count);
+    return pair;
+}
+
+Engine::Task<void> BaseDepot::TransferRoutine(Engine::Handle<IDepot> other, int count) {
+    co_await Engine::CancelWhenDead(this);
+    // A transfer that was ended early (the depot switched off) or replaced stops at its next step.
+    const std::uint64_t transfer = activeTransfer;
+    const float delay = BurstDelay();
+    int fired = 0;
+    _unitsFired = 0;
+    _unitsArrived = 0;
+    bool targetGone = false;
+    while (fired < count && !transferToInterupt) {
+        if (UnitsPerBurst() >= 1) {
+            int inBurst = 0;
+            while (true) {
+                IDepot* target = other.Get();
+                if (target == nullptr) {
+                    targetGone = true;
+                    break;
+                }
+                TransferUnit(*target);
+                ++fired;
+                ++inBurst;
+                if (!IsCurrent(transfer) || fired >= count || transferToInterupt || inBurst >= UnitsPerBurst()) break;
+            }
+        }
+        if (!IsCurrent(transfer)) co_return;
+        if (targetGone) break;
+        // A zero delay still yields a frame, so a burst loop can never spin inside one frame.
+        if (delay > 0.0f) {
+            co_await Engine::WaitForSeconds(delay);
+        } else {
+            co_await Engine::NextFrame();
+        }
+        if (!IsCurrent(transfer)) co_return;
+    }
+    co_await Engine::WaitUntil([this, transfer] { return !IsCurrent(transfer) || AllUnitsArrived(); });
+    if (!IsCurrent(transfer)) co_return;
+    FinishTransfer();
+}
+
+void BaseDepot::FinishTransfer() {
+    const Engine::Handle<IDepot> target = transferTarget;
+    activeTransfer = 0;
+    transferTarget.Reset();
+    OnTransferFinished();
+    if (IDepot* other = target.Get()) other->OnTransferFinished();
+}
+
+void BaseDepot::OnTransferFinished() {
+    transferToInterupt = false;
+    _locked = false;
+    TransferFinished.Invoke(*this);
+}
+
+void BaseDepot::OnDisable() {
+    if (activeTransfer != 0) FinishTransfer();
+}
+
+// --- Section: flying units and landings ---
+
+void BaseDepot::StartUnitTransferAnimation(ResourceType type, IDepot& other) {
+    IResource* unit = nullptr;
+    if (ResourceManager* registry = ResourceManager::instance()) {
+        if (ResourceInfo* info = registry->GetResourceInfo(type)) unit = info->GetIstance();
+    } else {
+        Engine::Log::Error("ResourceManager: no resource registry in the scene to fly %s", ResourceTypeName(type).c_str());
+    }
+    if (unit == nullptr) {
+        // The unit cannot fly: it lands at once, so the transfer still ends.
+        Land(Engine::Handle<IDepot>(&other), type, activeTransfer);
+        return;
+    }
+    Engine::Transform* start = SourceTransform();
+    if (start == nullptr) start = Transform();
+    if (start != nullptr) unit->Transform().SetPosition(start->position());
+    LaunchUnit(*unit, other);
+}
+
+void BaseDepot::LaunchUnit(IResource& unit, IDepot& other) {
+    unit.SetDepot(&other);
+    const Engine::Handle<BaseDepot> source(this);
+    const std::uint64_t transfer = activeTransfer;
+    unit.Jump(other, [source, transfer](IResource& landed) {
+        const Engine::Handle<IDepot> target(landed.Depot());
+        if (BaseDepot* depot = source.Get()) {
+            depot->Land(target, landed.Type(), transfer);
+        } else if (IDepot* alive = target.Get()) {
+            // The source is gone; its unit still lands where it was sent.
+            alive->Add(landed.Type());
+            TryHaptic();
+        }
+    });
+}
+
+void BaseDepot::OnUnitTransferComplete(IResource& unit) {
+    Land(Engine::Handle<IDepot>(unit.Depot()), unit.Type(), activeTransfer);
+}
+
+void BaseDepot::Land(Engine::Handle<IDepot> target, ResourceType type, std::uint64_t transfer) {
+    // Landings of a transfer that has ended already count for no later transfer.
+    if (IsCurrent(transfer)) {
+        ++_unitsArrived;
+        if (_unitsFired == _unitsArrived) LastUnitArived.Invoke();
+    }
+    // A unit whose target is gone is disposed with nothing added.
+    IDepot* depot = target.Get();
+    if (depot == nullptr) return;
+    depot->Add(type);
+    TryHaptic();
+}
+
+void BaseDepot::TryHaptic() {
+    const Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull();
+    if (runtime == nullptr) return;
+    if (hapticRuntime != runtime->serial()) {
+        hapticRuntime = runtime->serial();
+        lastHapticTime = 0.0f;
+    }
+    const float now = Engine::Time::time();
+    if (!(now > lastHapticTime + HapticInterval())) return;
+    lastHapticTime = now;
+    HalvernTools::Haptic::Vibrate(HalvernTools::HapticType::Light);
+}
+
+}  // namespace HcUtils

@@ -1,0 +1,244 @@
+#include "engine/tween/Tween.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using Engine::Tween;
+using Engine::TweenHandle;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+// What one tween reported: every update value, and how often it completed.
+struct Calls {
+    std::vector<float> values;
+    int completed = 0;
+};
+
+class Marker final : public Engine::Component {};
+
+TweenHandle Record(Calls& calls, float from, float to, float duration) {
+    return Tween::Float(from, to, duration, [&calls](float value) { calls.values.push_back(value); })
+        .OnComplete([&calls] { ++calls.completed; });
+}
+
+TEST(Tween, EasesOutQuadraticallyOverScaledTimeAndCompletesOnceOnTheEndValue) {
+    struct Case {
+        const char* name;
+        float from, to, duration, delta, timeScale;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {"0 to 1 in quarters", 0.0f, 1.0f, 1.0f, 0.25f, 1.0f, {0.4375f, 0.75f, 0.9375f, 1.0f}},
+        {"downwards", 10.0f, 2.0f, 0.5f, 0.125f, 1.0f, {6.5f, 4.0f, 2.5f, 2.0f}},
+        {"time scale 2 halves the frames", 0.0f, 1.0f, 1.0f, 0.125f, 2.0f, {0.4375f, 0.75f, 0.9375f, 1.0f}},
+        {"a frame past the end lands on the end", 0.0f, 4.0f, 0.75f, 0.5f, 1.0f, {3.5555556f, 4.0f}},
+        {"zero duration", 3.0f, 5.0f, 0.0f, 0.25f, 1.0f, {5.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        engine.runtime().time().timeScale = c.timeScale;
+        Calls calls;
+        const TweenHandle tween = Record(calls, c.from, c.to, c.duration);
+        EXPECT_TRUE(tween.IsActive());
+        for (std::size_t frame = 0; frame < c.expected.size(); ++frame) {
+            EXPECT_EQ(calls.completed, 0);
+            engine.StepFrame(c.delta);
+        }
+        engine.StepFrames(3, c.delta);
+        ASSERT_EQ(calls.values.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(calls.values[i], c.expected[i]) << "update " << i;
+        EXPECT_EQ(calls.values.back(), c.to);
+        EXPECT_EQ(calls.completed, 1);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
+TEST(Tween, StandsStillWhilePausedAndGoesOnAfterwards) {
+    TestSupport::EngineFixture engine;
+    Calls calls;
+    const TweenHandle tween = Record(calls, 0.0f, 1.0f, 1.0f);
+    engine.StepFrame(0.25f);
+    engine.runtime().time().timeScale = 0.0f;
+    engine.StepFrames(5, 0.25f);
+    EXPECT_THAT(calls.values, ElementsAre(0.4375f));
+    EXPECT_TRUE(tween.IsActive());
+    engine.runtime().time().timeScale = 1.0f;
+    engine.StepFrame(0.25f);
+    EXPECT_THAT(calls.values, ElementsAre(0.4375f, 0.75f));
+}
+
+TEST(Tween, KillStopsWithoutCompleting) {
+    struct Case {
+        const char* name;
+        int killAtUpdate;   // 0: before the first frame, -1: after it completed
+        std::size_t expectedUpdates;
+        int expectedCompleted;
+    };
+    const Case cases[] = {
+        {"before its first frame", 0, 0, 0},
+        {"from inside its own update", 2, 2, 0},
+        {"from inside its last update", 4, 4, 0},
+        {"after it completed", -1, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        Calls calls;
+        TweenHandle tween;
+        tween = Tween::Float(0.0f, 1.0f, 1.0f,
+                             [&](float value) {
+                                 calls.values.push_back(value);
+                                 if (static_cast<int>(calls.values.size()) == c.killAtUpdate) tween.Kill();
+                             })
+                    .OnComplete([&calls] { ++calls.completed; });
+        if (c.killAtUpdate == 0) tween.Kill();
+        EXPECT_EQ(tween.IsActive(), c.killAtUpdate != 0);
+        engine.StepFrames(6, 0.25f);
+        if (c.killAtUpdate < 0) tween.Kill();
+        engine.StepFrames(2, 0.25f);
+        EXPECT_EQ(calls.values.size(), c.expectedUpdates);
+        EXPECT_EQ(calls.completed, c.expectedCompleted);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
+TEST(Tween, LinkedTweenDiesWithoutCallbacksOnceItsObjectIsDestroyed) {
+    struct Case {
+        const char* name;
+        bool linkComponent;      // false: the game object
+        bool destroyComponent;   // false: the game object
+    };
+    const Case cases[] = {
+        {"linked to the object, the object destroyed", false, false},
+        {"linked to a component, the component destroyed", true, true},
+        {"linked to a component, its object destroyed", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        Engine::GameObject& object = Engine::GameObject::Create("target");
+        Marker& marker = object.AddComponent<Marker>();
+        Engine::Object* link = c.linkComponent ? static_cast<Engine::Object*>(&marker) : &object;
+        Calls calls;
+        const TweenHandle tween = Record(calls, 0.0f, 1.0f, 1.0f).SetLink(link);
+        engine.StepFrame(0.25f);
+        engine.runtime().Destroy(c.destroyComponent ? static_cast<Engine::Object*>(&marker) : &object);
+        engine.StepFrame(0.25f);   // the destroy happens at the end of this frame, after the tween ran
+        EXPECT_EQ(calls.values.size(), 2u);
+        engine.StepFrames(4, 0.25f);
+        EXPECT_EQ(calls.values.size(), 2u);
+        EXPECT_EQ(calls.completed, 0);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
+TEST(Tween, LinkToNothingKillsAtTheNextFrame) {
+    TestSupport::EngineFixture engine;
+    Engine::GameObject& object = Engine::GameObject::Create("target");
+    const Engine::Handle<Engine::Object> gone(&object);
+    engine.runtime().DestroyImmediate(&object);
+    struct Case {
+        const char* name;
+        Engine::Handle<Engine::Object> link;
+    };
+    const Case cases[] = {{"a null link", nullptr}, {"an object already gone", gone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calls calls;
+        const TweenHandle tween = Record(calls, 0.0f, 1.0f, 0.5f).SetLink(c.link);
+        EXPECT_TRUE(tween.IsActive());
+        engine.StepFrames(3, 0.25f);
+        EXPECT_TRUE(calls.values.empty());
+        EXPECT_EQ(calls.completed, 0);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
+TEST(Tween, DestroyedLinkIsCheckedEvenWhilePaused) {
+    TestSupport::EngineFixture engine;
+    Engine::GameObject& object = Engine::GameObject::Create("target");
+    Calls calls;
+    const TweenHandle tween = Record(calls, 0.0f, 1.0f, 0.5f).SetLink(&object);
+    engine.runtime().time().timeScale = 0.0f;
+    engine.runtime().DestroyImmediate(&object);
+    engine.StepFrame(0.25f);
+    EXPECT_FALSE(tween.IsActive());
+    engine.runtime().time().timeScale = 1.0f;
+    engine.StepFrames(3, 0.25f);
+    EXPECT_TRUE(calls.values.empty());
+}
+
+TEST(Tween, TweenMadeInsideACallbackStartsNextFrame) {
+    TestSupport::EngineFixture engine;
+    Calls inner;
+    std::vector<int> framesOfInner;
+    bool made = false;
+    const TweenHandle outer = Tween::Float(0.0f, 1.0f, 1.0f, [&](float) {
+        if (made) return;
+        made = true;
+        Tween::Float(0.0f, 1.0f, 0.5f, [&](float value) {
+            inner.values.push_back(value);
+            framesOfInner.push_back(Engine::Time::frameCount());
+        }).OnComplete([&inner] { ++inner.completed; });
+    });
+    engine.StepFrames(3, 0.25f);
+    EXPECT_THAT(framesOfInner, ElementsAre(2, 3));
+    EXPECT_THAT(inner.values, ElementsAre(0.75f, 1.0f));
+    EXPECT_EQ(inner.completed, 1);
+    EXPECT_TRUE(outer.IsActive());
+}
+
+TEST(Tween, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
+    TestSupport::EngineFixture engine;
+    TestSupport::LogCapture log;
+    int updates = 0;
+    int completed = 0;
+    const TweenHandle tween = Tween::Float(0.0f, 1.0f, 0.5f, [&](float) {
+        ++updates;
+        throw std::runtime_error("update went wrong");
+    }).OnComplete([&completed] { ++completed; });
+    engine.StepFrames(3, 0.25f);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("update went wrong"), HasSubstr("update went wrong")));
+    EXPECT_FALSE(tween.IsActive());
+}
+
+TEST(Tween, BelongsToTheRuntimeItWasMadeIn) {
+    TestSupport::EngineFixture engine;
+    Calls old;
+    const TweenHandle tween = Record(old, 0.0f, 1.0f, 1.0f);
+    engine.StepFrame(0.25f);
+    engine.Relaunch();
+    EXPECT_FALSE(tween.IsActive());
+    Calls fresh;
+    const TweenHandle next = Record(fresh, 0.0f, 1.0f, 0.5f);
+    engine.StepFrames(3, 0.25f);
+    EXPECT_EQ(old.values.size(), 1u);
+    EXPECT_EQ(old.completed, 0);
+    EXPECT_THAT(fresh.values, ElementsAre(0.75f, 1.0f));
+    EXPECT_FALSE(next.IsActive());
+}
+
+TEST(Tween, NeedsARunningEngine) {
+    EXPECT_THROW(Tween::Float(0.0f, 1.0f, 1.0f, [](float) {}), Engine::EngineError);
+    const TweenHandle none;
+    EXPECT_FALSE(none.IsActive());
+}
+
+}  // namespace
