@@ -1,6 +1,7 @@
 #include "app/RegisterTypes.h"
 
 #include "ECSGame/ECSGameTypes.h"
+#include "debug/DebugTypes.h"
 #include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
@@ -21,6 +22,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterServicesTypes(registry);
     HalvernTools::ECSGame::RegisterECSGameTypes(registry);
     HcUtils::RegisterKitTypes(registry);
+    HalvernTools::DebugTools::RegisterDebugTypes(registry);
     registry.Finalize();
 }
 

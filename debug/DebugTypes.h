@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace HalvernTools::DebugTools {
+
+// Registers the developer tools' components, settings asset and records with their serialised
+// fields, and makes the panel's and the overlay's button operations callable by name for
+// ClickCall. Needs the engine's UI types, the foundation's, the toolkit UI's and the services'
+// registered first.
+void RegisterDebugTypes(Engine::TypeRegistry& registry);
+
+}  // namespace HalvernTools::DebugTools
