@@ -12,7 +12,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 "-DCMAKE_CXX_FLAGS=$flags" \
-  -DPOMVALE_TESTS=OFF -DPOMVALE_BENCH=OFF -DPOMVALE_WINDOW=OFF "-DPOMVALE_SKIP_DIRS=kit;game;debug" \
+  -DPOMVALE_TESTS=OFF -DPOMVALE_BENCH=OFF -DPOMVALE_WINDOW=OFF "-DPOMVALE_SKIP_DIRS=" \
   "${launcher[@]}" >/dev/null
 cmake --build "$dir" --target fuzz_save_file fuzz_scene_json fuzz_settings_json fuzz_balance_text -j "$(( $(nproc) < 8 ? $(nproc) : 8 ))"
 
