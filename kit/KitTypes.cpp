@@ -13,6 +13,7 @@
 #include "kit/resources/ResourceManager.h"
 #include "kit/resources/ResourceType.h"
 #include "kit/resources/Water.h"
+#include "kit/scene/KitSceneTypes.h"
 
 namespace HcUtils {
 
@@ -50,6 +51,7 @@ void RegisterKitTypes(Engine::TypeRegistry& registry) {
     registry.Class<ResourceManager, Component>("ResourceManager", "HcUtils.ResourceManager")
         .Field("infos", &ResourceManager::infos);
     RegisterKitInputTypes(registry);
+    RegisterKitSceneTypes(registry);
 }
 
 }  // namespace HcUtils

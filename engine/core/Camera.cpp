@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
@@ -47,6 +50,33 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     std::erase_if(enabledCameras, [this](const Handle<Camera>& camera) { return !camera || camera.Get() == this; });
+}
+
+int Camera::AddRenderCallbacks(std::function<void()> before, std::function<void()> after) {
+    const int newId = ++lastRenderCallbackId;
+    renderCallbacks.push_back({newId, std::move(before), std::move(after)});
+    return newId;
+}
+
+void Camera::RemoveRenderCallbacks(int callbacksId) {
+    std::erase_if(renderCallbacks, [callbacksId](const RenderCallbacks& entry) { return entry.id == callbacksId; });
+}
+
+void Camera::RunBeforeRender() { RunRenderCallbacks(true); }
+void Camera::RunAfterRender() { RunRenderCallbacks(false); }
+
+void Camera::RunRenderCallbacks(bool before) {
+    // A callback may add or remove callbacks (its own included): walk a copy.
+    const std::vector<RenderCallbacks> snapshot = renderCallbacks;
+    for (const RenderCallbacks& entry : snapshot) {
+        const std::function<void()>& call = before ? entry.before : entry.after;
+        if (!call) continue;
+        try {
+            call();
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
 }
 
 float Camera::aspect() const {

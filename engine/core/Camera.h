@@ -5,7 +5,11 @@
 // +z axis. Screen points are pixels with the origin at the bottom left; a screen point's z is the
 // depth along the camera's forward axis. Viewport points are the same with x and y in 0..1.
 // All conversions are pure maths on the current transform and screen, so they work headless.
+// Components may hook the moments just before and just after the camera renders (a scene setting
+// switched for one camera only): the frame renderer runs them around taking the camera's pass,
+// headless too, where building the frame is all the rendering there is.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,6 +57,15 @@ public:
     [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
     [[nodiscard]] Matrix4x4 projectionMatrix() const;
 
+    // Render callbacks: before runs just before the camera renders, after just after it; either may
+    // be empty. Each kind runs in the order added; an exception is logged and the others still run.
+    // Returns the id for RemoveRenderCallbacks (never 0).
+    int AddRenderCallbacks(std::function<void()> before, std::function<void()> after);
+    void RemoveRenderCallbacks(int callbacksId);
+    // Called by the frame renderer around this camera's pass.
+    void RunBeforeRender();
+    void RunAfterRender();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -60,6 +73,16 @@ private:
     // Camera space (x right, y up, z forward) to viewport x, y in 0..1, z kept.
     [[nodiscard]] Vector3 CameraToViewport(Vector3 local) const;
     [[nodiscard]] Vector3 ViewportToCamera(Vector3 viewport) const;
+
+    struct RenderCallbacks {
+        int id = 0;
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    void RunRenderCallbacks(bool before);
+
+    std::vector<RenderCallbacks> renderCallbacks;
+    int lastRenderCallbackId = 0;
 };
 
 }  // namespace Engine

@@ -59,6 +59,7 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(live.size()) < maxParticles; ++i) {
         Particle particle;
         particle.startSize = startSize;
+        particle.startColor = startColor;
         particle.startLifetime = startLifetime;
         particle.remainingLifetime = startLifetime;
         live.push_back(particle);
@@ -76,6 +77,7 @@ void RegisterParticleSystemTypes(TypeRegistry& registry) {
         .Field("duration", &ParticleSystem::duration)
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSize", &ParticleSystem::startSize)
+        .Field("startColor", &ParticleSystem::startColor)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
         .Field("bursts", &ParticleSystem::bursts)

@@ -1,7 +1,7 @@
 #pragma once
 
 // A stand-in for the engine's particle system, with what effects that burst particles and then
-// steer them by hand need: a main module (duration, start lifetime, start size, maximum count),
+// steer them by hand need: a main module (duration, start lifetime, size and colour, maximum count),
 // emission bursts, the velocity-limit module's switch, play and stop, and reading and writing the
 // live particles. Particles live in the system's local space and do not move by themselves; they
 // age on scaled time and are gone once their lifetime is used up. What they look like is the
@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Material.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -23,17 +24,12 @@ class TypeRegistry;
 // A mesh asset as the particle renderer sees it: a name.
 class Mesh final : public ScriptableObject {};
 
-// A material asset as the particle renderer sees it: a name and a colour.
-class Material final : public ScriptableObject {
-public:
-    Color color = Color::white;
-};
-
 struct Particle {
     Vector3 position;                 // local to the system
     float startSize = 1.0f;           // 0: not drawn
     float startLifetime = 0.0f;       // seconds
     float remainingLifetime = 0.0f;   // seconds; the particle is gone at 0
+    Color32 startColor{255, 255, 255, 255};   // the system's start colour when it was emitted
 };
 
 // Emits count particles once playback reaches time (seconds after Play).
@@ -48,6 +44,7 @@ public:
     float duration = 5.0f;        // seconds of one playback
     float startLifetime = 5.0f;   // seconds every new particle lives
     float startSize = 1.0f;
+    Color startColor = Color::white;   // of particles emitted from now on; live ones keep theirs
     int maxParticles = 1000;      // live particles beyond it are not emitted
     bool playOnAwake = true;
     // --- Emission ---

@@ -18,6 +18,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/rig/RigTypes.h"
 
 namespace Engine {
 
@@ -70,6 +71,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Class<Animator, Component>("Animator", "Engine.Animator");
     RegisterParticleSystemTypes(registry);
     RegisterEnginePhysicsTypes(registry);
+    RegisterEngineRigTypes(registry);
 }
 
 }  // namespace Engine

@@ -263,8 +263,8 @@ void FrameRenderer::Impl::DrawScene(int width, int height) {
                      GL_STREAM_DRAW);
     }
 
-    const RenderSettingsValues& settings = frame.settings;
     for (const CameraPass& pass : frame.cameras) {
+        const RenderSettingsValues& settings = pass.settings;
         if (pass.clearsColor) {
             glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -3,11 +3,14 @@
 // Draws one of the primitive meshes at its object's transform, with the renderer's own material
 // values: a colour (alpha below 1 blends it over what is behind), an emission colour added
 // regardless of light, a smoothness for the highlight, and named float values that game code sets
-// on the renderer's material (drawn by nothing here, kept for whoever reads them).
+// on the renderer's material (drawn by nothing here, kept for whoever reads them). Its shared
+// material asset is kept the same way: the values above are what is drawn.
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Material.h"
 #include "engine/math/Color.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +29,7 @@ public:
     Color emissionColor = Color::black;
     float smoothness = 0.25f;            // 0 matte .. 1 glossy
     std::vector<MaterialFloat> floats;   // in the order first set
+    Handle<Material> sharedMaterial;     // none by default
 
     // A named value of the renderer's material; 0 when it was never set.
     void SetFloat(const std::string& name, float value);

@@ -34,6 +34,7 @@ void RenderSettings::SetValues(const RenderSettingsValues& newValues) { Current(
 void RenderSettings::SetFog(bool value) { Current().fog = value; }
 void RenderSettings::SetFogColor(Color value) { Current().fogColor = value; }
 void RenderSettings::SetAmbientLight(Color value) { Current().ambientLight = value; }
+void RenderSettings::SetSkybox(Material* value) { Current().skybox = value; }
 
 float RenderSettings::FogAmount(const RenderSettingsValues& settings, float depth) noexcept {
     if (!settings.fog || !std::isfinite(depth)) return 0.0f;

@@ -1,12 +1,15 @@
 #pragma once
 
-// The scene's render settings: fog, ambient light and the background colour the frame is cleared
-// with. A scene sets them through its SceneRenderSettings component; game code may change them at
-// run time (switch the fog off around one camera, recolour it for a theme). The values belong to
-// the current runtime: a new runtime starts with the defaults below. Main thread only.
+// The scene's render settings: fog, ambient light, the background colour the frame is cleared
+// with and the sky material (kept for whoever reads it; the frame is cleared with a colour). A
+// scene sets them through its SceneRenderSettings component; game code may change them at run time
+// (switch the fog off around one camera, recolour it for a theme). The values belong to the
+// current runtime: a new runtime starts with the defaults below. Main thread only.
 
 #include <optional>
 
+#include "engine/core/Handle.h"
+#include "engine/core/Material.h"
 #include "engine/math/Color.h"
 
 namespace Engine {
@@ -26,6 +29,7 @@ struct RenderSettingsValues {
     Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
     // When set, the frame is cleared with it; otherwise with the first camera's background colour.
     std::optional<Color> backgroundColor;
+    Handle<Material> skybox;   // none by default
 };
 
 class RenderSettings final {
@@ -39,6 +43,8 @@ public:
     static void SetFogColor(Color value);
     [[nodiscard]] static Color ambientLight() { return values().ambientLight; }
     static void SetAmbientLight(Color value);
+    [[nodiscard]] static Material* skybox() { return values().skybox.Get(); }
+    static void SetSkybox(Material* value);
 
     // How much fog covers a point at that depth: 0 none .. 1 only fog; 0 while fog is off.
     [[nodiscard]] static float FogAmount(const RenderSettingsValues& settings, float depth) noexcept;

@@ -32,7 +32,8 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field("color", &MeshRenderer::color)
         .Field("emissionColor", &MeshRenderer::emissionColor)
         .Field("smoothness", &MeshRenderer::smoothness)
-        .Field("floats", &MeshRenderer::floats);
+        .Field("floats", &MeshRenderer::floats)
+        .Field("sharedMaterial", &MeshRenderer::sharedMaterial);
     registry.Class<Light, Component>("Light", "Engine.Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity);

@@ -119,8 +119,10 @@ void BuildSceneFrame(SceneFrame& frame) {
     frame.clearColor = background;
     std::vector<std::pair<float, int>> order;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
-        const Camera& camera = *cameras[i];
+        Camera& camera = *cameras[i];
+        camera.RunBeforeRender();
         CameraPass pass;
+        pass.settings = RenderSettings::values();
         pass.view = camera.worldToCameraMatrix();
         pass.projection = camera.projectionMatrix();
         pass.viewProjection = pass.projection * pass.view;
@@ -138,6 +140,7 @@ void BuildSceneFrame(SceneFrame& frame) {
             frame.instances.push_back(entry.instance);
         }
         frame.cameras.push_back(std::move(pass));
+        camera.RunAfterRender();
     }
 
     Debug::DropExpiredLines();

@@ -8,6 +8,8 @@
 //   - Transparent instances (colour alpha below 1) are drawn after them, far to near, per camera.
 //   - The first camera clears the frame with the scene's background colour, else its own; the
 //     others clear only depth, so they draw over it.
+//   - Each camera's render callbacks run around taking its pass, and the pass keeps the render
+//     settings as they stood in between (fog switched off for one camera stays off for it alone).
 
 #include <vector>
 
@@ -42,6 +44,7 @@ struct CameraPass {
     bool clearsColor = false;
     Color clearColor;
     std::vector<InstanceGroup> transparentGroups;   // far to near for this camera
+    RenderSettingsValues settings;                  // light and fog this camera draws with
 };
 
 struct LineVertex {

@@ -12,6 +12,8 @@ void SceneRenderSettings::Apply() const {
     values.fogEndDistance = fogEndDistance;
     values.ambientLight = ambientLight;
     if (useBackgroundColor) values.backgroundColor = backgroundColor;
+    // The scene data has no sky: the one set at run time stays.
+    values.skybox = RenderSettings::values().skybox;
     RenderSettings::SetValues(values);
 }
 

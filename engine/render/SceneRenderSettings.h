@@ -1,7 +1,8 @@
 #pragma once
 
 // A scene's render settings as scene data: put one on any object of the scene. When it is enabled
-// it makes its values the current RenderSettings (they stay until something changes them).
+// it makes its values the current RenderSettings (they stay until something changes them); the
+// sky material is not scene data here, so the current one stays.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"

@@ -98,4 +98,22 @@ TEST(ParticleSystem, IsRegisteredWithItsFields) {
     EXPECT_NE(registry.FindByName("Engine.ParticleSystemRenderer", true), nullptr);
 }
 
+// Faults caught: particles emitted without the system's start colour, live particles recoloured
+// when only new ones should be, the colour not readable from scene data.
+TEST(ParticleSystem, ParticlesTakeTheStartColourOfTheirEmission) {
+    TestSupport::EngineFixture engine;
+    ParticleSystem& system = MakeSystem(false, {{0.0f, 2}});
+    system.startColor = Engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
+    system.Play();
+    system.startColor = Engine::Color::blue;
+    std::vector<Particle> read(2);
+    ASSERT_EQ(system.GetParticles(read), 2);
+    EXPECT_EQ(read[0].startColor, Engine::Color32(255, 128, 0, 255));
+    EXPECT_EQ(read[1].startColor, Engine::Color32(255, 128, 0, 255));
+
+    ASSERT_TRUE(engine.LoadScene(R"({"objects": [{"name": "Sparks", "components": [
+        {"type": "Engine.ParticleSystem", "fields": {"startColor": {"r": 0, "g": 1, "b": 0, "a": 1}}}]}]})"));
+    EXPECT_EQ(Engine::GameObject::Find("Sparks")->GetComponent<ParticleSystem>()->startColor, Engine::Color::green);
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/render/SceneFrame.h"
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
@@ -10,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "RenderTestTypes.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -162,6 +167,40 @@ TEST(SceneFrame, LightAndLiveDebugLines) {
     engine.StepFrame(0.6f);
     Engine::BuildSceneFrame(frame);
     EXPECT_TRUE(frame.lines.empty());
+}
+
+// Faults caught: callbacks run out of order or around the wrong camera, the pass not keeping the
+// settings of its own moment (fog off for one camera leaking to the others or missing), a removed
+// callback still run, one failing callback stopping the others.
+TEST(SceneFrame, RenderCallbacksRunAroundEachCameraAndItsPassKeepsTheirSettings) {
+    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    Engine::RenderSettings::SetFog(true);
+    Engine::Camera& first = AddCamera("first", {0, 0, -10}, 0);
+    Engine::Camera& second = AddCamera("second", {0, 0, -10}, 1);
+    std::vector<std::string> calls;
+    second.AddRenderCallbacks(
+        [&calls] {
+            calls.push_back("before second");
+            Engine::RenderSettings::SetFog(false);
+        },
+        [&calls] {
+            calls.push_back("after second");
+            Engine::RenderSettings::SetFog(true);
+        });
+    const int removed = first.AddRenderCallbacks([&calls] { calls.push_back("removed"); }, nullptr);
+    first.AddRenderCallbacks([] { throw std::runtime_error("broken callback"); }, [&calls] { calls.push_back("after first"); });
+    first.AddRenderCallbacks([&calls] { calls.push_back("before first"); }, nullptr);
+    first.RemoveRenderCallbacks(removed);
+
+    TestSupport::LogCapture log;
+    SceneFrame frame;
+    Engine::BuildSceneFrame(frame);
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(calls, (std::vector<std::string>{"before first", "after first", "before second", "after second"}));
+    EXPECT_TRUE(frame.cameras[0].settings.fog);
+    EXPECT_FALSE(frame.cameras[1].settings.fog);
+    EXPECT_TRUE(Engine::RenderSettings::fog());
+    EXPECT_TRUE(log.Contains("broken callback"));
 }
 
 }  // namespace

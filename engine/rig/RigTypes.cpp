@@ -1,0 +1,16 @@
+#include "engine/rig/RigTypes.h"
+
+#include "engine/core/Component.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/rig/CameraBrain.h"
+#include "engine/rig/VirtualCamera.h"
+
+namespace Engine {
+
+void RegisterEngineRigTypes(TypeRegistry& registry) {
+    if (registry.Find<VirtualCamera>() != nullptr) return;
+    registry.Class<VirtualCamera, Component>("VirtualCamera", "Engine.VirtualCamera").Field("follow", &VirtualCamera::follow);
+    registry.Class<CameraBrain, Component>("CameraBrain", "Engine.CameraBrain");
+}
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+// Registers the camera rig's components (the virtual camera with its follow target, the brain);
+// a second call does nothing. RegisterEngineTypes calls it.
+
+namespace Engine {
+
+class TypeRegistry;
+
+void RegisterEngineRigTypes(TypeRegistry& registry);
+
+}  // namespace Engine
