@@ -4,7 +4,17 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "kit/IValidatable.h"
 #include "kit/depots/BaseDepot.h"
+#include "kit/depots/DepotInventorySlot.h"
+#include "kit/depots/DepotView.h"
 #include "kit/depots/IDepot.h"
+#include "kit/depots/InventoryDepot.h"
+#include "kit/depots/ListDepot.h"
+#include "kit/depots/PlantWaterDepot.h"
+#include "kit/depots/ResourceSorter.h"
+#include "kit/depots/SimpleDepot.h"
+#include "kit/depots/SimpleDepotView.h"
+#include "kit/depots/StackDepot.h"
+#include "kit/depots/TreeDepot.h"
 #include "kit/input/KitInputTypes.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/Coin.h"
@@ -35,6 +45,39 @@ void RegisterKitTypes(Engine::TypeRegistry& registry) {
         .Implements<IValidatable>()
         .Field("_amount", &BaseDepot::_amount)
         .Field("_capacity", &BaseDepot::_capacity);
+    registry.Class<SimpleDepot, BaseDepot>("SimpleDepot", "HcUtils.SimpleDepot").Field("type", &SimpleDepot::type);
+    registry.Class<StackDepot, BaseDepot>("StackDepot", "HcUtils.StackDepot")
+        .Field("lastResPosition", &StackDepot::lastResPosition);
+    registry.Class<TreeDepot, StackDepot>("TreeDepot", "HcUtils.TreeDepot")
+        .Field("resourceType", &TreeDepot::resourceType)
+        .Field("positionsTransform", &TreeDepot::positionsTransform)
+        .Field("collider", &TreeDepot::collider)
+        .Field("baseDeltaFi", &TreeDepot::baseDeltaFi)
+        .Field("baseDeltaTetha", &TreeDepot::baseDeltaTetha)
+        .Field("fi", &TreeDepot::fi)
+        .Field("theta", &TreeDepot::theta)
+        .Field("radius", &TreeDepot::radius);
+    registry.Class<ListDepot, BaseDepot>("ListDepot", "HcUtils.ListDepot")
+        .Field("lastResPosition", &ListDepot::lastResPosition);
+    registry.Struct<DepotInventorySlot>("DepotInventorySlot", "HcUtils.DepotInventorySlot")
+        .Field("type", &DepotInventorySlot::type)
+        .Field("_count", &DepotInventorySlot::_count);
+    registry.Class<InventoryDepot, BaseDepot>("InventoryDepot", "HcUtils.InventoryDepot")
+        .Field("list", &InventoryDepot::list);
+    registry.Class<PlantWaterDepot, SimpleDepot>("PlantWaterDepot", "HcUtils.PlantWaterDepot")
+        .Field("waterTarget", &PlantWaterDepot::waterTarget)
+        .Field("rawAmount", &PlantWaterDepot::rawAmount);
+    registry.Class<ResourceSorter, Component>("ResourceSorter", "HcUtils.ResourceSorter")
+        .Field("targetDepots", &ResourceSorter::targetDepots);
+    // Depot views; the generic view in between is not a scene type of its own.
+    registry.Class<DepotView, Component>("DepotView", "HcUtils.DepotView")
+        .Field("canvas", &DepotView::canvas)
+        .Field("rotationParent", &DepotView::rotationParent)
+        .Field("icon", &DepotView::icon);
+    registry.Class<SimpleDepotView, DepotView>("SimpleDepotView", "HcUtils.SimpleDepotView")
+        .Field<Engine::Handle<SimpleDepot>>("depot", &SimpleDepotView::depot)
+        .Field("text", &SimpleDepotView::text)
+        .Field("progressImage", &SimpleDepotView::progressImage);
 
     // Resource units and their registry.
     registry.Interface<IResource>("IResource", "HcUtils.IResource");

@@ -120,6 +120,11 @@ void BaseDepot::FinishTransfer() {
     if (IDepot* other = target.Get()) other->OnTransferFinished();
 }
 
+void BaseDepot::ClearCurrentTransfer() noexcept {
+    activeTransfer = 0;
+    transferTarget.Reset();
+}
+
 void BaseDepot::OnTransferFinished() {
     transferToInterupt = false;
     _locked = false;
@@ -133,6 +138,12 @@ void BaseDepot::OnDisable() {
 // --- Section: flying units and landings ---
 
 void BaseDepot::StartUnitTransferAnimation(ResourceType type, IDepot& other) {
+    Engine::Transform* start = SourceTransform();
+    if (start == nullptr) start = Transform();
+    LaunchFreshUnit(type, start != nullptr ? std::optional(start->position()) : std::nullopt, other);
+}
+
+void BaseDepot::LaunchFreshUnit(ResourceType type, std::optional<Engine::Vector3> from, IDepot& other) {
     IResource* unit = nullptr;
     if (ResourceManager* registry = ResourceManager::instance()) {
         if (ResourceInfo* info = registry->GetResourceInfo(type)) unit = info->GetIstance();
@@ -144,9 +155,7 @@ void BaseDepot::StartUnitTransferAnimation(ResourceType type, IDepot& other) {
         Land(Engine::Handle<IDepot>(&other), type, activeTransfer);
         return;
     }
-    Engine::Transform* start = SourceTransform();
-    if (start == nullptr) start = Transform();
-    if (start != nullptr) unit->Transform().SetPosition(start->position());
+    if (from) unit->Transform().SetPosition(*from);
     LaunchUnit(*unit, other);
 }
 

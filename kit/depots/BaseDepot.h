@@ -22,9 +22,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 #include "kit/IValidatable.h"
 #include "kit/depots/IDepot.h"
@@ -113,6 +115,12 @@ protected:
     [[nodiscard]] bool IsCurrent(std::uint64_t transfer) const noexcept { return transfer != 0 && transfer == activeTransfer; }
     // Ends the current transfer on this depot, then on its target.
     void FinishTransfer();
+    // Forgets the current transfer without ending it (no unlocking, no TransferFinished): later
+    // landings of its units count for no transfer.
+    void ClearCurrentTransfer() noexcept;
+    // Takes a unit of that kind from the registry's pool, places it at `from` (where it is when
+    // none) and sends it to other; a kind that cannot fly lands at once.
+    void LaunchFreshUnit(ResourceType type, std::optional<Engine::Vector3> from, IDepot& other);
 
 private:
     // The landing of a unit of `type` meant for target, fired by the transfer numbered `transfer`.
