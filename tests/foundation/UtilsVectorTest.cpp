@@ -5,17 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "support/VectorExpect.h"
+
 namespace {
 
 using namespace HalvernTools;
 using Engine::Vector2;
 using Engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+void ExpectNear(Vector3 actual, Vector3 expected) { TestSupport::ExpectNear(actual, expected, 1e-5f); }
 
 TEST(UtilsVector, Components) {
     const Vector3 v(1, 2, 3);

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ using Engine::Vector3;
 using TestSupport::EngineFixture;
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    TestSupport::ExpectNear(actual, expected, tolerance);
 }
 
 Camera& MakeCamera(Vector3 position = {}, Vector3 euler = {}) {

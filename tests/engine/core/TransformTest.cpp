@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 namespace {
 
@@ -10,11 +11,7 @@ using Engine::GameObject;
 using Engine::Quaternion;
 using Engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using TestSupport::ExpectNear;
 
 TEST(Transform, WorldValuesFollowTheParentChain) {
     TestSupport::EngineFixture engine;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/VectorExpect.h"
+
 using Engine::Matrix4x4;
 using Engine::Quaternion;
 using Engine::Vector3;
@@ -9,11 +11,7 @@ using Engine::Vector4;
 
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using TestSupport::ExpectNear;
 
 void ExpectNear(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-4f) {
     for (int i = 0; i < 16; ++i) {

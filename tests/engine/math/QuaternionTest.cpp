@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/VectorExpect.h"
+
 using Engine::Quaternion;
 using Engine::Vector3;
 
@@ -11,9 +13,7 @@ namespace {
 
 // Near in every component, tolerant to float rounding of the trigonometry.
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+    TestSupport::ExpectNear(actual, expected, tolerance);
 }
 
 // The same rotation: both turn every axis the same way.

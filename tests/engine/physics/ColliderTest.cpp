@@ -13,6 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ using Engine::Collider;
 using Engine::Quaternion;
 using Engine::Vector3;
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using TestSupport::ExpectNear;
 
 struct Placement {
     Vector3 position;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/UiTestTree.h"
+#include "support/VectorExpect.h"
 
 namespace {
 
@@ -12,16 +13,8 @@ using Engine::Vector2;
 using Engine::Vector3;
 using TestSupport::EngineFixture;
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-}
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
-}
+void ExpectNear(Vector2 actual, Vector2 expected) { TestSupport::ExpectNear(actual, expected); }
+void ExpectNear(Vector3 actual, Vector3 expected) { TestSupport::ExpectNear(actual, expected, 1e-3f); }
 
 void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
