@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
+#include "game/GameTypes.h"
 #include "kit/KitTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
@@ -16,14 +17,23 @@ namespace Pomvale {
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineTypes(registry);
     Engine::RegisterEngineUiTypes(registry);
+    RegisterProgramTypes(registry);
+    registry.Finalize();
+}
+
+void RegisterProgramTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineRenderTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);
+    // The game comes before the framework and the kit's classes: its saved components lead the
+    // save schema, its enumerations follow the kit's resource kinds, and its controllers come first
+    // in the root's update order. Bases registered later are resolved by Finalize.
+    HcUtils::RegisterKitEnums(registry);
+    Pomvale::RegisterGameTypes(registry);
     HalvernTools::ECSGame::RegisterECSGameTypes(registry);
-    HcUtils::RegisterKitTypes(registry);
+    HcUtils::RegisterKitClasses(registry);
     HalvernTools::DebugTools::RegisterDebugTypes(registry);
-    registry.Finalize();
 }
 
 }  // namespace Pomvale

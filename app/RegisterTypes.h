@@ -6,9 +6,12 @@ class TypeRegistry;
 
 namespace Pomvale {
 
-// The program's one registration list: every layer's types, in layer order. The order is the
-// controllers' discovery order and the save schema's type order, so it only ever grows at the place
-// each class belongs.
+// The program's one registration list: every layer's types, in layer order except for the game,
+// which comes before the framework (see the list). The order is the controllers' discovery order
+// and the save schema's type order, so it only ever grows at the place each class belongs.
 void RegisterAllTypes(Engine::TypeRegistry& registry);
+// The same list after the engine's core and UI types and without finishing the registry: what a
+// test engine, which registers those two itself, adds to run on the program's own list.
+void RegisterProgramTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Pomvale

@@ -28,7 +28,11 @@
 namespace HcUtils {
 
 void RegisterKitTypes(Engine::TypeRegistry& registry) {
-    using Engine::Component;
+    RegisterKitEnums(registry);
+    RegisterKitClasses(registry);
+}
+
+void RegisterKitEnums(Engine::TypeRegistry& registry) {
     registry.Enum<ResourceType>("ResourceType", "HcUtils.ResourceType",
                                 {{"Default", ResourceType::Default},
                                  {"Water", ResourceType::Water},
@@ -36,6 +40,10 @@ void RegisterKitTypes(Engine::TypeRegistry& registry) {
                                  {"Lemon", ResourceType::Lemon},
                                  {"Cherry", ResourceType::Cherry},
                                  {"Coin", ResourceType::Coin}});
+}
+
+void RegisterKitClasses(Engine::TypeRegistry& registry) {
+    using Engine::Component;
     registry.Interface<IValidatable>("IValidatable", "HcUtils.IValidatable");
 
     // Depots.

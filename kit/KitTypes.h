@@ -10,4 +10,10 @@ namespace HcUtils {
 // interfaces and the ResourceType enumeration. Needs the engine's UI types registered first (icons).
 void RegisterKitTypes(Engine::TypeRegistry& registry);
 
+// The two halves of RegisterKitTypes, for a program that registers other types in between: the
+// ResourceType enumeration (saved by games, so its place in the list is observable in the save
+// schema), then everything else.
+void RegisterKitEnums(Engine::TypeRegistry& registry);
+void RegisterKitClasses(Engine::TypeRegistry& registry);
+
 }  // namespace HcUtils

@@ -71,8 +71,9 @@ void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterFoundationTypes(registry);
     ECSGame::RegisterECSGameTypes(registry);
     Engine::RegisterComponentType<Item>(registry, "Item", "Bench.Item").Field("value", &Item::value);
-    // The framework brings three concrete controllers; 13 tallies and the game time make 17.
-    RegisterTallies(registry, std::make_integer_sequence<int, 13>());
+    // The framework brings four concrete controllers (timed processes, ids, tutorial, player); 12
+    // tallies and the game time make 17, as many as the game runs.
+    RegisterTallies(registry, std::make_integer_sequence<int, 12>());
     registry.Class<BenchGameTime, ECSGame::GameTimeController>("BenchGameTime", "Bench.BenchGameTime");
     registry.Class<BenchRoot, ECSGame::GameRoot<>>("BenchRoot", "Bench.BenchRoot");
 }

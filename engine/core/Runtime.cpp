@@ -16,6 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/devices/DesktopAnalytics.h"
 #include "engine/platform/devices/DesktopNotifications.h"
 #include "engine/platform/devices/DesktopReachability.h"
 #include "engine/platform/devices/DesktopShareSheet.h"
@@ -92,6 +93,8 @@ Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtime
     urlOpenerService = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>(!isHeadless);
     vibrationService = options.vibration ? std::move(options.vibration) : std::make_unique<DesktopVibration>();
     reachabilityService = options.reachability ? std::move(options.reachability) : std::make_unique<DesktopReachability>();
+    analyticsService = options.analytics ? std::move(options.analytics)
+                                         : std::make_unique<DesktopAnalytics>(dataDir / "Analytics.jsonl");
     inputService = std::make_unique<InputState>();
     schedulerService = std::make_unique<FrameScheduler>();
     FrameScheduler::SetCurrent(schedulerService.get());

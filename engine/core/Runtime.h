@@ -57,6 +57,7 @@ struct RuntimeOptions {
     std::unique_ptr<IUrlOpener> urlOpener;
     std::unique_ptr<IVibration> vibration;
     std::unique_ptr<IReachability> reachability;
+    std::unique_ptr<IAnalytics> analytics;
     TypeRegistry* types = nullptr;             // none: TypeRegistry::Current()
 };
 
@@ -95,6 +96,7 @@ public:
     [[nodiscard]] IUrlOpener& urlOpener() noexcept { return *urlOpenerService; }
     [[nodiscard]] IVibration& vibration() noexcept { return *vibrationService; }
     [[nodiscard]] IReachability& reachability() noexcept { return *reachabilityService; }
+    [[nodiscard]] IAnalytics& analytics() noexcept { return *analyticsService; }
     [[nodiscard]] InputState& input() noexcept { return *inputService; }
     [[nodiscard]] FrameScheduler& scheduler() noexcept { return *schedulerService; }
     [[nodiscard]] SceneService& scenes() noexcept { return *sceneService; }
@@ -184,6 +186,7 @@ private:
     std::unique_ptr<IUrlOpener> urlOpenerService;
     std::unique_ptr<IVibration> vibrationService;
     std::unique_ptr<IReachability> reachabilityService;
+    std::unique_ptr<IAnalytics> analyticsService;
     std::unique_ptr<InputState> inputService;
     std::unique_ptr<FrameScheduler> schedulerService;
     std::unique_ptr<SceneService> sceneService;

@@ -59,20 +59,23 @@ void Journal::Watch(HcUtils::IDepot& depot, const std::string& tag, bool withVal
     if (withValues) depot.ValuesChanged.AddListener([this, tag] { lines.push_back(tag + ".ValuesChanged"); });
 }
 
-KitFixture::KitFixture(int registryEntries) : engine(Options(devices)) {
-    devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::Android);
-    if (registryEntries < 0) return;
+HcUtils::ResourceManager& MakeResourceRegistry(int entries) {
     Engine::GameObject& templates = Engine::GameObject::Create("Templates");
     templates.SetActive(false);
     Engine::GameObject& registryObject = Engine::GameObject::Create("Resources");
     HcUtils::ResourceManager& created = registryObject.AddComponent<HcUtils::ResourceManager>();
-    for (int kind = 0; kind < registryEntries; ++kind) {
+    for (int kind = 0; kind < entries; ++kind) {
         HcUtils::ResourceInfo info;
         info.type = static_cast<ResourceType>(kind);
         info.unitTemplate = &MakeTemplate(info.type, templates.transform());
         created.infos.push_back(std::move(info));
     }
-    manager = &created;
+    return created;
+}
+
+KitFixture::KitFixture(int registryEntries) : engine(Options(devices)) {
+    devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::Android);
+    if (registryEntries >= 0) manager = &MakeResourceRegistry(registryEntries);
 }
 
 TestDepot& KitFixture::MakeDepot(const DepotSetup& setup) {

@@ -54,6 +54,10 @@ public:
     std::vector<std::string> lines;
 };
 
+// A resource registry with the entries from Default on, each with a unit template made in code
+// (inactive, so it runs no hook), in a scene object "Resources".
+HcUtils::ResourceManager& MakeResourceRegistry(int entries);
+
 class KitFixture {
 public:
     static constexpr float frame = 1.0f / 32.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
@@ -58,22 +59,29 @@ void ScriptedVibration::ImpactOccurred(ImpactStyle style) {
     calls.push_back(call);
 }
 
+void ScriptedAnalytics::GameFinished(bool levelComplete, int score, const std::string& levelNumber) {
+    calls.push_back("GameFinished " + std::string(levelComplete ? "1" : "0") + " " + std::to_string(score) + " " + levelNumber);
+}
+
 void ScriptedDevices::InstallInto(RuntimeOptions& options) {
     auto madeNotifications = std::make_unique<ScriptedNotifications>();
     auto madeShare = std::make_unique<ScriptedShareSheet>();
     auto madeUrlOpener = std::make_unique<ScriptedUrlOpener>();
     auto madeVibration = std::make_unique<ScriptedVibration>();
     auto madeReachability = std::make_unique<ScriptedReachability>();
+    auto madeAnalytics = std::make_unique<ScriptedAnalytics>();
     notifications = madeNotifications.get();
     share = madeShare.get();
     urlOpener = madeUrlOpener.get();
     vibration = madeVibration.get();
     reachability = madeReachability.get();
+    analytics = madeAnalytics.get();
     options.notifications = std::move(madeNotifications);
     options.shareSheet = std::move(madeShare);
     options.urlOpener = std::move(madeUrlOpener);
     options.vibration = std::move(madeVibration);
     options.reachability = std::move(madeReachability);
+    options.analytics = std::move(madeAnalytics);
 }
 
 void ScriptedDevices::PlayPlatform(Runtime& runtime, DevicePlatform platform) {

@@ -81,6 +81,15 @@ public:
     [[nodiscard]] bool supportsVibration() const override { return deviceSupportsVibration; }
 };
 
+class ScriptedAnalytics final : public IAnalytics {
+public:
+    // Every call in order: "GameStarted <level>", "GameFinished <completed 0|1> <score> <level>".
+    std::vector<std::string> calls;
+
+    void GameStarted(const std::string& levelNumber) override { calls.push_back("GameStarted " + levelNumber); }
+    void GameFinished(bool levelComplete, int score, const std::string& levelNumber) override;
+};
+
 class ScriptedReachability final : public IReachability {
 public:
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
@@ -97,6 +106,7 @@ public:
     ScriptedUrlOpener* urlOpener = nullptr;
     ScriptedVibration* vibration = nullptr;
     ScriptedReachability* reachability = nullptr;
+    ScriptedAnalytics* analytics = nullptr;
 
     // Makes a fresh set and moves it into options (again after a relaunch: a fresh set again).
     void InstallInto(RuntimeOptions& options);

@@ -1,0 +1,42 @@
+#include "engine/platform/devices/DesktopAnalytics.h"
+
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/time/WallClock.h"
+
+namespace Engine {
+namespace {
+
+void Append(const std::filesystem::path& path, nlohmann::ordered_json line) {
+    line["ticks"] = WallClock::Current().UtcNowTicks();
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    if (out) out << line.dump() << '\n';
+    if (!out) Log::Error("Analytics: cannot write '%s'; the event is dropped", path.string().c_str());
+}
+
+}  // namespace
+
+DesktopAnalytics::DesktopAnalytics(std::filesystem::path file) : path(std::move(file)) {}
+
+void DesktopAnalytics::GameStarted(const std::string& levelNumber) {
+    nlohmann::ordered_json line;
+    line["event"] = "game_started";
+    line["level"] = levelNumber;
+    Append(path, std::move(line));
+}
+
+void DesktopAnalytics::GameFinished(bool levelComplete, int score, const std::string& levelNumber) {
+    nlohmann::ordered_json line;
+    line["event"] = "game_finished";
+    line["completed"] = levelComplete;
+    line["score"] = score;
+    line["level"] = levelNumber;
+    Append(path, std::move(line));
+}
+
+}  // namespace Engine

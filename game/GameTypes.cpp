@@ -1,0 +1,207 @@
+#include "game/GameTypes.h"
+
+#include "ECSGame/GameRoot.h"
+#include "ECSGame/GameTimeController.h"
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/skins/MoneySkinController.h"
+#include "ECSGame/skins/ProgressSkinController.h"
+#include "ECSGame/upgradable/UpgradableController.h"
+#include "engine/entities/EntityTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "foundation/BalanceSettings.h"
+#include "foundation/SettingsScriptable.h"
+#include "game/GameSettings.h"
+#include "game/PomvaleGameTime.h"
+#include "game/PomvaleGeneralConfig.h"
+#include "game/PomvaleRoot.h"
+#include "game/PomvaleWindows.h"
+#include "game/analytics/PomvaleRateApp.h"
+#include "game/analytics/RateUsData.h"
+#include "game/beds/PlantSlotData.h"
+#include "game/beds/PlantSlotsController.h"
+#include "game/depots/ScalesConfig.h"
+#include "game/depots/SimpleDepotData.h"
+#include "game/depots/SimpleDepotsController.h"
+#include "game/depots/WellConfig.h"
+#include "game/depots/WellController.h"
+#include "game/depots/WellData.h"
+#include "game/levels/PomvaleLevelsController.h"
+#include "game/levels/PomvaleMoneyConfig.h"
+#include "game/levels/PomvaleMoneyController.h"
+#include "game/levels/PomvaleMoneySkinConfig.h"
+#include "game/levels/PomvaleMoneySkinController.h"
+#include "game/levels/PomvaleProgressSkinConfig.h"
+#include "game/levels/PomvaleProgressSkinController.h"
+#include "game/player/Area.h"
+#include "game/player/PlayerCharacterController.h"
+#include "game/player/PlayerCharacterData.h"
+#include "game/player/PlayerConfig.h"
+#include "game/player/SimpleController.h"
+#include "game/plants/PlantData.h"
+#include "game/plants/PlantsController.h"
+#include "game/plants/TreesConfig.h"
+#include "game/store/SeedStoreController.h"
+#include "game/store/SeedStoreData.h"
+#include "kit/scene/ISkinController.h"
+
+namespace Pomvale {
+
+void RegisterGameTypes(Engine::TypeRegistry& registry) {
+    using Engine::RegisterComponentType;
+    using HalvernTools::BalanceSettingsBase;
+    using HalvernTools::SettingsScriptableBase;
+    namespace ECSGame = HalvernTools::ECSGame;
+
+    // Saved components, in the save schema's order.
+    RegisterComponentType<PlayerCharacterData>(registry, "PlayerCharacterData", "Pomvale.PlayerCharacterData")
+        .Field("_", &PlayerCharacterData::_);
+    RegisterComponentType<HasCan>(registry, "HasCan", "Pomvale.HasCan").Field("_", &HasCan::_);
+    RegisterComponentType<HasBasket>(registry, "HasBasket", "Pomvale.HasBasket").Field("_", &HasBasket::_);
+    RegisterComponentType<InventoryStock>(registry, "InventoryStock", "Pomvale.InventoryStock")
+        .Field("count", &InventoryStock::count);
+    RegisterComponentType<AppleSeedStock>(registry, "AppleSeedStock", "Pomvale.AppleSeedStock")
+        .Field("active", &AppleSeedStock::active);
+    RegisterComponentType<LemonSeedStock>(registry, "LemonSeedStock", "Pomvale.LemonSeedStock")
+        .Field("active", &LemonSeedStock::active);
+    RegisterComponentType<CherrySeedStock>(registry, "CherrySeedStock", "Pomvale.CherrySeedStock")
+        .Field("active", &CherrySeedStock::active);
+    RegisterComponentType<SeedStoreStock>(registry, "SeedStoreStock", "Pomvale.SeedStoreStock")
+        .Field("_", &SeedStoreStock::_);
+    RegisterComponentType<PlantData>(registry, "PlantData", "Pomvale.PlantData")
+        .Field("id", &PlantData::id)
+        .Field("slotId", &PlantData::slotId)
+        .Field("type", &PlantData::type)
+        .Field("level", &PlantData::level)
+        .Field("growProgress", &PlantData::growProgress);
+    RegisterComponentType<Plants>(registry, "Plants", "Pomvale.Plants").Field("count", &Plants::count);
+    RegisterComponentType<TutorialPlant>(registry, "TutorialPlant", "Pomvale.TutorialPlant").Field("_", &TutorialPlant::_);
+    RegisterComponentType<PlantSlots>(registry, "PlantSlots", "Pomvale.PlantSlots").Field("count", &PlantSlots::count);
+    RegisterComponentType<PlantSlotData>(registry, "PlantSlotData", "Pomvale.PlantSlotData")
+        .Field("id", &PlantSlotData::id)
+        .Field("phase", &PlantSlotData::phase)
+        .Field("plantId", &PlantSlotData::plantId)
+        .Field("waterAmount", &PlantSlotData::waterAmount);
+    RegisterComponentType<SimpleDepotData>(registry, "SimpleDepotData", "Pomvale.SimpleDepotData")
+        .Field("type", &SimpleDepotData::type)
+        .Field("Amount", &SimpleDepotData::Amount)
+        .Field("Capacity", &SimpleDepotData::Capacity);
+    RegisterComponentType<WellData>(registry, "WellData", "Pomvale.WellData").Field("lastRaiseTime", &WellData::lastRaiseTime);
+    RegisterComponentType<RateUsData>(registry, "RateUsData", "Pomvale.RateUsData")
+        .Field("showTimes", &RateUsData::showTimes)
+        .Field("lastShownTime", &RateUsData::lastShownTime);
+
+    // Enumerations; the saved ones in the save schema's order, after the kit's resource kinds.
+    registry.Enum<PlantType>("PlantType", "Pomvale.PlantType",
+                             {{"Default", PlantType::Default},
+                              {"AppleTree", PlantType::AppleTree},
+                              {"LemonTree", PlantType::LemonTree},
+                              {"CherryTree", PlantType::CherryTree}});
+    registry.Enum<PlantSlotPhase>("PlantSlotPhase", "Pomvale.PlantSlotPhase",
+                                  {{"Empty", PlantSlotPhase::Empty},
+                                   {"Inactive", PlantSlotPhase::Inactive},
+                                   {"Active", PlantSlotPhase::Active},
+                                   {"PlantGrown", PlantSlotPhase::PlantGrown}});
+    registry.Enum<Area>("Area", "Pomvale.Area", {{"None", Area::None}, {"Garden", Area::Garden}, {"Well", Area::Well}});
+    registry.Enum<InventoryItemType>("InventoryItemType", "Pomvale.InventoryItemType",
+                                     {{"Default", InventoryItemType::Default},
+                                      {"AppleSeed", InventoryItemType::AppleSeed},
+                                      {"LemonSeed", InventoryItemType::LemonSeed},
+                                      {"CherrySeed", InventoryItemType::CherrySeed}});
+    registry.Enum<CharacterAnimState>("CharacterAnimState", "Pomvale.CharacterAnimState",
+                                      {{"None", CharacterAnimState::None},
+                                       {"Idle", CharacterAnimState::Idle},
+                                       {"Move", CharacterAnimState::Move},
+                                       {"Climbing", CharacterAnimState::Climbing},
+                                       {"StartClimbing", CharacterAnimState::StartClimbing},
+                                       {"EndClimbing", CharacterAnimState::EndClimbing},
+                                       {"Dig", CharacterAnimState::Dig}});
+
+    // Controllers, in discovery order (the money and game-time controllers are moved behind the
+    // framework's player controller by their inherited ordering).
+    registry.Class<PlayerCharacterController, SimpleController<PlayerCharacterData>>("PlayerCharacterController",
+                                                                                     "Pomvale.PlayerCharacterController");
+    registry.Class<SeedStoreController, ECSGame::Controller>("SeedStoreController", "Pomvale.SeedStoreController");
+    registry.Class<SimpleController<>, ECSGame::Controller>("SimpleController", "Pomvale.SimpleController");
+    registry.Class<SimpleController<PlayerCharacterData>, SimpleController<>>("SimpleController`1", "Pomvale.SimpleController`1")
+        .GenericDefinition();
+    registry.Class<PlantsController, ECSGame::Upgradable::CountUpgradableController>("PlantsController",
+                                                                                    "Pomvale.PlantsController");
+    registry.Class<PlantSlotsController, ECSGame::Upgradable::CountUpgradableController>("PlantSlotsController",
+                                                                                        "Pomvale.PlantSlotsController");
+    registry.Class<SimpleDepotsController, ECSGame::Controller>("SimpleDepotsController", "Pomvale.SimpleDepotsController");
+    registry.Class<WellController, ECSGame::Controller>("WellController", "Pomvale.WellController");
+    registry.Class<PomvaleLevelsController, ECSGame::LevelBasedController>("PomvaleLevelsController",
+                                                                           "Pomvale.PomvaleLevelsController");
+    registry.Class<PomvaleRateApp, ECSGame::Controller>("PomvaleRateApp", "Pomvale.PomvaleRateApp");
+    registry.Class<PomvaleMoneySkinController, ECSGame::MoneySkinController>("PomvaleMoneySkinController",
+                                                                             "Pomvale.PomvaleMoneySkinController")
+        .Implements<HcUtils::ISkinController>();
+    registry.Class<PomvaleProgressSkinController, ECSGame::ProgressSkinController>("PomvaleProgressSkinController",
+                                                                                   "Pomvale.PomvaleProgressSkinController");
+    registry.Class<PomvaleMoneyController, ECSGame::Player::Money::PlayerMoneyController>("PomvaleMoneyController",
+                                                                                          "Pomvale.PomvaleMoneyController");
+    registry.Class<PomvaleGameTime, ECSGame::GameTimeController>("PomvaleGameTime", "Pomvale.PomvaleGameTime");
+
+    // The root and the window registry.
+    registry.Class<PomvaleRoot, ECSGame::GameRoot<>>("PomvaleRoot", "Pomvale.PomvaleRoot")
+        .Field("levels", &PomvaleRoot::levels)
+        .Field("money", &PomvaleRoot::money)
+        .Field("moneySkin", &PomvaleRoot::moneySkin)
+        .Field("progressSkin", &PomvaleRoot::progressSkin)
+        .Field("character", &PomvaleRoot::character)
+        .Field("slots", &PomvaleRoot::slots)
+        .Field("plants", &PomvaleRoot::plants)
+        .Field("well", &PomvaleRoot::well)
+        .Field("simpleDepots", &PomvaleRoot::simpleDepots);
+    registry.Class<PomvaleWindows, HalvernTools::Windows>("PomvaleWindows", "Pomvale.PomvaleWindows");
+
+    // Balance configs and the settings asset, fields in declaration order.
+    registry.Class<PlayerConfig, BalanceSettingsBase>("PlayerConfig", "Pomvale.PlayerConfig")
+        .Field("BottleVolume", &PlayerConfig::BottleVolume)
+        .Field("FruitsBasketVolume", &PlayerConfig::FruitsBasketVolume)
+        .Field("ScanningInterval", &PlayerConfig::ScanningInterval)
+        .Field("ScanningRadius", &PlayerConfig::ScanningRadius)
+        .Field("MoveSpeed", &PlayerConfig::MoveSpeed)
+        .Field("ClimbSpeed", &PlayerConfig::ClimbSpeed);
+    registry.Class<TreesConfig, BalanceSettingsBase>("TreesConfig", "Pomvale.TreesConfig")
+        .Field("Apple_Seed_BasePrice", &TreesConfig::Apple_Seed_BasePrice)
+        .Field("Apple_Seed_PriceCoef", &TreesConfig::Apple_Seed_PriceCoef)
+        .Field("Apple_Fruit_Price", &TreesConfig::Apple_Fruit_Price)
+        .Field("Apple_RipeningTimePerFruit", &TreesConfig::Apple_RipeningTimePerFruit)
+        .Field("Lemon_Seed_BasePrice", &TreesConfig::Lemon_Seed_BasePrice)
+        .Field("Lemon_Seed_PriceCoef", &TreesConfig::Lemon_Seed_PriceCoef)
+        .Field("Lemon_Fruit_Price", &TreesConfig::Lemon_Fruit_Price)
+        .Field("Lemon_RipeningTimePerFruit", &TreesConfig::Lemon_RipeningTimePerFruit)
+        .Field("Cherry_Seed_BasePrice", &TreesConfig::Cherry_Seed_BasePrice)
+        .Field("Cherry_Seed_PriceCoef", &TreesConfig::Cherry_Seed_PriceCoef)
+        .Field("Cherry_Fruit_Price", &TreesConfig::Cherry_Fruit_Price)
+        .Field("Cherry_RipeningTimePerFruit", &TreesConfig::Cherry_RipeningTimePerFruit)
+        .Field("MaxFruits", &TreesConfig::MaxFruits)
+        .Field("Upgrade_Time", &TreesConfig::Upgrade_Time)
+        .Field("Upgrade_BasePrice", &TreesConfig::Upgrade_BasePrice)
+        .Field("Upgrade_PriceCoef", &TreesConfig::Upgrade_PriceCoef);
+    registry.Class<PomvaleGeneralConfig, BalanceSettingsBase>("PomvaleGeneralConfig", "Pomvale.PomvaleGeneralConfig")
+        .Field("CameraIndex", &PomvaleGeneralConfig::CameraIndex)
+        .Field("minHapticInterval", &PomvaleGeneralConfig::minHapticInterval);
+    registry.Class<WellConfig, BalanceSettingsBase>("WellConfig", "Pomvale.WellConfig")
+        .Field("WaterLevel_DownPerVolume", &WellConfig::WaterLevel_DownPerVolume)
+        .Field("WaterLevel_UpPerSecond", &WellConfig::WaterLevel_UpPerSecond);
+    registry.Class<ScalesConfig, BalanceSettingsBase>("ScalesConfig", "Pomvale.ScalesConfig")
+        .Field("Scales_x2_Multiplier", &ScalesConfig::Scales_x2_Multiplier)
+        .Field("Scales_x2_Threshold_Percents", &ScalesConfig::Scales_x2_Threshold_Percents);
+    registry.Class<PomvaleMoneyConfig, BalanceSettingsBase>("PomvaleMoneyConfig", "Pomvale.PomvaleMoneyConfig")
+        .Field("levelWinMoneyBase", &PomvaleMoneyConfig::levelWinMoneyBase)
+        .Field("levelWinMoneyCoef", &PomvaleMoneyConfig::levelWinMoneyCoef);
+    registry.Class<PomvaleMoneySkinConfig, BalanceSettingsBase>("PomvaleMoneySkinConfig", "Pomvale.PomvaleMoneySkinConfig")
+        .Field("priceBase", &PomvaleMoneySkinConfig::priceBase)
+        .Field("priceMul", &PomvaleMoneySkinConfig::priceMul);
+    registry.Class<PomvaleProgressSkinConfig, BalanceSettingsBase>("PomvaleProgressSkinConfig",
+                                                                   "Pomvale.PomvaleProgressSkinConfig")
+        .Field("percentsPerLevelMin", &PomvaleProgressSkinConfig::percentsPerLevelMin)
+        .Field("percentsPerLevelMax", &PomvaleProgressSkinConfig::percentsPerLevelMax);
+    registry.Class<GameSettings, SettingsScriptableBase>("GameSettings", "GameSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("depotMask", &GameSettings::depotMask);
+}
+
+}  // namespace Pomvale

@@ -1,0 +1,75 @@
+#include "game/PomvaleRoot.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "ECSGame/levels/MainMenuWindow.h"
+#include "engine/core/Log.h"
+#include "engine/time/WallClock.h"
+#include "game/PomvaleGeneralConfig.h"
+#include "game/depots/ScalesConfig.h"
+#include "game/depots/WellConfig.h"
+#include "game/levels/PomvaleMoneyConfig.h"
+#include "game/levels/PomvaleMoneySkinConfig.h"
+#include "game/levels/PomvaleProgressSkinConfig.h"
+#include "game/player/PlayerConfig.h"
+#include "game/plants/TreesConfig.h"
+#include "kit/resources/ResourceManager.h"
+#include "services/notifications/PushNotificationsManager.h"
+#include "ui/Windows.h"
+
+namespace Pomvale {
+namespace {
+
+constexpr std::int64_t ticksPerDay = 864'000'000'000;
+
+template <class T>
+void WarnWhenMissing(const char* name) {
+    if (T::instance() == nullptr) Engine::Log::Warning("PomvaleRoot: the scene has no %s; its defaults are used", name);
+}
+
+void WarnAboutMissingConfigs() {
+    WarnWhenMissing<PlayerConfig>("PlayerConfig");
+    WarnWhenMissing<TreesConfig>("TreesConfig");
+    WarnWhenMissing<PomvaleGeneralConfig>("PomvaleGeneralConfig");
+    WarnWhenMissing<WellConfig>("WellConfig");
+    WarnWhenMissing<ScalesConfig>("ScalesConfig");
+    WarnWhenMissing<PomvaleMoneyConfig>("PomvaleMoneyConfig");
+    WarnWhenMissing<PomvaleMoneySkinConfig>("PomvaleMoneySkinConfig");
+    WarnWhenMissing<PomvaleProgressSkinConfig>("PomvaleProgressSkinConfig");
+}
+
+}  // namespace
+
+void PomvaleRoot::Start() {
+    GameRoot::Start();
+    // Once per run: a root that starts again (or a second root) does not register a second reminder.
+    if (const HalvernTools::PushNotificationsManager* manager = HalvernTools::PushNotificationsManager::instance()) {
+        const auto& configs = manager->configs;
+        const bool already = std::any_of(configs.begin(), configs.end(), [](const auto& config) {
+            return config.configId == reminderId;
+        });
+        if (already) return;
+    }
+    HalvernTools::PushNotificationsManager::AddNotificationConfig(
+        reminderId, [] { return true; }, [] { return std::string(); }, [] { return std::string("We miss you! :("); },
+        [] { return Engine::WallClock::Current().LocalNowTicks() + ticksPerDay; });
+}
+
+void PomvaleRoot::ResetWorld() {
+    GameRoot::ResetWorld();
+    if (HcUtils::ResourceManager* registry = HcUtils::ResourceManager::instance()) registry->ClearPools();
+}
+
+void PomvaleRoot::OnWorldInited() {
+    GameRoot::OnWorldInited();
+    WarnAboutMissingConfigs();
+    if (HalvernTools::Windows::instance() == nullptr) {
+        Engine::Log::Warning("PomvaleRoot: the scene has no window registry; the main menu cannot be shown");
+        return;
+    }
+    HalvernTools::ECSGame::MainMenuWindow::Show();
+}
+
+}  // namespace Pomvale

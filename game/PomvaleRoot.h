@@ -1,0 +1,51 @@
+#pragma once
+
+// The garden game's root: the framework's game root with the game's typed controller fields. A
+// field is filled only when its declared class is exactly a controller's class, so the two skin
+// fields, typed as framework bases, stay empty. After every world initialisation (start-up and
+// every reset) it shows the main menu; a reset also empties the kit's unit pools; when the engine
+// starts it, it registers the idle-player reminder.
+
+#include "ECSGame/GameRoot.h"
+
+namespace HalvernTools::ECSGame {
+class MoneySkinController;
+class ProgressSkinController;
+}  // namespace HalvernTools::ECSGame
+
+namespace Pomvale {
+
+class PomvaleLevelsController;
+class PomvaleMoneyController;
+class PlayerCharacterController;
+class PlantSlotsController;
+class PlantsController;
+class WellController;
+class SimpleDepotsController;
+
+class PomvaleRoot final : public HalvernTools::ECSGame::GameRoot<PomvaleRoot> {
+public:
+    // The id of the idle-player reminder.
+    static constexpr const char* reminderId = "after_game_time";
+
+    PomvaleLevelsController* levels = nullptr;
+    PomvaleMoneyController* money = nullptr;
+    HalvernTools::ECSGame::MoneySkinController* moneySkin = nullptr;         // stays empty
+    HalvernTools::ECSGame::ProgressSkinController* progressSkin = nullptr;   // stays empty
+    PlayerCharacterController* character = nullptr;
+    PlantSlotsController* slots = nullptr;
+    PlantsController* plants = nullptr;
+    WellController* well = nullptr;
+    SimpleDepotsController* simpleDepots = nullptr;
+
+    // Registers the reminder: empty title, "We miss you! :(", due one day after now (local time).
+    void Start() override;
+    // The framework's reset, then the kit's unit pools are cleared.
+    void ResetWorld() override;
+
+protected:
+    // The framework's step, the missing balance configs named in the log, then the main menu.
+    void OnWorldInited() override;
+};
+
+}  // namespace Pomvale
