@@ -11,6 +11,23 @@
 #include "foundation/BalanceSettings.h"
 #include "foundation/SettingsScriptable.h"
 #include "game/GameSettings.h"
+#include "game/PomvaleBindings.h"
+#include "game/SceneComponents.h"
+#include "game/analytics/PomvaleRateUsWindow.h"
+#include "game/beds/DrynessIndicator.h"
+#include "game/beds/PlantSlot.h"
+#include "game/beds/PlantSlotsView.h"
+#include "game/levels/PomvaleLevelsView.h"
+#include "game/levels/PomvaleSkinViews.h"
+#include "game/plants/BasePlant.h"
+#include "game/plants/IPlant.h"
+#include "game/plants/PlantsManager.h"
+#include "game/plants/TreePlant.h"
+#include "game/store/Inventory.h"
+#include "game/store/InventoryItemUI.h"
+#include "game/store/InventoryView.h"
+#include "game/store/ItemsManager.h"
+#include "game/store/SeedStore.h"
 #include "game/PomvaleGameTime.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/PomvaleRoot.h"
@@ -45,6 +62,10 @@
 #include "kit/scene/ISkinController.h"
 
 namespace Pomvale {
+
+namespace {
+void RegisterGameSceneTypes(Engine::TypeRegistry& registry);
+}  // namespace
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
     using Engine::RegisterComponentType;
@@ -202,6 +223,116 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     registry.Class<GameSettings, SettingsScriptableBase>("GameSettings", "GameSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("depotMask", &GameSettings::depotMask);
+
+    RegisterGameSceneTypes(registry);
 }
+
+namespace {
+
+// The game's scene components: bindings, beds, plants, the store, skin views, the rate-us window.
+void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
+    using Engine::Component;
+    namespace ECSGame = HalvernTools::ECSGame;
+
+    // Bindings of framework and kit classes, and the small scene components.
+    registry.Class<PomvaleCoreGameView, ECSGame::CoreGameView>("PomvaleCoreGameView", "Pomvale.PomvaleCoreGameView");
+    registry.Class<PomvaleMainMenuWindow, ECSGame::MainMenuWindow>("PomvaleMainMenuWindow", "Pomvale.PomvaleMainMenuWindow");
+    registry.Class<PomvaleWinLevelWindow, ECSGame::WinLevelWindow>("PomvaleWinLevelWindow", "Pomvale.PomvaleWinLevelWindow");
+    registry.Class<PomvaleLoseLevelWindow, ECSGame::LoseLevelWindow>("PomvaleLoseLevelWindow",
+                                                                      "Pomvale.PomvaleLoseLevelWindow");
+    registry.Class<PomvaleGDPRWindow, HalvernTools::GDPRWindow>("PomvaleGDPRWindow", "Pomvale.PomvaleGDPRWindow");
+    registry.Class<PomvaleWatchAdButtonView, HalvernTools::Ads::WatchAdButtonView>("PomvaleWatchAdButtonView",
+                                                                              "Pomvale.PomvaleWatchAdButtonView");
+    registry.Class<PomvaleMoneyView, ECSGame::Player::Money::PlayerMoneyView>("PomvaleMoneyView", "Pomvale.PomvaleMoneyView");
+    registry.Class<PomvaleLevelView, ECSGame::LevelView>("PomvaleLevelView", "Pomvale.PomvaleLevelView");
+    registry.Class<PomvaleAdsManager, Component>("PomvaleAdsManager", "Pomvale.PomvaleAdsManager");
+    registry.Class<PomvaleBillboard, HcUtils::BillboardCameraAligned>("PomvaleBillboard", "Pomvale.PomvaleBillboard");
+    registry.Class<PomvaleCharacterSkinSetter, HcUtils::CharacterSkinSetter>("PomvaleCharacterSkinSetter",
+                                                                             "Pomvale.PomvaleCharacterSkinSetter");
+    registry.Class<Loader, Component>("Loader", "Pomvale.Loader");
+    registry.Class<GameManager, Component>("GameManager", "Pomvale.GameManager");
+    registry.Class<UICamera, Component>("UICamera", "Pomvale.UICamera");
+    registry.Class<PointerDownTransfer, Component>("PointerDownTransfer", "Pomvale.PointerDownTransfer")
+        .Field("playButton", &PointerDownTransfer::playButton);
+    registry.Class<TransformRotator, Component>("TransformRotator", "Pomvale.TransformRotator")
+        .Field("target", &TransformRotator::target)
+        .Field("rotation", &TransformRotator::rotation);
+
+    // Beds.
+    registry.Class<PlantSlotsView, Component>("PlantSlotsView", "Pomvale.PlantSlotsView")
+        .Field("slotTemplate", &PlantSlotsView::slotTemplate)
+        .Field("slots", &PlantSlotsView::slots)
+        .Field("xAmplitude", &PlantSlotsView::xAmplitude)
+        .Field("zDelta", &PlantSlotsView::zDelta);
+    registry.Class<PlantSlot, Component>("PlantSlot", "Pomvale.PlantSlot")
+        .Implements<HcUtils::IValidatable>()
+        .Field("phaseTiles", &PlantSlot::phaseTiles)
+        .Field("waterDepot", &PlantSlot::waterDepot)
+        .Field("drynessIndicator", &PlantSlot::drynessIndicator)
+        .Field("digTarget", &PlantSlot::digTarget)
+        .Field("waterDepotCollider", &PlantSlot::waterDepotCollider);
+    registry.Class<DrynessIndicator, Component>("DrynessIndicator", "Pomvale.DrynessIndicator")
+        .Field("animator", &DrynessIndicator::animator)
+        .Field("Value", &DrynessIndicator::Value);
+    registry.Class<Fence, Component>("Fence", "Pomvale.Fence").Field("plantSlots", &Fence::plantSlots);
+
+    // Plants.
+    registry.Interface<IPlant>("IPlant", "Pomvale.IPlant");
+    registry.Struct<PlantInfo>("PlantInfo", "Pomvale.PlantInfo")
+        .Field("type", &PlantInfo::type)
+        .Field("Template", &PlantInfo::Template);
+    registry.Class<PlantsManager, Component>("PlantsManager", "Pomvale.PlantsManager")
+        .Field("plantInfos", &PlantsManager::plantInfos);
+    registry.Class<BasePlant, Component>("BasePlant", "Pomvale.BasePlant")
+        .Implements<IPlant>()
+        .Implements<HcUtils::IValidatable>()
+        .Field("growLevels", &BasePlant::growLevels)
+        .Field("depotBehaviour", &BasePlant::depotBehaviour)
+        .Field("levelupParticles", &BasePlant::levelupParticles);
+    registry.Class<TreePlant, BasePlant>("TreePlant", "Pomvale.TreePlant");
+    registry.Class<FruitGizmos, Component>("FruitGizmos", "Pomvale.FruitGizmos").Field("show", &FruitGizmos::show);
+
+    // The seed store and the inventory.
+    registry.Struct<InventoryItemInfo>("InventoryItemInfo", "Pomvale.InventoryItemInfo")
+        .Field("type", &InventoryItemInfo::type)
+        .Field("icon", &InventoryItemInfo::icon)
+        .Field("description", &InventoryItemInfo::description);
+    registry.Class<ItemsManager, Component>("ItemsManager", "Pomvale.ItemsManager").Field("items", &ItemsManager::items);
+    registry.Class<Inventory, Component>("Inventory", "Pomvale.Inventory");
+    registry.Class<InventoryItemUI, Component>("InventoryItemUI", "Pomvale.InventoryItemUI")
+        .Field("image", &InventoryItemUI::image)
+        .Field("text", &InventoryItemUI::text)
+        .Field("button", &InventoryItemUI::button);
+    registry.Class<SeedStoreItemUI, InventoryItemUI>("SeedStoreItemUI", "Pomvale.SeedStoreItemUI")
+        .Field("priceTxt", &SeedStoreItemUI::priceTxt)
+        .Field("fruitImg", &SeedStoreItemUI::fruitImg);
+    registry.Class<SeedPlantItemView, InventoryItemUI>("SeedPlantItemView", "Pomvale.SeedPlantItemView")
+        .Field("fruitImg", &SeedPlantItemView::fruitImg);
+    registry.Class<InventoryView, Component>("InventoryView", "Pomvale.InventoryView")
+        .Field("inventory", &InventoryView::inventory)
+        .Field("scaleParent", &InventoryView::scaleParent)
+        .Field("template", &InventoryView::template_)
+        .Field("itemsParent", &InventoryView::itemsParent);
+    registry.Class<SeedStore, Component>("SeedStore", "Pomvale.SeedStore")
+        .Field("inventory", &SeedStore::inventory)
+        .Field("inventoryView", &SeedStore::inventoryView)
+        .Field("sellerAnim", &SeedStore::sellerAnim);
+
+    // Levels and skins.
+    ECSGame::RegisterLevelsView<PomvaleLevelsView>(registry, "PomvaleLevelsView", "Pomvale.PomvaleLevelsView");
+    registry.Class<PomvaleSelectorView, Component>("PomvaleSelectorView", "Pomvale.PomvaleSelectorView");
+    registry.Class<PomvaleSkinView, Component>("PomvaleSkinView", "Pomvale.PomvaleSkinView")
+        .Field("skins", &PomvaleSkinView::skins);
+
+    // The rate-us window.
+    registry.Class<RateStar, Component>("RateStar", "Pomvale.RateStar").Field("ActiveStar", &RateStar::ActiveStar);
+    registry.Class<PomvaleRateUsWindow, HalvernTools::Window>("PomvaleRateUsWindow", "Pomvale.PomvaleRateUsWindow")
+        .Field("stars", &PomvaleRateUsWindow::stars)
+        .Field("rateButton", &PomvaleRateUsWindow::rateButton)
+        .Field("closeButton", &PomvaleRateUsWindow::closeButton)
+        .Field("hintText", &PomvaleRateUsWindow::hintText);
+}
+
+}  // namespace
 
 }  // namespace Pomvale

@@ -52,7 +52,9 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
         .Implements<IDepot>()
         .Implements<IValidatable>()
         .Field("_amount", &BaseDepot::_amount)
-        .Field("_capacity", &BaseDepot::_capacity);
+        .Field("_capacity", &BaseDepot::_capacity)
+        // A template may start locked (a tree's fruit depot opens only when the tree is grown).
+        .Field("_locked", &BaseDepot::_locked);
     registry.Class<SimpleDepot, BaseDepot>("SimpleDepot", "HcUtils.SimpleDepot").Field("type", &SimpleDepot::type);
     registry.Class<StackDepot, BaseDepot>("StackDepot", "HcUtils.StackDepot")
         .Field("lastResPosition", &StackDepot::lastResPosition);

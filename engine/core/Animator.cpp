@@ -105,4 +105,25 @@ void Animator::Awake() {
     if (currentState.empty()) EnterDefaultState();
 }
 
+float Animator::GetFloat(const std::string& name) const {
+    auto found = floats.find(name);
+    return found == floats.end() ? 0.0f : found->second;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    Trigger& trigger = triggers[name];
+    trigger.set = true;
+    ++trigger.count;
+}
+
+bool Animator::IsTriggerSet(const std::string& name) const {
+    auto found = triggers.find(name);
+    return found != triggers.end() && found->second.set;
+}
+
+int Animator::TriggerCount(const std::string& name) const {
+    auto found = triggers.find(name);
+    return found == triggers.end() ? 0 : found->second.count;
+}
+
 }  // namespace Engine

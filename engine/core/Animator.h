@@ -9,6 +9,7 @@
 // business. Main thread only.
 
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,18 @@ public:
     void Update() override;
     void Awake() override;
 
+    // Parameters by name, as the game sets them. The stand-in has no transitions, so nothing here
+    // moves states; the values are kept so that what was set can be read back.
+    // - SetFloat / GetFloat: a float parameter; 0 when never set.
+    // - SetTrigger sets a trigger until ResetTrigger; IsTriggerSet reads it; TriggerCount counts
+    //   every SetTrigger of that name.
+    void SetFloat(const std::string& name, float value) { floats[name] = value; }
+    [[nodiscard]] float GetFloat(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name) { triggers[name].set = false; }
+    [[nodiscard]] bool IsTriggerSet(const std::string& name) const;
+    [[nodiscard]] int TriggerCount(const std::string& name) const;
+
 private:
     void EnterDefaultState();
 
@@ -87,6 +100,12 @@ private:
     bool hasPending = false;
     std::string pendingState;
     float pendingTime = 0.0f;
+    struct Trigger {
+        bool set = false;
+        int count = 0;
+    };
+    std::map<std::string, float> floats;
+    std::map<std::string, Trigger> triggers;
 };
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ TEST(KitTypes, SceneClassesAreRegisteredUnderTheirFullNamesWithTheirSceneFields)
         const char* base;   // null: not checked
     };
     const Case cases[] = {
-        {"HcUtils.BaseDepot", {"_amount", "_capacity"}, "Engine.Component"},
+        {"HcUtils.BaseDepot", {"_amount", "_capacity", "_locked"}, "Engine.Component"},
         {"HcUtils.BaseResource", {"_gravity", "_minDistance"}, "Engine.Component"},
         {"HcUtils.Water", {}, "HcUtils.BaseResource"},
         {"HcUtils.Coin", {}, "HcUtils.BaseResource"},

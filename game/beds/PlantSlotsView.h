@@ -1,0 +1,61 @@
+#pragma once
+
+// The beds of the scene: one object per bed record, made from the bed template under the view and
+// placed by a fixed pattern in the view's local space. The last bed in the list is always the
+// newest, empty one, which a bought seed goes into.
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/entities/Entity.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/UiEvent.h"
+#include "foundation/ComponentHasInstance.h"
+#include "game/beds/PlantSlot.h"
+#include "game/store/SeedStoreData.h"
+
+namespace Pomvale {
+
+class PlantSlotsView final : public HalvernTools::ComponentHasInstance<PlantSlotsView> {
+public:
+    Engine::Handle<PlantSlot> slotTemplate;
+    std::vector<Engine::Handle<PlantSlot>> slots;   // in creation order
+    float xAmplitude = 3.0f;
+    int zDelta = 3;
+    Engine::UiEvent<PlantSlot&> SlotViewAdded;
+
+    // The bed of that index in the pattern (y always 0): beds in rows of zDelta, the middle one at
+    // x = 0 and the other two to its sides, every side bed zDelta further on; index 2 takes the
+    // place after the one the pattern would give it.
+    [[nodiscard]] Engine::Vector3 GetSlotPosition(int index) const;
+    // The newest bed; nullptr when there is none.
+    [[nodiscard]] PlantSlot* GetLastSlot() const;
+    // The seed into the newest bed, then a new empty bed.
+    void PlantSeed(InventoryItemType type);
+    // A new empty bed record (its view follows).
+    void AddSlot();
+    // The bed object of a bed record.
+    void CreateSlotView(Engine::Entity record);
+
+    // Follows new bed records, then makes the views of the existing ones in ascending id.
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    int subscription = 0;
+};
+
+// The fence behind the farthest bed: every new bed view moves it to that bed's world z + 8.
+class Fence final : public Engine::Component {
+public:
+    static constexpr float distance = 8.0f;
+    Engine::Handle<PlantSlotsView> plantSlots;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    int subscription = 0;
+};
+
+}  // namespace Pomvale

@@ -1,0 +1,87 @@
+#include "game/plants/BasePlant.h"
+
+#include "ECSGame/ECSUtils.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "game/ScaleTween.h"
+#include "game/plants/PlantData.h"
+#include "services/share/Haptic.h"
+
+namespace Pomvale {
+
+namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+using Engine::Vector3;
+
+namespace {
+
+// The pop-in of a new level: up to a stretched scale, then settling.
+void PopIn(Engine::GameObject& level) {
+    ScaleTween().Play(level.transform(), Vector3{0.5f, 0.5f, 0.5f}, Vector3{1.0f, 1.2f, 1.0f}, 0.42f,
+                      Vector3{1.0f, 1.0f, 1.0f}, 0.28f);
+}
+
+}  // namespace
+
+void BasePlant::Load(Engine::Entity record) {
+    entity = record;
+    LoadFromEntity();
+}
+
+void BasePlant::LoadFromEntity() {
+    const PlantData data = ECSUtils::GetComponentData<PlantData>(entity);
+    _level = data.level;
+    _growProgress = data.growProgress;
+    SetGrowLevel(_level);
+}
+
+void BasePlant::SetGrowLevel(int level) {
+    activeGrowLevel = nullptr;
+    for (std::size_t i = 0; i < growLevels.size(); ++i) {
+        Engine::GameObject* object = growLevels[i].Get();
+        if (object == nullptr) continue;
+        const bool shown = static_cast<int>(i) == level;
+        object->SetActive(shown);
+        if (shown) activeGrowLevel = object;
+    }
+}
+
+void BasePlant::WriteRecord() {
+    if (entity.IsNull() || !ECSUtils::Exists(entity)) return;
+    const int level = _level;
+    const float progress = _growProgress;
+    ECSUtils::ModifyComponent<PlantData>(entity, [level, progress](PlantData& data) {
+        data.level = level;
+        data.growProgress = progress;
+    });
+}
+
+void BasePlant::Grow(bool instant) {
+    if (_level > 2) return;
+    _growProgress = instant ? 1.0f : Engine::Mathf::MoveTowards(_growProgress, 1.0f, Engine::Time::deltaTime() * GrowSpeed());
+    WriteRecord();
+    if (_growProgress == 1.0f) OnGrown();
+}
+
+void BasePlant::OnGrown() {
+    _level += 1;
+    _growProgress = 0.0f;
+    SetGrowLevel(_level);
+    if (Engine::GameObject* level = activeGrowLevel.Get()) PopIn(*level);
+    if (Engine::GameObject* particles = levelupParticles.Get()) particles->SetActive(true);
+    WriteRecord();
+    HalvernTools::Haptic::Vibrate(HalvernTools::HapticType::Heavy);
+}
+
+void BasePlant::MakeFruits() {
+    if (_fruitTimer > FruitInterval()) {
+        CreateFruit();
+        _fruitTimer = 0.0f;
+    }
+}
+
+void BasePlant::Update() {
+    _fruitTimer += Engine::Time::deltaTime();
+    ValidateValues();
+}
+
+}  // namespace Pomvale

@@ -1,0 +1,35 @@
+#include "game/store/Inventory.h"
+
+#include <algorithm>
+
+#include "engine/core/Handle.h"
+
+namespace Pomvale {
+
+void InventoryItem::SetCount(int value) {
+    count = value;
+    Modified.Invoke(*this);
+}
+
+void Inventory::AddItems(InventoryItemType t, int n) {
+    auto found = std::find_if(items.begin(), items.end(), [t](const auto& item) { return item->itemType == t; });
+    InventoryItem* item = nullptr;
+    if (found != items.end()) {
+        item = found->get();
+        item->SetCount(item->Count() + n);
+    } else {
+        auto made = std::make_shared<InventoryItem>();
+        made->itemType = t;
+        made->SetCount(n);
+        item = made.get();
+        items.push_back(std::move(made));
+        const Engine::Handle<Inventory> self(this);
+        item->ItemSelected.AddListener([self](InventoryItem& selected) {
+            if (Inventory* inventory = self.Get()) inventory->ItemSelected.Invoke(selected);
+        });
+        ItemAdded.Invoke(*item);
+    }
+    ItemChanged.Invoke(*item);
+}
+
+}  // namespace Pomvale

@@ -1,0 +1,94 @@
+#include "game/store/InventoryItemUI.h"
+
+#include "ECSGame/Controller.h"
+#include "foundation/UtilsFormat.h"
+#include "game/levels/PomvaleMoneyController.h"
+#include "game/store/ItemsManager.h"
+#include "game/store/SeedStoreController.h"
+#include "kit/resources/ResourceManager.h"
+
+namespace Pomvale {
+
+namespace {
+
+using HalvernTools::ECSGame::Controller;
+
+// The icon of the fruit the seed grows.
+void ShowFruit(Engine::Image* shownIn, InventoryItemType seed) {
+    if (shownIn == nullptr) return;
+    HcUtils::ResourceManager* registry = HcUtils::ResourceManager::instance();
+    const HcUtils::ResourceInfo* fruit = registry == nullptr ? nullptr : registry->GetResourceInfo(seed);
+    if (fruit != nullptr) shownIn->sprite = fruit->icon;
+}
+
+}  // namespace
+
+void InventoryItemUI::Awake() {
+    Engine::Button* pressed = button.Get();
+    if (pressed == nullptr) return;
+    const Engine::Handle<InventoryItemUI> self(this);
+    pressed->onClick.AddListener([self] {
+        if (InventoryItemUI* entry = self.Get()) entry->OnItemSelected();
+    });
+}
+
+void InventoryItemUI::Init(const std::shared_ptr<InventoryItem>& shown) {
+    item = shown;
+    if (shown == nullptr) return;
+    const Engine::Handle<InventoryItemUI> self(this);
+    shown->Modified.AddListener([self](InventoryItem& changed) {
+        if (InventoryItemUI* entry = self.Get()) entry->Item_Modified(changed);
+    });
+    ItemsManager* manager = ItemsManager::instance();
+    const InventoryItemInfo* info = manager == nullptr ? nullptr : manager->GetItemInfo(shown->itemType);
+    if (info == nullptr) return;
+    if (Engine::Image* icon = image.Get()) icon->sprite = info->icon;
+    if (Engine::Label* description = text.Get()) description->text = info->description;
+}
+
+void InventoryItemUI::OnItemSelected() {
+    if (InventoryItem* selected = Item()) selected->Select();
+}
+
+void SeedStoreItemUI::Awake() {
+    InventoryItemUI::Awake();
+    auto* money = Controller::Get<PomvaleMoneyController>();
+    if (money == nullptr) return;
+    const Engine::Handle<SeedStoreItemUI> self(this);
+    moneySubscription = money->AmountChanged.AddListener([self](int amount) {
+        if (SeedStoreItemUI* entry = self.Get()) entry->UpdateInteractable(amount);
+    });
+}
+
+void SeedStoreItemUI::OnDestroy() {
+    if (moneySubscription == 0) return;
+    if (auto* money = Controller::Get<PomvaleMoneyController>()) money->AmountChanged.RemoveListener(moneySubscription);
+    moneySubscription = 0;
+}
+
+void SeedStoreItemUI::Init(const std::shared_ptr<InventoryItem>& shown) {
+    InventoryItemUI::Init(shown);
+    if (shown == nullptr) return;
+    Item_Modified(*shown);
+    ShowFruit(fruitImg.Get(), shown->itemType);
+}
+
+void SeedStoreItemUI::Item_Modified(InventoryItem& changed) {
+    auto* store = Controller::Get<SeedStoreController>();
+    const int level = store == nullptr ? changed.Count() : store->GetCount(changed.itemType);
+    _price = static_cast<float>(ItemsManager::GetPrice(changed.itemType, level));
+    if (Engine::Label* shownPrice = priceTxt.Get()) shownPrice->text = HalvernTools::Utils::detail::DefaultNumberText(_price);
+    const auto* money = Controller::Get<PomvaleMoneyController>();
+    if (money != nullptr) UpdateInteractable(money->amount());
+}
+
+void SeedStoreItemUI::UpdateInteractable(int money) {
+    if (Engine::Button* pressed = button.Get()) pressed->interactable = static_cast<double>(money) >= static_cast<double>(_price);
+}
+
+void SeedPlantItemView::Init(const std::shared_ptr<InventoryItem>& shown) {
+    InventoryItemUI::Init(shown);
+    if (shown != nullptr) ShowFruit(fruitImg.Get(), shown->itemType);
+}
+
+}  // namespace Pomvale

@@ -1,0 +1,68 @@
+#pragma once
+
+// The entries of the seed panel. InventoryItemUI shows an item's icon and description and selects
+// the item when its button is clicked. SeedStoreItemUI adds the price at the item's purchase level
+// and the fruit the seed grows, and is pressable only while the player's money covers the price;
+// SeedPlantItemView adds only the fruit.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/store/Inventory.h"
+
+namespace Pomvale {
+
+class InventoryItemUI : public Engine::Component {
+public:
+    Engine::Handle<Engine::Image> image;
+    Engine::Handle<Engine::Label> text;
+    Engine::Handle<Engine::Button> button;
+
+    // The item shown; nullptr before Init or once the item is gone.
+    [[nodiscard]] InventoryItem* Item() const { return item.lock().get(); }
+
+    // Shows the item's info and follows its changes.
+    virtual void Init(const std::shared_ptr<InventoryItem>& shown);
+    virtual void Item_Modified(InventoryItem& /*changed*/) {}
+    // Selects the item when there is one.
+    virtual void OnItemSelected();
+
+    // The button's click selects the item.
+    void Awake() override;
+
+private:
+    std::weak_ptr<InventoryItem> item;
+};
+
+class SeedStoreItemUI final : public InventoryItemUI {
+public:
+    Engine::Handle<Engine::Label> priceTxt;
+    Engine::Handle<Engine::Image> fruitImg;
+    float _price = 0.0f;
+
+    void Init(const std::shared_ptr<InventoryItem>& shown) override;
+    // The price at the kind's purchase level, printed as a single-precision number ("20", "1E+07").
+    void Item_Modified(InventoryItem& changed) override;
+
+    // Also follows every change of the money.
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Pressable exactly when money >= the price.
+    void UpdateInteractable(int money);
+    int moneySubscription = 0;
+};
+
+class SeedPlantItemView final : public InventoryItemUI {
+public:
+    Engine::Handle<Engine::Image> fruitImg;
+
+    void Init(const std::shared_ptr<InventoryItem>& shown) override;
+};
+
+}  // namespace Pomvale

@@ -1,0 +1,91 @@
+#include "game/store/SeedStore.h"
+
+#include "ECSGame/Controller.h"
+#include "engine/core/Log.h"
+#include "game/beds/PlantSlotsView.h"
+#include "game/levels/PomvaleMoneyController.h"
+#include "game/store/ItemsManager.h"
+#include "game/store/SeedStoreController.h"
+#include "services/share/Haptic.h"
+
+namespace Pomvale {
+
+namespace {
+
+using HalvernTools::ECSGame::Controller;
+
+constexpr const char* playerTag = "Player";
+
+}  // namespace
+
+void SeedStore::Start() {
+    auto* store = Controller::Get<SeedStoreController>();
+    Inventory* listed = inventory.Get();
+    if (store == nullptr || listed == nullptr) {
+        Engine::Log::Error("SeedStore: it needs the seed store controller and an inventory");
+        return;
+    }
+    const Engine::Handle<SeedStore> self(this);
+    storeSubscription = store->Modified.Add([self] {
+        if (SeedStore* shop = self.Get()) shop->SyncCounts();
+    });
+    for (Engine::Entity record : store->GetStoreItems()) listed->AddItems(store->GetItemType(record), store->GetCount(record));
+    if (InventoryView* panel = inventoryView.Get()) panel->Hide(true);
+    listed->ItemSelected.AddListener([self](InventoryItem& item) {
+        if (SeedStore* shop = self.Get()) shop->Purchase(item);
+    });
+}
+
+void SeedStore::OnDestroy() {
+    if (storeSubscription == 0) return;
+    if (auto* store = Controller::Get<SeedStoreController>()) store->Modified.Remove(storeSubscription);
+    storeSubscription = 0;
+}
+
+void SeedStore::SyncCounts() {
+    auto* store = Controller::Get<SeedStoreController>();
+    Inventory* listed = inventory.Get();
+    if (store == nullptr || listed == nullptr) return;
+    // A copy: AddItems may append to the list while it is walked.
+    const auto items = listed->items;
+    for (const auto& item : items) {
+        const int missing = store->GetCount(item->itemType) - item->Count();
+        if (missing > 0) listed->AddItems(item->itemType, missing);
+    }
+}
+
+void SeedStore::OnTriggerEnter(Engine::Collider& other) {
+    if (!other.gameObject().CompareTag(playerTag)) return;
+    if (InventoryView* panel = inventoryView.Get()) panel->Show();
+    targetPlayer = &other.gameObject();
+}
+
+void SeedStore::OnTriggerExit(Engine::Collider& other) {
+    if (!other.gameObject().CompareTag(playerTag)) return;
+    if (InventoryView* panel = inventoryView.Get()) panel->Hide(false);
+    targetPlayer = nullptr;
+}
+
+void SeedStore::Purchase(InventoryItem& item) {
+    if (!targetPlayer) return;
+    auto* store = Controller::Get<SeedStoreController>();
+    auto* money = Controller::Get<PomvaleMoneyController>();
+    if (store == nullptr || money == nullptr) return;
+    const InventoryItemType kind = item.itemType;
+    // Only the three seeds are sold: an item of any other kind would lay out a bed for nothing.
+    if (store->GetEntity(kind).IsNull()) return;
+    const int price = ItemsManager::GetPrice(kind, store->GetCount(kind));
+    const double balance = money->Money();
+    if (balance < price) return;
+    if (Engine::Animator* seller = sellerAnim.Get()) seller->SetTrigger("Dance");
+    store->AddCount(store->GetEntity(kind), 1);
+    if (PlantSlotsView* beds = PlantSlotsView::instance()) {
+        beds->PlantSeed(kind);
+    } else {
+        Engine::Log::Error("SeedStore: the scene has no beds view; the seed is not planted");
+    }
+    HalvernTools::Haptic::Vibrate(HalvernTools::HapticType::Medium);
+    money->SetMoney(balance - price);
+}
+
+}  // namespace Pomvale

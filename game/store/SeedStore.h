@@ -1,0 +1,43 @@
+#pragma once
+
+// The seed store in the garden: while the player character stands in its trigger, the seed panel
+// is shown, and pressing an entry the player can afford buys that seed: the seller dances, the
+// kind's purchase level rises, the seed goes into the newest bed and a new empty bed is laid out,
+// the phone vibrates and the price is paid.
+
+#include "engine/core/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/physics/Collider.h"
+#include "game/store/Inventory.h"
+#include "game/store/InventoryView.h"
+
+namespace Pomvale {
+
+class SeedStore final : public Engine::Component {
+public:
+    Engine::Handle<Inventory> inventory;
+    Engine::Handle<InventoryView> inventoryView;
+    Engine::Handle<Engine::Animator> sellerAnim;
+    // The object of the player character standing in the store (its collider is tagged "Player");
+    // none when nobody is there.
+    Engine::Handle<Engine::GameObject> targetPlayer;
+
+    // Fills the inventory from the stock records, hides the panel at once and listens for
+    // purchases and stock changes.
+    void Start() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
+    // Nothing without a player in the store or without enough money.
+    void Purchase(InventoryItem& item);
+
+private:
+    // Brings every item's count up to its kind's purchase level.
+    void SyncCounts();
+    int storeSubscription = 0;
+};
+
+}  // namespace Pomvale

@@ -1,0 +1,211 @@
+#include "game/beds/PlantSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ECSGame/ECSUtils.h"
+#include "engine/core/Transform.h"
+#include "game/beds/PlantSlotsController.h"
+#include "game/beds/PlantSlotsView.h"
+#include "game/depots/SimpleDepotsController.h"
+#include "game/plants/PlantData.h"
+#include "game/plants/PlantsController.h"
+#include "tests/game/GardenScene.h"
+
+namespace GameTests {
+namespace {
+
+namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+using Engine::Vector3;
+using Pomvale::InventoryItemType;
+using Pomvale::PlantSlotPhase;
+
+Pomvale::PlantSlotData Record(const Pomvale::PlantSlot& bed) {
+    return ECSUtils::GetComponentData<Pomvale::PlantSlotData>(bed.Entity());
+}
+
+TEST(PlantSlotsView, BedsFollowThePatternAndIndexTwoSkipsAPlace) {
+    GameFixture game;
+    auto& view = Engine::GameObject::Create("Beds").AddComponent<Pomvale::PlantSlotsView>();
+    const std::vector<Vector3> expected = {{0, 0, 0},  {3, 0, 3},  {0, 0, 6},  {3, 0, 9}, {-3, 0, 9},
+                                           {0, 0, 12}, {3, 0, 15}, {-3, 0, 15}, {0, 0, 18}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 at = view.GetSlotPosition(static_cast<int>(i));
+        EXPECT_EQ(at.x, expected[i].x);
+        EXPECT_EQ(at.y, 0.0f);
+        EXPECT_EQ(at.z, expected[i].z);
+    }
+    // A scene value of zDelta 0 lays the beds in one row instead of dividing by zero.
+    view.zDelta = 0;
+    EXPECT_EQ(view.GetSlotPosition(3).z, 0.0f);
+}
+
+TEST(PlantSlotsView, NewGameShowsOneEmptyBedAtTheOrigin) {
+    GameFixture game;
+    game.MakeRoot();
+    const Garden garden = MakeGarden();
+    game.Step();
+    ASSERT_EQ(garden.beds->slots.size(), 1u);
+    Pomvale::PlantSlot& bed = garden.Bed(0);
+    EXPECT_EQ(bed.transform().localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(bed.Phase(), PlantSlotPhase::Empty);
+    EXPECT_EQ(bed.waterDepot->Capacity(), 10);
+    EXPECT_TRUE(bed.waterDepot->Locked());
+    EXPECT_FALSE(bed.digTarget->activeSelf());
+    EXPECT_TRUE(bed.phaseTiles[0]->activeSelf());
+    EXPECT_FALSE(bed.drynessIndicator->gameObject().activeSelf());
+}
+
+TEST(PlantSlotsView, EachSeedGoesIntoTheNewestBedAndLaysOneNewBed) {
+    GameFixture game;
+    Pomvale::PomvaleRoot& root = game.MakeRoot();
+    const Garden garden = MakeGarden();
+    game.Step();
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    garden.beds->PlantSeed(InventoryItemType::LemonSeed);
+    game.Step();
+
+    ASSERT_EQ(garden.beds->slots.size(), 3u);
+    EXPECT_EQ(root.slots->Count(), 3);
+    EXPECT_EQ(garden.Bed(2).transform().localPosition(), (Vector3{0, 0, 6}));
+    const std::vector<PlantSlotPhase> phases = {PlantSlotPhase::Inactive, PlantSlotPhase::Inactive, PlantSlotPhase::Empty};
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(garden.Bed(i).Phase(), phases[i]);
+        EXPECT_EQ(Record(garden.Bed(i)).phase, phases[i]);
+        EXPECT_EQ(garden.Bed(i).digTarget->activeSelf(), phases[i] == PlantSlotPhase::Inactive);
+    }
+    EXPECT_EQ(Record(garden.Bed(0)).plantId, 0);
+    EXPECT_EQ(Record(garden.Bed(1)).plantId, 1);
+    EXPECT_EQ(Record(garden.Bed(2)).plantId, -1);
+    EXPECT_EQ(garden.Tree(1).Depot()->ResourceType(), HcUtils::ResourceType::Lemon);
+
+    // After a restart the next seed still goes into the single empty bed.
+    game.Restart();
+    Pomvale::PomvaleRoot& again = game.MakeRoot();
+    const Garden reloaded = MakeGarden();
+    game.Step();
+    ASSERT_EQ(reloaded.beds->slots.size(), 3u);
+    reloaded.beds->PlantSeed(InventoryItemType::CherrySeed);
+    game.Step();
+    EXPECT_EQ(again.slots->Count(), 4);
+    EXPECT_EQ(Record(reloaded.Bed(0)).plantId, 0);
+    EXPECT_EQ(Record(reloaded.Bed(1)).plantId, 1);
+    EXPECT_EQ(Record(reloaded.Bed(2)).plantId, 2);
+    EXPECT_EQ(reloaded.Bed(3).Phase(), PlantSlotPhase::Empty);
+}
+
+TEST(PlantSlot, EveryFullWaterGrowsThePlantUntilTheTreeIsGrown) {
+    GameFixture game;
+    game.MakeRoot();
+    const Garden garden = MakeGarden();
+    game.Step();
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    game.Step();
+    Pomvale::PlantSlot& bed = garden.Bed(0);
+    Pomvale::TreePlant& tree = garden.Tree(0);
+    const auto plantLevel = [&] { return ECSUtils::GetComponentData<Pomvale::PlantData>(tree.Entity()).level; };
+    const auto savedWater = [&] { return Pomvale::SimpleDepotsController::GetData(bed.Entity()).Amount; };
+    EXPECT_EQ(plantLevel(), 0);
+
+    bed.Activate();   // dug
+    EXPECT_EQ(bed.Phase(), PlantSlotPhase::Active);
+    EXPECT_EQ(Record(bed).phase, PlantSlotPhase::Active);
+    EXPECT_EQ(plantLevel(), 1);
+    EXPECT_FALSE(bed.waterDepot->Locked());
+    EXPECT_TRUE(bed.drynessIndicator->gameObject().activeSelf());
+
+    bed.waterDepot->Add(HcUtils::ResourceType::Water);
+    EXPECT_EQ(savedWater(), 1);
+    FillWater(bed);
+    EXPECT_EQ(plantLevel(), 2);
+    EXPECT_EQ(bed.waterDepot->Amount(), 0);
+    EXPECT_EQ(savedWater(), 0);
+    EXPECT_TRUE(tree.Depot()->Locked());
+
+    FillWater(bed);
+    EXPECT_EQ(plantLevel(), 3);
+    EXPECT_EQ(bed.waterDepot->Amount(), 10);
+    EXPECT_EQ(savedWater(), 10);
+    EXPECT_TRUE(bed.waterDepot->Locked());
+    EXPECT_FALSE(bed.drynessIndicator->gameObject().activeSelf());
+    EXPECT_FALSE(bed.waterDepotCollider->enabled());
+    EXPECT_FALSE(tree.Depot()->Locked());
+    EXPECT_TRUE(tree.Depot()->collider->enabled());
+    EXPECT_TRUE(tree.growLevels[3]->activeSelf());
+    EXPECT_FALSE(tree.growLevels[2]->activeSelf());
+
+    // A full-grown tree grows no further, whatever water arrives.
+    bed.waterDepot->SetAmount(0);
+    bed.waterDepot->SetAmount(10);
+    EXPECT_EQ(plantLevel(), 3);
+}
+
+TEST(PlantSlot, ASavedGrownBedLoadsClosedAndAGrowingOneOpen) {
+    GameFixture game;
+    game.MakeRoot();
+    const Garden garden = MakeGarden();
+    game.Step();
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    game.Step();
+    garden.Bed(0).Activate();
+    FillWater(garden.Bed(0));
+    FillWater(garden.Bed(0));
+    garden.Bed(1).Activate();
+    garden.Bed(1).waterDepot->SetAmount(4);
+
+    game.Restart();
+    game.MakeRoot();
+    const Garden reloaded = MakeGarden();
+    game.Step();
+    Pomvale::PlantSlot& grown = reloaded.Bed(0);
+    EXPECT_EQ(grown.Phase(), PlantSlotPhase::Active);
+    EXPECT_FALSE(grown.drynessIndicator->gameObject().activeSelf());
+    EXPECT_TRUE(grown.waterDepot->Locked());
+    EXPECT_FALSE(grown.waterDepotCollider->enabled());
+    EXPECT_EQ(reloaded.Tree(0).Level(), 3);
+    Pomvale::PlantSlot& growing = reloaded.Bed(1);
+    EXPECT_EQ(reloaded.Tree(1).Level(), 1);
+    EXPECT_FALSE(growing.waterDepot->Locked());
+    EXPECT_TRUE(growing.drynessIndicator->gameObject().activeSelf());
+    EXPECT_EQ(growing.waterDepot->Amount(), 4);
+    EXPECT_TRUE(reloaded.Bed(2).waterDepotCollider->enabled());
+}
+
+TEST(DrynessIndicator, TellsTheAnimatorHowDryTheBedIs) {
+    GameFixture game;
+    game.MakeRoot();
+    const Garden garden = MakeGarden();
+    game.Step();
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    game.Step();
+    Pomvale::PlantSlot& bed = garden.Bed(0);
+    bed.Activate();
+    game.Step();
+    const Engine::Animator& animator = *bed.drynessIndicator->animator;
+    EXPECT_EQ(animator.GetFloat("Value"), 1.0f);
+    bed.waterDepot->SetAmount(7);
+    game.Step();
+    EXPECT_FLOAT_EQ(animator.GetFloat("Value"), 0.3f);
+}
+
+TEST(Fence, StandsBehindTheFarthestBed) {
+    GameFixture game;
+    game.MakeRoot();
+    const Garden garden = MakeGarden();
+    Engine::GameObject& object = Engine::GameObject::Create("Fence");
+    object.SetActive(false);
+    object.transform().SetPosition({5, 1, 0});
+    auto& fence = object.AddComponent<Pomvale::Fence>();
+    fence.plantSlots = garden.beds;
+    object.SetActive(true);
+    game.Step();
+    for (int i = 0; i < 4; ++i) garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    EXPECT_EQ(object.transform().position(), (Vector3{5, 1, 9 + 8}));
+}
+
+}  // namespace
+}  // namespace GameTests
