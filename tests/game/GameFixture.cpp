@@ -1,6 +1,7 @@
 #include "tests/game/GameFixture.h"
 
 #include "ECSGame/levels/MainMenuWindow.h"
+#include "ECSGame/skins/SkinsData.h"
 #include "app/RegisterTypes.h"
 #include "engine/core/Transform.h"
 #include "game/PomvaleGeneralConfig.h"
@@ -21,16 +22,21 @@ namespace {
 
 using HcUtils::ResourceType;
 
-TestSupport::EngineFixtureOptions Options(Engine::ScriptedDevices& devices) {
+TestSupport::EngineFixtureOptions Options(Engine::ScriptedDevices& devices,
+                                         std::function<void(Engine::RuntimeOptions&)> adjust) {
     TestSupport::EngineFixtureOptions options;
     options.registerTypes = [](Engine::TypeRegistry& registry) { Pomvale::RegisterProgramTypes(registry); };
-    options.configureRuntime = [&devices](Engine::RuntimeOptions& runtimeOptions) { devices.InstallInto(runtimeOptions); };
+    options.configureRuntime = [&devices, adjust = std::move(adjust)](Engine::RuntimeOptions& runtimeOptions) {
+        devices.InstallInto(runtimeOptions);
+        if (adjust) adjust(runtimeOptions);
+    };
     return options;
 }
 
 }  // namespace
 
-GameFixture::GameFixture() : engine(Options(devices)) { devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::Android); }
+GameFixture::GameFixture(std::function<void(Engine::RuntimeOptions&)> adjust)
+    : engine(Options(devices, std::move(adjust))) { devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::Android); }
 
 void GameFixture::MakeScene() {
     Engine::GameObject& configs = Engine::GameObject::Create("Configs");
@@ -52,6 +58,11 @@ void GameFixture::MakeScene() {
     windows.SetActive(true);
 
     Engine::GameObject::Create("Notifications").AddComponent<HalvernTools::PushNotificationsManager>();
+
+    // The three money skins, the first one free.
+    auto& skins = Engine::GameObject::Create("MoneySkins").AddComponent<HalvernTools::ECSGame::MoneySkinsViewConfig>();
+    skins.items.resize(3);
+    skins.items[0].startUnlocked = true;
 
     resourcesHandle = &KitTests::MakeResourceRegistry(static_cast<int>(ResourceType::Coin) + 1);
 }

@@ -2,7 +2,8 @@
 
 // A headless engine with the program's own type list and scripted device plugins, and a small game
 // scene built in code: every balance config, the window registry with a main menu, the
-// notifications manager, a resource registry with a unit template per kind, then the game root.
+// notifications manager, the three money skins, a resource registry with a unit template per kind,
+// then the game root.
 // Frames are 1/32 s, so flights and delays add up without rounding.
 
 #include <functional>
@@ -22,7 +23,9 @@ class GameFixture {
 public:
     static constexpr float frame = 1.0f / 32.0f;
 
-    GameFixture();
+    // adjust changes the runtime's options after the scripted devices are installed (a plugin of
+    // the test's own, for one).
+    explicit GameFixture(std::function<void(Engine::RuntimeOptions&)> adjust = {});
 
     // The scene around the root (configs, windows, notifications, resources); made once.
     void MakeScene();

@@ -82,4 +82,24 @@ TEST(RuntimeAnimatorController, ClipsAreListedInOrderAndAStateMustUseItsOwnClip)
     EXPECT_THROW(controller.AddState("C", foreign), Engine::EngineError);
 }
 
+TEST(Animator, KeepsTheParametersTheGameSets) {
+    AnimatorScene scene;
+    Animator& animator = *scene.animator;
+    EXPECT_EQ(animator.GetFloat("Value"), 0.0f);
+    animator.SetFloat("Value", 0.3f);
+    EXPECT_EQ(animator.GetFloat("Value"), 0.3f);
+    EXPECT_FALSE(animator.IsTriggerSet("Dance"));
+    animator.SetTrigger("Dance");
+    animator.SetTrigger("Dance");
+    EXPECT_TRUE(animator.IsTriggerSet("Dance"));
+    EXPECT_EQ(animator.TriggerCount("Dance"), 2);
+    animator.ResetTrigger("Dance");
+    EXPECT_FALSE(animator.IsTriggerSet("Dance"));
+    EXPECT_EQ(animator.TriggerCount("Dance"), 2);
+    EXPECT_EQ(animator.TriggerCount("Dig"), 0);
+    // Parameters move no state in this stand-in.
+    scene.engine.StepFrame(0.1f);
+    EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/devices/DesktopAnalytics.h"
 #include "engine/platform/devices/DesktopReachability.h"
 #include "engine/platform/devices/DesktopUrlOpener.h"
 #include "support/EngineFixture.h"
@@ -60,6 +63,31 @@ TEST(DesktopUrlOpener, HeadlessItLogsTheLinkAndStartsNothing) {
 TEST(DesktopReachability, AnswersWithoutFailing) {
     const Engine::NetworkReachability reachability = Engine::DesktopReachability().internetReachability();
     EXPECT_NE(reachability, Engine::NetworkReachability::ReachableViaCarrierDataNetwork);
+}
+
+TEST(DesktopAnalytics, AppendsOneJsonLinePerEventToItsFile) {
+    TestSupport::EngineFixture engine;
+    const std::filesystem::path file = engine.dataDir() / "Analytics.jsonl";
+    Engine::IAnalytics& analytics = engine.runtime().analytics();
+    analytics.GameStarted("0");
+    analytics.GameFinished(true, 3, "0");
+    analytics.GameFinished(false, 0, "1");
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::string ticks = std::to_string(engine.clock().UtcNowTicks());
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           R"({"event":"game_started","level":"0","ticks":)" + ticks + "}",
+                           R"({"event":"game_finished","completed":true,"score":3,"level":"0","ticks":)" + ticks + "}",
+                           R"({"event":"game_finished","completed":false,"score":0,"level":"1","ticks":)" + ticks + "}"));
+}
+
+TEST(DesktopAnalytics, AnUnwritableFileDropsTheEventWithAnError) {
+    TestSupport::EngineFixture engine;
+    TestSupport::LogCapture log;
+    Engine::DesktopAnalytics analytics(engine.dataDir() / "missing" / "Analytics.jsonl");
+    analytics.GameStarted("0");
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Analytics: cannot write")));
 }
 
 }  // namespace
