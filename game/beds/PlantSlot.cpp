@@ -94,7 +94,12 @@ void PlantSlot::Start() {
         case PlantSlotPhase::PlantGrown:
             break;
     }
-    if (water != nullptr) water->SetAmount(SimpleDepotsController::GetData(entity).Amount);
+    // The capacity first, as the first frame would set it: a template whose capacity is below the
+    // saved water would otherwise count the restored water as a fill and grow the plant. Setting it
+    // writes the template's amount, so the saved one is read before.
+    const int savedWater = SimpleDepotsController::GetData(entity).Amount;
+    ValidateValues();
+    if (water != nullptr) water->SetAmount(savedWater);
 }
 
 void PlantSlot::SetGroundState(PlantSlotPhase newPhase) {

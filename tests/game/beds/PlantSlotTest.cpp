@@ -175,6 +175,26 @@ TEST(PlantSlot, ASavedGrownBedLoadsClosedAndAGrowingOneOpen) {
     EXPECT_TRUE(reloaded.Bed(2).waterDepotCollider->enabled());
 }
 
+TEST(PlantSlot, RestoredWaterIsNoFillEvenWithASmallerTemplateCapacity) {
+    GameFixture game;
+    game.MakeRoot();
+    Garden garden = MakeGarden();
+    game.Step();
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    game.Step();
+    garden.Bed(0).Activate();
+    garden.Bed(0).waterDepot->SetAmount(8);
+
+    game.Restart();
+    game.MakeRoot();
+    garden = MakeGarden();
+    garden.beds->slotTemplate->waterDepot->_capacity = 5;
+    game.Step();
+    EXPECT_EQ(garden.Tree(0).Level(), 1);
+    EXPECT_EQ(garden.Bed(0).waterDepot->Amount(), 8);
+    EXPECT_EQ(garden.Bed(0).waterDepot->Capacity(), 10);
+}
+
 TEST(DrynessIndicator, TellsTheAnimatorHowDryTheBedIs) {
     GameFixture game;
     game.MakeRoot();

@@ -1,0 +1,58 @@
+#include "engine/reflect/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Errors.h"
+
+namespace {
+
+class Root : public Engine::Reflectable {};
+class Middle : public Root {};
+class Leaf final : public Middle {};
+class IMark {
+public:
+    virtual ~IMark() = default;
+};
+class Marked final : public Root, public IMark {};
+enum class Kind { A = 0, B = 1 };
+struct Holder {
+    Kind kind = Kind::A;
+};
+
+// Classes, interfaces and field types may be named before they are registered: the list of a
+// program registers a game's classes before the framework classes they derive from.
+TEST(TypeRegistry, BasesInterfacesAndFieldTypesRegisteredLaterResolveWhenFinished) {
+    Engine::TypeRegistry registry;
+    registry.Class<Leaf, Middle>("Leaf", "Test.Leaf");
+    registry.Class<Marked, Root>("Marked", "Test.Marked").Implements<IMark>();
+    registry.Struct<Holder>("Holder", "Test.Holder").Field("kind", &Holder::kind);
+    registry.Class<Middle, Root>("Middle", "Test.Middle");
+    registry.Interface<IMark>("IMark", "Test.IMark");
+    registry.Class<Root>("Root", "Test.Root");
+    registry.Enum<Kind>("Kind", "Test.Kind", {{"A", Kind::A}, {"B", Kind::B}});
+    registry.Finalize();
+
+    const Engine::TypeInfo& leaf = registry.Get<Leaf>();
+    ASSERT_NE(leaf.base, nullptr);
+    EXPECT_EQ(leaf.base->fullName, "Test.Middle");
+    EXPECT_TRUE(leaf.IsSubclassOf(registry.Get<Root>()));
+    EXPECT_TRUE(registry.Get<Marked>().IsSubclassOf(registry.Get<IMark>()));
+    EXPECT_EQ(registry.Get<Holder>().fields.at(0).type.enumType, &registry.Get<Kind>());
+    // Registration order stays the order of the list.
+    EXPECT_EQ(registry.Types().front()->fullName, "Test.Leaf");
+}
+
+TEST(TypeRegistry, ABaseNeverRegisteredIsNamedWhenFinishing) {
+    Engine::TypeRegistry registry;
+    registry.Class<Leaf, Middle>("Leaf", "Test.Leaf");
+    try {
+        registry.Finalize();
+        FAIL() << "Finalize accepted an unregistered base";
+    } catch (const Engine::EngineError& error) {
+        EXPECT_EQ(std::string(error.what()), "TypeRegistry: the base class of Test.Leaf is not registered");
+    }
+}
+
+}  // namespace
