@@ -7,6 +7,7 @@
 #include "ECSGame/levels/Level.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/SceneService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/PomvaleBindings.h"
@@ -38,6 +39,19 @@ public:
     std::vector<int> shown;
     void SetSkin(int index) override { shown.push_back(index); }
 };
+
+TEST(Loader, LoadsTheGameSceneTheMomentItIsCreated) {
+    GameFixture game;
+    game.engine.WriteAsset("Scenes/Boot.json", R"({"objects": [{"id": 1, "name": "Boot"}]})");
+    game.engine.WriteAsset("Scenes/Garden.json", R"({"objects": [{"id": 1, "name": "Garden"}]})");
+    Engine::SceneService& scenes = game.engine.runtime().scenes();
+    scenes.SetBuildScenes({"Scenes/Boot.json", "Scenes/Garden.json"});
+    ASSERT_TRUE(scenes.LoadSceneNow(0));
+    Engine::GameObject::Create("Loader").AddComponent<Pomvale::Loader>();
+    game.Step();
+    EXPECT_EQ(scenes.activeScene().buildIndex, 1);
+    EXPECT_EQ(scenes.activeScene().name, "Garden");
+}
 
 TEST(GameManager, WinAndLoseEndThePlayedLevel) {
     GameFixture game;
