@@ -77,13 +77,15 @@ void SeedStore::Purchase(InventoryItem& item) {
     const int price = ItemsManager::GetPrice(kind, store->GetCount(kind));
     const double balance = money->Money();
     if (balance < price) return;
+    // Without a bed to plant into the seed would be paid for and lost: nothing is sold then.
+    PlantSlotsView* beds = PlantSlotsView::instance();
+    if (beds == nullptr || beds->GetLastSlot() == nullptr) {
+        Engine::Log::Error("SeedStore: there is no bed to plant into; nothing is sold");
+        return;
+    }
     if (Engine::Animator* seller = sellerAnim.Get()) seller->SetTrigger("Dance");
     store->AddCount(store->GetEntity(kind), 1);
-    if (PlantSlotsView* beds = PlantSlotsView::instance()) {
-        beds->PlantSeed(kind);
-    } else {
-        Engine::Log::Error("SeedStore: the scene has no beds view; the seed is not planted");
-    }
+    beds->PlantSeed(kind);
     HalvernTools::Haptic::Vibrate(HalvernTools::HapticType::Medium);
     money->SetMoney(balance - price);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Runtime.h"
 #include "game/beds/PlantSlotsController.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/plants/TreesConfig.h"
@@ -118,6 +119,18 @@ TEST(SeedStore, OutsideTheStoreOrWithoutTheMoneyNothingChanges) {
         EXPECT_EQ(shop.garden.beds->slots.size(), 1u);
         EXPECT_EQ(shop.garden.seller->TriggerCount("Dance"), 0);
     }
+}
+
+TEST(SeedStore, WithoutABedToPlantIntoNothingIsSoldOrPaid) {
+    Shop shop;
+    TestSupport::LogCapture log;
+    Engine::Runtime::Current().DestroyImmediate(&shop.garden.beds->gameObject());
+    shop.Enter();
+    shop.Press(InventoryItemType::AppleSeed);
+    EXPECT_EQ(shop.root->money->amount(), 10);
+    EXPECT_EQ(shop.stock().GetCount(InventoryItemType::AppleSeed), 1);
+    EXPECT_EQ(shop.root->slots->Count(), 1);
+    EXPECT_TRUE(log.Contains("SeedStore: there is no bed to plant into"));
 }
 
 TEST(SeedStore, EachPurchasePlantsTheEmptyBedAndLaysExactlyOneMore) {
