@@ -69,6 +69,7 @@ std::shared_ptr<TransferPair> BaseDepot::Transfer(IDepot& other, int count) {
     transferTarget = &other;
     // The pair subscribes before the routine starts, so it also sees a transfer that ends at once.
     std::shared_ptr<TransferPair> pair = TransferPair::Create(*this, other);
+    transferPair = pair;
     transferRoutine = TransferRoutine(Engine::Handle<IDepot>(&other), count);
     return pair;
 }
@@ -123,6 +124,11 @@ void BaseDepot::FinishTransfer() {
 void BaseDepot::ClearCurrentTransfer() noexcept {
     activeTransfer = 0;
     transferTarget.Reset();
+}
+
+void BaseDepot::LetGoOfPair() {
+    if (const std::shared_ptr<TransferPair> pair = transferPair.lock()) pair->LetGo();
+    transferPair.reset();
 }
 
 void BaseDepot::OnTransferFinished() {

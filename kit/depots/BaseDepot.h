@@ -118,6 +118,9 @@ protected:
     // Forgets the current transfer without ending it (no unlocking, no TransferFinished): later
     // landings of its units count for no transfer.
     void ClearCurrentTransfer() noexcept;
+    // Unsubscribes the pair of the latest transfer from this depot's TransferFinished without
+    // ending it, for a transfer that ends without that event.
+    void LetGoOfPair();
     // Takes a unit of that kind from the registry's pool, places it at `from` (where it is when
     // none) and sends it to other; a kind that cannot fly lands at once.
     void LaunchFreshUnit(ResourceType type, std::optional<Engine::Vector3> from, IDepot& other);
@@ -135,6 +138,7 @@ private:
     std::uint64_t lastTransfer = 0;     // numbers this depot's transfers
     std::uint64_t activeTransfer = 0;   // the running transfer's number; 0 when none runs
     Engine::Handle<IDepot> transferTarget;
+    std::weak_ptr<TransferPair> transferPair;   // of the latest transfer
 };
 
 }  // namespace HcUtils

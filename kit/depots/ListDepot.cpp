@@ -101,8 +101,10 @@ Engine::Task<void> ListDepot::TransferRoutine(Engine::Handle<IDepot> other, int 
     Unlock();
     if (IDepot* target = other.Get()) target->Unlock();
     // The transfer is over for this depot: later landings count for nothing and a later switch-off
-    // does not end it again.
+    // does not end it again. No TransferFinished is raised, so the pair is let go of here, or its
+    // handler would stay on this depot for good.
     ClearCurrentTransfer();
+    LetGoOfPair();
 }
 
 void ListDepot::TransferUnit(IDepot& other) {

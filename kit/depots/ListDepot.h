@@ -4,7 +4,8 @@
 // a time, newest first. Its transfer has a routine of its own: bursts of UnitsPerBurst units every
 // BurstDelay seconds until the count is fired, then, one delay after the last unit, it unlocks
 // both depots and forgets the transfer. It does not wait for the units in flight, raises no
-// TransferFinished (so the transfer's pair stays active) and ignores interrupt requests. The list
+// TransferFinished (so the transfer's pair stays active; the depot lets go of it, leaving no
+// handler behind) and ignores interrupt requests. The list
 // holds exactly Amount units as long as every change goes through Add and Spend(unit); a shown unit
 // destroyed from outside is dropped and the amount lowered with it. Main thread only.
 

@@ -23,9 +23,13 @@ void TransferPair::Interrupt() {
 }
 
 void TransferPair::OnTransferFinished(IDepot& /*depot*/) {
+    LetGo();
+    Clear();
+}
+
+void TransferPair::LetGo() {
     if (IDepot* from = fromDepot.Get()) from->TransferFinished.RemoveListener(subscription);
     subscription = 0;
-    Clear();
 }
 
 void TransferPair::Clear() {

@@ -36,6 +36,9 @@ public:
     void Interrupt();
     // The source's TransferFinished: unsubscribes, forgets both depots, becomes inactive.
     void OnTransferFinished(IDepot& depot);
+    // The source let go of the pair without ending the transfer (a list depot's transfer raises no
+    // TransferFinished): unsubscribes, and keeps both depots and its active flag.
+    void LetGo();
     // Forgets both depots and becomes inactive, staying subscribed; nothing in the kit calls it.
     void Clear();
 

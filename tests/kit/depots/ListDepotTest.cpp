@@ -1,5 +1,6 @@
 #include "kit/depots/ListDepot.h"
 
+#include <memory>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -100,6 +101,33 @@ TEST(ListDepot, SendsOnlyTheKindAskedNewestFirstAndUnlocksOneDelayAfterTheLast) 
     ASSERT_TRUE(kit.StepUntil([&] { return target.received.size() == 3; }));
     EXPECT_EQ(source.GetResourceCount(L), 0);
     EXPECT_EQ(source.Transfer(target, L), nullptr) << "no lemon left";
+}
+
+// A list transfer raises no TransferFinished, yet each finished one lets go of its pair: handlers
+// do not pile up on the depot, and a pair its caller dropped is freed.
+TEST(ListDepot, FinishedTransfersLeaveNoHandlerBehind) {
+    KitFixture kit;
+    ListDepot& source = MakeMixedList();
+    auto& target = MakeVariant<RecordingDepot>("Target", {0.0f, 0.0f, 8.0f}, 0, 10);
+    const int handlersBefore = source.TransferFinished.listenerCount();
+    const ResourceType asked[] = {L, A};
+    for (ResourceType kind : asked) {
+        SCOPED_TRACE(testing::Message() << "after " << target.received.size() << " received");
+        std::weak_ptr<HcUtils::TransferPair> dropped;
+        {
+            const auto pair = source.Transfer(target, kind);
+            ASSERT_NE(pair, nullptr);
+            dropped = pair;
+            // Kept by the caller, the pair stays active and names its depots after the end.
+            ASSERT_TRUE(kit.StepUntil([&] { return !source.Locked(); }));
+            EXPECT_TRUE(pair->Active());
+            EXPECT_TRUE(pair->Contains(source));
+        }
+        EXPECT_EQ(source.TransferFinished.listenerCount(), handlersBefore);
+        EXPECT_TRUE(dropped.expired());
+    }
+    ASSERT_TRUE(kit.StepUntil([&] { return target.received.size() == 5; }));
+    EXPECT_EQ(source.Amount(), 0);
 }
 
 TEST(ListDepot, UnitDestroyedFromOutsideIsDroppedFromTheList) {
