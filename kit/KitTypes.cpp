@@ -16,9 +16,13 @@
 #include "kit/depots/StackDepot.h"
 #include "kit/depots/TreeDepot.h"
 #include "kit/input/KitInputTypes.h"
+#include "kit/resources/Apple.h"
 #include "kit/resources/BaseResource.h"
+#include "kit/resources/Cherry.h"
 #include "kit/resources/Coin.h"
+#include "kit/resources/FruitResource.h"
 #include "kit/resources/IResource.h"
+#include "kit/resources/Lemon.h"
 #include "kit/resources/ResourceInfo.h"
 #include "kit/resources/ResourceManager.h"
 #include "kit/resources/ResourceType.h"
@@ -97,6 +101,12 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
         .Field("_minDistance", &BaseResource::_minDistance);
     registry.Class<Water, BaseResource>("Water", "HcUtils.Water");
     registry.Class<Coin, BaseResource>("Coin", "HcUtils.Coin");
+    registry.Class<FruitResource, BaseResource>("FruitResource", "HcUtils.FruitResource")
+        .Field("rigidbody", &FruitResource::rigidbody)
+        .Field("collider", &FruitResource::collider);
+    registry.Class<Apple, FruitResource>("Apple", "HcUtils.Apple");
+    registry.Class<Lemon, FruitResource>("Lemon", "HcUtils.Lemon");
+    registry.Class<Cherry, FruitResource>("Cherry", "HcUtils.Cherry");
     registry.Struct<ResourceInfo>("ResourceInfo", "HcUtils.ResourceInfo")
         .Field("type", &ResourceInfo::type)
         .Field("template", &ResourceInfo::unitTemplate)

@@ -4,8 +4,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/FoundationTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "kit/KitTypes.h"
+#include "kit/resources/Apple.h"
+#include "kit/resources/Cherry.h"
 #include "kit/resources/Coin.h"
+#include "kit/resources/Lemon.h"
 #include "kit/resources/Water.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
@@ -28,11 +33,25 @@ TestSupport::EngineFixtureOptions Options(Engine::ScriptedDevices& devices) {
     return options;
 }
 
+// A fruit unit with its body and a ball collider of radius 0.05 (0.1 across).
+template <class F>
+BaseResource& MakeFruit(Engine::GameObject& object) {
+    F& fruit = object.AddComponent<F>();
+    fruit.rigidbody = &object.AddComponent<Engine::Rigidbody>();
+    auto& ball = object.AddComponent<Engine::SphereCollider>();
+    ball.radius = 0.05f;
+    fruit.collider = &ball;
+    return fruit;
+}
+
 // An inactive object holding the unit class of that kind: a template that runs no hook.
 BaseResource& MakeTemplate(ResourceType type, Engine::Transform& under) {
     Engine::GameObject& object = Engine::GameObject::Create(HcUtils::ResourceTypeName(type) + "Unit", &under);
     switch (type) {
         case ResourceType::Water: return object.AddComponent<HcUtils::Water>();
+        case ResourceType::Apple: return MakeFruit<HcUtils::Apple>(object);
+        case ResourceType::Lemon: return MakeFruit<HcUtils::Lemon>(object);
+        case ResourceType::Cherry: return MakeFruit<HcUtils::Cherry>(object);
         case ResourceType::Coin: return object.AddComponent<HcUtils::Coin>();
         default: return object.AddComponent<BaseResource>();
     }

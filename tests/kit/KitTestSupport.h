@@ -2,7 +2,8 @@
 
 // The kit tests' engine: the toolkit, services and kit types registered, scripted device plugins
 // playing an Android phone (so landing vibrations are recorded), a resource registry with one entry
-// per kind (templates made in code), and plain counter depots built in code. Frames are 1/32 s, so
+// per kind (templates made in code; the fruit have a body and a ball collider 0.1 across), and
+// plain counter depots built in code. Frames are 1/32 s, so
 // flights and burst delays add up without rounding.
 
 #include <functional>
