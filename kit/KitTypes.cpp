@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "kit/IValidatable.h"
 #include "kit/depots/BaseDepot.h"
+#include "kit/depots/CoinsDepot.h"
 #include "kit/depots/DepotInventorySlot.h"
 #include "kit/depots/DepotView.h"
 #include "kit/depots/IDepot.h"
@@ -15,6 +16,7 @@
 #include "kit/depots/SimpleDepotView.h"
 #include "kit/depots/StackDepot.h"
 #include "kit/depots/TreeDepot.h"
+#include "kit/effects/KitEffectsTypes.h"
 #include "kit/input/KitInputTypes.h"
 #include "kit/resources/Apple.h"
 #include "kit/resources/BaseResource.h"
@@ -78,6 +80,7 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
         .Field("_count", &DepotInventorySlot::_count);
     registry.Class<InventoryDepot, BaseDepot>("InventoryDepot", "HcUtils.InventoryDepot")
         .Field("list", &InventoryDepot::list);
+    registry.Class<CoinsDepot, SimpleDepot>("CoinsDepot", "HcUtils.CoinsDepot");
     registry.Class<PlantWaterDepot, SimpleDepot>("PlantWaterDepot", "HcUtils.PlantWaterDepot")
         .Field("waterTarget", &PlantWaterDepot::waterTarget)
         .Field("rawAmount", &PlantWaterDepot::rawAmount);
@@ -113,6 +116,7 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
         .Field("icon", &ResourceInfo::icon);
     registry.Class<ResourceManager, Component>("ResourceManager", "HcUtils.ResourceManager")
         .Field("infos", &ResourceManager::infos);
+    RegisterKitEffectsTypes(registry);
     RegisterKitInputTypes(registry);
     RegisterKitSceneTypes(registry);
 }
