@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "kit/depots/IDepot.h"
 
 namespace HcUtils {
@@ -37,21 +38,11 @@ void FruitResource::OnJumpComplete() {
 void FruitResource::MoveFromWages(float v) {
     EnablePhysics(false);
     rise.Kill();
-    const float from = transform().localPosition().y;
-    const float to = from + 0.5f + (1.0f - v);
+    const float to = transform().localPosition().y + 0.5f + (1.0f - v);
     const Engine::Handle<FruitResource> self(this);
-    rise = Engine::Tween::Float(from, to, v + 0.5f,
-                                [self](float height) {
-                                    FruitResource* fruit = self.Get();
-                                    if (fruit == nullptr) return;
-                                    Engine::Vector3 at = fruit->transform().localPosition();
-                                    at.y = height;
-                                    fruit->transform().SetLocalPosition(at);
-                                })
-               .OnComplete([self] {
-                   if (FruitResource* fruit = self.Get()) fruit->Dispose();
-               })
-               .SetLink(Engine::Handle<Engine::Object>(this));
+    rise = Engine::TweenLocalY(transform(), to, v + 0.5f).OnComplete([self] {
+        if (FruitResource* fruit = self.Get()) fruit->Dispose();
+    });
 }
 
 void FruitResource::Dispose() {

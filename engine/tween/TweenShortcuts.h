@@ -1,0 +1,21 @@
+#pragma once
+
+// Shortcuts of the tweening package for the usual moves of one object: its local height, its local
+// scale, the opacity of a UI graphic. Each tweens from the target's value at the moment it is made
+// to `to` over duration seconds of engine time (the default easing), and is linked to the target,
+// so it dies with it. Main thread only.
+
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+
+class Graphic;
+class Transform;
+
+TweenHandle TweenLocalY(Transform& target, float to, float duration);
+TweenHandle TweenLocalScale(Transform& target, Vector3 to, float duration);
+// The colour's alpha only; red, green and blue stay.
+TweenHandle TweenAlpha(Graphic& target, float to, float duration);
+
+}  // namespace Engine
