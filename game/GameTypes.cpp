@@ -6,6 +6,7 @@
 #include "ECSGame/skins/MoneySkinController.h"
 #include "ECSGame/skins/ProgressSkinController.h"
 #include "ECSGame/upgradable/UpgradableController.h"
+#include "engine/core/Component.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/BalanceSettings.h"
@@ -32,16 +33,27 @@
 #include "game/PomvaleGeneralConfig.h"
 #include "game/PomvaleRoot.h"
 #include "game/PomvaleWindows.h"
+#include "game/UICamera.h"
 #include "game/analytics/PomvaleRateApp.h"
 #include "game/analytics/RateUsData.h"
 #include "game/beds/PlantSlotData.h"
 #include "game/beds/PlantSlotsController.h"
+#include "game/depots/BasketDepot.h"
+#include "game/depots/CoinsTarget.h"
+#include "game/depots/CoinsTargetDepot.h"
+#include "game/depots/Scales.h"
 #include "game/depots/ScalesConfig.h"
+#include "game/depots/ScalesDepot.h"
+#include "game/depots/ScalesIncome.h"
 #include "game/depots/SimpleDepotData.h"
 #include "game/depots/SimpleDepotsController.h"
+#include "game/depots/SorterDepot.h"
+#include "game/depots/WaterCanDepot.h"
+#include "game/depots/Well.h"
 #include "game/depots/WellConfig.h"
 #include "game/depots/WellController.h"
 #include "game/depots/WellData.h"
+#include "game/depots/WellDepot.h"
 #include "game/levels/PomvaleLevelsController.h"
 #include "game/levels/PomvaleMoneyConfig.h"
 #include "game/levels/PomvaleMoneyController.h"
@@ -175,6 +187,44 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
         .Field("well", &PomvaleRoot::well)
         .Field("simpleDepots", &PomvaleRoot::simpleDepots);
     registry.Class<PomvaleWindows, HalvernTools::Windows>("PomvaleWindows", "Pomvale.PomvaleWindows");
+    registry.Class<UICamera, Engine::Component>("UICamera", "Pomvale.UICamera");
+
+    // The well and the can, the basket, the scales and the coins.
+    registry.Class<WellDepot, HcUtils::SimpleDepot>("WellDepot", "Pomvale.WellDepot")
+        .Field("sourceTransform", &WellDepot::sourceTransform)
+        .Field("raiseDelta", &WellDepot::raiseDelta)
+        .Field("lastAmount", &WellDepot::lastAmount);
+    registry.Class<Well, Engine::Component>("Well", "Pomvale.Well")
+        .Field("entranceTransform", &Well::entranceTransform)
+        .Field("middleTransform", &Well::middleTransform)
+        .Field("exitTransform", &Well::exitTransform);
+    registry.Class<WaterCanDepot, HcUtils::SimpleDepot>("WaterCanDepot", "Pomvale.WaterCanDepot")
+        .Field("waterRenderers", &WaterCanDepot::waterRenderers)
+        .Field("dropTarget", &WaterCanDepot::dropTarget);
+    registry.Class<BasketDepot, HcUtils::StackDepot>("BasketDepot", "Pomvale.BasketDepot")
+        .Field("originTr", &BasketDepot::originTr)
+        .Field("depotDimensions", &BasketDepot::depotDimensions)
+        .Field("_fruitDiameter", &BasketDepot::_fruitDiameter)
+        .Field("_countPerRow", &BasketDepot::_countPerRow)
+        .Field("rowsPerLayer", &BasketDepot::rowsPerLayer);
+    registry.Class<ScalesDepot, HcUtils::SimpleDepot>("ScalesDepot", "Pomvale.ScalesDepot")
+        .Field("_targetTr", &ScalesDepot::_targetTr);
+    registry.Class<Scales, Engine::Component>("Scales", "Pomvale.Scales")
+        .Field("depot", &Scales::depot)
+        .Field("cage", &Scales::cage)
+        .Field("arrow", &Scales::arrow)
+        .Field("_cageMaxDistance", &Scales::_cageMaxDistance)
+        .Field("_angleRange", &Scales::_angleRange);
+    registry.Class<ScalesIncome, HcUtils::CoinsDepot>("ScalesIncome", "Pomvale.ScalesIncome")
+        .Field("scalesDepot", &ScalesIncome::scalesDepot)
+        .Field("text", &ScalesIncome::text)
+        .Field("x2Text", &ScalesIncome::x2Text)
+        .Field("x2Particles", &ScalesIncome::x2Particles);
+    registry.Class<CoinsTarget, Engine::Component>("CoinsTarget", "Pomvale.CoinsTarget")
+        .Field("depotBehaviour", &CoinsTarget::depotBehaviour);
+    registry.Class<CoinsTargetDepot, HcUtils::CoinsDepot>("CoinsTargetDepot", "Pomvale.CoinsTargetDepot");
+    registry.Class<SorterDepot, HcUtils::SimpleDepot>("SorterDepot", "Pomvale.SorterDepot")
+        .Field("targetDepots", &SorterDepot::targetDepots);
 
     // Balance configs and the settings asset, fields in declaration order.
     registry.Class<PlayerConfig, BalanceSettingsBase>("PlayerConfig", "Pomvale.PlayerConfig")

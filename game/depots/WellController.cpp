@@ -27,20 +27,21 @@ std::int64_t WellController::Now() { return Engine::WallClock::Current().LocalNo
 
 std::int64_t WellController::LastRaiseTime() { return ECSUtils::GetComponentData<WellData>(Entity()).lastRaiseTime; }
 
-double WellController::SecondsPassed() {
-    const std::int64_t now = Now();
-    const std::int64_t last = LastRaiseTime();
+double WellController::SecondsPassed() { return SecondsBetween(LastRaiseTime(), Now()); }
+
+double WellController::SecondsBetween(std::int64_t from, std::int64_t to) noexcept {
     std::int64_t gap = 0;
     // The stamp comes from the save file: a gap beyond the tick range is taken in double instead.
-    if (__builtin_sub_overflow(now, last, &gap)) {
-        return (static_cast<double>(now) - static_cast<double>(last)) / ticksPerSecond;
+    if (__builtin_sub_overflow(to, from, &gap)) {
+        return (static_cast<double>(to) - static_cast<double>(from)) / ticksPerSecond;
     }
     return static_cast<double>(gap) / ticksPerSecond;
 }
 
-void WellController::SaveLastRasedTime() {
-    const std::int64_t now = Now();
-    ECSUtils::ModifyComponent<WellData>(Entity(), [now](WellData& data) { data.lastRaiseTime = now; });
+void WellController::SaveLastRasedTime() { SaveLastRasedTime(Now()); }
+
+void WellController::SaveLastRasedTime(std::int64_t ticks) {
+    ECSUtils::ModifyComponent<WellData>(Entity(), [ticks](WellData& data) { data.lastRaiseTime = ticks; });
 }
 
 int WellController::WaterAmount() { return SimpleDepotsController::GetData(Entity()).Amount; }

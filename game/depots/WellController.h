@@ -20,8 +20,11 @@ public:
     [[nodiscard]] std::int64_t LastRaiseTime();
     // (Now - LastRaiseTime) in seconds; negative when the clock was set back.
     [[nodiscard]] double SecondsPassed();
-    // Stamps the record with Now.
+    // (to - from) in seconds, exact to the tick for any two stamps of the tick range.
+    [[nodiscard]] static double SecondsBetween(std::int64_t from, std::int64_t to) noexcept;
+    // Stamps the record with Now, or with the given moment (local ticks).
     void SaveLastRasedTime();
+    void SaveLastRasedTime(std::int64_t ticks);
     // The record's saved amount, in hundredths.
     [[nodiscard]] int WaterAmount();
 };

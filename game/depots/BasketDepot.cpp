@@ -1,0 +1,66 @@
+#include "game/depots/BasketDepot.h"
+
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tasks/Awaitables.h"
+#include "foundation/UtilsRandom.h"
+#include "game/GameConfig.h"
+#include "game/player/PlayerConfig.h"
+#include "kit/resources/IResource.h"
+
+namespace Pomvale {
+namespace {
+
+constexpr float layerHeight = 0.12f;
+
+float RandomAngle() { return HalvernTools::Utils::Random(-180.0f, 180.0f); }
+
+}  // namespace
+
+Engine::Transform* BasketDepot::Transform() {
+    if (Engine::Transform* origin = originTr.Get()) return origin;
+    return &transform();
+}
+
+void BasketDepot::ValidateValues() {
+    StackDepot::ValidateValues();
+    SetCapacity(GameConfig<PlayerConfig>().FruitsBasketVolume);
+}
+
+HcUtils::IResource* BasketDepot::CreateUnit(HcUtils::ResourceType type) {
+    HcUtils::IResource* unit = StackDepot::CreateUnit(type);
+    if (unit == nullptr) return nullptr;
+    Engine::Transform& placed = unit->Transform();
+    placed.SetParent(Transform(), false);
+    placed.SetLocalPosition(GetUnitPosition(Amount()));
+    const float x = RandomAngle();
+    const float y = RandomAngle();
+    const float z = RandomAngle();
+    placed.SetLocalRotation(Engine::Quaternion::Euler(x, y, z));
+    return unit;
+}
+
+Engine::Vector3 BasketDepot::GetUnitPosition(int n) const {
+    // Layout values from the scene below 1 would divide by zero: they count as 1.
+    const int perRow = _countPerRow < 1 ? 1 : _countPerRow;
+    const int perLayer = rowsPerLayer < 1 ? 1 : rowsPerLayer;
+    const int row = n / perRow;
+    const int layer = row / perLayer;
+    const float d = _fruitDiameter;
+    const float x = Engine::Mathf::PingPong(static_cast<float>(n), static_cast<float>(perRow)) * d - depotDimensions.x;
+    const float y = static_cast<float>(layer) * layerHeight;
+    const float z = Engine::Mathf::Round(Engine::Mathf::PingPong(static_cast<float>(row), static_cast<float>(perLayer))) * d -
+                    depotDimensions.y;
+    return {x, y, z};
+}
+
+Engine::Task<void> BasketDepot::FillRoutine(int count) {
+    co_await Engine::CancelWhenDead(this);
+    for (int i = 0; i < count; ++i) {
+        Add(HcUtils::ResourceType::Apple);
+        co_await Engine::WaitForSeconds(0.1f);
+    }
+}
+
+}  // namespace Pomvale

@@ -1,0 +1,31 @@
+#include "game/depots/CoinsTargetDepot.h"
+
+#include "engine/core/Log.h"
+#include "game/PomvaleRoot.h"
+#include "game/levels/PomvaleMoneyController.h"
+
+namespace Pomvale {
+
+void CoinsTargetDepot::Add(HcUtils::ResourceType kind) {
+    CoinsDepot::Add(kind);
+    // Read through the root each time: a controller pointer is not kept across frames.
+    PomvaleRoot* root = PomvaleRoot::instance();
+    MoneyController = root != nullptr ? root->money : nullptr;
+    if (MoneyController == nullptr) {
+        if (!missingMoneyLogged) Engine::Log::Error("CoinsTargetDepot: no money controller; a coin of %g is lost", static_cast<double>(CoinValue()));
+        missingMoneyLogged = true;
+        return;
+    }
+    MoneyController->AddMoney(CoinValue(), true);
+}
+
+void CoinsTargetDepot::Start() {
+    PomvaleRoot* root = PomvaleRoot::instance();
+    MoneyController = root != nullptr ? root->money : nullptr;
+    const Engine::Handle<CoinsTargetDepot> self(this);
+    TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
+        if (CoinsTargetDepot* depot = self.Get()) depot->SetAmount(0);
+    });
+}
+
+}  // namespace Pomvale

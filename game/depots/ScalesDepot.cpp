@@ -1,0 +1,92 @@
+#include "game/depots/ScalesDepot.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "foundation/UtilsRandom.h"
+#include "game/GameConfig.h"
+#include "game/PomvaleRoot.h"
+#include "game/player/PlayerConfig.h"
+#include "game/plants/TreesConfig.h"
+#include "kit/effects/EffectsManager.h"
+
+namespace Pomvale {
+namespace {
+
+constexpr float landingSpread = 0.2f;
+
+}  // namespace
+
+float ScalesDepot::MaxCap() const { return static_cast<float>(GameConfig<PlayerConfig>().FruitsBasketVolume); }
+
+float ScalesDepot::CapFill() const { return std::clamp(static_cast<float>(Amount()) / MaxCap(), 0.0f, 1.0f); }
+
+Engine::Transform* ScalesDepot::Transform() {
+    if (Engine::Transform* target = _targetTr.Get()) return target;
+    return &transform();
+}
+
+void ScalesDepot::Add(HcUtils::ResourceType kind) {
+    if (Engine::Transform* target = _targetTr.Get()) {
+        const float a = HalvernTools::Utils::Random(-landingSpread, landingSpread);
+        const float b = HalvernTools::Utils::Random(-landingSpread, landingSpread);
+        target->SetLocalPosition({a, 1.0f, b});
+    }
+    SimpleDepot::Add(kind);
+}
+
+void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
+    fruits.emplace_back(&fruit);
+    FruitAdded.Invoke(fruit);
+    if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance()) {
+        effects->PlayAddFruitEffect(GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()), fruit.transform().position());
+    }
+}
+
+void ScalesDepot::Awake() {
+    const Engine::Handle<ScalesDepot> self(this);
+    TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
+        if (ScalesDepot* scales = self.Get()) scales->SendFruitOff();
+    });
+}
+
+void ScalesDepot::Start() {
+    PomvaleRoot* root = PomvaleRoot::instance();
+    MoneyController = root != nullptr ? root->money : nullptr;
+}
+
+void ScalesDepot::SendFruitOff() {
+    std::erase_if(leaving, [](const Engine::Handle<HcUtils::FruitResource>& fruit) { return !fruit; });
+    // The last to land comes first.
+    std::vector<HcUtils::FruitResource*> going;
+    for (auto it = fruits.rbegin(); it != fruits.rend(); ++it) {
+        HcUtils::FruitResource* fruit = it->Get();
+        if (fruit == nullptr) continue;
+        if (std::find(leaving.begin(), leaving.end(), *it) != leaving.end()) continue;
+        going.push_back(fruit);
+    }
+    const Engine::Handle<ScalesDepot> self(this);
+    const float n = static_cast<float>(going.size());
+    for (std::size_t i = 0; i < going.size(); ++i) {
+        HcUtils::FruitResource& fruit = *going[i];
+        leaving.emplace_back(&fruit);
+        // The handler leaves the fruit's event as it runs: a pooled fruit carries no old handler.
+        auto subscription = std::make_shared<int>(0);
+        *subscription = fruit.Disposed.AddListener([self, subscription](HcUtils::IResource& gone) {
+            gone.Disposed.RemoveListener(*subscription);
+            if (ScalesDepot* scales = self.Get()) scales->OnFruitGone(gone);
+        });
+        fruit.MoveFromWages(static_cast<float>(i) / n);
+    }
+}
+
+void ScalesDepot::OnFruitGone(HcUtils::IResource& fruit) {
+    const auto same = [&fruit](const Engine::Handle<HcUtils::FruitResource>& kept) {
+        return static_cast<HcUtils::IResource*>(kept.Get()) == &fruit;
+    };
+    std::erase_if(fruits, same);
+    std::erase_if(leaving, same);
+    Spend(Type());
+}
+
+}  // namespace Pomvale

@@ -1,0 +1,61 @@
+#pragma once
+
+// The scales' pan: a simple depot that keeps the fruit landing on it. Each arriving fruit aims at
+// the landing point (_targetTr), which jumps to a random spot above the pan for the next one; a
+// fruit that lands stays on the pan as a physics body, is announced (FruitAdded) and shows its
+// price floating up. When a transfer into the scales ends, the fruit leave the pan, the last to
+// land first: each rises and vanishes, and the pan's amount drops by one as each is gone.
+// CapFill is the pan's fill against the basket's capacity (PlayerConfig.FruitsBasketVolume).
+// Main thread only.
+//
+// A fruit already leaving (a second transfer ended while it still rose) is not sent off again, so
+// each fruit lowers the amount exactly once.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/UiEvent.h"
+#include "kit/depots/SimpleDepot.h"
+#include "kit/resources/FruitResource.h"
+
+namespace Pomvale {
+
+class PomvaleMoneyController;
+
+class ScalesDepot final : public HcUtils::SimpleDepot, public HcUtils::IFruitReceiver {
+public:
+    using SimpleDepot::Transfer;
+
+    Engine::Handle<Engine::Transform> _targetTr;                  // the landing point
+    std::vector<Engine::Handle<HcUtils::FruitResource>> fruits;   // lying on the pan, in landing order
+    Engine::UiEvent<HcUtils::FruitResource&> FruitAdded;
+    PomvaleMoneyController* MoneyController = nullptr;            // taken at start; not used further
+
+    // FruitsBasketVolume as a float; Amount / MaxCap clamped to 0..1.
+    [[nodiscard]] float MaxCap() const;
+    [[nodiscard]] float CapFill() const;
+
+    // The landing point; the depot's own transform when it is not set.
+    [[nodiscard]] Engine::Transform* Transform() override;
+    // The landing point moves to (a, 1, b) locally, a and b each between -0.2 and 0.2, then the
+    // base Add.
+    void Add(HcUtils::ResourceType kind) override;
+    // Lays the fruit on the pan, raises FruitAdded and floats its price (TreesConfig) up from it.
+    void AddFruit(HcUtils::FruitResource& fruit) override;
+
+    // Follows its own TransferFinished.
+    void Awake() override;
+    // Takes the money controller.
+    void Start() override;
+
+private:
+    // The fruit on the pan leave it (see the header comment).
+    void SendFruitOff();
+    // A leaving fruit is gone: off the pan, one unit less.
+    void OnFruitGone(HcUtils::IResource& fruit);
+
+    std::vector<Engine::Handle<HcUtils::FruitResource>> leaving;
+};
+
+}  // namespace Pomvale
