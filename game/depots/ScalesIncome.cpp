@@ -98,10 +98,11 @@ void ScalesIncome::PlayX2() {
         StopX2();
         x2Color = label->color;
         x2Playing = true;
+        // Shown first: a label waking for the first time may change its object's transform.
+        label->gameObject().SetActive(true);
         Engine::Transform& shown = label->transform();
         shown.SetLocalPosition({0.0f, 0.0f, 0.0f});
         shown.SetLocalScale({0.0f, 0.0f, 0.0f});
-        label->gameObject().SetActive(true);
         const Engine::Handle<ScalesIncome> self(this);
         x2Tweens.push_back(Engine::TweenLocalScale(shown, Uniform(popScale), popSeconds).OnComplete([self] {
             if (ScalesIncome* income = self.Get()) income->SettleX2();

@@ -1,0 +1,124 @@
+#include "game/depots/ScalesIncome.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "game/player/PlayerConfig.h"
+#include "kit/resources/BaseResource.h"
+#include "tests/game/depots/ScalesScene.h"
+
+namespace GameTests {
+namespace {
+
+using HcUtils::ResourceType;
+using testing::Each;
+using testing::Eq;
+
+constexpr ResourceType apple = ResourceType::Apple;    // 1
+constexpr ResourceType lemon = ResourceType::Lemon;    // 10
+constexpr ResourceType cherry = ResourceType::Cherry;  // 100
+
+// Every payout through real transfers: the income of the fruit that landed, doubled beyond 85 % of
+// the basket's volume (not at exactly 85 %), cut into at most 22 coins of income / 15 from 30 on;
+// the money rises by exactly what the coins carry.
+TEST(ScalesIncome, PaysTheFruitThatLandedInCoins) {
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> fruit;
+        int basketVolume;
+        bool doubled;
+        int coins, coinValue;
+    };
+    const std::vector<Case> cases = {
+        {"20 apples of 30", Fruit(20, apple), 30, false, 20, 1},
+        {"26 apples of 30: 52", Fruit(26, apple), 30, true, 17, 3},
+        {"3 cherries: 300", Fruit(3, cherry), 30, false, 15, 20},
+        {"31", Fruit(3, lemon) + Fruit(1, apple), 30, false, 15, 2},
+        {"44", Fruit(4, lemon) + Fruit(4, apple), 30, false, 22, 2},
+        {"45", Fruit(4, lemon) + Fruit(5, apple), 30, false, 15, 3},
+        {"17 of 20: exactly 0.85", Fruit(17, apple), 20, false, 17, 1},
+        {"a full basket of cherries: 6000, the largest payout", Fruit(30, cherry), 30, true, 15, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        Pomvale::PlayerConfig::instance()->FruitsBasketVolume = c.basketVolume;
+        scene.game.Step();
+        const ScalesScene::Payout payout = scene.Pay(c.fruit);
+        ASSERT_TRUE(payout.settled);
+        EXPECT_EQ(payout.doubled, c.doubled);
+        ASSERT_EQ(payout.moneySteps.size(), static_cast<std::size_t>(c.coins));
+        std::vector<int> steps;
+        int previous = payout.moneyBefore;
+        for (int money : payout.moneySteps) {
+            steps.push_back(money - previous);
+            previous = money;
+        }
+        EXPECT_THAT(steps, Each(Eq(c.coinValue)));
+        EXPECT_EQ(payout.paid(), c.coins * c.coinValue);
+        EXPECT_EQ(scene.coinTarget->Amount(), 0) << "the coin target starts every payout empty";
+        EXPECT_EQ(scene.pan->Amount(), 0);
+    }
+}
+
+// Interrupted after 5 fruit, the basket's transfer still ends on the scales, and the 5 are paid.
+TEST(ScalesIncome, InterruptedBasketStillPaysWhatLanded) {
+    ScalesScene scene;
+    const ScalesScene::Payout payout = scene.Pay(Fruit(20, lemon), 5);
+    ASSERT_TRUE(payout.settled);
+    EXPECT_EQ(scene.basket->Amount(), 15);
+    EXPECT_EQ(payout.moneySteps.size(), 16u);   // 5 lemons, 50: 16 coins of 3
+    EXPECT_EQ(payout.paid(), 48);
+}
+
+// The label counts the income as fruit land, shows what the coins will carry once the payout
+// starts (52 doubled and cut: 17 coins of 3, "51"), and counts down as the coins leave.
+TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
+    ScalesScene scene;
+    std::vector<std::string> shown;
+    scene.income->ValuesChanged.AddListener([&] {
+        const std::string& text = scene.income->text->text;
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    });
+    const ScalesScene::Payout payout = scene.Pay(Fruit(26, apple));
+    ASSERT_TRUE(payout.settled);
+    ASSERT_GE(shown.size(), 26u + 17u);
+    EXPECT_EQ(shown[0], "1");
+    EXPECT_EQ(shown[25], "26");
+    const auto paid = std::find(shown.begin(), shown.end(), "51");
+    ASSERT_NE(paid, shown.end());
+    EXPECT_EQ(shown.back(), "0");
+    EXPECT_EQ(scene.income->text->text, "0");
+}
+
+// The doubling label pops up to 1.2 in 0.4 s, then settles to 1.1, rises to 40 and fades out in
+// 2 s; then it is hidden with its colour back. Its particles are switched on.
+TEST(ScalesIncome, DoublingLabelPopsRisesFadesAndHides) {
+    ScalesScene scene;
+    Engine::Label& x2 = *scene.income->x2Text;
+    const Engine::Color colour = x2.color;
+    scene.income->PlayX2();
+    EXPECT_TRUE(x2.gameObject().activeSelf());
+    EXPECT_TRUE(scene.income->x2Particles->gameObject().activeSelf());
+    EXPECT_EQ(x2.transform().localScale().x, 0.0f);
+    scene.game.Step(13);   // 0.406 s
+    EXPECT_FLOAT_EQ(x2.transform().localScale().x, 1.2f);
+    EXPECT_EQ(x2.color.a, colour.a);
+    scene.game.Step(63);   // about 2 s more
+    EXPECT_FLOAT_EQ(x2.transform().localScale().x, 1.1f);
+    EXPECT_GT(x2.transform().localPosition().y, 39.0f);
+    EXPECT_LT(x2.color.a, 0.01f);
+    ASSERT_TRUE(scene.game.StepUntil([&] { return !x2.gameObject().activeSelf(); }, 4));
+    EXPECT_EQ(x2.color.a, colour.a);
+    EXPECT_EQ(x2.color.r, colour.r);
+}
+
+}  // namespace
+}  // namespace GameTests
