@@ -15,6 +15,7 @@
 #include "game/depots/WellConfig.h"
 #include "game/depots/WellController.h"
 #include "game/depots/WellData.h"
+#include "support/LogCapture.h"
 #include "tests/game/GameFixture.h"
 #include "tests/kit/KitTestSupport.h"
 
@@ -203,6 +204,20 @@ TEST(WellDepot, SurfaceGlidesTowardsItsDepthWhileTheAmountChanges) {
     changeEveryFrame(24);
     EXPECT_NEAR(scene.well->transform().position().y, start - 1.0f, 2e-3f);
     EXPECT_GE(scene.well->transform().position().y, start - 1.0f - 1e-5f);
+}
+
+// A world reset from the developer panel makes a new well record (a full well): the depot takes it
+// and goes on refilling and saving into it.
+TEST(WellDepot, WorldResetHandsTheDepotTheNewRecord) {
+    WellScene scene(20000);
+    TestSupport::LogCapture log;
+    scene.game.root().ResetWorld();
+    EXPECT_EQ(scene.well->Amount(), wellCapacity);
+    scene.well->SetAmount(30000);
+    scene.Run(32, 1.0f / 32.0f);
+    EXPECT_EQ(scene.well->Amount(), 31000);
+    EXPECT_EQ(scene.Saved().Amount, 31000);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
