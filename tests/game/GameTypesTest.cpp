@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "support/SavedGameSchema.h"
 #include "tests/game/GameFixture.h"
 
@@ -48,6 +49,40 @@ TEST(GameTypes, SaveSchemaIsTheGamesTable) {
         SCOPED_TRACE(enums[i].first);
         EXPECT_EQ(meta.enums[i].fullName, enums[i].first);
         EXPECT_EQ(meta.enums[i].values, enums[i].second);
+    }
+}
+
+TEST(GameTypes, SceneClassesOfTheWellScalesAndCoinsAreRegisteredWithTheirFields) {
+    struct Case {
+        const char* fullName;
+        Strings fields;
+        const char* base;
+    };
+    const Case cases[] = {
+        {"Pomvale.WellDepot", {"sourceTransform", "raiseDelta", "lastAmount"}, "HcUtils.SimpleDepot"},
+        {"Pomvale.Well", {"entranceTransform", "middleTransform", "exitTransform"}, "Engine.Component"},
+        {"Pomvale.WaterCanDepot", {"waterRenderers", "dropTarget"}, "HcUtils.SimpleDepot"},
+        {"Pomvale.BasketDepot", {"originTr", "depotDimensions", "_fruitDiameter", "_countPerRow", "rowsPerLayer"},
+         "HcUtils.StackDepot"},
+        {"Pomvale.ScalesDepot", {"_targetTr"}, "HcUtils.SimpleDepot"},
+        {"Pomvale.Scales", {"depot", "cage", "arrow", "_cageMaxDistance", "_angleRange"}, "Engine.Component"},
+        {"Pomvale.ScalesIncome", {"scalesDepot", "text", "x2Text", "x2Particles"}, "HcUtils.CoinsDepot"},
+        {"Pomvale.CoinsTarget", {"depotBehaviour"}, "Engine.Component"},
+        {"Pomvale.CoinsTargetDepot", {}, "HcUtils.CoinsDepot"},
+        {"Pomvale.SorterDepot", {"targetDepots"}, "HcUtils.SimpleDepot"},
+        {"Pomvale.UICamera", {}, "Engine.Component"},
+    };
+    GameFixture game;
+    const Engine::TypeRegistry& registry = game.engine.types();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fullName);
+        const Engine::TypeInfo* type = registry.FindByName(c.fullName, true);
+        ASSERT_NE(type, nullptr);
+        Strings names;
+        for (const Engine::FieldInfo& field : type->fields) names.push_back(field.name);
+        EXPECT_EQ(names, c.fields);
+        ASSERT_NE(type->base, nullptr);
+        EXPECT_EQ(type->base->fullName, c.base);
     }
 }
 
