@@ -19,7 +19,12 @@ constexpr float landingSpread = 0.2f;
 
 float ScalesDepot::MaxCap() const { return static_cast<float>(GameConfig<PlayerConfig>().FruitsBasketVolume); }
 
-float ScalesDepot::CapFill() const { return std::clamp(static_cast<float>(Amount()) / MaxCap(), 0.0f, 1.0f); }
+float ScalesDepot::CapFill() const {
+    const float fill = static_cast<float>(Amount()) / MaxCap();
+    // A basket volume of 0 from a balance file gives 0 / 0 for an empty pan: that counts as empty.
+    if (!(fill > 0.0f)) return 0.0f;
+    return std::min(fill, 1.0f);
+}
 
 Engine::Transform* ScalesDepot::Transform() {
     if (Engine::Transform* target = _targetTr.Get()) return target;

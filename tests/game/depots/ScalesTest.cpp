@@ -34,6 +34,8 @@ TEST(Scales, CageAndArrowFollowThePansFill) {
         {"just below the threshold", 20, 16, 0.28f, 12.0f, 12.0f},
         {"exactly the threshold", 20, 17, 0.26f, 14.0f, 24.0f},
         {"more than the basket", 20, 40, 0.2f, 14.0f, 24.0f},
+        {"a basket volume of 0, empty pan", 0, 0, 0.6f, -20.0f, -20.0f},
+        {"a basket volume of 0, fruit on the pan", 0, 3, 0.2f, 14.0f, 24.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
