@@ -33,7 +33,6 @@
 #include "game/PomvaleGeneralConfig.h"
 #include "game/PomvaleRoot.h"
 #include "game/PomvaleWindows.h"
-#include "game/UICamera.h"
 #include "game/analytics/PomvaleRateApp.h"
 #include "game/analytics/RateUsData.h"
 #include "game/beds/PlantSlotData.h"
@@ -187,7 +186,6 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
         .Field("well", &PomvaleRoot::well)
         .Field("simpleDepots", &PomvaleRoot::simpleDepots);
     registry.Class<PomvaleWindows, HalvernTools::Windows>("PomvaleWindows", "Pomvale.PomvaleWindows");
-    registry.Class<UICamera, Engine::Component>("UICamera", "Pomvale.UICamera");
 
     // The well and the can, the basket, the scales and the coins.
     registry.Class<WellDepot, HcUtils::SimpleDepot>("WellDepot", "Pomvale.WellDepot")

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "game/UICamera.h"
+#include "game/SceneComponents.h"
 #include "kit/scene/CameraSwitch.h"
 #include "ui/TweenInTime.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "game/UICamera.h"
+#include "game/SceneComponents.h"
 #include "game/depots/CoinsTargetDepot.h"
 #include "kit/scene/CameraSwitch.h"
 #include "support/LogCapture.h"
