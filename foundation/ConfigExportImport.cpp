@@ -15,39 +15,12 @@
 #include "foundation/Errors.h"
 #include "foundation/ReflectionUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/detail/TextOrder.h"
 
 namespace HalvernTools {
 namespace {
 
 std::function<void()> configValuesViewUpdater;
-
-// Sort key of one character of a class name: "_" first, then digits, then letters without regard
-// to case, then anything else by its byte.
-int CharRank(unsigned char c) {
-    if (c == '_') return 0;
-    if (c >= '0' && c <= '9') return 1 + (c - '0');
-    if (c >= 'a' && c <= 'z') return 20 + (c - 'a');
-    if (c >= 'A' && c <= 'Z') return 20 + (c - 'A');
-    return 100 + c;
-}
-
-// The order of the platform's default text comparison on identifiers: case decides only between
-// names that are otherwise equal, lower case first.
-bool NameLess(const std::string& a, const std::string& b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const int ra = CharRank(static_cast<unsigned char>(a[i]));
-        const int rb = CharRank(static_cast<unsigned char>(b[i]));
-        if (ra != rb) return ra < rb;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
-    for (std::size_t i = 0; i < common; ++i) {
-        const bool lowerA = a[i] >= 'a' && a[i] <= 'z';
-        const bool lowerB = b[i] >= 'a' && b[i] <= 'z';
-        if (lowerA != lowerB) return lowerA;
-    }
-    return false;
-}
 
 std::string ClassShortName(const BalanceSettingsBase& config) {
     return ReflectionUtils::ShortNameOf(typeid(config));
@@ -104,7 +77,8 @@ std::vector<BalanceSettingsBase*> ConfigExportImport::GetBalanceSettings() {
         if (dynamic_cast<const ILocationBalanceSettings*>(live) != nullptr) continue;
         named.emplace_back(ClassShortName(*live), live);
     }
-    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return NameLess(a.first, b.first); });
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return detail::CompareText(a.first, b.first) < 0; });
     std::vector<BalanceSettingsBase*> result;
     result.reserve(named.size());
     for (const auto& entry : named) result.push_back(entry.second);

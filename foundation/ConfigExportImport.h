@@ -35,8 +35,9 @@ public:
     [[nodiscard]] static std::string path();
     [[nodiscard]] static bool saveExists();
 
-    // The exported configs in record order: by class short name (letters compared without regard
-    // to case first, "_" before digits before letters), equal names in registration order.
+    // The exported configs in record order: by class short name in the toolkit's text order
+    // (detail/TextOrder.h: "_" before digits before letters, letters without regard to case
+    // first), equal names in registration order.
     [[nodiscard]] static std::vector<BalanceSettingsBase*> GetBalanceSettings();
     [[nodiscard]] static std::string Export();
     // Applies a balance text; none or an empty text changes nothing.

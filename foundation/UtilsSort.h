@@ -3,7 +3,9 @@
 // Ordering helpers of Utils: sorted insertion, sorting by a key, and ordering by a partial order.
 //
 // Keys compare three-way: numbers by value, floats with NaN below every number and equal to NaN,
-// texts by code point, other keys by their own <=> or <. descending flips the comparison.
+// texts in the toolkit's culture-style text order ("apple" before "Banana", case only as the
+// tie-break; see detail/TextOrder.h), other keys by their own <=> or <. descending flips the
+// comparison.
 
 #include <algorithm>
 #include <cstddef>

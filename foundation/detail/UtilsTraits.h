@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/detail/TextOrder.h"
+
 namespace HalvernTools::Utils::detail {
 
 template <class T>
@@ -73,7 +75,7 @@ decltype(auto) InvokeUnpackedWith(F&& f, X&& x, Extra extra) {
 }
 
 // Three-way comparison of sort keys: -1, 0 or 1. Floating keys put NaN below every number and
-// equal to NaN; texts compare by code point (byte order of UTF-8); other keys by their own order.
+// equal to NaN; texts compare in the toolkit's text order (TextOrder.h); other keys by their own order.
 template <class K>
 [[nodiscard]] int CompareKeys(const K& a, const K& b) {
     if constexpr (std::is_floating_point_v<K>) {
@@ -82,8 +84,7 @@ template <class K>
         if (aNan || bNan) return aNan == bNan ? 0 : (aNan ? -1 : 1);
         return a < b ? -1 : (b < a ? 1 : 0);
     } else if constexpr (std::is_convertible_v<const K&, std::string_view>) {
-        const int c = std::string_view(a).compare(std::string_view(b));
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+        return HalvernTools::detail::CompareText(std::string_view(a), std::string_view(b));
     } else if constexpr (std::three_way_comparable<K>) {
         const auto c = a <=> b;
         return c < 0 ? -1 : (c > 0 ? 1 : 0);

@@ -36,7 +36,31 @@ TEST(UtilsSort, SortByKeys) {
 
     std::vector<std::string> texts = {"b", "B", "a"};
     EXPECT_EQ(&Utils::SortedBy(texts, [](const std::string& s) { return s; }), &texts);
-    EXPECT_EQ(texts, (std::vector<std::string>{"B", "a", "b"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "B"}));
+}
+
+TEST(UtilsSort, TextKeysCompareLettersBeforeCase) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> items;
+        bool descending;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"not by bytes", {"cherry", "Banana", "apple"}, false, {"apple", "Banana", "cherry"}},
+        {"case only breaks ties", {"Apple", "banana", "apple"}, false, {"apple", "Apple", "banana"}},
+        {"descending", {"apple", "Cherry", "banana"}, true, {"Cherry", "banana", "apple"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> items = c.items;
+        Utils::SortBy(items, [](const std::string& s) { return s; }, c.descending);
+        EXPECT_EQ(items, c.expected);
+    }
+    // Sorted insertion uses the same order.
+    std::vector<std::string> sorted = {"apple", "cherry"};
+    Utils::AddSorted(sorted, std::string("Banana"), [](const std::string& s) { return s; });
+    EXPECT_EQ(sorted, (std::vector<std::string>{"apple", "Banana", "cherry"}));
 }
 
 TEST(UtilsSort, SortByIsStable) {
