@@ -24,11 +24,32 @@ using Json = nlohmann::ordered_json;
 struct ManagerState {
     std::uint64_t runtimeSerial = 0;
     std::optional<std::string> manifest;
-    std::optional<Json> dict;
+    std::optional<BuildInfoManager::ManifestDict> dict;
     std::string description;
 };
 
 ManagerState state;
+
+std::optional<BuildInfoManager::ManifestDict> ReadManifest(const std::string& text) {
+    const Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    BuildInfoManager::ManifestDict dict;
+    for (const auto& [key, value] : parsed.items()) {
+        if (value.is_null()) {
+            dict.insert_or_assign(key, std::nullopt);
+        } else {
+            dict.insert_or_assign(key, value.is_string() ? value.get<std::string>() : value.dump());
+        }
+    }
+    return dict;
+}
+
+// The manifest value for the key as text, from the state as it stands (also while it is made).
+std::string ManifestText(const ManagerState& current, const std::string& key) {
+    if (!current.dict) return "";
+    const auto found = current.dict->find(key);
+    return found == current.dict->end() ? "" : found->second.value_or("");
+}
 
 ManagerState& EnsureManager() {
     Engine::Runtime& runtime = Engine::Runtime::Current();
@@ -39,13 +60,12 @@ ManagerState& EnsureManager() {
     BuildInfo& info = BuildInfo::instance();
     info.isCloud = state.manifest.has_value();
     if (info.isCloud) {
-        Json parsed = Json::parse(*state.manifest, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) state.dict = std::move(parsed);
-        info.commitHash = BuildInfoManager::GetStringFromManifest("scmCommitId");
-        info.branch = BuildInfoManager::GetStringFromManifest("scmBranch");
-        info.cloudBuildNumber = BuildInfoManager::GetStringFromManifest("buildNumber");
+        state.dict = ReadManifest(*state.manifest);
+        info.commitHash = ManifestText(state, "scmCommitId");
+        info.branch = ManifestText(state, "scmBranch");
+        info.cloudBuildNumber = ManifestText(state, "buildNumber");
         info.builtFrom = "Cloud#" + info.cloudBuildNumber;
-        info.cloudBuildTargetName = BuildInfoManager::GetStringFromManifest("cloudBuildTargetName");
+        info.cloudBuildTargetName = ManifestText(state, "cloudBuildTargetName");
         if (info.buildVersion == "0") info.buildVersion = info.cloudBuildNumber;
     } else {
         info.cloudBuildNumber = "-1";
@@ -113,14 +133,10 @@ const std::string& BuildInfoManager::buildInfo() { return EnsureManager().descri
 
 const std::optional<std::string>& BuildInfoManager::cloudManifest() { return EnsureManager().manifest; }
 
-bool BuildInfoManager::hasManifestDict() { return EnsureManager().dict.has_value(); }
+const std::optional<BuildInfoManager::ManifestDict>& BuildInfoManager::manifestDict() { return EnsureManager().dict; }
 
 std::string BuildInfoManager::GetStringFromManifest(const std::string& key) {
-    // Called while the manager initialises, so it reads the state as it stands.
-    if (!state.dict) return "";
-    const auto found = state.dict->find(key);
-    if (found == state.dict->end() || found->is_null()) return "";
-    return found->is_string() ? found->get<std::string>() : found->dump();
+    return ManifestText(EnsureManager(), key);
 }
 
 }  // namespace HalvernTools

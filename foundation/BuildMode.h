@@ -4,6 +4,7 @@
 // one-line build description used in developer mails and on the logs page.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,8 +99,10 @@ public:
     // The manifest value for the key as text; empty when there is no manifest, key or value.
     [[nodiscard]] static std::string GetStringFromManifest(const std::string& key);
     [[nodiscard]] static BuildInfo& settings() { return BuildInfo::instance(); }
-    // Whether the manifest parsed as a text-keyed object.
-    [[nodiscard]] static bool hasManifestDict();
+    // The manifest's values by key when it is a JSON object, else none. A text value stands as it
+    // is, a null value is none, any other value is its compact JSON text ("buildNumber": 57 is "57").
+    using ManifestDict = std::map<std::string, std::optional<std::string>>;
+    [[nodiscard]] static const std::optional<ManifestDict>& manifestDict();
 };
 
 }  // namespace HalvernTools

@@ -3,8 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Label.h"
 #include "foundation/AnimationStoryboard.h"
 #include "foundation/BalanceSettings.h"
+#include "foundation/BuildInfoView.h"
 #include "foundation/BuildMode.h"
 #include "foundation/ConfigExportImport.h"
 #include "foundation/DefinesSettings.h"
@@ -87,11 +89,15 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field("dateString", &BuildInfo::dateString)
         .Field("isCloud", &BuildInfo::isCloud)
         .Field("readyToRelease", &BuildInfo::readyToRelease);
+    registry.Class<BuildInfoView, Component>("BuildInfoView", "HalvernTools.BuildInfoView")
+        .Field("buildInfo", &BuildInfoView::buildInfo);
 
     registry.Class<DestroyOnAwake, Component>("DestroyOnAwake", "HalvernTools.DestroyOnAwake");
     registry.Class<LogOnEnable, Component>("LogOnEnable", "HalvernTools.LogOnEnable");
     registry.Class<CallOnEnable, Component>("CallOnEnable", "HalvernTools.CallOnEnable");
-    registry.Struct<SceneField>("SceneField", "HalvernTools.SceneField").Field("m_SceneName", &SceneField::m_SceneName);
+    registry.Struct<SceneField>("SceneField", "HalvernTools.SceneField")
+        .Field("m_SceneAsset", &SceneField::m_SceneAsset)
+        .Field("m_SceneName", &SceneField::m_SceneName);
     registry.Class<UpdateArtResourcesSettings, SettingsScriptableBase>("UpdateArtResourcesSettings",
                                                                         "HalvernTools.UpdateArtResourcesSettings")
         .ClosedFrom<SettingsScriptableBase>()

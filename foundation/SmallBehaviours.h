@@ -33,8 +33,10 @@ public:
     void OnDisable() override;
 };
 
-// Names a scene.
+// Names a scene. The scene asset is the editor's reference to the scene file; builds keep only
+// the name.
 struct SceneField {
+    Engine::Handle<Engine::Object> m_SceneAsset;
     std::string m_SceneName;
     [[nodiscard]] const std::string& SceneName() const noexcept { return m_SceneName; }
     explicit operator std::string() const { return m_SceneName; }

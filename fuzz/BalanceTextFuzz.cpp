@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/EngineTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/ConfigExportImport.h"
 #include "foundation/FoundationTypes.h"
@@ -53,6 +54,7 @@ struct Target {
     Target() {
         Fuzz::SilenceLog();
         Engine::RegisterEngineTypes(types);
+        Engine::RegisterEngineUiTypes(types);   // the foundation's views refer to labels
         HalvernTools::RegisterFoundationTypes(types);
         types.Enum<Kind>("Kind", "Fuzz.Kind", {{"small", Kind::small}, {"large", Kind::large}});
         types.Struct<Step>("Step", "Fuzz.Step").Field("count", &Step::count).Field("delay", &Step::delay);

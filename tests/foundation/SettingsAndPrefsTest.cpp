@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -173,6 +174,33 @@ TEST(BuildInfo, DescriptionFromAssetAndManifest) {
         if (c.manifest == nullptr) {
             EXPECT_EQ(HalvernTools::BuildInfo::instance().cloudBuildNumber, "-1");
         }
+    }
+}
+
+TEST(BuildInfoManager, ManifestDictHoldsEveryValueAsText) {
+    using Dict = HalvernTools::BuildInfoManager::ManifestDict;
+    struct Case {
+        const char* name;
+        const char* manifest;   // nullptr: none
+        std::optional<Dict> expected;
+    };
+    const Case cases[] = {
+        {"no manifest", nullptr, std::nullopt},
+        {"not an object", R"(["scmBranch", "main"])", std::nullopt},
+        {"not JSON", "{ scmBranch", std::nullopt},
+        {"texts, a number, a null and a nested value",
+         R"({"scmBranch": "main", "buildNumber": 57, "scmCommitId": null, "extra": {"a": [1, true]}})",
+         Dict{{"scmBranch", "main"}, {"buildNumber", "57"}, {"scmCommitId", std::nullopt}, {"extra", R"({"a":[1,true]})"}}},
+        {"an empty object", "{}", Dict{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine(FoundationOptions());
+        if (c.manifest != nullptr) engine.WriteAsset("Resources/CloudBuildManifest.json", c.manifest);
+        // Asked before anything else of the manager: it reads the manifest first.
+        EXPECT_EQ(HalvernTools::BuildInfoManager::GetStringFromManifest("scmBranch"),
+                  c.expected && c.expected->count("scmBranch") != 0 ? "main" : "");
+        EXPECT_EQ(HalvernTools::BuildInfoManager::manifestDict(), c.expected);
     }
 }
 
