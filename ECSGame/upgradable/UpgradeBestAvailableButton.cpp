@@ -54,8 +54,8 @@ void UpgradeBestAvailableButton::OnActivateClicked() {
     const WhatToUpgrade what = GetWhatToUpgrade();
     if (what.custom) {
         OnCustomUpgradePressed();
-    } else if (what.controller != nullptr) {
-        OnUpgradePressed(*what.controller, what.entity);
+    } else {
+        OnUpgradePressed(what.controller, what.entity);
     }
 }
 

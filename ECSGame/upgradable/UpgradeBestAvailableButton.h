@@ -3,7 +3,9 @@
 // One button that upgrades the most expensive affordable upgrade across every upgradable
 // controller of the game root (the first found wins ties; upgrades without a price or priced 0 are
 // never chosen), or a custom upgrade of a subclass. A hidden button re-checks every frame, a shown
-// one once per updateInterval seconds of game time. With nothing to upgrade a press does nothing.
+// one once per updateInterval seconds of game time. Every press that is not a custom upgrade
+// reaches OnUpgradePressed, with the controller and entity found, or with no controller (nullptr)
+// and the null entity when nothing can be upgraded.
 
 #include <vector>
 
@@ -37,7 +39,7 @@ public:
     void Show(bool show);
     virtual void OnActivateClicked();
     [[nodiscard]] virtual std::vector<Engine::Entity> GetAvailableEntities(UpgradableController& controller) = 0;
-    virtual void OnUpgradePressed(UpgradableController& controller, Engine::Entity entity) = 0;
+    virtual void OnUpgradePressed(UpgradableController* controller, Engine::Entity entity) = 0;
     [[nodiscard]] virtual bool CustomUpgradeAvailable() const { return false; }
     virtual void OnCustomUpgradePressed() {}
 };

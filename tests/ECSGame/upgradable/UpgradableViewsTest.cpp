@@ -1,4 +1,5 @@
 #include <map>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,11 +36,12 @@ using LockView = ShownView<Upgradable::UnlockView, Upgradable::UnlockController>
 class BestButton final : public Upgradable::UpgradeBestAvailableButton {
 public:
     std::map<const Upgradable::UpgradableController*, std::vector<Engine::Entity>> offered;
-    std::vector<Engine::Entity> pressed;
+    using Press = std::pair<const Upgradable::UpgradableController*, Engine::Entity>;
+    std::vector<Press> pressed;
     [[nodiscard]] std::vector<Engine::Entity> GetAvailableEntities(Upgradable::UpgradableController& c) override {
         return offered[&c];
     }
-    void OnUpgradePressed(Upgradable::UpgradableController& /*c*/, Engine::Entity e) override { pressed.push_back(e); }
+    void OnUpgradePressed(Upgradable::UpgradableController* c, Engine::Entity e) override { pressed.emplace_back(c, e); }
 };
 
 class UpgradableViewsTest : public MetaGameFixture {
@@ -215,14 +217,16 @@ TEST_F(UpgradableViewsTest, TheBestUpgradeButtonPicksTheMostExpensiveAffordableO
     count->prices = {{free.index, 0.0}, {cheap.index, 20.0}};
     quality->prices = {{dear.index, 80.0}, {tie.index, 80.0}, {tooDear.index, 150.0}};
 
-    // Nothing affordable with a price above 0: hidden, and a press does nothing.
+    // Nothing affordable with a price above 0: hidden, and a press reaches the subclass with no
+    // controller and the null entity.
     best.offered[count] = {free, unpriced};
     engine.StepFrame();
     EXPECT_FALSE(availableParent.activeSelf());
     EXPECT_TRUE(unavailableParent.activeSelf());
     EXPECT_EQ(best.lastShownTime, -1.0f);
     button.onClick.Invoke();
-    EXPECT_TRUE(best.pressed.empty());
+    EXPECT_EQ(best.pressed, std::vector<BestButton::Press>{BestButton::Press(nullptr, Engine::Entity::Null())});
+    best.pressed.clear();
 
     best.offered[count] = {free, unpriced, cheap};
     best.offered[quality] = {tooDear, dear, tie};
@@ -232,7 +236,7 @@ TEST_F(UpgradableViewsTest, TheBestUpgradeButtonPicksTheMostExpensiveAffordableO
     engine.StepFrame();
     EXPECT_TRUE(availableParent.activeSelf());
     button.onClick.Invoke();
-    EXPECT_EQ(best.pressed, std::vector<Engine::Entity>{dear});
+    EXPECT_EQ(best.pressed, std::vector<BestButton::Press>{BestButton::Press(quality, dear)});
 
     // A shown button re-checks only once per interval.
     best.offered.clear();
