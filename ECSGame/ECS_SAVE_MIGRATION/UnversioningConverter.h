@@ -19,9 +19,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedValue.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/VersionedValue.h"
 #include "engine/entities/BoxedValue.h"
 #include "engine/entities/EntityStore.h"
 
@@ -48,19 +51,37 @@ public:
     static bool UnversionedToVersioned(const UnversionedWorldData& unversionedWorld, Engine::EntityStore& store,
                                        const WorldMetaDataUtils& utils);
 
-    // One saved structure value of the active world's registry as a field map.
-    [[nodiscard]] static UnversionedValue FromVersionedToUnversioned(const Engine::BoxedValue& versionedValue);
-    // A field map back as a value of the running build's structure type of that full name, by the
-    // nested rules (extra saved fields are dropped, a missing one is fatal). Any other type name
-    // logs "Cant version {value}, type = {type}" and gives none. `meta` is carried, not consulted.
-    [[nodiscard]] static std::optional<Engine::BoxedValue> UnversionedToVersioned(const UnversionedValue& unversionedValue,
-                                                                                const std::string& typeFullName,
-                                                                                const WorldMetaData& meta);
+    // One value of the running build (the active world's registry) in its saved form: a primitive
+    // as itself, an enumeration value as its name (its number in decimal text when it has none), a
+    // saved structure as a field map. ToolkitError "Cant unversion {value}, type = {type}" for a
+    // structure type that is not saved or a type that is no enumeration.
+    [[nodiscard]] static UnversionedValue FromVersionedToUnversioned(const VersionedValue& versionedValue);
+    // The same for a C++ enumeration value; its type must be registered (ToolkitError otherwise).
+    template <class E>
+        requires std::is_enum_v<E>
+    [[nodiscard]] static UnversionedValue FromVersionedToUnversioned(E versionedValue) {
+        return EnumToUnversioned(typeid(E), static_cast<std::int64_t>(versionedValue));
+    }
+    // A saved value back as a value of the running build's type of that full name:
+    //   - a primitive type tag ("System.Int32"): a saved primitive of that kind unchanged, or widened
+    //     as the load widens it;
+    //   - a saved enumeration: the saved text parsed as a value name (a decimal number text is the
+    //     number); a name the enumeration lacks is fatal (ToolkitError), as in a load;
+    //   - a saved structure: a field map by the nested rules (extra saved fields are dropped, a
+    //     missing one is fatal).
+    // Any other type name, or a saved value of another kind, logs "Cant version {value}, type =
+    // {type}" and gives none. `meta` is carried, not consulted.
+    [[nodiscard]] static std::optional<VersionedValue> UnversionedToVersioned(const UnversionedValue& unversionedValue,
+                                                                            const std::string& typeFullName,
+                                                                            const WorldMetaData& meta);
 
     // The value-tree text form (ToTreeText).
     [[nodiscard]] static std::string ToString(const UnversionedValue& unversioned, int indent) {
         return ToTreeText(unversioned, indent);
     }
+
+private:
+    [[nodiscard]] static UnversionedValue EnumToUnversioned(std::type_index enumType, std::int64_t number);
 };
 
 }  // namespace HalvernTools::ECSGame::DataMigration

@@ -242,6 +242,11 @@ const StructLayout* WorldMetaDataUtils::LayoutOf(const Engine::TypeInfo& type) c
     return found == layoutByType.end() ? nullptr : found->second;
 }
 
+const EnumLayout* WorldMetaDataUtils::EnumLayoutOf(const Engine::TypeInfo& type) const {
+    const auto found = enumLayoutByType.find(&type);
+    return found == enumLayoutByType.end() ? nullptr : found->second;
+}
+
 const StructLayout* WorldMetaDataUtils::ComponentLayout(std::string_view fullName) const {
     const auto found = componentByName.find(fullName);
     return found == componentByName.end() ? nullptr : found->second;

@@ -85,6 +85,8 @@ public:
     // --- Layouts, for the conversion ---
     // nullptr when the type is not a saved structure of this build.
     [[nodiscard]] const detail::StructLayout* LayoutOf(const Engine::TypeInfo& type) const;
+    // nullptr when the type is not one of enumTypes.
+    [[nodiscard]] const detail::EnumLayout* EnumLayoutOf(const Engine::TypeInfo& type) const;
     [[nodiscard]] const detail::StructLayout* ComponentLayout(std::string_view fullName) const;
     [[nodiscard]] const detail::StructLayout* BufferLayout(std::string_view fullName) const;
     // In componentTypes and bufferItemTypes order.

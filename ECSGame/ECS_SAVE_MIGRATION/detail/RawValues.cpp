@@ -32,6 +32,21 @@ std::int64_t LoadEnum(const FieldLayout& field, const std::byte* at) {
     }
 }
 
+// The primitive of that kind at `at`; a decimal is never held in memory.
+UnversionedValue LoadPrimitive(PrimitiveKind kind, const std::byte* at) {
+    switch (kind) {
+        case PrimitiveKind::Boolean: return Load<bool>(at);
+        case PrimitiveKind::Byte: return Load<std::uint8_t>(at);
+        case PrimitiveKind::Char: return Load<char16_t>(at);
+        case PrimitiveKind::Double: return Load<double>(at);
+        case PrimitiveKind::Single: return Load<float>(at);
+        case PrimitiveKind::Int32: return Load<std::int32_t>(at);
+        case PrimitiveKind::Int64: return Load<std::int64_t>(at);
+        case PrimitiveKind::Decimal: break;
+    }
+    throw ToolkitError("Cant unversion a decimal in memory");
+}
+
 // The text of a field value the save format has no form for, for the error that names it.
 std::string UnsupportedText(const FieldLayout& field, const std::byte* at) {
     switch (field.valueKind) {
@@ -52,18 +67,7 @@ FieldMap FromRaw(const StructLayout& layout, const std::byte* data) {
     for (const FieldLayout& field : layout.fields) {
         const std::byte* at = data + field.offset;
         switch (field.kind) {
-            case FieldKind::Primitive:
-                switch (field.primitive) {
-                    case PrimitiveKind::Boolean: map.Append(Load<bool>(at)); break;
-                    case PrimitiveKind::Byte: map.Append(Load<std::uint8_t>(at)); break;
-                    case PrimitiveKind::Char: map.Append(Load<char16_t>(at)); break;
-                    case PrimitiveKind::Double: map.Append(Load<double>(at)); break;
-                    case PrimitiveKind::Single: map.Append(Load<float>(at)); break;
-                    case PrimitiveKind::Int32: map.Append(Load<std::int32_t>(at)); break;
-                    case PrimitiveKind::Int64: map.Append(Load<std::int64_t>(at)); break;
-                    case PrimitiveKind::Decimal: throw ToolkitError("Cant unversion a decimal in memory");
-                }
-                break;
+            case FieldKind::Primitive: map.Append(LoadPrimitive(field.primitive, at)); break;
             case FieldKind::Enum: {
                 const std::int64_t number = LoadEnum(field, at);
                 const std::string* name = field.enumLayout->NameOf(number);
@@ -142,21 +146,30 @@ bool StorePrimitive(PrimitiveKind target, const UnversionedValue& value, std::by
     return false;
 }
 
+std::optional<UnversionedValue> ConvertPrimitive(PrimitiveKind target, const UnversionedValue& value) {
+    if (!value.IsPrimitive()) return std::nullopt;
+    if (value.primitiveKind() == target) return value;
+    std::byte converted[sizeof(std::int64_t)];
+    if (!StorePrimitive(target, value, converted)) return std::nullopt;
+    return LoadPrimitive(target, converted);
+}
+
+std::int64_t EnumNumberOf(const EnumLayout& layout, const std::string& text) {
+    if (const std::optional<std::int64_t> named = layout.ValueOf(text)) return *named;
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    std::int64_t parsed = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        throw ToolkitError("Requested value '" + text + "' was not found in " + layout.type->fullName);
+    }
+    return parsed;
+}
+
 void StoreEnum(const FieldLayout& field, const std::string& text, std::byte* at) {
     const EnumLayout& layout = *field.enumLayout;
-    std::optional<std::int64_t> number = layout.ValueOf(text);
-    if (!number) {
-        std::string_view digits = text;
-        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-        std::int64_t parsed = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-            throw ToolkitError("Requested value '" + text + "' was not found in " + layout.type->fullName);
-        }
-        number = parsed;
-    }
     const int bits = field.enumBytes * 8;
-    const std::int64_t value = *number;
+    const std::int64_t value = EnumNumberOf(layout, text);
     const bool fits = bits >= 64 ? (field.enumSigned || value >= 0)
                       : field.enumSigned ? (value >= -(std::int64_t{1} << (bits - 1)) && value < (std::int64_t{1} << (bits - 1)))
                                          : (value >= 0 && value < (std::int64_t{1} << bits));

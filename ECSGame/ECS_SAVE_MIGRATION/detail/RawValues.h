@@ -4,6 +4,8 @@
 // and written from the save's forms by their layouts (StoreLayout.h). Not API.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,14 @@ void WriteRaw(ByteSink& writer, const StructLayout& layout, const std::byte* dat
 // value exactly (Byte to Int32, Int64, Single or Double; Int32 to Int64 or Double; Single to
 // Double). False when neither applies; nothing is stored then.
 [[nodiscard]] bool StorePrimitive(PrimitiveKind target, const UnversionedValue& value, std::byte* at);
-// A saved enumeration text (a value name, or a number in decimal text) into the enumeration field.
-// ToolkitError when the enumeration has no such name or the number does not fit.
+// A saved primitive as a value of the target kind, by the same rules; none when they do not apply.
+// A Decimal, which the store cannot hold, comes back only as itself.
+[[nodiscard]] std::optional<UnversionedValue> ConvertPrimitive(PrimitiveKind target, const UnversionedValue& value);
+// The number of a saved enumeration text: a value name, or a number in decimal text. ToolkitError
+// when the enumeration has no such name.
+[[nodiscard]] std::int64_t EnumNumberOf(const EnumLayout& layout, const std::string& text);
+// A saved enumeration text into the enumeration field. ToolkitError when the enumeration has no
+// such name or the number does not fit.
 void StoreEnum(const FieldLayout& field, const std::string& text, std::byte* at);
 
 }  // namespace HalvernTools::ECSGame::DataMigration::detail

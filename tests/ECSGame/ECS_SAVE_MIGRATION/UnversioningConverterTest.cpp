@@ -349,4 +349,78 @@ TEST(UnversioningConverter, SingleStructureValuesConvertBothWays) {
     EXPECT_THAT(log.Errors(), ElementsAre(testing::StartsWith("Cant version {")));
 }
 
+TEST(UnversioningConverter, SinglePrimitivesAndEnumerationValuesConvertBothWays) {
+    BuiltWorld built(RegisterBaseBuild);
+    Engine::World::ScopedActive active(*built.world);
+    const Engine::TypeInfo& phase = built.types.Get<Phase>();
+    const Migration::WorldMetaData meta;
+    using Migration::UnversionedValue;
+    using Migration::VersionedValue;
+    struct Case {
+        const char* name;
+        UnversionedValue saved;
+        const char* typeFullName;
+        std::function<void(const VersionedValue&)> check;
+    };
+    const Case cases[] = {
+        {"an int32 comes back unchanged", std::int32_t{5}, "System.Int32",
+         [](const VersionedValue& v) { EXPECT_EQ(v.Get<std::int32_t>(), 5); }},
+        {"a boolean", true, "System.Boolean", [](const VersionedValue& v) { EXPECT_TRUE(v.Get<bool>()); }},
+        {"a character", u'\u00e9', "System.Char", [](const VersionedValue& v) { EXPECT_EQ(v.Get<char16_t>(), u'\u00e9'); }},
+        {"a decimal", Migration::Decimal{150, 0, 0, 2 << 16}, "System.Decimal",
+         [](const VersionedValue& v) { EXPECT_EQ(v.Get<Migration::Decimal>().ToString(), "1.50"); }},
+        {"an int32 read as an int64, as a load widens it", std::int32_t{-7}, "System.Int64",
+         [](const VersionedValue& v) { EXPECT_EQ(v.Get<std::int64_t>(), -7); }},
+        {"a single read as a double", 0.5f, "System.Double",
+         [](const VersionedValue& v) { EXPECT_EQ(v.Get<double>(), 0.5); }},
+        {"an enumeration name", std::string("Done"), "Test.Phase",
+         [](const VersionedValue& v) { EXPECT_EQ(v.Get<Phase>(), Phase::Done); }},
+        {"an enumeration number without a name", std::string("42"), "Test.Phase",
+         [](const VersionedValue& v) { EXPECT_EQ(static_cast<int>(v.Get<Phase>()), 42); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        const std::optional<VersionedValue> back = UnversioningConverter::UnversionedToVersioned(c.saved, c.typeFullName, meta);
+        ASSERT_TRUE(back.has_value());
+        c.check(*back);
+        EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(*back).KindName(),
+                  back->IsEnum() ? "enumeration value" : c.typeFullName);
+        EXPECT_THAT(log.Errors(), IsEmpty());
+    }
+
+    // The other direction: a primitive is itself, an enumeration value its name or number.
+    EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(std::int32_t{5}), UnversionedValue(std::int32_t{5}));
+    EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(Phase::Active), UnversionedValue(std::string("Active")));
+    EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(Migration::EnumNumber{&phase, 7}),
+              UnversionedValue(std::string("7")));
+
+    // A name the enumeration lacks ends a load; a value of another kind is no value of the type.
+    EXPECT_THROW((void)UnversioningConverter::UnversionedToVersioned(std::string("Paused"), "Test.Phase", meta),
+                 HalvernTools::ToolkitError);
+    struct Refused {
+        UnversionedValue saved;
+        const char* typeFullName;
+        const char* logged;
+    };
+    const Refused refused[] = {
+        {std::string("5"), "System.Int32", "Cant version 5, type = System.Int32"},
+        {1.5, "System.Int32", "Cant version 1.5, type = System.Int32"},
+        {std::int32_t{1}, "Test.Phase", "Cant version 1, type = Test.Phase"},
+        {std::int32_t{1}, "System.UInt32", "Cant version 1, type = System.UInt32"},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.logged);
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(UnversioningConverter::UnversionedToVersioned(r.saved, r.typeFullName, meta).has_value());
+        EXPECT_THAT(log.Errors(), ElementsAre(r.logged));
+    }
+    // A value asked for as another type is a clear error, not a reinterpretation.
+    const VersionedValue five = std::int32_t{5};
+    EXPECT_THROW((void)five.Get<std::int64_t>(), HalvernTools::InvalidCastError);
+    EXPECT_THROW((void)VersionedValue(Migration::EnumNumber{&phase, 1}).Get<SmallPhase>(), HalvernTools::InvalidCastError);
+    EXPECT_THROW((void)VersionedValue(Migration::EnumNumber{&phase, 1LL << 40}).Get<Phase>(),
+                 HalvernTools::InvalidCastError);
+}
+
 }  // namespace
