@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "engine/core/Log.h"
@@ -35,17 +36,22 @@ void Launch(const std::string& url) {
     }
 }
 
+// The length of the scheme the text starts with (before its ":"), or 0 when it starts with none:
+// scheme = letter *(letter / digit / "+" / "-" / ".") ":".
+std::size_t SchemeLength(const std::string& url) noexcept {
+    if (url.empty() || !IsAsciiLetter(static_cast<unsigned char>(url[0]))) return 0;
+    std::size_t i = 1;
+    for (; i < url.size() && url[i] != ':'; ++i) {
+        const auto c = static_cast<unsigned char>(url[i]);
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '+' && c != '-' && c != '.') return 0;
+    }
+    return i < url.size() ? i : 0;
+}
+
 }  // namespace
 
 bool DesktopUrlOpener::CanHandOver(const std::string& url) noexcept {
-    // scheme = letter *(letter / digit / "+" / "-" / ".") ":"
-    std::size_t i = 0;
-    if (url.empty() || !IsAsciiLetter(static_cast<unsigned char>(url[0]))) return false;
-    for (i = 1; i < url.size() && url[i] != ':'; ++i) {
-        const auto c = static_cast<unsigned char>(url[i]);
-        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '+' && c != '-' && c != '.') return false;
-    }
-    if (i >= url.size()) return false;
+    if (SchemeLength(url) == 0) return false;
     for (const char raw : url) {
         const auto c = static_cast<unsigned char>(raw);
         if (c < 0x20 || c == 0x7F) return false;
@@ -53,11 +59,32 @@ bool DesktopUrlOpener::CanHandOver(const std::string& url) noexcept {
     return true;
 }
 
+std::string DesktopUrlOpener::SchemeAndHost(const std::string& url) {
+    const std::size_t schemeLength = SchemeLength(url);
+    if (schemeLength == 0) return "(not a URL)";
+    std::string shown = url.substr(0, schemeLength + 1);
+    if (url.compare(schemeLength + 1, 2, "//") != 0) return shown;
+    const std::size_t authorityStart = schemeLength + 3;
+    const std::size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
+    std::string host = url.substr(authorityStart, authorityEnd - authorityStart);
+    if (const std::size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+    // A port follows the last ":" after an IPv6 address's closing "]", or the only ":" otherwise.
+    const std::size_t closing = host.rfind(']');
+    const std::size_t colon = host.rfind(':');
+    if (colon != std::string::npos && (closing == std::string::npos ? host.find(':') == colon : colon > closing)) {
+        host.erase(colon);
+    }
+    for (char& c : host) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return shown + "//" + host;
+}
+
 void DesktopUrlOpener::OpenURL(const std::string& url) {
-    Log::Info("Application: open URL %s", url.c_str());
+    Log::Info("Application: open URL %s", SchemeAndHost(url).c_str());
     if (!launch) return;
     if (!CanHandOver(url)) {
-        Log::Warning("Application: not a URL, not handed to the desktop: %s", url.c_str());
+        Log::Warning("Application: not a URL (or one with control characters), not handed to the desktop");
         return;
     }
     Launch(url);

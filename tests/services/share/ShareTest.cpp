@@ -188,11 +188,11 @@ TEST(RateAppButton, AClickOpensTheStoreThenRaisesOnPressed) {
     EXPECT_EQ(fixture.devices.urlOpener->opened.size(), 1u);
 }
 
-TEST(RateApp, TheDesktopOpenerLogsTheLink) {
+TEST(RateApp, TheDesktopOpenerLogsTheLinksSchemeAndHost) {
     TestSupport::EngineFixture engine(ServicesTests::Options());
     TestSupport::LogCapture log;
     HalvernTools::RateApp::Open();
-    EXPECT_THAT(log.Infos(), ElementsAre("Application: open URL market://details?id=com.halvern.pomvale"));
+    EXPECT_THAT(log.Infos(), ElementsAre("Application: open URL market://details"));
 }
 
 }  // namespace

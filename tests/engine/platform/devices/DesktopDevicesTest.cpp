@@ -52,12 +52,30 @@ TEST(DesktopUrlOpener, OnlyTextsWithASchemeAreHandedToTheDesktop) {
     }
 }
 
-TEST(DesktopUrlOpener, HeadlessItLogsTheLinkAndStartsNothing) {
-    TestSupport::EngineFixture engine;
-    TestSupport::LogCapture log;
-    engine.runtime().urlOpener().OpenURL("market://details?id=x");
-    EXPECT_THAT(log.Infos(), ElementsAre("Application: open URL market://details?id=x"));
-    EXPECT_TRUE(log.Warnings().empty());
+TEST(DesktopUrlOpener, HeadlessItLogsTheSchemeAndHostOnlyAndStartsNothing) {
+    struct Case {
+        const char* url;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"market://details?id=x", "market://details"},
+        {"mailto:dev@example.com?subject=Broken%20save&body=secret", "mailto:"},
+        {"https://user:password@example.com:8443/path?token=abc#part", "https://example.com"},
+        {"http://[::1]:8080/x", "http://[::1]"},
+        {"http://[::1]", "http://[::1]"},
+        {"https://example.com", "https://example.com"},
+        {"file:///home/player/save.dat", "file://"},
+        {"no scheme at all", "(not a URL)"},
+        {"", "(not a URL)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        TestSupport::EngineFixture engine;
+        TestSupport::LogCapture log;
+        engine.runtime().urlOpener().OpenURL(c.url);
+        EXPECT_THAT(log.Infos(), ElementsAre(std::string("Application: open URL ") + c.logged));
+        EXPECT_TRUE(log.Warnings().empty());
+    }
 }
 
 TEST(DesktopReachability, AnswersWithoutFailing) {
