@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/mail/CurlMailTransport.h"
 #include "engine/platform/Application.h"
@@ -15,14 +14,15 @@
 
 namespace Pomvale {
 
-void SetupServices(Engine::Runtime& runtime) {
+ServicesConnection::ServicesConnection(Engine::Runtime& runtime, std::chrono::milliseconds sendsWaitAtEnd)
+    : sendsWait(sendsWaitAtEnd) {
     HalvernTools::EmailSetup setup;
     setup.settings = HalvernTools::EmailSettings::Load();
     setup.transport = std::make_shared<Engine::CurlMailTransport>();
     Engine::FrameScheduler* scheduler = &runtime.scheduler();
-    // The scheduler lives as long as the runtime, which lives until main returns.
+    // The scheduler lives as long as the runtime, and the destructor stops every post before that.
     setup.postToMainThread = [scheduler](std::function<void()> action) { scheduler->Post(std::move(action)); };
-    setup.openUrl = [](const std::string& url) { Engine::Log::Info("Application: open URL %s", url.c_str()); };
+    setup.openUrl = [](const std::string& url) { Engine::Runtime::Current().urlOpener().OpenURL(url); };
     setup.titleSources.productName = [] { return Engine::Application::productName(); };
     setup.titleSources.deviceModel = [] { return Engine::Application::deviceModel(); };
     setup.titleSources.localShortTime = [] {
@@ -34,5 +34,7 @@ void SetupServices(Engine::Runtime& runtime) {
     setup.titleSources.buildInfo = [] { return HalvernTools::BuildInfoManager::buildInfo(); };
     HalvernTools::Email::Setup(std::move(setup));
 }
+
+ServicesConnection::~ServicesConnection() { HalvernTools::Email::FinishSends(sendsWait); }
 
 }  // namespace Pomvale

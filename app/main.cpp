@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     if (!options.headless) std::printf("pomvale: this build has no window; running headless\n");
 #endif
     Engine::Runtime runtime(std::move(runtimeOptions));
-    Pomvale::SetupServices(runtime);
+    const Pomvale::ServicesConnection services(runtime);   // ends before the runtime
 #if POMVALE_HAS_WINDOW
     // Before the scene loads, so its canvases and cameras see the window's size from the start.
     if (window) window->Attach(runtime);

@@ -3,7 +3,7 @@
 
 Run it with /usr/bin/python3 (Debian's python3-aiosmtpd lives there):
 
-    smtp_test_server.py --dir DIR --user USER --password PASSWORD
+    smtp_test_server.py --dir DIR --user USER --password PASSWORD [--hold]
 
 It makes a throwaway certificate authority and a certificate for 127.0.0.1 with the openssl command line
 (DIR/ca.pem, DIR/server.pem, DIR/server.key) and a second authority that signed nothing (DIR/untrusted-ca.pem),
@@ -12,11 +12,13 @@ no STARTTLS at all. When both listen it prints one line "READY <port> <plainPort
 
 Every accepted message is written to DIR/messages/<n>.eml exactly as received (after the SMTP dot-unstuffing),
 with DIR/messages/<n>.json beside it holding the envelope ("mailFrom", "rcptTos"); both appear by rename, so a
-reader never sees half a file. The server stops when its standard input closes (its parent died or let go of
-it) or on SIGTERM.
+reader never sees half a file. With --hold the STARTTLS server takes every message but never answers it: the
+session stays open until the server stops, and DIR/held/<n> appears once the n-th message is held. The server
+stops when its standard input closes (its parent died or let go of it) or on SIGTERM.
 """
 
 import argparse
+import asyncio
 import json
 import os
 import signal
@@ -56,19 +58,25 @@ def make_certificates(folder):
                 "-out", "server.pem", cwd=folder)
 
 
-class KeepMessages:
-    """Writes every message to the messages folder; numbering is shared by both servers."""
+class Numbered:
+    """Numbers the messages a handler takes; the number is shared by every server the handler serves."""
 
     def __init__(self, folder):
         self.folder = folder
         self.lock = threading.Lock()
         self.count = 0
 
-    async def handle_DATA(self, server, session, envelope):
+    def next_number(self):
         with self.lock:
             self.count += 1
-            number = self.count
-        base = os.path.join(self.folder, str(number))
+            return self.count
+
+
+class KeepMessages(Numbered):
+    """Writes every message to the messages folder."""
+
+    async def handle_DATA(self, server, session, envelope):
+        base = os.path.join(self.folder, str(self.next_number()))
         meta = {"mailFrom": envelope.mail_from, "rcptTos": list(envelope.rcpt_tos)}
         for suffix, data in ((".eml", envelope.original_content),
                              (".json", json.dumps(meta).encode("utf-8"))):
@@ -76,6 +84,15 @@ class KeepMessages:
                 out.write(data)
             os.replace(base + suffix + ".part", base + suffix)
         return "250 Message accepted for delivery"
+
+
+class HoldMessages(Numbered):
+    """Takes every message and never answers it, so the client waits for the reply until it gives up."""
+
+    async def handle_DATA(self, server, session, envelope):
+        with open(os.path.join(self.folder, str(self.next_number())), "wb"):
+            pass
+        await asyncio.Event().wait()  # until the server stops and cancels the session
 
 
 def make_authenticator(user, password):
@@ -111,6 +128,7 @@ def main():
     parser.add_argument("--dir", required=True)
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
+    parser.add_argument("--hold", action="store_true")
     args = parser.parse_args()
 
     folder = os.path.abspath(args.dir)
@@ -121,9 +139,14 @@ def main():
     tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     tls.load_cert_chain(os.path.join(folder, "server.pem"), os.path.join(folder, "server.key"))
     handler = KeepMessages(messages)
+    secure_handler = handler
+    if args.hold:
+        held = os.path.join(folder, "held")
+        os.makedirs(held, exist_ok=True)
+        secure_handler = HoldMessages(held)
 
     secure, port = start_on_free_port(lambda p: Controller(
-        handler, hostname="127.0.0.1", port=p, server_hostname="localhost", tls_context=tls,
+        secure_handler, hostname="127.0.0.1", port=p, server_hostname="localhost", tls_context=tls,
         require_starttls=True, auth_required=True, auth_require_tls=True,
         authenticator=make_authenticator(args.user, args.password), ready_timeout=5.0))
     plain, plain_port = start_on_free_port(lambda p: Controller(

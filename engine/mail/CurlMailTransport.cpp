@@ -1,12 +1,17 @@
 #include "engine/mail/CurlMailTransport.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -39,6 +44,43 @@ int CheckCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     // A non-zero answer makes libcurl abort the transfer with CURLE_ABORTED_BY_CALLBACK.
     return static_cast<const std::stop_token*>(user)->stop_requested() ? 1 : 0;
 }
+
+// The sockets one send has open. libcurl looks at the cancel check only between waits of up to a
+// second, and then still says goodbye to the server; cutting the sockets makes every wait end at
+// once. Sockets are cut (shut down) but only libcurl closes them, under the same lock, so a cut
+// never reaches a number that has been reused.
+class SendSockets final {
+public:
+    curl_socket_t Open(const curl_sockaddr& address) {
+        std::lock_guard lock(mutex);
+        const curl_socket_t socket = ::socket(address.family, address.socktype | SOCK_CLOEXEC, address.protocol);
+        if (socket == CURL_SOCKET_BAD) return socket;
+        open.push_back(socket);
+        if (cut) ::shutdown(socket, SHUT_RDWR);
+        return socket;
+    }
+    int Close(curl_socket_t socket) {
+        std::lock_guard lock(mutex);
+        std::erase(open, socket);
+        return ::close(socket);
+    }
+    void Cut() {
+        std::lock_guard lock(mutex);
+        cut = true;
+        for (const curl_socket_t socket : open) ::shutdown(socket, SHUT_RDWR);
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<curl_socket_t> open;
+    bool cut = false;
+};
+
+curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+    return static_cast<SendSockets*>(user)->Open(*address);
+}
+
+int CloseSocket(void* user, curl_socket_t socket) { return static_cast<SendSockets*>(user)->Close(socket); }
 
 bool IsHostChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
@@ -95,6 +137,8 @@ MailSendResult CurlMailTransport::Send(const MailServer& server, const MailEnvel
         return Failure("an envelope address is not a plain mail address");
     }
 
+    // Outlives the handle, whose cleanup may still close a socket.
+    SendSockets sockets;
     CurlHandle handle(curl_easy_init());
     if (!handle) return Failure("curl_easy_init failed");
     CURL* curl = handle.get();
@@ -132,10 +176,23 @@ MailSendResult CurlMailTransport::Send(const MailServer& server, const MailEnvel
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, details);
+    // The connection is closed as the transfer ends, while the cancel check and the limits above
+    // still apply, and the server's replies (the one to QUIT as well) are waited for no longer than
+    // the whole exchange may take. Left to the handle's cleanup, the closing would wait up to two
+    // minutes for a server that has stopped answering, beyond cancelling.
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    const auto responseSeconds = std::max<long long>(1, (server.timeout.count() + 999) / 1000);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(responseSeconds));
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &sockets);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &sockets);
 
+    const std::stop_callback cutOnCancel(stop, [&sockets] { sockets.Cut(); });
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) return {true, false, {}};
-    if (code == CURLE_ABORTED_BY_CALLBACK && stop.stop_requested()) return {false, true, "cancelled"};
+    // A cancel ends the transfer by the cancel check or through its cut sockets, whichever is first.
+    if (stop.stop_requested()) return {false, true, "cancelled"};
     return Failure(DescribeError(curl, code, details));
 }
 

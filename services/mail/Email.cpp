@@ -1,10 +1,13 @@
 #include "services/mail/Email.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
 #include <exception>
 #include <mutex>
 #include <system_error>
+#include <stop_token>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -22,6 +25,76 @@ using PostToMainThread = std::function<void(std::function<void()>)>;
 // The installed setup. Written at start-up, read when a send starts; each send copies what it needs.
 std::mutex setupMutex;
 EmailSetup installedSetup;
+
+// How long FinishSends waits for cancelled sends to stop.
+constexpr std::chrono::milliseconds cancelledSendsWait{1000};
+
+// The sends running on worker threads. Every worker holds the registry too, so it outlives them
+// all: a worker still running when the process ends touches nothing that is gone.
+class Flights final {
+public:
+    struct Flight {
+        std::stop_source stop;   // the send's own, shared with its operation
+        bool abandoned = false;  // FinishSends gave up on it: its result goes nowhere
+    };
+
+    std::shared_ptr<Flight> Add(std::stop_source stop) {
+        auto flight = std::make_shared<Flight>();
+        flight->stop = std::move(stop);
+        std::lock_guard lock(mutex);
+        running.push_back(flight);
+        return flight;
+    }
+
+    // A worker's last step: hands the result's completion to the main thread, or to FinishSends
+    // while it waits. Posting happens under the lock, so once FinishSends has returned no worker
+    // posts into a queue that may be gone.
+    void Finish(const std::shared_ptr<Flight>& flight, const PostToMainThread& post, std::function<void()> completion) {
+        std::lock_guard lock(mutex);
+        std::erase(running, flight);
+        changed.notify_all();
+        if (flight->abandoned) return;
+        if (finishing) {
+            handedOver.push_back(std::move(completion));
+            return;
+        }
+        try {
+            post(std::move(completion));
+        } catch (const std::exception& exception) {
+            Log::Error("Email: cannot hand a send's result to the main thread: %s", exception.what());
+        }
+    }
+
+    // A send that never started its worker.
+    void Remove(const std::shared_ptr<Flight>& flight) {
+        std::lock_guard lock(mutex);
+        std::erase(running, flight);
+    }
+
+    // Waits for the running sends (see Email::FinishSends); returns the completions handed over.
+    std::vector<std::function<void()>> WaitForAll(std::chrono::milliseconds waitForSends) {
+        std::unique_lock lock(mutex);
+        finishing = true;
+        const auto noneRunning = [this] { return running.empty(); };
+        if (!changed.wait_for(lock, waitForSends, noneRunning)) {
+            for (const std::shared_ptr<Flight>& flight : running) flight->stop.request_stop();
+            changed.wait_for(lock, cancelledSendsWait, noneRunning);
+        }
+        for (const std::shared_ptr<Flight>& flight : running) flight->abandoned = true;
+        running.clear();
+        finishing = false;
+        return std::exchange(handedOver, {});
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::shared_ptr<Flight>> running;
+    bool finishing = false;
+    std::vector<std::function<void()>> handedOver;
+};
+
+const std::shared_ptr<Flights> flights = std::make_shared<Flights>();
 
 // Replaces the host, the addresses and the password in an error text before it is logged: the
 // transport's messages may name the server, and none of the four may reach the log.
@@ -52,9 +125,9 @@ private:
     std::vector<Entry> entries;
 };
 
-// Hands the outcome to the main thread: logs the cause and turns it into the error result there.
-void Deliver(const std::shared_ptr<detail::EmailSendState>& state, const PostToMainThread& post, std::string error) {
-    auto finish = [state, error = std::move(error)]() {
+// The outcome's completion, for the main thread: logs the cause and turns it into the error result.
+std::function<void()> Completion(std::shared_ptr<detail::EmailSendState> state, std::string error) {
+    return [state = std::move(state), error = std::move(error)]() {
         if (error.empty()) {
             state->Complete({});
             return;
@@ -62,6 +135,11 @@ void Deliver(const std::shared_ptr<detail::EmailSendState>& state, const PostToM
         Log::Error("Email: %s", error.c_str());
         state->Complete(std::string(Email::errorResult));
     };
+}
+
+// Hands the outcome of a send that never reached a worker to the main thread.
+void Deliver(const std::shared_ptr<detail::EmailSendState>& state, const PostToMainThread& post, std::string error) {
+    std::function<void()> finish = Completion(state, std::move(error));
     if (!post) {
         finish();
         return;
@@ -159,8 +237,9 @@ EmailSendOperation Email::SendFromSMTPServer(const std::string& receiverEmail, c
 
     // The worker owns copies of everything it touches: the caller, the setup and the operation handles
     // may all be gone before it finishes.
-    auto work = [state, transport = setup.transport, post = setup.postToMainThread, server = std::move(server),
-                 envelope = std::move(envelope), message = std::move(message), secrets,
+    std::shared_ptr<Flights::Flight> flight = flights->Add(state->stop);
+    auto work = [state, flight, registry = flights, transport = setup.transport, post = setup.postToMainThread,
+                 server = std::move(server), envelope = std::move(envelope), message = std::move(message), secrets,
                  stop = state->stop.get_token()]() {
         std::string error;
         try {
@@ -176,14 +255,24 @@ EmailSendOperation Email::SendFromSMTPServer(const std::string& receiverEmail, c
         } catch (...) {
             error = "the mail transport threw an exception";
         }
-        Deliver(state, post, secrets.Redact(std::move(error)));
+        registry->Finish(flight, post, Completion(state, secrets.Redact(std::move(error))));
     };
     try {
         std::thread(std::move(work)).detach();
     } catch (const std::system_error& exception) {
+        flights->Remove(flight);
         Deliver(state, setup.postToMainThread, std::string("cannot start the send: ") + exception.what());
     }
     return operation;
+}
+
+void Email::FinishSends(std::chrono::milliseconds waitForSends) {
+    {
+        // New sends fail at once from here on, so nothing new posts into the main-thread queue.
+        std::lock_guard lock(setupMutex);
+        installedSetup = {};
+    }
+    for (const std::function<void()>& completion : flights->WaitForAll(waitForSends)) completion();
 }
 
 void Email::SendFromDefaultApplication(const std::string& receiverEmail, const std::string& title,

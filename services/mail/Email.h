@@ -6,6 +6,7 @@
 // another. Sends never throw: every failure ends as the result "Error - can't send a message" with the
 // cause logged as an error (with the host, addresses and password blanked out).
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ public:
     // Main thread. Sends already running keep what they started with.
     static void Setup(EmailSetup setup);
     [[nodiscard]] static EmailSetup CurrentSetup();
+    // Main thread, before the main-thread queue goes (the app calls it when it ends): removes the
+    // setup, so that later sends fail at once; waits up to waitForSends for the sends still running,
+    // then cancels the rest and waits up to one second more for them to stop. Results that arrive
+    // meanwhile complete on the calling thread (logged, continuations run); a send still running
+    // after that hands its result nowhere.
+    static void FinishSends(std::chrono::milliseconds waitForSends);
 
     // Sends from `senderAddress` (also the login name) to `receiverEmail` through the configured server,
     // STARTTLS required. The result arrives on the main thread: empty when sent, else errorResult.

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -37,6 +39,33 @@ public:
     MailSendResult Send(const MailServer&, const MailEnvelope&, std::string_view, std::stop_token) override {
         throw std::runtime_error("the socket caught fire");
     }
+};
+
+// Holds every send until the test lets it go, whatever its stop token says: a send that cannot be
+// stopped.
+class StubbornTransport final : public Engine::IMailTransport {
+public:
+    MailSendResult Send(const MailServer&, const MailEnvelope&, std::string_view, std::stop_token) override {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [this] { return letGo; });
+        returned = true;
+        return {true, false, {}};
+    }
+    void LetGo() {
+        std::lock_guard lock(mutex);
+        letGo = true;
+        released.notify_all();
+    }
+    [[nodiscard]] bool Returned() {
+        std::lock_guard lock(mutex);
+        return returned;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable released;
+    bool letGo = false;
+    bool returned = false;
 };
 
 class EmailTest : public testing::Test {
@@ -223,6 +252,76 @@ TEST_F(EmailTest, ContinuationsRunOnceInOrderEvenWhenOneThrows) {
     queue.RunUntil([] { return false; }, std::chrono::milliseconds(20));
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "throws", "third", "late "}));
     EXPECT_THAT(log.Errors(), testing::ElementsAre("continuation failed"));
+}
+
+// What the app does when it ends: sends still in flight end or are cancelled, their results arrive
+// on the calling thread, and nothing is posted into the main-thread queue afterwards.
+TEST_F(EmailTest, FinishSendsWaitsThenCancelsAndNothingPostsAfterIt) {
+    struct Case {
+        const char* name;
+        bool releasedWhileWaiting;   // the transport answers while FinishSends waits
+        std::chrono::milliseconds wait;
+        const char* result;
+        std::vector<const char*> logged;
+    };
+    const Case cases[] = {
+        {"a send that ends while waiting", true, std::chrono::milliseconds(10000), "", {}},
+        {"a send still running after the wait", false, std::chrono::milliseconds(100), errorResult,
+         {"Email: sending cancelled"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        transport = std::make_shared<RecordingMailTransport>();
+        transport->SetHoldUntilCancelled(true);
+        Email::Setup(MakeSetup());
+        TestSupport::LogCapture log;
+        EmailSendOperation operation = Send();
+        std::vector<std::thread::id> continuationThreads;
+        operation.Then([&](const std::string&) { continuationThreads.push_back(std::this_thread::get_id()); });
+        std::thread releaser;
+        if (c.releasedWhileWaiting) {
+            releaser = std::thread([held = transport] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                held->SetHoldUntilCancelled(false);
+            });
+        }
+        Email::FinishSends(c.wait);
+        if (releaser.joinable()) releaser.join();
+        ASSERT_TRUE(operation.IsDone()) << "the result arrives within FinishSends";
+        EXPECT_EQ(operation.Result(), c.result);
+        EXPECT_EQ(continuationThreads, std::vector<std::thread::id>{std::this_thread::get_id()});
+        EXPECT_THAT(log.Errors(), testing::ElementsAreArray(c.logged));
+        EXPECT_EQ(queue.Pending(), 0u);
+
+        // The setup is gone: a later send fails at once and posts nothing.
+        EmailSendOperation late = Send();
+        EXPECT_TRUE(late.IsDone());
+        EXPECT_EQ(late.Result(), errorResult);
+        EXPECT_EQ(queue.Pending(), 0u);
+    }
+}
+
+TEST_F(EmailTest, FinishSendsAbandonsASendThatCannotBeStopped) {
+    auto stubborn = std::make_shared<StubbornTransport>();
+    EmailSetup setup = MakeSetup();
+    setup.transport = stubborn;
+    Email::Setup(setup);
+    TestSupport::LogCapture log;
+    EmailSendOperation operation = Send();
+    Email::FinishSends(std::chrono::milliseconds(50));   // returns: the wait is bounded
+    EXPECT_FALSE(operation.IsDone());
+
+    // When the send ends after all, its result goes nowhere: not into the queue, not to the operation.
+    stubborn->LetGo();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!stubborn->Returned() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(stubborn->Returned());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));   // the worker's last step
+    EXPECT_EQ(queue.Pending(), 0u);
+    EXPECT_FALSE(operation.IsDone());
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(EmailTest, EscapeURLPercentEncodesAndLeavesNoPlus) {

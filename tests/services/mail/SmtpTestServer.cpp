@@ -61,7 +61,8 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-SmtpTestServer::SmtpTestServer(std::filesystem::path where, std::string user, std::string password)
+SmtpTestServer::SmtpTestServer(std::filesystem::path where, std::string user, std::string password,
+                               bool holdMessages)
     : folder(std::move(where)) {
     std::filesystem::create_directories(folder);
     int toServer[2];
@@ -82,6 +83,7 @@ SmtpTestServer::SmtpTestServer(std::filesystem::path where, std::string user, st
     const std::string script = POMVALE_SMTP_TEST_SERVER;
     const std::string dir = folder.string();
     std::vector<std::string> args = {python, script, "--dir", dir, "--user", user, "--password", password};
+    if (holdMessages) args.emplace_back("--hold");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -139,6 +141,16 @@ std::vector<SmtpTestServer::Message> SmtpTestServer::Messages() const {
         messages.push_back(std::move(message));
     }
     return messages;
+}
+
+std::size_t SmtpTestServer::HeldCount() const {
+    std::error_code error;
+    std::size_t count = 0;
+    for (auto entry = std::filesystem::directory_iterator(folder / "held", error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        ++count;
+    }
+    return count;
 }
 
 ReservedPort::ReservedPort() {

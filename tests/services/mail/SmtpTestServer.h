@@ -22,8 +22,9 @@ public:
         std::string content;   // exactly as received, after the SMTP dot-unstuffing
     };
 
-    // Throws std::runtime_error when the server does not come up (with its error output).
-    SmtpTestServer(std::filesystem::path folder, std::string user, std::string password);
+    // Throws std::runtime_error when the server does not come up (with its error output). With
+    // holdMessages the STARTTLS server takes every message but never answers it.
+    SmtpTestServer(std::filesystem::path folder, std::string user, std::string password, bool holdMessages = false);
     ~SmtpTestServer();
     SmtpTestServer(const SmtpTestServer&) = delete;
     SmtpTestServer& operator=(const SmtpTestServer&) = delete;
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] std::filesystem::path UntrustedCaFile() const { return folder / "untrusted-ca.pem"; }
     // The accepted messages in arrival order.
     [[nodiscard]] std::vector<Message> Messages() const;
+    // How many messages a holding server holds unanswered.
+    [[nodiscard]] std::size_t HeldCount() const;
 
 private:
     std::filesystem::path folder;
