@@ -11,6 +11,7 @@
 #include "app/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Files.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneService.h"
 #if POMVALE_HAS_WINDOW
@@ -42,6 +43,20 @@ int main(int argc, char** argv) {
     runtimeOptions.types = &registry;
     // A screenshot is drawn offscreen, so it needs no display; otherwise the window is the game's.
     const bool screenshot = !options.screenshot.empty();
+
+    // Without a data folder nothing can be saved. A run nobody watches fails with the reason; in a
+    // window the player is told and may still play.
+    const std::string dataDirProblem = Engine::Files::PrepareWritableFolder(runtimeOptions.dataDir);
+#if POMVALE_HAS_WINDOW
+    const bool watched = !screenshot && !options.headless;
+#else
+    const bool watched = false;
+#endif
+    if (!dataDirProblem.empty() && !watched) {
+        std::fprintf(stderr, "pomvale: the data folder cannot be used, so nothing could be saved: %s\n",
+                     dataDirProblem.c_str());
+        return 1;
+    }
 #if POMVALE_HAS_WINDOW
     std::unique_ptr<Engine::Window> window;
     if (screenshot || !options.headless) {
@@ -68,6 +83,11 @@ int main(int argc, char** argv) {
 #if POMVALE_HAS_WINDOW
     // Before the scene loads, so its canvases and cameras see the window's size from the start.
     if (window) window->Attach(runtime);
+    if (window && !dataDirProblem.empty()) {
+        // The runtime has logged the problem; the player sees it too.
+        window->ShowMessage("Pomvale", "Your progress cannot be saved: the data folder cannot be used.\n\n" +
+                                                 dataDirProblem);
+    }
 #endif
 
     if (runtime.scenes().sceneCountInBuildSettings() > 0 && !runtime.scenes().LoadSceneNow(0)) {

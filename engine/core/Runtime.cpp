@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -72,9 +73,10 @@ Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtime
         ownedTempDataDir = MakeTempDataDir();
         dataDir = ownedTempDataDir;
     } else {
-        std::error_code error;
-        std::filesystem::create_directories(dataDir, error);
-        if (error) Log::Error("Runtime: cannot create the data folder '%s': %s", dataDir.c_str(), error.message().c_str());
+        // The game runs on without it (nothing can be saved); the app decides what to tell the player.
+        if (const std::string problem = Files::PrepareWritableFolder(dataDir); !problem.empty()) {
+            Log::Error("Runtime: the data folder cannot be used: %s", problem.c_str());
+        }
     }
 
     clockService = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();

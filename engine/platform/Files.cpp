@@ -81,6 +81,26 @@ std::string WriteAtomically(const std::filesystem::path& file, std::string_view 
     return {};
 }
 
+std::string PrepareWritableFolder(const std::filesystem::path& folder) {
+    // The path comes from outside (the command line): keep the answer on one line.
+    std::string shown = folder.string();
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    if (folder.empty()) return "no folder was given";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return "cannot create '" + shown + "': " + error.message();
+    if (!std::filesystem::is_directory(folder, error)) return "'" + shown + "' is not a folder";
+    std::random_device device;
+    const auto probe = folder / (".write-check" + std::to_string(device() % 1000000));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return "cannot write in '" + shown + "': " + std::strerror(errno);
+    ::close(fd);
+    std::filesystem::remove(probe, error);
+    return {};
+}
+
 void SetFailAfterBytesForTests(long long bytes) noexcept { failAfterBytes.store(bytes); }
 
 }  // namespace Engine::Files

@@ -17,6 +17,11 @@ namespace Engine::Files {
 // Returns an empty text on success, else what went wrong (the target is then unchanged).
 [[nodiscard]] std::string WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Makes the folder (and the folders above it) when it is missing and checks that files can be
+// made in it, by making and removing one. Returns an empty text when they can, else one line
+// saying why not ("cannot create '/a/b': Not a directory").
+[[nodiscard]] std::string PrepareWritableFolder(const std::filesystem::path& folder);
+
 // Test seam: when set, WriteAtomically fails after writing this many bytes of the temporary file,
 // as a crash or a full disk would, and leaves the target untouched. Negative: off.
 void SetFailAfterBytesForTests(long long bytes) noexcept;

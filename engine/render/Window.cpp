@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 
@@ -134,6 +135,19 @@ bool Window::PumpEvents(Runtime& runtime) {
         SdlEventTranslator::ApplyScreenSize(runtime, impl->metrics);
     }
     return open;
+}
+
+bool Window::ShowMessage(const std::string& title, const std::string& text) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "offscreen") {
+        Log::Warning("Window: cannot show a message box: the window is offscreen");
+        return false;
+    }
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), impl->window.get()) != 0) {
+        Log::Warning("Window: cannot show a message box: %s", SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void Window::Render() { impl->renderer->Render(impl->metrics.drawableWidth, impl->metrics.drawableHeight); }

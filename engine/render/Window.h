@@ -44,6 +44,9 @@ public:
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
     // Shows the frame; first applies the application's vertical-sync switch when it changed.
     void Present();
+    // Shows a message box over the window and waits until the player closes it; false (with a
+    // warning in the log) when the desktop has none to show, as offscreen.
+    bool ShowMessage(const std::string& title, const std::string& text);
 
     [[nodiscard]] int drawableWidth() const noexcept;
     [[nodiscard]] int drawableHeight() const noexcept;

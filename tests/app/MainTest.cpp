@@ -1,0 +1,101 @@
+// The executable as a user runs it, where the data folder cannot be used: a run nobody watches
+// fails with one line saying why, since nothing it does could be saved; a windowed run tells the
+// player and plays on.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunPomvale(const TestSupport::TempDir& folder, const std::string& environment, const std::string& arguments) {
+    const std::string command = environment + " '" + POMVALE_EXECUTABLE + "' " + arguments + " > '" +
+                                (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.ReadFile("out.txt"), folder.ReadFile("err.txt")};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+TEST(Main, AHeadlessRunWithAnUnusableDataFolderFailsWithOneLine) {
+    TestSupport::TempDir folder;
+    folder.WriteFile("a file", "not a folder");
+    std::filesystem::create_directories(folder / "read-only");
+    std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    struct Case {
+        const char* name;
+        std::filesystem::path dataDir;
+        const char* reason;
+        bool onlyWhenPermissionsHold;   // root writes into a read-only folder all the same
+    };
+    const Case cases[] = {
+        {"a folder under a regular file", folder / "a file" / "data", "Not a directory", false},
+        {"a read-only folder", folder / "read-only", "Permission denied", true},
+        {"a folder that cannot be made in a read-only one", folder / "read-only" / "data", "Permission denied", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.onlyWhenPermissionsHold && ::geteuid() == 0) continue;
+        const Outcome run = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(c.dataDir));
+        EXPECT_EQ(run.exitCode, 1);
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_THAT(lines[0], testing::StartsWith("pomvale: the data folder cannot be used, so nothing could be saved: "));
+        EXPECT_THAT(lines[0], testing::HasSubstr(c.reason));
+    }
+    // The same run with a folder it can use succeeds and saves there.
+    const Outcome fine = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(folder / "fine"));
+    EXPECT_EQ(fine.exitCode, 0) << fine.err;
+    std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_all);
+}
+
+#if POMVALE_HAS_WINDOW
+TEST(Main, AWindowedRunWithAnUnusableDataFolderTellsThePlayerAndPlaysOn) {
+    TestSupport::TempDir folder;
+    folder.WriteFile("a file", "not a folder");
+    const std::string dataDir = Quoted(folder / "a file" / "data");
+    // No display: the offscreen driver stands in for the desktop, and no desktop message box may open.
+    const std::string offscreen = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+
+    const Outcome windowed = RunPomvale(folder, offscreen, "--frames 2 --data-dir " + dataDir);
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.err;
+    EXPECT_THAT(windowed.err, testing::HasSubstr("Runtime: the data folder cannot be used: cannot create"));
+    EXPECT_THAT(windowed.err, testing::HasSubstr("Window: cannot show a message box: the window is offscreen"));
+
+    // A screenshot is made for someone who is not watching: it fails like a headless run.
+    const Outcome screenshot =
+        RunPomvale(folder, offscreen, "--screenshot " + Quoted(folder / "shot.png") + " --data-dir " + dataDir);
+    EXPECT_EQ(screenshot.exitCode, 1);
+    EXPECT_EQ(Lines(screenshot.err).size(), 1u) << screenshot.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
+}
+#endif
+
+}  // namespace
