@@ -91,7 +91,6 @@ std::string PrepareWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return "cannot create '" + shown + "': " + error.message();
-    if (!std::filesystem::is_directory(folder, error)) return "'" + shown + "' is not a folder";
     std::random_device device;
     const auto probe = folder / (".write-check" + std::to_string(device() % 1000000));
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
