@@ -82,7 +82,10 @@ TEST(Main, AWindowedRunWithAnUnusableDataFolderTellsThePlayerAndPlaysOn) {
     folder.WriteFile("a file", "not a folder");
     const std::string dataDir = Quoted(folder / "a file" / "data");
     // No display: the offscreen driver stands in for the desktop, and no desktop message box may open.
-    const std::string offscreen = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen";
+    // Mesa keeps a few KB until the process ends, which the leak checker of a sanitizer build would
+    // report as the run's failure.
+    const std::string offscreen =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0";
 
     const Outcome windowed = RunPomvale(folder, offscreen, "--frames 2 --data-dir " + dataDir);
     EXPECT_EQ(windowed.exitCode, 0) << windowed.err;
