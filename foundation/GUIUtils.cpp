@@ -77,7 +77,9 @@ int detail::ToolbarIndex(int selected, const std::vector<std::string>& labels, f
     if (labels.empty()) return selected;
     const ImGuiStyle& style = ImGui::GetStyle();
     const float count = static_cast<float>(labels.size());
-    const float buttonWidth = width >= 0.0f ? std::max(1.0f, (width - style.ItemSpacing.x * (count - 1.0f)) / count) : 0.0f;
+    // Zero: ImGui sizes each button to its label.
+    const float buttonWidth =
+        width >= 0.0f ? std::max(1.0f, (width - style.ItemSpacing.x * (count - 1.0f)) / count) : 0.0f;
     int pressed = selected;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (i > 0) ImGui::SameLine();

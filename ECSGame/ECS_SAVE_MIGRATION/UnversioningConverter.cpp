@@ -80,7 +80,9 @@ UnversionedValue UnversioningConverter::FromVersionedToUnversioned(const Version
                 const Engine::TypeInfo& type = held.type();
                 const std::shared_ptr<const WorldMetaDataUtils> utils = WorldMetaDataUtils::Current();
                 const StructLayout* layout = utils->LayoutOf(type);
-                if (layout == nullptr) throw ToolkitError("Cant unversion " + type.shortName + ", type = " + type.fullName);
+                if (layout == nullptr) {
+                    throw ToolkitError("Cant unversion " + type.shortName + ", type = " + type.fullName);
+                }
                 return detail::FromRaw(*layout, static_cast<const std::byte*>(held.data()));
             } else {
                 return held;

@@ -6,8 +6,8 @@
 #include <ctime>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -49,7 +49,8 @@ public:
     // A worker's last step: hands the result's completion to the main thread, or to FinishSends
     // while it waits. Posting happens under the lock, so once FinishSends has returned no worker
     // posts into a queue that may be gone.
-    void Finish(const std::shared_ptr<Flight>& flight, const PostToMainThread& post, std::function<void()> completion) {
+    void Finish(const std::shared_ptr<Flight>& flight, const PostToMainThread& post,
+                std::function<void()> completion) {
         std::lock_guard lock(mutex);
         std::erase(running, flight);
         changed.notify_all();
