@@ -31,8 +31,10 @@ TestSupport::EngineFixtureOptions OptionsWithAssets(std::filesystem::path assets
 
 }  // namespace
 
-RenderFixture::RenderFixture(std::filesystem::path assets)
-    : fixture(std::make_unique<TestSupport::EngineFixture>(OptionsWithAssets(std::move(assets)))) {
+RenderFixture::RenderFixture(std::filesystem::path assets) : RenderFixture(OptionsWithAssets(std::move(assets))) {}
+
+RenderFixture::RenderFixture(TestSupport::EngineFixtureOptions engineOptions)
+    : fixture(std::make_unique<TestSupport::EngineFixture>(std::move(engineOptions))) {
     Engine::WindowOptions options;
     options.offscreen = true;
     options.resizable = false;

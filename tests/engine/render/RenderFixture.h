@@ -63,6 +63,8 @@ class RenderFixture {
 public:
     // Empty assets: a fresh temporary folder (see engine().assetsDir()).
     explicit RenderFixture(std::filesystem::path assets = {});
+    // With the engine fixture's options as given (a program's own type list, its assets).
+    explicit RenderFixture(TestSupport::EngineFixtureOptions engineOptions);
     ~RenderFixture();
 
     [[nodiscard]] TestSupport::EngineFixture& engine() noexcept { return *fixture; }

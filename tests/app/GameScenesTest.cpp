@@ -1,0 +1,161 @@
+// The game's own scenes as they ship: loaded from the project's assets with the program's type
+// list, stepped as the game steps them, and checked for what the game's code expects of them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ECSGame/levels/MainMenuWindow.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneService.h"
+#include "game/GameSettings.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "tests/app/GameSceneOptions.h"
+#include "ui/Windows.h"
+
+namespace {
+
+using TestSupport::EngineFixture;
+using TestSupport::LogCapture;
+
+constexpr const char* gameSceneFile = "Scenes/Garden.json";
+
+std::string ReadAsset(const std::string& relativePath) {
+    std::ifstream in(std::string(POMVALE_ASSETS_DIR) + "/" + relativePath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game as it starts: the first scene of the build list, then the frames that follow.
+class GameScenes : public testing::Test {
+protected:
+    void StartGame() {
+        ASSERT_GT(engine.runtime().scenes().sceneCountInBuildSettings(), 0);
+        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+        engine.StepFrames(30);
+    }
+
+    LogCapture log;
+    EngineFixture engine{AppTests::GameSceneOptions()};
+};
+
+TEST_F(GameScenes, EverySceneOfTheBuildListLoadsAndRunsWithoutAnError) {
+    const int count = engine.runtime().scenes().sceneCountInBuildSettings();
+    ASSERT_GT(count, 0);
+    for (int index = 0; index < count; ++index) {
+        SCOPED_TRACE(testing::Message() << "build index " << index);
+        EXPECT_TRUE(engine.runtime().scenes().LoadSceneNow(index));
+        engine.StepFrames(30);
+    }
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+TEST_F(GameScenes, TheGameSceneIsTheLastOfTheBuildList) {
+    StartGame();
+    EXPECT_EQ(engine.runtime().scenes().activeScene().name, "Garden");
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+TEST_F(GameScenes, TheMainMenuIsTheWindowTheBackdropRuleLooksUp) {
+    StartGame();
+    HalvernTools::Windows* windows = HalvernTools::Windows::instance();
+    ASSERT_NE(windows, nullptr);
+    auto* menu = windows->Get<HalvernTools::ECSGame::MainMenuWindow>(nullptr, false);
+    ASSERT_NE(menu, nullptr) << "no window of exactly the main menu's class";
+    ASSERT_TRUE(menu->shown());
+    ASSERT_TRUE(windows->backParent);
+    EXPECT_FALSE(windows->backParent->activeSelf()) << "the backdrop shows over the main menu";
+
+    // Any other window brings the backdrop back.
+    menu->SetShown(false);
+    HalvernTools::Window* skins = windows->Get("Skins");
+    ASSERT_NE(skins, nullptr);
+    skins->SetShown(true);
+    engine.StepFrame();
+    EXPECT_TRUE(windows->backParent->activeSelf());
+}
+
+TEST_F(GameScenes, CollidersTheScanFindsAreOnTheDepotMaskAndNoOthers) {
+    StartGame();
+    const int mask = GameSettings::instance().depotMask;
+    ASSERT_NE(mask, 0);
+    // The tags of the colliders the player's scan acts on.
+    const std::vector<std::string> scanned = {"TreeDepot", "PlantSlot", "Scales"};
+    for (const Engine::Collider* collider : engine.runtime().FindObjectsOfType<Engine::Collider>(true)) {
+        const Engine::GameObject& object = collider->gameObject();
+        SCOPED_TRACE(testing::Message() << "collider on '" << object.name() << "' tagged " << object.tag());
+        const bool onMask = (mask & (1 << object.layer())) != 0;
+        const bool isScanned = std::find(scanned.begin(), scanned.end(), object.tag()) != scanned.end();
+        EXPECT_EQ(onMask, isScanned);
+    }
+}
+
+struct TaggedPlace {
+    const char* tag;
+    const char* object;   // the object that must carry it
+    bool trigger;         // its collider is a trigger
+};
+
+TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
+    StartGame();
+    const TaggedPlace places[] = {
+        {"Player", "Trigger", true},
+    };
+    for (const TaggedPlace& place : places) {
+        SCOPED_TRACE(place.tag);
+        std::vector<const Engine::GameObject*> tagged;
+        for (const Engine::Collider* collider : engine.runtime().FindObjectsOfType<Engine::Collider>(true)) {
+            if (collider->gameObject().tag() == place.tag) tagged.push_back(&collider->gameObject());
+        }
+        ASSERT_FALSE(tagged.empty()) << "no collider is tagged " << place.tag;
+        for (const Engine::GameObject* object : tagged) {
+            EXPECT_EQ(object->name(), place.object);
+            const auto* collider = object->GetComponent<Engine::Collider>();
+            EXPECT_EQ(collider->isTrigger, place.trigger);
+        }
+    }
+}
+
+// A misspelt type, field or reference in the game scene is refused with the file and the place.
+TEST(GameSceneFile, AMisspeltNameIsAnErrorNamingTheFileAndThePlace) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* place;   // what the error must name besides the file
+    };
+    const Case cases[] = {
+        {"type", R"("type": "PomvaleRoot")", R"("type": "PomvaleRooot")", "PomvaleRooot"},
+        {"field", R"("_buttonPlay")", R"("_buttonPlai")", "_buttonPlai"},
+        {"reference", R"("backParent": {"ref": )", R"("backParent": {"ref": 9999)", "backParent"},
+        {"template", R"({"template": "CoinUnit"})", R"({"template": "CoinUnitt"})", "CoinUnitt"},
+        {"enumeration value", R"("mesh": "Cylinder")", R"("mesh": "Cylindre")", "Cylindre"},
+    };
+    const std::string scene = ReadAsset(gameSceneFile);
+    ASSERT_FALSE(scene.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string broken = scene;
+        const std::size_t at = broken.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        broken.replace(at, std::string(c.from).size(), c.to);
+        LogCapture log;
+        EngineFixture engine(AppTests::GameSceneOptions());
+        EXPECT_FALSE(engine.runtime().scenes().LoadSceneFromText(broken, gameSceneFile));
+        const std::vector<std::string> errors = log.Errors();
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors.front().find(gameSceneFile), std::string::npos) << errors.front();
+        EXPECT_NE(errors.front().find(c.place), std::string::npos) << errors.front();
+        EXPECT_EQ(Engine::GameObject::Find("Root"), nullptr) << "a refused scene leaves nothing behind";
+    }
+}
+
+}  // namespace
