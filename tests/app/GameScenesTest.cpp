@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
 #include "game/GameSettings.h"
 #include "support/EngineFixture.h"
@@ -83,15 +84,36 @@ TEST_F(GameScenes, TheMainMenuIsTheWindowTheBackdropRuleLooksUp) {
     EXPECT_TRUE(windows->backParent->activeSelf());
 }
 
+// The templates the game scene makes its pieces from at run time.
+const char* const gameTemplates[] = {"WaterUnit", "CoinUnit", "MoneySkinItem"};
+
+struct PlacedCollider {
+    const Engine::Collider* collider;
+    std::string where;   // "scene" or the template's name
+};
+
+// Every collider of the running scene, inactive ones included, then every collider of the templates.
+std::vector<PlacedCollider> AllColliders(const Engine::Runtime& runtime) {
+    std::vector<PlacedCollider> found;
+    for (const Engine::Collider* collider : runtime.FindObjectsOfType<Engine::Collider>(true)) found.push_back({collider, "scene"});
+    for (const char* name : gameTemplates) {
+        const Engine::GameObject* made = Engine::Resources::Load<Engine::GameObject>(name);
+        EXPECT_NE(made, nullptr) << "no template " << name;
+        if (made == nullptr) continue;
+        for (const Engine::Collider* collider : made->GetComponentsInChildren<Engine::Collider>(true)) found.push_back({collider, name});
+    }
+    return found;
+}
+
 TEST_F(GameScenes, CollidersTheScanFindsAreOnTheDepotMaskAndNoOthers) {
     StartGame();
     const int mask = GameSettings::instance().depotMask;
     ASSERT_NE(mask, 0);
     // The tags of the colliders the player's scan acts on.
     const std::vector<std::string> scanned = {"TreeDepot", "PlantSlot", "Scales"};
-    for (const Engine::Collider* collider : engine.runtime().FindObjectsOfType<Engine::Collider>(true)) {
-        const Engine::GameObject& object = collider->gameObject();
-        SCOPED_TRACE(testing::Message() << "collider on '" << object.name() << "' tagged " << object.tag());
+    for (const PlacedCollider& placed : AllColliders(engine.runtime())) {
+        const Engine::GameObject& object = placed.collider->gameObject();
+        SCOPED_TRACE(testing::Message() << placed.where << ": collider on '" << object.name() << "' tagged " << object.tag());
         const bool onMask = (mask & (1 << object.layer())) != 0;
         const bool isScanned = std::find(scanned.begin(), scanned.end(), object.tag()) != scanned.end();
         EXPECT_EQ(onMask, isScanned);
@@ -100,6 +122,7 @@ TEST_F(GameScenes, CollidersTheScanFindsAreOnTheDepotMaskAndNoOthers) {
 
 struct TaggedPlace {
     const char* tag;
+    const char* where;    // "scene" or the template that holds it
     const char* object;   // the object that must carry it
     bool trigger;         // its collider is a trigger
 };
@@ -107,20 +130,22 @@ struct TaggedPlace {
 TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
     StartGame();
     const TaggedPlace places[] = {
-        {"Player", "Trigger", true},
+        {"Player", "scene", "Trigger", true},
     };
+    const std::vector<PlacedCollider> colliders = AllColliders(engine.runtime());
     for (const TaggedPlace& place : places) {
         SCOPED_TRACE(place.tag);
-        std::vector<const Engine::GameObject*> tagged;
-        for (const Engine::Collider* collider : engine.runtime().FindObjectsOfType<Engine::Collider>(true)) {
-            if (collider->gameObject().tag() == place.tag) tagged.push_back(&collider->gameObject());
+        // Every collider with the tag is the expected one (a copy of a template counts too), and the
+        // place that must hold it does.
+        int inPlace = 0;
+        for (const PlacedCollider& placed : colliders) {
+            const Engine::GameObject& object = placed.collider->gameObject();
+            if (object.tag() != place.tag) continue;
+            if (placed.where == place.where) ++inPlace;
+            EXPECT_EQ(object.name(), place.object) << "in " << placed.where;
+            EXPECT_EQ(placed.collider->isTrigger, place.trigger) << "in " << placed.where;
         }
-        ASSERT_FALSE(tagged.empty()) << "no collider is tagged " << place.tag;
-        for (const Engine::GameObject* object : tagged) {
-            EXPECT_EQ(object->name(), place.object);
-            const auto* collider = object->GetComponent<Engine::Collider>();
-            EXPECT_EQ(collider->isTrigger, place.trigger);
-        }
+        EXPECT_GE(inPlace, 1) << "no collider tagged " << place.tag << " in " << place.where;
     }
 }
 
