@@ -12,7 +12,9 @@
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
 #include "game/GameSettings.h"
@@ -122,15 +124,27 @@ TEST_F(GameScenes, CollidersTheScanFindsAreOnTheDepotMaskAndNoOthers) {
 
 struct TaggedPlace {
     const char* tag;
-    const char* where;    // "scene" or the template that holds it
-    const char* object;   // the object that must carry it
-    bool trigger;         // its collider is a trigger
+    const char* where;       // "scene" or the template that holds it
+    const char* object;      // the object that must carry it
+    bool trigger;            // its collider is a trigger
+    const char* component;   // the class the game looks up from the collider (on it or above it); none: nullptr
 };
+
+// Whether the object or one of its parents has a component of exactly that class.
+bool HasComponentAbove(const Engine::GameObject& object, const std::string& shortName) {
+    for (const Engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
+        for (const auto& component : at->gameObject().components()) {
+            const Engine::TypeInfo* type = component->GetTypeInfo();
+            if (type != nullptr && type->shortName == shortName) return true;
+        }
+    }
+    return false;
+}
 
 TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
     StartGame();
     const TaggedPlace places[] = {
-        {"Player", "scene", "Trigger", true},
+        {"Player", "scene", "Trigger", true, nullptr},
     };
     const std::vector<PlacedCollider> colliders = AllColliders(engine.runtime());
     for (const TaggedPlace& place : places) {
@@ -144,6 +158,9 @@ TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
             if (placed.where == place.where) ++inPlace;
             EXPECT_EQ(object.name(), place.object) << "in " << placed.where;
             EXPECT_EQ(placed.collider->isTrigger, place.trigger) << "in " << placed.where;
+            if (place.component != nullptr) {
+                EXPECT_TRUE(HasComponentAbove(object, place.component)) << "in " << placed.where << ": no " << place.component;
+            }
         }
         EXPECT_GE(inPlace, 1) << "no collider tagged " << place.tag << " in " << place.where;
     }
