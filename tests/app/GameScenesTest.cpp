@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "game/GameSettings.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "tests/app/GameSceneOptions.h"
 #include "ui/Windows.h"
 
@@ -29,13 +29,6 @@ using TestSupport::EngineFixture;
 using TestSupport::LogCapture;
 
 constexpr const char* gameSceneFile = "Scenes/Garden.json";
-
-std::string ReadAsset(const std::string& relativePath) {
-    std::ifstream in(std::string(POMVALE_ASSETS_DIR) + "/" + relativePath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The game as it starts: the first scene of the build list, then the frames that follow.
 class GameScenes : public testing::Test {
@@ -61,8 +54,9 @@ TEST_F(GameScenes, EverySceneOfTheBuildListLoadsAndRunsWithoutAnError) {
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
-TEST_F(GameScenes, TheGameSceneIsTheLastOfTheBuildList) {
+TEST_F(GameScenes, TheBootSceneLoadsTheGameScene) {
     StartGame();
+    EXPECT_EQ(engine.runtime().scenes().activeScene().buildIndex, 1);
     EXPECT_EQ(engine.runtime().scenes().activeScene().name, "Garden");
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
@@ -87,7 +81,8 @@ TEST_F(GameScenes, TheMainMenuIsTheWindowTheBackdropRuleLooksUp) {
 }
 
 // The templates the game scene makes its pieces from at run time.
-const char* const gameTemplates[] = {"WaterUnit", "CoinUnit", "MoneySkinItem"};
+const char* const gameTemplates[] = {"PlantSlot", "AppleTree", "LemonTree", "CherryTree", "WaterUnit", "CoinUnit",
+                                     "SeedStoreItem", "MoneySkinItem"};
 
 struct PlacedCollider {
     const Engine::Collider* collider;
@@ -145,6 +140,11 @@ TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
     StartGame();
     const TaggedPlace places[] = {
         {"Player", "scene", "Trigger", true, nullptr},
+        {"PlantSlot", "PlantSlot", "Water", true, "PlantWaterDepot"},
+        {"DigTarget", "PlantSlot", "DigTarget", true, "PlantSlot"},
+        {"TreeDepot", "AppleTree", "Fruits", true, "TreeDepot"},
+        {"TreeDepot", "LemonTree", "Fruits", true, "TreeDepot"},
+        {"TreeDepot", "CherryTree", "Fruits", true, "TreeDepot"},
     };
     const std::vector<PlacedCollider> colliders = AllColliders(engine.runtime());
     for (const TaggedPlace& place : places) {
@@ -166,36 +166,49 @@ TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
     }
 }
 
-// A misspelt type, field or reference in the game scene is refused with the file and the place.
+// A misspelt type, field or reference in the game scene or in a template it is made from is refused
+// with the file and the place, and the scene is not built. Each case breaks one name in a copy of
+// the assets.
 TEST(GameSceneFile, AMisspeltNameIsAnErrorNamingTheFileAndThePlace) {
     struct Case {
         const char* name;
+        const char* file;    // under the assets folder
         const char* from;
         const char* to;
         const char* place;   // what the error must name besides the file
     };
     const Case cases[] = {
-        {"type", R"("type": "PomvaleRoot")", R"("type": "PomvaleRooot")", "PomvaleRooot"},
-        {"field", R"("_buttonPlay")", R"("_buttonPlai")", "_buttonPlai"},
-        {"reference", R"("backParent": {"ref": )", R"("backParent": {"ref": 9999)", "backParent"},
-        {"template", R"({"template": "CoinUnit"})", R"({"template": "CoinUnitt"})", "CoinUnitt"},
-        {"enumeration value", R"("mesh": "Cylinder")", R"("mesh": "Cylindre")", "Cylindre"},
+        {"type", gameSceneFile, R"("type": "PomvaleRoot")", R"("type": "PomvaleRooot")", "PomvaleRooot"},
+        {"field", gameSceneFile, R"("_buttonPlay")", R"("_buttonPlai")", "_buttonPlai"},
+        {"reference", gameSceneFile, R"("backParent": {"ref": )", R"("backParent": {"ref": 9999)", "backParent"},
+        {"template", gameSceneFile, R"({"template": "AppleTree"})", R"({"template": "AppleTre"})", "AppleTre"},
+        {"enumeration value", gameSceneFile, R"("mesh": "Cylinder")", R"("mesh": "Cylindre")", "Cylindre"},
+        {"game field", gameSceneFile, R"("slotTemplate")", R"("slotTemplat")", "slotTemplat"},
+        {"type in a template", "Resources/PlantSlot.json", R"("type": "PlantWaterDepot")", R"("type": "PlantWaterDepo")",
+         "PlantWaterDepo"},
+        {"reference in a template", "Resources/PlantSlot.json", R"("drynessIndicator": {"ref": )",
+         R"("drynessIndicator": {"ref": 9999)", "drynessIndicator"},
     };
-    const std::string scene = ReadAsset(gameSceneFile);
-    ASSERT_FALSE(scene.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string broken = scene;
-        const std::size_t at = broken.find(c.from);
+        TestSupport::TempDir assets;
+        std::filesystem::copy(POMVALE_ASSETS_DIR, assets.Path(), std::filesystem::copy_options::recursive);
+        std::string text = assets.ReadFile(c.file);
+        const std::size_t at = text.find(c.from);
         ASSERT_NE(at, std::string::npos);
-        broken.replace(at, std::string(c.from).size(), c.to);
+        text.replace(at, std::string(c.from).size(), c.to);
+        assets.WriteFile(c.file, text);
+
         LogCapture log;
-        EngineFixture engine(AppTests::GameSceneOptions());
-        EXPECT_FALSE(engine.runtime().scenes().LoadSceneFromText(broken, gameSceneFile));
+        TestSupport::EngineFixtureOptions options = AppTests::GameSceneOptions();
+        options.assetsDir = assets.Path();
+        EngineFixture engine(std::move(options));
+        EXPECT_FALSE(engine.runtime().scenes().LoadSceneNow(1));
         const std::vector<std::string> errors = log.Errors();
         ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.front().find(gameSceneFile), std::string::npos) << errors.front();
-        EXPECT_NE(errors.front().find(c.place), std::string::npos) << errors.front();
+        const std::string all = testing::PrintToString(errors);
+        EXPECT_NE(all.find(c.file), std::string::npos) << all;
+        EXPECT_NE(all.find(c.place), std::string::npos) << all;
         EXPECT_EQ(Engine::GameObject::Find("Root"), nullptr) << "a refused scene leaves nothing behind";
     }
 }
