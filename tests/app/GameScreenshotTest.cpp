@@ -89,6 +89,12 @@ TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
         ASSERT_GT(screen.z, 0.0f);
         EXPECT_TRUE(IsGrassy(shot.At({screen.x, screen.y}))) << RenderTests::Show(shot.At({screen.x, screen.y}));
     }
+    // The new game's first bed, in front of the gardener, shows its soil.
+    const Engine::GameObject* bed = Engine::GameObject::Find("PlantSlot(Clone)");
+    ASSERT_NE(bed, nullptr) << "no bed was laid out";
+    const Vector3 soil = camera->WorldToScreenPoint(bed->transform().position() + Vector3{0.4f, 0.13f, 0.4f});
+    const Rgb soilPixel = shot.At({soil.x, soil.y});
+    EXPECT_TRUE(soilPixel.r > soilPixel.g + 20 && soilPixel.g > soilPixel.b + 10) << "bed " << RenderTests::Show(soilPixel);
     const Vector3 playerOnScreen = camera->WorldToScreenPoint(player->transform().position());
     EXPECT_GT(playerOnScreen.x, 0.0f);
     EXPECT_LT(playerOnScreen.x, 540.0f);
