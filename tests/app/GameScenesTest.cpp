@@ -81,8 +81,9 @@ TEST_F(GameScenes, TheMainMenuIsTheWindowTheBackdropRuleLooksUp) {
 }
 
 // The templates the game scene makes its pieces from at run time.
-const char* const gameTemplates[] = {"PlantSlot", "AppleTree", "LemonTree", "CherryTree", "WaterUnit", "CoinUnit",
-                                     "SeedStoreItem", "MoneySkinItem"};
+const char* const gameTemplates[] = {"PlantSlot", "AppleTree", "LemonTree", "CherryTree", "WaterUnit", "AppleUnit",
+                                     "LemonUnit", "CherryUnit", "CoinUnit", "SeedStoreItem", "MoneySkinItem",
+                                     "FruitIncomeEffect", "DustEffect"};
 
 struct PlacedCollider {
     const Engine::Collider* collider;
@@ -145,6 +146,9 @@ TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
         {"TreeDepot", "AppleTree", "Fruits", true, "TreeDepot"},
         {"TreeDepot", "LemonTree", "Fruits", true, "TreeDepot"},
         {"TreeDepot", "CherryTree", "Fruits", true, "TreeDepot"},
+        {"Scales", "scene", "Pan", true, "ScalesDepot"},
+        {"Well", "scene", "Entry", true, "Well"},
+        {"WellDepot", "scene", "WaterSurface", false, "WellDepot"},
     };
     const std::vector<PlacedCollider> colliders = AllColliders(engine.runtime());
     for (const TaggedPlace& place : places) {
