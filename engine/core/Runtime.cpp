@@ -159,6 +159,8 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     if (quitDone) return stats;
     const float unscaled = std::isfinite(unscaledDelta) && unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
     TimeState& t = timeState;
+    // Waits begun from here on sit this frame out; those begun since the last frame ended do not.
+    schedulerService->BeginFrame();
     ++t.frameCount;
     t.unscaledDeltaTime = unscaled;
     t.deltaTime = unscaled * t.timeScale;

@@ -134,15 +134,23 @@ void FrameScheduler::Compact(EntryList& list) {
 
 // --- Section: the frame ---
 
+void FrameScheduler::BeginFrame() noexcept {
+    if (inFrame) return;
+    inFrame = true;
+    ++frame;
+}
+
 void FrameScheduler::ResumeUpdateWaits(float newScaledDelta, float newUnscaledDelta) {
     HT_ASSERT(std::this_thread::get_id() == mainThread, "FrameScheduler: resumed on the main thread only");
     HT_ASSERT(!inPass, "FrameScheduler: ResumeUpdateWaits called from inside a pass");
+    BeginFrame();
     scaledDelta = newScaledDelta;
     unscaledDelta = newUnscaledDelta;
     {
         PassGuard guard(inPass);
         RunPosted();
-        // Waits that began in this frame (during it, or while this pass resumes others) sit it out.
+        // Waits that began in this frame (during it, or while this pass resumes others) sit it out;
+        // those begun between frames carry the number of the frame before this one.
         for (std::size_t i = 0; i < updateWaits.size(); ++i) {
             detail::WaitEntry& entry = *updateWaits[i];
             if (!entry.handle || entry.frame >= frame) continue;
@@ -197,7 +205,7 @@ void FrameScheduler::ResumeEndOfFrame() {
         }
     }
     Compact(endOfFrameWaits);
-    ++frame;
+    inFrame = false;
 }
 
 // --- Section: other threads ---

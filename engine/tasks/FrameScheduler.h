@@ -2,14 +2,17 @@
 
 // The frame scheduler: where suspended task routines wait and from where they resume, always on the
 // main thread. The runtime owns one, makes it current, and calls each frame, in this order:
-// ResumeUpdateWaits(scaled delta, unscaled delta) after every component's frame step, then
-// ResumeEndOfFrame() after the after-all-updates step. It needs nothing else from outside, so a test
-// can construct one and drive it by hand.
+// BeginFrame() before anything else of the frame, ResumeUpdateWaits(scaled delta, unscaled delta)
+// after every component's frame step, then ResumeEndOfFrame() after the after-all-updates step.
+// It needs nothing else from outside, so a test can construct one and drive it by hand.
 //
-// Rules of the waits (Awaitables.h):
-//   - a wait that begins during frame N counts from frame N + 1: NextFrame resumes in frame N + 1,
-//     seconds waits add the deltas of frames N + 1, N + 2 ... until they reach their duration, and a
-//     condition is first checked in frame N + 1 (after an immediate check when the wait begins);
+// Rules of the waits (Awaitables.h). A wait lasts from the moment it began:
+//   - a wait that begins during frame N (from its BeginFrame to its ResumeEndOfFrame) counts from
+//     frame N + 1: NextFrame resumes in frame N + 1, seconds waits add the deltas of frames N + 1,
+//     N + 2 ... until they reach their duration, and a condition is first checked in frame N + 1
+//     (after an immediate check when the wait begins);
+//   - a wait that begins between frames (after the end of frame N: a scene load, the late systems,
+//     code run before the first frame) counts from the very next frame, N + 1, the same way;
 //   - WaitForEndOfFrame resumes at the next ResumeEndOfFrame (of this very frame when the wait
 //     began before it);
 //   - frames resume in the order their waits began;
@@ -42,8 +45,11 @@ public:
     [[nodiscard]] static FrameScheduler* Current() noexcept;
     static void SetCurrent(FrameScheduler* scheduler) noexcept;
 
+    // A new frame begins: waits begun from here on sit this frame out.
+    void BeginFrame() noexcept;
     // Runs the functions posted since the last call, then resumes the due waits on the next frame,
     // on scaled seconds (adding scaledDelta), on real seconds (adding unscaledDelta) and on conditions.
+    // Begins a frame first when BeginFrame was not called since the last frame ended.
     void ResumeUpdateWaits(float scaledDelta, float unscaledDelta);
     // Resumes the frames waiting for the end of the frame, then ends the frame.
     void ResumeEndOfFrame();
@@ -86,7 +92,8 @@ private:
     EntryList workerWaits;
     std::vector<Worker> workers;
     std::uint64_t nextWorkerId = 0;
-    std::uint64_t frame = 0;
+    std::uint64_t frame = 0;   // the frame running now, or the last one that ran
+    bool inFrame = false;
     float scaledDelta = 0.0f;
     float unscaledDelta = 0.0f;
     bool inPass = false;

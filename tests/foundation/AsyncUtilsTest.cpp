@@ -149,8 +149,9 @@ TEST(AsyncUtils, SimulatedInternetDelayWaitsRealTimeOutsideReleaseBuilds) {
     HalvernTools::HVNSettings::instance().simulatedInternetDelay = 1.0f;
     Engine::Time::SetTimeScale(0.0f);
     HalvernTools::BuildModeSettings::instance()._mode = HalvernTools::BuildModeType::Develop;
+    // Begun before the first frame: a second of real time has passed at the end of the fourth.
     Task<void> develop = AsyncUtils::SimulateInternetDelayIfDebug();
-    engine.StepFrames(4, 0.25f);
+    engine.StepFrames(3, 0.25f);
     EXPECT_FALSE(develop.IsCompleted());
     engine.StepFrame(0.25f);
     EXPECT_TRUE(develop.IsCompletedSuccessfully());

@@ -1,8 +1,9 @@
 #pragma once
 
 // A frame scheduler made current for one test and stepped by hand, the way the runtime steps it:
-// the frame's wait step, then its end. Code that a test runs between two steps plays the part of
-// the next frame's frame step, so a wait it begins counts from the frame after that one.
+// the frame's wait step, then its end, then the next frame begins. Code that a test runs between
+// two steps plays the part of that next frame's frame step, so a wait it begins counts from the
+// frame after that one.
 
 #include <exception>
 #include <string>
@@ -14,7 +15,10 @@ namespace TaskTests {
 
 class ManualFrames final {
 public:
-    ManualFrames() : previous(Engine::FrameScheduler::Current()) { Engine::FrameScheduler::SetCurrent(&scheduler); }
+    ManualFrames() : previous(Engine::FrameScheduler::Current()) {
+        Engine::FrameScheduler::SetCurrent(&scheduler);
+        scheduler.BeginFrame();
+    }
     ~ManualFrames() {
         scheduler.CancelAll();
         Engine::FrameScheduler::SetCurrent(previous);
@@ -25,6 +29,7 @@ public:
     void Step(float scaledDelta = 1.0f / 60.0f, float unscaledDelta = 1.0f / 60.0f) {
         scheduler.ResumeUpdateWaits(scaledDelta, unscaledDelta);
         scheduler.ResumeEndOfFrame();
+        scheduler.BeginFrame();
     }
     void Steps(int count, float scaledDelta = 1.0f / 60.0f, float unscaledDelta = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) Step(scaledDelta, unscaledDelta);
