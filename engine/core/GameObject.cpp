@@ -124,10 +124,51 @@ void GameObject::SetActive(bool value) {
     UpdateActiveInHierarchy(parent == nullptr || parent->gameObject().activeInHierarchy());
 }
 
+void GameObject::SetActiveTogether(const std::vector<std::pair<GameObject*, bool>>& objects) {
+    for (const auto& [object, value] : objects) {
+        if (object != nullptr) object->isActiveSelf = value;
+    }
+    std::vector<ActivityChange> changes;
+    for (const auto& [object, value] : objects) {
+        if (object == nullptr) continue;
+        const Transform* parent = object->transformComponent->parent();
+        object->ChangeActivity(parent == nullptr || parent->gameObject().activeInHierarchy(), changes);
+    }
+    RunActivitySteps(changes);
+}
+
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
-    const bool now = parentActive && isActiveSelf;
-    if (now == isActiveInHierarchy) return;
-    isActiveInHierarchy = now;
+    std::vector<ActivityChange> changes;
+    ChangeActivity(parentActive, changes);
+    RunActivitySteps(changes);
+}
+
+void GameObject::ChangeActivity(bool parentActive, std::vector<ActivityChange>& changes) {
+    // Depth first, parents before children, without recursion: scene data may nest deeply. Below an
+    // object whose state stays, nothing changes.
+    std::vector<std::pair<GameObject*, bool>> stack{{this, parentActive}};
+    while (!stack.empty()) {
+        const auto [at, parentNow] = stack.back();
+        stack.pop_back();
+        const bool now = parentNow && at->isActiveSelf;
+        if (now == at->isActiveInHierarchy) continue;
+        at->isActiveInHierarchy = now;
+        changes.push_back({Handle<GameObject>(at), now});
+        const auto& children = at->transformComponent->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.emplace_back(&(*it)->gameObject(), now);
+    }
+}
+
+void GameObject::RunActivitySteps(const std::vector<ActivityChange>& changes) {
+    for (const ActivityChange& change : changes) {
+        // A hook that ran before may have destroyed the object or changed its state again; such a
+        // change ran its own steps.
+        GameObject* object = change.object.Get();
+        if (object != nullptr && object->isActiveInHierarchy == change.active) object->RunOwnActivitySteps(change.active);
+    }
+}
+
+void GameObject::RunOwnActivitySteps(bool now) {
     Runtime& runtime = Runtime::Current();
     const Handle<GameObject> self(this);
     // Hooks may add or destroy components and change activity again: walk by index over the
@@ -151,13 +192,6 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
             runtime.RunHook(component, "OnDisable", &Component::OnDisable);
         }
         if (!self || isActiveInHierarchy != now) return;
-    }
-    std::vector<Handle<Transform>> children(transformComponent->children().begin(),
-                                            transformComponent->children().end());
-    for (const Handle<Transform>& child : children) {
-        if (Transform* alive = child.Get(); alive != nullptr && alive->parent() == transformComponent) {
-            alive->gameObject().UpdateActiveInHierarchy(isActiveInHierarchy);
-        }
     }
 }
 

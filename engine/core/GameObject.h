@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -37,8 +39,13 @@ public:
     [[nodiscard]] bool activeSelf() const noexcept { return isActiveSelf; }
     [[nodiscard]] bool activeInHierarchy() const noexcept { return isActiveInHierarchy; }
     // Runs the creation and enable steps below when the object becomes active in the hierarchy,
-    // and the disable steps below when it stops being so.
+    // and the disable steps below when it stops being so. The whole subtree's active-in-hierarchy
+    // state changes first, then the steps run, object by object, each parent before its children:
+    // a creation or enable step already sees every object below as it now is.
     void SetActive(bool value);
+    // Gives several objects their own active flags as one change (the roots of a loading scene):
+    // every object's state changes first, then the steps run, object by object in the given order.
+    static void SetActiveTogether(const std::vector<std::pair<GameObject*, bool>>& objects);
 
     // The scene of the object's hierarchy root: a loaded scene's handle, keptSceneHandle once kept
     // across scene loads, or assetSceneHandle for a template.
@@ -84,7 +91,16 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
+    // An object whose active-in-hierarchy state changed, still to run its steps.
+    struct ActivityChange {
+        Handle<GameObject> object;
+        bool active = false;
+    };
     void UpdateActiveInHierarchy(bool parentActive);
+    // Sets the state of the subtree and lists the objects that changed, parents first.
+    void ChangeActivity(bool parentActive, std::vector<ActivityChange>& changes);
+    static void RunActivitySteps(const std::vector<ActivityChange>& changes);
+    void RunOwnActivitySteps(bool now);
     template <class T, class Visit> bool VisitSubtree(bool includeInactive, Visit& visit) const;
     // Hierarchy steps that need the transform's definition, kept out of the templates.
     [[nodiscard]] std::size_t ChildCount() const noexcept;

@@ -458,9 +458,12 @@ SceneBuildResult SceneSerializer::Build(const json& scene, const SceneBuildOptio
 }
 
 void SceneSerializer::Activate(const SceneBuildResult& built) {
+    std::vector<std::pair<GameObject*, bool>> roots;
+    roots.reserve(built.roots.size());
     for (std::size_t i = 0; i < built.roots.size(); ++i) {
-        if (GameObject* root = built.roots[i].Get()) root->SetActive(built.rootActive[i]);
+        if (GameObject* root = built.roots[i].Get()) roots.emplace_back(root, built.rootActive[i]);
     }
+    GameObject::SetActiveTogether(roots);
 }
 
 json SceneSerializer::Write(const std::vector<const GameObject*>& roots, const std::function<json(const Object&)>& outside) {

@@ -25,7 +25,7 @@
 //
 // Building runs in three steps, so that no hook runs before everything is in place: every object is
 // created inactive with its components, then every field and reference is set, then the caller
-// activates the roots in file order (Activate), which runs the creation and enable steps. A build
+// activates all roots together (Activate), which runs the creation and enable steps. A build
 // that fails destroys what it made and reports all problems, each naming the file and the place.
 
 #include <functional>
@@ -70,8 +70,8 @@ class SceneSerializer final {
 public:
     [[nodiscard]] static SceneBuildResult BuildFromText(std::string_view text, const SceneBuildOptions& options);
     [[nodiscard]] static SceneBuildResult Build(const nlohmann::ordered_json& scene, const SceneBuildOptions& options);
-    // Gives each root its own active flag, in file order: under an active parent (or none) this runs
-    // the creation and enable steps.
+    // Gives each root its own active flag as one change: under an active parent (or none) every
+    // root with its subtree is active before the creation and enable steps run, in file order.
     static void Activate(const SceneBuildResult& built);
 
     // The scene form of the given objects with their subtrees. References to anything outside them

@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -186,6 +187,80 @@ TEST_F(Lifecycle, ChildrenGoWithTheirParent) {
     engine.StepFrame();
     EXPECT_FALSE(childHandle);
     EXPECT_THAT(events, testing::Contains("child.OnDestroy"));
+}
+
+class ChildMarker final : public Component {};
+
+// Notes in its creation, enable and disable steps what it sees below its object: whether the
+// watched object reads active, and whether a ChildMarker is found among the active children.
+class ChildWatcher final : public Component {
+public:
+    static inline std::vector<std::string>* sink = nullptr;
+    static inline Engine::Handle<GameObject> watched;
+    static inline bool switchWatchedOffInAwake = false;
+
+    void Awake() override {
+        Note("Awake");
+        if (switchWatchedOffInAwake && watched) watched->SetActive(false);
+    }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+
+private:
+    void Note(const std::string& hook) {
+        const bool active = watched && watched->activeInHierarchy();
+        const bool found = GetComponentInChildren<ChildMarker>() != nullptr;
+        if (sink != nullptr) sink->push_back(hook + ": " + (active ? "active" : "inactive") + ", " + (found ? "found" : "none"));
+    }
+};
+
+TEST_F(Lifecycle, ChildrenReadAsTheyNowAreInTheStepsOfTheirParent) {
+    // holder (inactive) > parent (watcher) > middle > child (marker, recorder)
+    struct Case {
+        const char* name;
+        bool watchFromMiddle;   // the watcher sits on the middle object instead of the parent
+        bool switchChildOff;    // the watcher switches the child off in its creation step
+        std::function<void(GameObject& holder, GameObject& parent)> act;
+        std::vector<std::string> expected;
+    };
+    const auto switchHolderOn = [](GameObject& holder, GameObject&) { holder.SetActive(true); };
+    const Case cases[] = {
+        {"the parent's holder switched on", false, false, switchHolderOn,
+         {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable"}},
+        {"two levels up switched on", true, false, switchHolderOn,
+         {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable"}},
+        {"the parent moved out of the holder", false, false,
+         [](GameObject&, GameObject& parent) { parent.transform().SetParent(nullptr); },
+         {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable"}},
+        {"switched off again", false, false,
+         [](GameObject& holder, GameObject&) {
+             holder.SetActive(true);
+             holder.SetActive(false);
+         },
+         {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable", "OnDisable: inactive, none",
+          "child.OnDisable"}},
+        {"a child switched off in the parent's creation step never wakes", false, true, switchHolderOn,
+         {"Awake: active, found", "OnEnable: inactive, none"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        TestSupport::EngineFixture engine;
+        GameObject& holder = GameObject::Create("holder");
+        holder.SetActive(false);
+        GameObject& parent = GameObject::Create("parent", &holder.transform());
+        GameObject& middle = GameObject::Create("middle", &parent.transform());
+        GameObject& child = GameObject::Create("child", &middle.transform());
+        child.AddComponent<ChildMarker>();
+        child.AddComponent<WiredRecorder>();
+        ChildWatcher::sink = &events;
+        ChildWatcher::watched = &child;
+        ChildWatcher::switchWatchedOffInAwake = c.switchChildOff;
+        (c.watchFromMiddle ? middle : parent).AddComponent<ChildWatcher>();
+        c.act(holder, parent);
+        ChildWatcher::sink = nullptr;
+        EXPECT_EQ(events, c.expected);
+    }
 }
 
 TEST(FrameLoop, FixedStepsFollowScaledTime) {

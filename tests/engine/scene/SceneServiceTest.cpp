@@ -93,6 +93,22 @@ TEST_F(SceneServiceTest, TheLastRequestOfAFrameWins) {
     EXPECT_THAT(Names(), ElementsAre("FirstRoot"));
 }
 
+TEST_F(SceneServiceTest, EveryRootIsActiveBeforeAnyCreationStepRuns) {
+    engine.WriteAsset("Scenes/Second.json", R"({"objects": [
+        {"id": 1, "name": "Early", "components": [{"type": "Finder"}]},
+        {"id": 2, "name": "Off", "active": false, "components": [{"type": "Door"}]},
+        {"id": 3, "name": "Late", "components": [{"type": "Door"}]},
+        {"id": 4, "name": "LateChild", "parent": 3, "components": [{"type": "Door"}]}]})");
+    ASSERT_TRUE(scenes().LoadSceneNow(0));
+    Events().clear();
+    Engine::SceneManager::LoadScene(1);
+    engine.StepFrame();
+    EXPECT_THAT(Events(), ElementsAre("FirstRoot.Door.Start", "FirstRoot.Door.OnDestroy",
+                                      "Early.Finder.Awake finds Late LateChild",
+                                      "Early.Finder.OnEnable finds Late LateChild", "Late.Door.Awake",
+                                      "Late.Door.OnEnable", "LateChild.Door.Awake", "LateChild.Door.OnEnable"));
+}
+
 TEST_F(SceneServiceTest, SubscribersAndTheFirstSceneHooksRunAfterCreationAndBeforeStart) {
     std::vector<std::string>& events = Events();
     scenes().SubscribeSceneLoaded([&events](const Engine::SceneInfo& scene) { events.push_back("loaded " + scene.name); });

@@ -22,6 +22,15 @@ void Peeker::Awake() {
     }
 }
 
+void Finder::Awake() { NoteDoors("Awake"); }
+void Finder::OnEnable() { NoteDoors("OnEnable"); }
+
+void Finder::NoteDoors(const std::string& hook) {
+    std::string seen = name() + ".Finder." + hook + " finds";
+    for (const Door* door : Engine::Runtime::Current().FindObjectsOfType<Door>()) seen += " " + door->name();
+    Events().push_back(seen);
+}
+
 void Register(Engine::TypeRegistry& registry) {
     registry.Class<Door, Engine::Component>("Door", "Tests.Scene.Door")
         .Field("delay", &Door::delay)
@@ -31,6 +40,7 @@ void Register(Engine::TypeRegistry& registry) {
         .Field("partner", &Door::partner)
         .Field("anchor", &Door::anchor);
     registry.Class<Peeker, Engine::Component>("Peeker", "Tests.Scene.Peeker").Field("door", &Peeker::door);
+    registry.Class<Finder, Engine::Component>("Finder", "Tests.Scene.Finder");
     registry.Class<WideTransform, Engine::Transform>("WideTransform", "Tests.Scene.WideTransform")
         .Field("width", &WideTransform::width);
     registry.Class<AbstractPart, Engine::Component>("AbstractPart", "Tests.Scene.AbstractPart");

@@ -41,6 +41,16 @@ public:
     void Awake() override;
 };
 
+// Notes in its creation and enable steps every active Door the scene offers (FindObjectsOfType).
+class Finder final : public Engine::Component {
+public:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void NoteDoors(const std::string& hook);
+};
+
 // A transform kind with fields of its own, as a UI rect transform has.
 class WideTransform final : public Engine::Transform {
 public:
