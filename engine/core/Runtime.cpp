@@ -29,6 +29,7 @@
 #include "engine/tasks/FrameScheduler.h"
 #include "engine/time/Random.h"
 #include "engine/time/WallClock.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace Engine {
 namespace {
@@ -103,6 +104,7 @@ Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtime
     sceneService = std::make_unique<SceneService>(*this);
     resourceService = std::make_unique<ResourceService>(*this);
     physicsService = std::make_unique<PhysicsWorld>();
+    tweenService = std::make_unique<TweenRunner>();
 }
 
 Runtime::~Runtime() {
@@ -171,6 +173,7 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     for (std::size_t i = 0; i < earlySystems.size(); ++i) {
         Guarded(nullptr, "early system", earlySystems[i]);
     }
+    Guarded(nullptr, "tweens", [&] { tweenService->Advance(t.deltaTime, t.frameCount); });
     RunStarts();
     RunFixedSteps(stats);
     RunStarts();

@@ -6,7 +6,7 @@
 //
 // One frame (StepFrame), in this order:
 //   1. input: the platform's events become the frame's pointers, keys and text;
-//   2. early systems (the UI event system), before any frame step;
+//   2. early systems (the UI event system), before any frame step; then tweens advance;
 //   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime; each runs every fixed
 //      step, then the physics step (bodies, then trigger contacts);
 //   4. start steps of components that have not started, then every frame step (Update);
@@ -43,6 +43,7 @@ class InputState;
 class SceneService;
 class ResourceService;
 class PhysicsWorld;
+class TweenRunner;
 
 struct RuntimeOptions {
     std::filesystem::path dataDir;      // persistent data folder; empty: a fresh temporary folder
@@ -102,6 +103,7 @@ public:
     [[nodiscard]] SceneService& scenes() noexcept { return *sceneService; }
     [[nodiscard]] ResourceService& resources() noexcept { return *resourceService; }
     [[nodiscard]] PhysicsWorld& physics() noexcept { return *physicsService; }
+    [[nodiscard]] TweenRunner& tweens() noexcept { return *tweenService; }
     [[nodiscard]] TypeRegistry& types() noexcept { return *typeRegistry; }
     [[nodiscard]] bool headless() const noexcept { return isHeadless; }
     // Unique for every runtime made in this process: state kept "for the run" keys on it.
@@ -192,6 +194,7 @@ private:
     std::unique_ptr<SceneService> sceneService;
     std::unique_ptr<ResourceService> resourceService;
     std::unique_ptr<PhysicsWorld> physicsService;
+    std::unique_ptr<TweenRunner> tweenService;
     TypeRegistry* typeRegistry = nullptr;
     bool isHeadless = true;
     std::uint64_t runtimeSerial = 0;

@@ -6,5 +6,6 @@ namespace Engine {
 
 class Tween;
 class TweenHandle;
+class TweenRunner;
 
 }  // namespace Engine

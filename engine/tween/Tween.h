@@ -2,15 +2,16 @@
 
 // Tweens: a float moved from a start value to an end value over a duration of engine time.
 //
-// Tweens belong to the running engine. The first tween made in a runtime installs one runner in
-// that runtime's early frame phase (after input, before any fixed or frame step); every frame the
-// runner advances each tween by the frame's scaled delta, so tweens stand still while the game is
-// paused (time scale 0) and vanish with their runtime. Progress is eased with the default curve,
-// ease-out quadratic: eased = t * (2 - t) for the linear progress t from 0 to 1.
+// Tweens belong to the running engine: its runner (TweenRunner.h) advances each tween every frame,
+// right after the early systems (the UI event system) and before any fixed or frame step, by the
+// frame's scaled delta, so tweens stand still while the game is paused (time scale 0) and vanish
+// with their runtime. Progress is eased with the default curve, ease-out quadratic:
+// eased = t * (2 - t) for the linear progress t from 0 to 1.
 //
 // Rules callers can rely on:
-//   - a tween made during frame N first advances in frame N + 1; a frame with no scaled time
-//     (paused) calls nothing;
+//   - a tween first advances in the frame after the one it was made in, wherever it was made (in
+//     the UI phase, a frame step, a callback of another tween, or between frames); a frame with no
+//     scaled time (paused) calls nothing;
 //   - each frame it advances, the update callback gets the new value; on the frame it reaches its
 //     duration the update callback gets exactly the end value, then the completion callback runs
 //     once and the tween is gone (a duration of 0 or less completes at its first advance);

@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,6 +183,67 @@ TEST(Tween, DestroyedLinkIsCheckedEvenWhilePaused) {
     engine.runtime().time().timeScale = 1.0f;
     engine.StepFrames(3, 0.25f);
     EXPECT_TRUE(calls.values.empty());
+}
+
+// Makes a tween in its frame step of one chosen frame.
+class MakesInUpdate final : public Engine::Component {
+public:
+    std::function<void()> make;
+    std::int64_t inFrame = 0;
+    void Update() override {
+        if (make && Engine::Time::frameCount() == inFrame) make();
+    }
+};
+
+TEST(Tween, FirstAdvancesInTheFrameAfterTheOneItWasMadeIn) {
+    enum class Where { BeforeTheFirstFrame, EarlyPhaseOfFrame2, FrameStepOfFrame2, LatePhaseOfFrame2, AfterFrame2 };
+    struct Case {
+        const char* name;
+        Where where;
+        int expectedFirstFrame;
+    };
+    const Case cases[] = {
+        {"before the first frame", Where::BeforeTheFirstFrame, 1},
+        {"in the early (UI) phase of frame 2", Where::EarlyPhaseOfFrame2, 3},
+        {"in a frame step of frame 2", Where::FrameStepOfFrame2, 3},
+        {"in the late phase of frame 2", Where::LatePhaseOfFrame2, 3},
+        {"between frames 2 and 3", Where::AfterFrame2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        std::vector<int> frames;
+        bool made = false;
+        // The first tween of this runtime, so nothing is set up for tweens before it is made.
+        const auto make = [&] {
+            if (made) return;
+            made = true;
+            Tween::Float(0.0f, 1.0f, 1.0f, [&frames](float) { frames.push_back(Engine::Time::frameCount()); });
+        };
+        const auto inFrame2 = [&] {
+            if (Engine::Time::frameCount() == 2) make();
+        };
+        switch (c.where) {
+            case Where::BeforeTheFirstFrame: make(); break;
+            case Where::EarlyPhaseOfFrame2: engine.runtime().AddSystem(Engine::FramePhase::Early, inFrame2); break;
+            case Where::FrameStepOfFrame2: {
+                auto& maker = Engine::GameObject::Create("maker").AddComponent<MakesInUpdate>();
+                maker.make = make;
+                maker.inFrame = 2;
+                break;
+            }
+            case Where::LatePhaseOfFrame2: engine.runtime().AddSystem(Engine::FramePhase::Late, inFrame2); break;
+            case Where::AfterFrame2: break;
+        }
+        engine.StepFrames(2, 0.25f);
+        if (c.where == Where::AfterFrame2) make();
+        ASSERT_TRUE(made);
+        engine.StepFrames(2, 0.25f);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.front(), c.expectedFirstFrame);
+        // Once a frame from then on.
+        for (std::size_t i = 1; i < frames.size(); ++i) EXPECT_EQ(frames[i], frames[i - 1] + 1);
+    }
 }
 
 TEST(Tween, TweenMadeInsideACallbackStartsNextFrame) {

@@ -1,0 +1,58 @@
+#include "engine/tween/TweenRunner.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+namespace {
+
+template <class F>
+void Guarded(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Exception(std::string(error.what()) + " (in " + what + ")");
+    } catch (...) {
+        Log::Exception(std::string("unknown exception (in ") + what + ")");
+    }
+}
+
+}  // namespace
+
+void TweenRunner::Advance(float delta, std::int64_t frameCount) {
+    // Tweens made by callbacks during this pass land past `count`; they are of this frame anyway.
+    const std::size_t count = tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<detail::TweenState> tween = tweens[i];
+        if (tween->finished || tween->madeInFrame >= frameCount) continue;
+        if (tween->linked && !tween->link) {
+            tween->finished = true;
+            continue;
+        }
+        if (!(delta > 0.0f)) continue;
+        Step(*tween, delta);
+    }
+    std::erase_if(tweens, [](const std::shared_ptr<detail::TweenState>& tween) { return tween->finished; });
+}
+
+void TweenRunner::Step(detail::TweenState& tween, float delta) {
+    tween.elapsed += delta;
+    const bool done = !(tween.duration > 0.0f) || tween.elapsed >= tween.duration;
+    float value = tween.to;
+    if (!done) {
+        const float t = tween.elapsed / tween.duration;
+        value = tween.from + (tween.to - tween.from) * (t * (2.0f - t));
+    }
+    if (tween.onUpdate) Guarded("tween update", [&] { tween.onUpdate(value); });
+    if (!done || tween.finished) return;
+    tween.finished = true;
+    // Moved out first: the callback may drop the last handle, or make new tweens.
+    const std::function<void()> complete = std::move(tween.onComplete);
+    if (complete) Guarded("tween completion", complete);
+}
+
+}  // namespace Engine
