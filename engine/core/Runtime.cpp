@@ -165,7 +165,9 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     schedulerService->BeginFrame();
     ++t.frameCount;
     t.unscaledDeltaTime = unscaled;
-    t.deltaTime = unscaled * t.timeScale;
+    // A stall is not replayed: scaled time (and with it the fixed steps) takes in at most the
+    // maximum delta of real time, while real time follows the clock.
+    t.deltaTime = std::min(unscaled, t.maximumDeltaTime) * t.timeScale;
     t.unscaledTime += unscaled;
     t.time += t.deltaTime;
 

@@ -8,7 +8,8 @@
 //   1. input: the platform's events become the frame's pointers, keys and text;
 //   2. early systems (the UI event system), before any frame step; then tweens advance;
 //   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime; each runs every fixed
-//      step, then the physics step (bodies, then trigger contacts);
+//      step, then the physics step (bodies, then trigger contacts). Scaled time takes in at most
+//      Time::maximumDeltaTime of a long frame (see Time.h);
 //   4. start steps of components that have not started, then every frame step (Update);
 //   5. routines waiting on the next frame, on seconds or on conditions resume;
 //   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
@@ -112,7 +113,8 @@ public:
     void SetClock(std::unique_ptr<IClock> newClock);
 
     // --- The loop ---
-    // Runs one frame whose real duration was unscaledDelta seconds.
+    // Runs one frame whose real duration was unscaledDelta seconds (scaled time takes in at most
+    // Time::maximumDeltaTime of it).
     FrameStats StepFrame(float unscaledDelta);
     // The app loses (true) or regains (false) the foreground: every component's background step.
     void SetBackground(bool paused);

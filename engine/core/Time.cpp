@@ -33,6 +33,15 @@ void Time::SetFixedDeltaTime(float value) noexcept {
     State().fixedDeltaTime = std::isfinite(value) && value > 0.0001f ? value : 0.0001f;
 }
 
+float Time::maximumDeltaTime() noexcept {
+    return Runtime::CurrentOrNull() ? State().maximumDeltaTime : TimeState{}.maximumDeltaTime;
+}
+
+void Time::SetMaximumDeltaTime(float value) noexcept {
+    if (Runtime::CurrentOrNull() == nullptr) return;
+    State().maximumDeltaTime = value >= 0.0001f ? value : 0.0001f;
+}
+
 int Time::frameCount() noexcept {
     return Runtime::CurrentOrNull() ? static_cast<int>(State().frameCount) : 0;
 }

@@ -3,6 +3,14 @@
 // Engine time of the current frame, read through static calls as game code expects. Values
 // change only between frames (and inside fixed steps, where deltaTime is fixedDeltaTime).
 // Backed by the current Runtime's TimeState.
+//
+// A long frame (a stall: a debugger, a dragged window, a slow load) counts as at most
+// maximumDeltaTime seconds of game time, so its time is not replayed as a burst of fixed steps:
+//   - capped: deltaTime (the real frame time, capped, then times timeScale), time, the fixed-step
+//     accumulation (so fixedTime), and everything that runs on scaled time (scaled waits, tweens,
+//     delayed destroys);
+//   - not capped: unscaledDeltaTime, unscaledTime and realtimeSinceStartup follow the wall clock,
+//     and so do real-time waits.
 
 #include <cstdint>
 
@@ -16,6 +24,7 @@ struct TimeState {
     double unscaledTime = 0.0;         // real seconds since start
     float timeScale = 1.0f;
     float fixedDeltaTime = 0.02f;
+    float maximumDeltaTime = 1.0f / 3.0f;   // the longest real frame time scaled time takes in
     double fixedTime = 0.0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
@@ -34,6 +43,9 @@ public:
     static void SetTimeScale(float value) noexcept;   // below 0 (or NaN) is taken as 0
     [[nodiscard]] static float fixedDeltaTime() noexcept;
     static void SetFixedDeltaTime(float value) noexcept;   // at least 0.0001
+    // Seconds; 1/3 by default. Below 0.0001 (or NaN) is taken as 0.0001.
+    [[nodiscard]] static float maximumDeltaTime() noexcept;
+    static void SetMaximumDeltaTime(float value) noexcept;
     [[nodiscard]] static int frameCount() noexcept;
 };
 

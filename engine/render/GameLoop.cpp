@@ -14,9 +14,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int platformFrameRate = 60;
-// A stall (a dragged window, a debugger) counts as at most this much time, so it does not
-// turn into a burst of fixed steps.
-constexpr double longestFrameSeconds = 1.0 / 3.0;
 
 }  // namespace
 
@@ -40,7 +37,8 @@ GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptio
             delta = *options.fixedDelta;
         } else {
             const Clock::time_point now = Clock::now();
-            delta = static_cast<float>(std::min(std::chrono::duration<double>(now - last).count(), longestFrameSeconds));
+            // The whole real time: the runtime caps what a stall adds to scaled time (Time.h).
+            delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
             last = now;
         }
         runtime.StepFrame(delta);

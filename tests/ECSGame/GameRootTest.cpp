@@ -101,6 +101,7 @@ TEST_F(GameRootTest, ClockKeepsMovingAfterDaysOfPlay) {
 }
 
 TEST_F(GameRootTest, AutosaveOnTheFirstFrameThenEveryIntervalOfGameTime) {
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     MakeRoot();
     engine.StepFrame(1.0f);
     EXPECT_EQ(MemorySave::saves, 1) << "the countdown starts at 0";
@@ -117,6 +118,7 @@ TEST_F(GameRootTest, AutosaveOnTheFirstFrameThenEveryIntervalOfGameTime) {
 }
 
 TEST_F(GameRootTest, TimeScalePauseStillUpdatesControllersWithDeltaZero) {
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     TestRoot& root = MakeRoot();
     engine.StepFrame(0.5f);
     GameTime::Pause();
@@ -195,6 +197,7 @@ TEST_F(GameRootTest, LoadedWorldSkipsTheNewGameStep) {
 }
 
 TEST_F(GameRootTest, PausedRootStandsStillButAutosaveStillCounts) {
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     TestRoot& root = MakeRoot();
     engine.StepFrame(1.0f);   // first save; the countdown is 60 again
     root.SetPaused(true);

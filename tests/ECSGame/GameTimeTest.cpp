@@ -91,6 +91,7 @@ TEST_F(GameTimeTest, BackgroundGapIsHandedOutWhileRunning) {
 }
 
 TEST_F(GameTimeTest, TotalsFollowGameTime) {
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     MakeRoot();
     engine.StepFrames(4, 0.5f);
     EXPECT_EQ(GameTimeController::totalOnlineTime(), 2.0f);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "foundation/Errors.h"
 #include "foundation/TargetPlatformUtils.h"
 #include "support/EngineFixture.h"
@@ -51,6 +52,7 @@ struct AnimatedObject {
 
 TEST(AnimUtils, IsPlayingUntilTheFirstPassEndsEvenForALoop) {
     AnimatedObject object;
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     EXPECT_TRUE(AnimUtils::IsPlaying(*object.animator));
     object.engine.StepFrame(0.9f);
     EXPECT_TRUE(AnimUtils::IsPlaying(*object.animator));

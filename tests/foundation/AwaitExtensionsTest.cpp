@@ -27,7 +27,10 @@ Task<int> EndsWhen(const bool& done, std::string failWith = {}) {
 // Each test gets a running engine (the registry reads its scaled game time) and an empty registry.
 class AwaitExtensionsTest : public ::testing::Test {
 protected:
-    AwaitExtensionsTest() { AwaitExtensions::ResetRegistry(); }
+    AwaitExtensionsTest() {
+        AwaitExtensions::ResetRegistry();
+        Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of a second stand for game time here, not stalls
+    }
     ~AwaitExtensionsTest() override { AwaitExtensions::ResetRegistry(); }
 
     // Whole seconds of scaled time: each frame is one second at time scale 1.

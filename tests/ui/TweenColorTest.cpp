@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
@@ -41,6 +42,7 @@ TEST(TweenColor, BlendsFromTheColourItHadWhenSwitchedOn) {
 
 TEST(TweenColor, SwitchedOffItPutsBackTheColourOfTheLastSwitchOn) {
     TestSupport::EngineFixture engine;
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     auto [image, tween] = MakeColorTween(Color::red, Color::blue);
     tween->PlayLooped();
     engine.StepFrame(0.25f);

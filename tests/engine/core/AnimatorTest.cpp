@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -29,6 +30,7 @@ struct AnimatorScene {
 
 TEST(Animator, StartsInTheDefaultStateAndCountsPassesInNormalisedTime) {
     AnimatorScene scene;
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     EXPECT_EQ(scene.animator->GetCurrentAnimatorStateInfo(0).name, "Idle");
     scene.engine.StepFrame(0.5f);
     EXPECT_FLOAT_EQ(scene.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);

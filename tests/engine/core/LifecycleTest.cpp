@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -278,8 +280,44 @@ TEST(FrameLoop, FixedStepsFollowScaledTime) {
     }
 }
 
+// A stall is not replayed: scaled time, and with it the fixed steps, takes in at most the maximum
+// delta of a frame, while real time follows the clock.
+TEST(FrameLoop, ALongFrameCountsAsAtMostTheMaximumDelta) {
+    struct Case {
+        const char* name;
+        float delta;
+        float timeScale;
+        std::optional<float> maximumDelta;   // none: the default
+        int expectedSteps;
+        float expectedDelta;
+    };
+    const Case cases[] = {
+        {"a 10 s stall", 10.0f, 1.0f, std::nullopt, 16, 1.0f / 3.0f},
+        {"a 10 s stall at half speed", 10.0f, 0.5f, std::nullopt, 8, 1.0f / 6.0f},
+        {"a 10 s stall while paused", 10.0f, 0.0f, std::nullopt, 0, 0.0f},
+        {"a 10 s stall with a cap of 1 s", 10.0f, 1.0f, 1.0f, 50, 1.0f},
+        {"a frame under the cap", 0.3f, 1.0f, std::nullopt, 15, 0.3f},
+        {"a frame just over a cap of 0.1 s", 0.15f, 1.0f, 0.1f, 5, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        Engine::Time::SetTimeScale(c.timeScale);
+        if (c.maximumDelta) Engine::Time::SetMaximumDeltaTime(*c.maximumDelta);
+        EXPECT_EQ(engine.StepFrame(c.delta).fixedSteps, c.expectedSteps);
+        EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), c.expectedDelta);
+        EXPECT_FLOAT_EQ(Engine::Time::time(), c.expectedDelta);
+        EXPECT_FLOAT_EQ(Engine::Time::unscaledDeltaTime(), c.delta);
+        EXPECT_FLOAT_EQ(Engine::Time::unscaledTime(), c.delta);
+        // The next ordinary frame goes on from there: nothing of the stall was kept back.
+        engine.StepFrame(0.02f);
+        EXPECT_FLOAT_EQ(Engine::Time::deltaTime(), 0.02f * c.timeScale);
+    }
+}
+
 TEST(FrameLoop, TimeAccumulatesScaledAndRealSeparately) {
     TestSupport::EngineFixture engine;
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     engine.StepFrame(0.5f);
     Engine::Time::SetTimeScale(0.0f);
     engine.StepFrame(0.5f);

@@ -9,6 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -142,6 +143,7 @@ TEST(SceneFrame, NormalsStayPerpendicularUnderScale) {
 
 TEST(SceneFrame, LightAndLiveDebugLines) {
     EngineFixture engine(RenderTests::RenderFixtureOptions());
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     SceneFrame frame;
     Engine::BuildSceneFrame(frame);
     EXPECT_FALSE(frame.hasLight);

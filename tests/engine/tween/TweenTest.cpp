@@ -54,6 +54,7 @@ TEST(Tween, EasesOutQuadraticallyOverScaledTimeAndCompletesOnceOnTheEndValue) {
         SCOPED_TRACE(c.name);
         TestSupport::EngineFixture engine;
         engine.runtime().time().timeScale = c.timeScale;
+        Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
         Calls calls;
         const TweenHandle tween = Record(calls, c.from, c.to, c.duration);
         EXPECT_TRUE(tween.IsActive());

@@ -70,6 +70,7 @@ TEST_F(VFXPoolTest, ShownEffectsReturnAfterTheirDurationOfGameTime) {
 }
 
 TEST_F(VFXPoolTest, AnEmptyQueueGrowsThePoolByOne) {
+    Engine::Time::SetMaximumDeltaTime(1.0f);   // frames of up to a second stand for game time here, not stalls
     VFXPool& pool = MakePool(1, 1.0f);
     pool.Show(Vector3{});
     EXPECT_EQ(pool.idleCount(), 0u);
