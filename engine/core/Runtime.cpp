@@ -175,7 +175,7 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     for (std::size_t i = 0; i < earlySystems.size(); ++i) {
         Guarded(nullptr, "early system", earlySystems[i]);
     }
-    Guarded(nullptr, "tweens", [&] { tweenService->Advance(t.deltaTime, t.frameCount); });
+    if (!tweenService->empty()) Guarded(nullptr, "tweens", [&] { tweenService->Advance(t.deltaTime, t.frameCount); });
     RunStarts();
     RunFixedSteps(stats);
     RunStarts();

@@ -134,12 +134,6 @@ void FrameScheduler::Compact(EntryList& list) {
 
 // --- Section: the frame ---
 
-void FrameScheduler::BeginFrame() noexcept {
-    if (inFrame) return;
-    inFrame = true;
-    ++frame;
-}
-
 void FrameScheduler::ResumeUpdateWaits(float newScaledDelta, float newUnscaledDelta) {
     HT_ASSERT(std::this_thread::get_id() == mainThread, "FrameScheduler: resumed on the main thread only");
     HT_ASSERT(!inPass, "FrameScheduler: ResumeUpdateWaits called from inside a pass");
@@ -214,13 +208,16 @@ void FrameScheduler::Post(std::function<void()> action) {
     if (!action) return;
     const std::lock_guard lock(postedMutex);
     posted.push_back(std::move(action));
+    anyPosted.store(true, std::memory_order_release);
 }
 
 void FrameScheduler::RunPosted() {
+    if (!anyPosted.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> batch;
     {
         const std::lock_guard lock(postedMutex);
         batch.swap(posted);
+        anyPosted.store(false, std::memory_order_relaxed);
     }
     // Functions posted while these run wait for the next frame.
     for (auto& action : batch) Guarded(action);
@@ -282,6 +279,7 @@ void FrameScheduler::CancelAll() {
     {
         const std::lock_guard lock(postedMutex);
         posted.clear();
+        anyPosted.store(false, std::memory_order_relaxed);
     }
     if (!inPass) {
         Compact(updateWaits);

@@ -20,6 +20,7 @@
 //     such a routine is never called again.
 // Post is the only member other threads may call.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -45,8 +46,12 @@ public:
     [[nodiscard]] static FrameScheduler* Current() noexcept;
     static void SetCurrent(FrameScheduler* scheduler) noexcept;
 
-    // A new frame begins: waits begun from here on sit this frame out.
-    void BeginFrame() noexcept;
+    // A new frame begins (nothing while one is running): waits begun from here on sit it out.
+    void BeginFrame() noexcept {
+        if (inFrame) return;
+        inFrame = true;
+        ++frame;
+    }
     // Runs the functions posted since the last call, then resumes the due waits on the next frame,
     // on scaled seconds (adding scaledDelta), on real seconds (adding unscaledDelta) and on conditions.
     // Begins a frame first when BeginFrame was not called since the last frame ended.
@@ -101,6 +106,8 @@ private:
 
     std::mutex postedMutex;
     std::vector<std::function<void()>> posted;
+    // Set with every Post, so that a frame with nothing posted takes no lock.
+    std::atomic<bool> anyPosted = false;
 };
 
 }  // namespace Engine

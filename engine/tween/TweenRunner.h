@@ -37,6 +37,7 @@ struct TweenState {
 class TweenRunner final {
 public:
     void Add(std::shared_ptr<detail::TweenState> tween) { tweens.push_back(std::move(tween)); }
+    [[nodiscard]] bool empty() const noexcept { return tweens.empty(); }
     // Advances every tween made before frame frameCount by delta seconds of scaled time; with no
     // time (paused) only dead links are looked at.
     void Advance(float delta, std::int64_t frameCount);
