@@ -14,6 +14,7 @@
 #include "engine/platform/Files.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneService.h"
+#include "foundation/BuildMode.h"
 #if POMVALE_HAS_WINDOW
 #include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/render/GameLoop.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
                          screenshot ? "" : "; --headless runs the game without one");
             return 1;
         }
+        // Debug lines and gizmos are a developer's view: develop builds only, as the build mode
+        // stands at each frame (the developer panel may switch it).
+        window->SetDebugShapesShown([] { return HalvernTools::BuildMode::develop(); });
         runtimeOptions.headless = false;
         runtimeOptions.clipboard = std::make_unique<Engine::SdlClipboard>();
     }

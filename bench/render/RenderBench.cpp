@@ -200,9 +200,10 @@ void BuildUiDrawListOnly(benchmark::State& state) {
     engine.StepFrame();
     Engine::detail::FontSet fonts;
     Engine::detail::UiDrawBuilder builder(fonts);
+    const std::vector<Engine::WorldSprite> noSprites;
     for (auto _ : state) {
-        const ImDrawList& list = builder.Build(Engine::UiSystem::drawList(), 540, 960, pictures);
-        benchmark::DoNotOptimize(list.VtxBuffer.Data);
+        const Engine::detail::UiFrame& ui = builder.Build(Engine::UiSystem::drawList(), noSprites, 540, 960, pictures);
+        benchmark::DoNotOptimize(ui.screen.vertices.data());
     }
     state.counters["ui_vertices"] = builder.stats().vertices;
 }

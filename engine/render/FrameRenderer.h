@@ -1,11 +1,13 @@
 #pragma once
 
 // Draws one frame of the running scene with OpenGL 3.3 core: each camera (in depth order) with
-// the mesh renderers lit by the scene's light and fogged by its settings, the live debug lines,
-// then the UI canvases over everything (ImGui draw lists as the drawing backend). The window makes
-// it on its GL context, which must stay current for the renderer's whole life. Main thread only.
+// the mesh renderers it sees, lit by the scene's light and fogged by its settings, then the world
+// canvases and sprite renderers with the scene's depth, then (when shown) the debug lines and
+// gizmos; then the screen canvases over everything. The window makes it on its GL context, which
+// must stay current for the renderer's whole life. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,10 +21,11 @@ struct RenderStats {
     double uiBuildMs = 0.0;      // turning the UI draw list into vertices, text included
     double submitMs = 0.0;       // uploading and issuing the GL commands, until they are queued
     int cameras = 0;
-    int meshInstances = 0;
+    int meshInstances = 0;       // drawn, summed over cameras
+    int culledInstances = 0;     // outside a camera's view, summed over cameras
     int drawCalls = 0;
     int debugLines = 0;
-    int uiItems = 0;
+    int uiItems = 0;             // graphics and sprite renderers drawn
     int uiVertices = 0;
 };
 
@@ -37,6 +40,9 @@ public:
     // Draws the current runtime's scene and UI into the framebuffer of width x height pixels.
     void Render(int width, int height);
     [[nodiscard]] const RenderStats& stats() const noexcept;
+    // Whether debug lines and gizmos are drawn, asked once a frame; the toolkit shows them in
+    // develop builds only. Without an answer (an empty function, the default) they are drawn.
+    void SetDebugShapesShown(std::function<bool()> shown);
     // The framebuffer as RGB bytes, the top row first; read after Render, before presenting.
     [[nodiscard]] std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 

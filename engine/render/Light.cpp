@@ -1,7 +1,7 @@
 #include "engine/render/Light.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/detail/EnabledList.h"
+#include "engine/core/detail/EnabledList.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/render/detail/EnabledList.h"
+#include "engine/core/detail/EnabledList.h"
 
 namespace Engine {
 namespace {

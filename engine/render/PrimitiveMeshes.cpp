@@ -1,5 +1,6 @@
 #include "engine/render/PrimitiveMeshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -7,8 +8,12 @@
 namespace Engine {
 namespace {
 
-constexpr int roundSegments = 24;   // around the y axis
-constexpr int sphereStacks = 16;    // pole to pole
+// Round shapes at each detail level: segments around the y axis, stacks from pole to pole.
+struct Tessellation {
+    int segments;
+    int stacks;
+};
+constexpr Tessellation detailLevels[primitiveDetailLevels] = {{24, 16}, {12, 8}, {8, 6}};
 
 std::uint32_t AddVertex(MeshData& mesh, Vector3 position, Vector3 normal) {
     mesh.vertices.push_back({position, normal.normalized()});
@@ -38,7 +43,7 @@ void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, 
 
 Vector3 Around(float angle, float radius, float y) { return {std::cos(angle) * radius, y, std::sin(angle) * radius}; }
 
-float SegmentAngle(int segment) { return static_cast<float>(segment) * 2.0f * Mathf::PI / static_cast<float>(roundSegments); }
+float SegmentAngle(int segment, int segments) { return static_cast<float>(segment) * 2.0f * Mathf::PI / static_cast<float>(segments); }
 
 MeshData Cube() {
     MeshData mesh;
@@ -59,24 +64,24 @@ MeshData Cube() {
 
 // Rings of a sphere of radius 0.5 from the top pole down; the upper half is lifted by lift and the
 // lower half lowered by it (a capsule; 0 for a sphere). Normals point away from each half's centre.
-MeshData RoundBody(float lift) {
+MeshData RoundBody(float lift, Tessellation detail) {
     MeshData mesh;
     std::vector<std::uint32_t> previous;
-    for (int stack = 0; stack <= sphereStacks; ++stack) {
-        const float polar = static_cast<float>(stack) * Mathf::PI / static_cast<float>(sphereStacks);
+    for (int stack = 0; stack <= detail.stacks; ++stack) {
+        const float polar = static_cast<float>(stack) * Mathf::PI / static_cast<float>(detail.stacks);
         const float y = std::cos(polar) * 0.5f;
         const float ring = std::sin(polar) * 0.5f;
         // The equator ring appears in both halves, so the straight part between them gets its own quads.
-        const int copies = (lift > 0.0f && stack == sphereStacks / 2) ? 2 : 1;
+        const int copies = (lift > 0.0f && stack == detail.stacks / 2) ? 2 : 1;
         for (int copy = 0; copy < copies; ++copy) {
-            const float shift = (stack < sphereStacks / 2 || (copies == 2 && copy == 0)) ? lift : -lift;
+            const float shift = (stack < detail.stacks / 2 || (copies == 2 && copy == 0)) ? lift : -lift;
             std::vector<std::uint32_t> current;
-            for (int segment = 0; segment <= roundSegments; ++segment) {
-                const Vector3 onSphere = Around(SegmentAngle(segment), ring, y);
+            for (int segment = 0; segment <= detail.segments; ++segment) {
+                const Vector3 onSphere = Around(SegmentAngle(segment, detail.segments), ring, y);
                 current.push_back(AddVertex(mesh, onSphere + Vector3{0.0f, shift, 0.0f}, onSphere));
             }
             if (!previous.empty()) {
-                for (int segment = 0; segment < roundSegments; ++segment) {
+                for (int segment = 0; segment < detail.segments; ++segment) {
                     const auto s = static_cast<std::size_t>(segment);
                     AddQuad(mesh, previous[s], previous[s + 1], current[s + 1], current[s]);
                 }
@@ -88,44 +93,46 @@ MeshData RoundBody(float lift) {
 }
 
 // A flat disc of radius 0.5 at height y facing along normal (up or down).
-void AddDisc(MeshData& mesh, float y, Vector3 normal) {
+void AddDisc(MeshData& mesh, float y, Vector3 normal, int segments) {
     const std::uint32_t centre = AddVertex(mesh, {0.0f, y, 0.0f}, normal);
     std::vector<std::uint32_t> rim;
-    for (int segment = 0; segment <= roundSegments; ++segment) rim.push_back(AddVertex(mesh, Around(SegmentAngle(segment), 0.5f, y), normal));
-    for (int segment = 0; segment < roundSegments; ++segment) {
+    for (int segment = 0; segment <= segments; ++segment) {
+        rim.push_back(AddVertex(mesh, Around(SegmentAngle(segment, segments), 0.5f, y), normal));
+    }
+    for (int segment = 0; segment < segments; ++segment) {
         AddTriangle(mesh, centre, rim[static_cast<std::size_t>(segment)], rim[static_cast<std::size_t>(segment) + 1]);
     }
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(int segments) {
     MeshData mesh;
     std::vector<std::uint32_t> top;
     std::vector<std::uint32_t> bottom;
-    for (int segment = 0; segment <= roundSegments; ++segment) {
-        const float angle = SegmentAngle(segment);
+    for (int segment = 0; segment <= segments; ++segment) {
+        const float angle = SegmentAngle(segment, segments);
         const Vector3 normal = Around(angle, 1.0f, 0.0f);
         top.push_back(AddVertex(mesh, Around(angle, 0.5f, 1.0f), normal));
         bottom.push_back(AddVertex(mesh, Around(angle, 0.5f, -1.0f), normal));
     }
-    for (std::size_t s = 0; s < static_cast<std::size_t>(roundSegments); ++s) AddQuad(mesh, top[s], top[s + 1], bottom[s + 1], bottom[s]);
-    AddDisc(mesh, 1.0f, Vector3::up);
-    AddDisc(mesh, -1.0f, Vector3::down);
+    for (std::size_t s = 0; s < static_cast<std::size_t>(segments); ++s) AddQuad(mesh, top[s], top[s + 1], bottom[s + 1], bottom[s]);
+    AddDisc(mesh, 1.0f, Vector3::up, segments);
+    AddDisc(mesh, -1.0f, Vector3::down, segments);
     return mesh;
 }
 
-MeshData Cone() {
+MeshData Cone(int segments) {
     MeshData mesh;
     // The side's normal leans up by the slope: radius 0.5 over height 1.
-    for (int segment = 0; segment < roundSegments; ++segment) {
-        const float a0 = SegmentAngle(segment);
-        const float a1 = SegmentAngle(segment + 1);
+    for (int segment = 0; segment < segments; ++segment) {
+        const float a0 = SegmentAngle(segment, segments);
+        const float a1 = SegmentAngle(segment + 1, segments);
         const float middle = (a0 + a1) * 0.5f;
         const std::uint32_t apex = AddVertex(mesh, {0.0f, 0.5f, 0.0f}, Around(middle, 1.0f, 0.5f));
         const std::uint32_t b0 = AddVertex(mesh, Around(a0, 0.5f, -0.5f), Around(a0, 1.0f, 0.5f));
         const std::uint32_t b1 = AddVertex(mesh, Around(a1, 0.5f, -0.5f), Around(a1, 1.0f, 0.5f));
         AddTriangle(mesh, apex, b0, b1);
     }
-    AddDisc(mesh, -0.5f, Vector3::down);
+    AddDisc(mesh, -0.5f, Vector3::down, segments);
     return mesh;
 }
 
@@ -141,14 +148,15 @@ MeshData Plane() {
 
 }  // namespace
 
-MeshData BuildPrimitiveMesh(PrimitiveMesh kind) {
+MeshData BuildPrimitiveMesh(PrimitiveMesh kind, int detail) {
+    const Tessellation level = detailLevels[std::clamp(detail, 0, primitiveDetailLevels - 1)];
     switch (kind) {
         case PrimitiveMesh::Cube: return Cube();
-        case PrimitiveMesh::Sphere: return RoundBody(0.0f);
-        case PrimitiveMesh::Cylinder: return Cylinder();
-        case PrimitiveMesh::Capsule: return RoundBody(0.5f);
+        case PrimitiveMesh::Sphere: return RoundBody(0.0f, level);
+        case PrimitiveMesh::Cylinder: return Cylinder(level.segments);
+        case PrimitiveMesh::Capsule: return RoundBody(0.5f, level);
         case PrimitiveMesh::Plane: return Plane();
-        case PrimitiveMesh::Cone: return Cone();
+        case PrimitiveMesh::Cone: return Cone(level.segments);
     }
     return Cube();
 }

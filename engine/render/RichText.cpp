@@ -106,6 +106,7 @@ std::optional<float> ParseSize(std::string_view value, float enclosing) {
 
 struct Style {
     bool bold = false;
+    bool italic = false;
     std::optional<Color> color;
     float size = 0.0f;
 };
@@ -114,18 +115,18 @@ class RunBuilder final {
 public:
     RunBuilder(float baseSize, std::vector<TextRun>& output) : runs(output) {
         runs.clear();
-        styles.push_back({false, std::nullopt, baseSize});
+        styles.push_back({false, false, std::nullopt, baseSize});
     }
 
     void Text(std::string_view text) {
         if (text.empty()) return;
         const Style& style = styles.back();
-        if (!runs.empty() && runs.back().bold == style.bold && runs.back().size == style.size &&
+        if (!runs.empty() && runs.back().bold == style.bold && runs.back().italic == style.italic && runs.back().size == style.size &&
             SameColor(runs.back().color, style.color)) {
             runs.back().text.append(text);
             return;
         }
-        runs.push_back({std::string(text), style.bold, style.color, style.size});
+        runs.push_back({std::string(text), style.bold, style.italic, style.color, style.size});
     }
 
     void Tag(std::string_view body) {
@@ -134,7 +135,7 @@ public:
         const std::size_t equals = body.find('=');
         const std::string name = LowerCopy(body.substr(0, equals));
         const std::string_view value = equals == std::string_view::npos ? std::string_view() : body.substr(equals + 1);
-        if (name != "b" && name != "color" && name != "size") return;
+        if (name != "b" && name != "i" && name != "color" && name != "size") return;
         if (closing) {
             Close(name);
             return;
@@ -142,6 +143,8 @@ public:
         Style style = styles.back();
         if (name == "b") {
             style.bold = true;
+        } else if (name == "i") {
+            style.italic = true;
         } else if (name == "color") {
             if (const auto color = ParseTextColor(value)) style.color = color;
         } else if (const auto size = ParseSize(value, style.size)) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Rich text as labels show it. <b>, <color=...> and <size=...> style the text up to their closing
-// forms (</b>, </color>, </size>); tags nest. Every other tag (<i>, <u> ...) is hidden and changes
-// nothing. A tag is "<", an optional "/", a letter or "#", then anything up to the next ">" with no
+// Rich text as labels show it. <b>, <i>, <color=...> and <size=...> style the text up to their
+// closing forms (</b>, </i>, </color>, </size>); tags nest. Every other tag (<u>, <s> ...) is hidden
+// and changes nothing. A tag is "<", an optional "/", a letter or "#", then anything up to the next ">" with no
 // "<" before it; what does not read as a tag is shown as text.
 //   <color=#rgb>, #rgba, #rrggbb, #rrggbbaa, or a name (red, white, orange ...), quotes allowed;
 //   <size=40> (canvas units, "px" allowed) or <size=150%> (of the enclosing size).
@@ -21,6 +21,7 @@ namespace Engine {
 struct TextRun {
     std::string text;              // UTF-8, without tags
     bool bold = false;
+    bool italic = false;
     std::optional<Color> color;    // none: the label's own colour
     float size = 0.0f;             // canvas units
 };

@@ -1,13 +1,21 @@
 #include "engine/render/SceneFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Gizmos.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/detail/GizmoShapes.h"
+#include "engine/ui/SpriteRenderer.h"
+
+// Sections: instances; what a camera sees; the frame.
 
 namespace Engine {
 namespace {
@@ -15,12 +23,14 @@ namespace {
 static_assert(sizeof(Matrix4x4) == 16 * sizeof(float), "matrices are copied to the GPU as 16 floats");
 static_assert(sizeof(MeshInstance) == 40 * sizeof(float));
 
-struct Transparent {
-    MeshInstance instance;
-    PrimitiveMesh mesh;
-    bool mirrored;
-    Vector3 centre;
-};
+// Smallest on-screen radius, in pixels, for each finer detail level of the round meshes: the
+// outline's facets stay about 10 pixels long or shorter, and small shapes are not made of
+// triangles of a pixel or two (which the rasteriser handles worst).
+constexpr float detailRadiusPixels[primitiveDetailLevels - 1] = {20.0f, 10.0f};
+
+// --- Section: instances ---
+
+using Placed = SceneFrameScratch::Placed;
 
 void CopyColor(float* to, Color color) {
     to[0] = color.r;
@@ -29,8 +39,8 @@ void CopyColor(float* to, Color color) {
     to[3] = color.a;
 }
 
-// The instance data of one renderer; mirrored says whether its matrix turns the mesh inside out.
-MeshInstance MakeInstance(const MeshRenderer& renderer, const Matrix4x4& model, bool& mirrored) {
+// The instance data of a mesh at model; mirrored says whether the matrix turns it inside out.
+MeshInstance MakeInstance(const Matrix4x4& model, Color color, Color emission, float smoothness, bool& mirrored) {
     MeshInstance instance{};
     std::memcpy(instance.model, &model, sizeof instance.model);
     const float m[3][3] = {{model.m00, model.m01, model.m02}, {model.m10, model.m11, model.m12}, {model.m20, model.m21, model.m22}};
@@ -51,28 +61,131 @@ MeshInstance MakeInstance(const MeshRenderer& renderer, const Matrix4x4& model, 
         for (int row = 0; row < 3; ++row) instance.normal[column * 4 + row] = cof[row][column];
         instance.normal[column * 4 + 3] = 0.0f;
     }
-    CopyColor(instance.color, renderer.color);
-    CopyColor(instance.emission, renderer.emissionColor);
-    instance.params[0] = std::clamp(renderer.smoothness, 0.0f, 1.0f);
+    CopyColor(instance.color, color);
+    CopyColor(instance.emission, emission);
+    instance.params[0] = std::clamp(smoothness, 0.0f, 1.0f);
     return instance;
 }
 
-void AddToGroups(std::vector<InstanceGroup>& groups, PrimitiveMesh mesh, bool mirrored, int index) {
-    if (!groups.empty() && groups.back().mesh == mesh && groups.back().mirrored == mirrored &&
-        groups.back().first + groups.back().count == index) {
-        ++groups.back().count;
-        return;
+MeshCandidate MakeCandidate(PrimitiveMesh mesh, const Matrix4x4& model, Color color, Color emission, float smoothness) {
+    MeshCandidate candidate;
+    candidate.instance = MakeInstance(model, color, emission, smoothness, candidate.mirrored);
+    candidate.mesh = mesh;
+    candidate.transparent = color.a < 0.999f;
+    const Bounds local = PrimitiveBounds(mesh);
+    const float scale = std::max({Vector3(model.m00, model.m10, model.m20).Magnitude(), Vector3(model.m01, model.m11, model.m21).Magnitude(),
+                                  Vector3(model.m02, model.m12, model.m22).Magnitude()});
+    candidate.centre = model.MultiplyPoint3x4(local.center);
+    candidate.radius = local.extents.Magnitude() * scale;
+    // Facets show on the round outline, so the detail follows the radius around the y axis.
+    candidate.screenRadius = std::max(local.extents.x, local.extents.z) * scale;
+    return candidate;
+}
+
+void AddToGroups(std::vector<InstanceGroup>& groups, const MeshCandidate& entry, int detail, int index) {
+    if (!groups.empty()) {
+        InstanceGroup& last = groups.back();
+        if (last.mesh == entry.mesh && last.detail == detail && last.mirrored == entry.mirrored && last.first + last.count == index) {
+            ++last.count;
+            return;
+        }
     }
-    groups.push_back({mesh, mirrored, index, 1});
+    groups.push_back({entry.mesh, detail, entry.mirrored, index, 1});
+}
+
+// --- Section: what a camera sees ---
+
+// The six planes of a view volume (x, y, z the inward normal, w the offset), from the rows of its
+// view-projection matrix.
+struct Frustum {
+    Vector4 planes[6];
+
+    explicit Frustum(const Matrix4x4& m) {
+        const Vector4 rows[4] = {m.GetRow(0), m.GetRow(1), m.GetRow(2), m.GetRow(3)};
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[axis * 2] = rows[3] + rows[axis];
+            planes[axis * 2 + 1] = rows[3] - rows[axis];
+        }
+        for (Vector4& plane : planes) {
+            const float length = Vector3(plane.x, plane.y, plane.z).Magnitude();
+            if (length > 0.0f) plane = plane / length;
+        }
+    }
+
+    [[nodiscard]] bool Sees(Vector3 centre, float radius) const {
+        for (const Vector4& plane : planes) {
+            if (plane.x * centre.x + plane.y * centre.y + plane.z * centre.z + plane.w < -radius) return false;
+        }
+        return true;
+    }
+};
+
+// The detail level for a round mesh of that radius (world units) at that clip-space w.
+int DetailFor(const MeshCandidate& entry, float w, const Matrix4x4& projection, float halfHeightPixels) {
+    if (!HasDetailLevels(entry.mesh)) return 0;
+    const float pixels = w > 1e-4f ? entry.screenRadius * std::fabs(projection.m11) / w * halfHeightPixels : Mathf::Infinity;
+    int detail = 0;
+    while (detail < primitiveDetailLevels - 1 && pixels < detailRadiusPixels[detail]) ++detail;
+    return detail;
+}
+
+void AddCameraInstances(SceneFrame& frame, CameraPass& pass, float halfHeightPixels) {
+    const std::vector<MeshCandidate>& candidates = frame.scratch.candidates;
+    std::vector<Placed>& opaque = frame.scratch.opaque;
+    std::vector<Placed>& transparent = frame.scratch.transparent;
+    const Frustum frustum(pass.viewProjection);
+    opaque.clear();
+    transparent.clear();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const MeshCandidate& entry = candidates[i];
+        if (!frustum.Sees(entry.centre, entry.radius)) {
+            ++frame.culledInstances;
+            continue;
+        }
+        const Vector4 clip = pass.viewProjection * Vector4(entry.centre, 1.0f);
+        const float depth = -pass.view.MultiplyPoint3x4(entry.centre).z;
+        const Placed placed{static_cast<int>(i), DetailFor(entry, clip.w, pass.projection, halfHeightPixels), depth};
+        (entry.transparent ? transparent : opaque).push_back(placed);
+    }
+    auto key = [&candidates](const Placed& placed) {
+        const MeshCandidate& entry = candidates[static_cast<std::size_t>(placed.candidate)];
+        return (static_cast<int>(entry.mesh) * primitiveDetailLevels + placed.detail) * 2 + (entry.mirrored ? 1 : 0);
+    };
+    std::stable_sort(opaque.begin(), opaque.end(), [&key](const Placed& a, const Placed& b) {
+        const int ka = key(a);
+        const int kb = key(b);
+        return ka != kb ? ka < kb : a.depth < b.depth;
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+    for (const Placed& placed : opaque) {
+        const MeshCandidate& entry = candidates[static_cast<std::size_t>(placed.candidate)];
+        AddToGroups(pass.opaqueGroups, entry, placed.detail, static_cast<int>(frame.instances.size()));
+        frame.instances.push_back(entry.instance);
+    }
+    for (const Placed& placed : transparent) {
+        const MeshCandidate& entry = candidates[static_cast<std::size_t>(placed.candidate)];
+        AddToGroups(pass.transparentGroups, entry, placed.detail, static_cast<int>(frame.instances.size()));
+        frame.instances.push_back(entry.instance);
+    }
+}
+
+// Solid gizmos read as shapes without a light and show their colour under any: half of it lit,
+// half of it glowing.
+MeshCandidate GizmoCandidate(const detail::GizmoSolid& solid) {
+    const Color half{solid.color.r * 0.5f, solid.color.g * 0.5f, solid.color.b * 0.5f, solid.color.a};
+    return MakeCandidate(solid.mesh, solid.model, half, half, 0.0f);
 }
 
 }  // namespace
 
-void BuildSceneFrame(SceneFrame& frame) {
+// --- Section: the frame ---
+
+void BuildSceneFrame(SceneFrame& frame, bool debugShapes) {
     frame.cameras.clear();
     frame.instances.clear();
-    frame.opaqueGroups.clear();
     frame.lines.clear();
+    frame.sprites.clear();
+    frame.culledInstances = 0;
     frame.settings = RenderSettings::values();
 
     if (const Light* light = Light::main()) {
@@ -84,32 +197,32 @@ void BuildSceneFrame(SceneFrame& frame) {
         frame.lightColor = Color::black;
     }
 
-    // Opaque instances sorted by mesh kind so each kind is one instanced draw.
     const std::vector<MeshRenderer*> renderers = MeshRenderer::allEnabled();
     frame.meshRenderers = static_cast<int>(renderers.size());
-    std::vector<Transparent> transparent;
-    struct Opaque {
-        int kind;
-        MeshInstance instance;
-    };
-    std::vector<Opaque> opaque;
-    opaque.reserve(renderers.size());
+    std::vector<MeshCandidate>& candidates = frame.scratch.candidates;
+    candidates.clear();
     for (const MeshRenderer* renderer : renderers) {
         if (!(renderer->color.a > 0.0f)) continue;
-        const Matrix4x4 model = renderer->transform().localToWorldMatrix();
-        bool mirrored = false;
-        MeshInstance instance = MakeInstance(*renderer, model, mirrored);
-        if (renderer->color.a < 0.999f) {
-            transparent.push_back({instance, renderer->mesh, mirrored, model.GetPosition()});
-        } else {
-            opaque.push_back({static_cast<int>(renderer->mesh) * 2 + (mirrored ? 1 : 0), instance});
+        candidates.push_back(MakeCandidate(renderer->mesh, renderer->transform().localToWorldMatrix(), renderer->color,
+                                           renderer->emissionColor, renderer->smoothness));
+    }
+
+    Debug::DropExpiredLines();
+    if (debugShapes) {
+        for (const DebugLine& line : Debug::RecordedLines()) detail::AddLine(frame.lines, line.from, line.to, line.color);
+        std::vector<detail::GizmoSolid> solids;
+        for (const GizmoCommand& shape : Gizmos::Recorded()) detail::AddGizmo(shape, frame.lines, solids);
+        for (const detail::GizmoSolid& solid : solids) {
+            if (solid.color.a > 0.0f) candidates.push_back(GizmoCandidate(solid));
         }
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Opaque& a, const Opaque& b) { return a.kind < b.kind; });
-    for (const Opaque& entry : opaque) {
-        AddToGroups(frame.opaqueGroups, static_cast<PrimitiveMesh>(entry.kind / 2), (entry.kind % 2) != 0,
-                    static_cast<int>(frame.instances.size()));
-        frame.instances.push_back(entry.instance);
+    Gizmos::Clear();
+
+    for (const SpriteRenderer* renderer : SpriteRenderer::allEnabled()) {
+        const Vector2 size = renderer->size();
+        if (size.x == 0.0f || size.y == 0.0f || !(renderer->color.a > 0.0f)) continue;
+        frame.sprites.push_back({renderer->sprite, renderer->transform().localToWorldMatrix(), size, renderer->color, renderer->flipX,
+                                 renderer->flipY, renderer->sortingOrder});
     }
 
     std::vector<Camera*> cameras = Camera::allCameras();
@@ -117,7 +230,6 @@ void BuildSceneFrame(SceneFrame& frame) {
     const Color background = frame.settings.backgroundColor ? *frame.settings.backgroundColor
                                                             : (cameras.empty() ? Color::black : cameras.front()->backgroundColor);
     frame.clearColor = background;
-    std::vector<std::pair<float, int>> order;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Camera& camera = *cameras[i];
         camera.RunBeforeRender();
@@ -128,27 +240,9 @@ void BuildSceneFrame(SceneFrame& frame) {
         pass.viewProjection = pass.projection * pass.view;
         pass.clearsColor = i == 0;
         pass.clearColor = background;
-        order.clear();
-        for (std::size_t k = 0; k < transparent.size(); ++k) {
-            const Vector3 inView = pass.view.MultiplyPoint3x4(transparent[k].centre);
-            order.emplace_back(inView.z, static_cast<int>(k));   // more negative is farther
-        }
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [depth, index] : order) {
-            const Transparent& entry = transparent[static_cast<std::size_t>(index)];
-            AddToGroups(pass.transparentGroups, entry.mesh, entry.mirrored, static_cast<int>(frame.instances.size()));
-            frame.instances.push_back(entry.instance);
-        }
+        AddCameraInstances(frame, pass, static_cast<float>(camera.pixelHeight()) * 0.5f);
         frame.cameras.push_back(std::move(pass));
         camera.RunAfterRender();
-    }
-
-    Debug::DropExpiredLines();
-    for (const DebugLine& line : Debug::RecordedLines()) {
-        LineVertex from{{line.from.x, line.from.y, line.from.z}, {line.color.r, line.color.g, line.color.b, line.color.a}};
-        LineVertex to{{line.to.x, line.to.y, line.to.z}, {line.color.r, line.color.g, line.color.b, line.color.a}};
-        frame.lines.push_back(from);
-        frame.lines.push_back(to);
     }
 }
 

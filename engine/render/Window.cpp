@@ -169,6 +169,8 @@ void Window::Present() {
     SDL_GL_SwapWindow(impl->window.get());
 }
 
+void Window::SetDebugShapesShown(std::function<bool()> shown) { impl->renderer->SetDebugShapesShown(std::move(shown)); }
+
 int Window::drawableWidth() const noexcept { return impl->metrics.drawableWidth; }
 int Window::drawableHeight() const noexcept { return impl->metrics.drawableHeight; }
 const RenderStats& Window::renderStats() const noexcept { return impl->renderer->stats(); }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ public:
     // Shows a message box over the window and waits until the player closes it; false (with a
     // warning in the log) when the desktop has none to show, as offscreen.
     bool ShowMessage(const std::string& title, const std::string& text);
+    // Whether the renderer draws debug lines and gizmos (see FrameRenderer::SetDebugShapesShown).
+    void SetDebugShapesShown(std::function<bool()> shown);
 
     [[nodiscard]] int drawableWidth() const noexcept;
     [[nodiscard]] int drawableHeight() const noexcept;

@@ -1,6 +1,13 @@
 #include "engine/ui/SpriteRenderer.h"
 
+#include "engine/core/detail/EnabledList.h"
+
 namespace Engine {
+namespace {
+
+detail::EnabledList<SpriteRenderer> enabledRenderers;
+
+}  // namespace
 
 Vector2 SpriteRenderer::size() const {
     const Sprite* picture = sprite.Get();
@@ -8,5 +15,10 @@ Vector2 SpriteRenderer::size() const {
     const float pixelsPerUnit = picture->pixelsPerUnit > 0.0f ? picture->pixelsPerUnit : 100.0f;
     return picture->size / pixelsPerUnit;
 }
+
+std::vector<SpriteRenderer*> SpriteRenderer::allEnabled() { return enabledRenderers.Alive(); }
+
+void SpriteRenderer::OnEnable() { enabledRenderers.Add(this); }
+void SpriteRenderer::OnDisable() { enabledRenderers.Remove(this); }
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 #endif
 #include <GL/glcorearb.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -71,6 +73,27 @@ using GlProgram = GlName<DeleteProgram>;
 // Compiles and links a program; an empty program (name 0) and the compiler's message in error
 // when it fails.
 [[nodiscard]] GlProgram BuildProgram(const char* vertexSource, const char* fragmentSource, std::string& error);
+
+// A buffer filled anew every frame: it grows to the largest size asked for and is otherwise
+// rewritten in place, so the driver does not allocate (and the system zero) fresh memory each time.
+class StreamBuffer final {
+public:
+    // Binds the buffer to target and puts the bytes at its start.
+    void Upload(GLenum target, std::size_t bytes, const void* data) {
+        if (buffer.get() == 0) buffer = MakeBuffer();
+        glBindBuffer(target, buffer.get());
+        if (bytes > capacity) {
+            capacity = std::max(bytes, capacity * 2);
+            glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
+        }
+        if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    }
+    [[nodiscard]] GLuint get() const noexcept { return buffer.get(); }
+
+private:
+    GlBuffer buffer;
+    std::size_t capacity = 0;
+};
 
 // The byte offset as GL's pointer-typed offset argument.
 [[nodiscard]] inline const void* GlOffset(std::size_t bytes) noexcept { return reinterpret_cast<const void*>(bytes); }

@@ -138,4 +138,33 @@ std::vector<Vector2> FillPolygon(Image::FillMethod method, int fillOrigin, bool 
     return {};
 }
 
+void TileRect(const Rect& rect, Vector2 tileSize, std::vector<Tile>& tiles) {
+    tiles.clear();
+    if (!(rect.width > 0.0f) || !(rect.height > 0.0f) || !(tileSize.x > 0.0f) || !(tileSize.y > 0.0f)) return;
+    if (!std::isfinite(rect.width) || !std::isfinite(rect.height)) return;
+    auto count = [](float length, float tile) { return std::ceil(static_cast<double>(length) / static_cast<double>(tile)); };
+    const double needed = count(rect.width, tileSize.x) * count(rect.height, tileSize.y);
+    if (needed > static_cast<double>(maxTiles)) {
+        // Growing both sides by the square root of the excess brings the count down to the limit
+        // (the ceilings may leave it a little above; one more step of growth settles it).
+        float grow = static_cast<float>(std::sqrt(needed / static_cast<double>(maxTiles)));
+        while (count(rect.width, tileSize.x * grow) * count(rect.height, tileSize.y * grow) > static_cast<double>(maxTiles)) {
+            grow *= 1.05f;
+        }
+        tileSize = tileSize * grow;
+    }
+    const int columns = static_cast<int>(count(rect.width, tileSize.x));
+    const int rows = static_cast<int>(count(rect.height, tileSize.y));
+    tiles.reserve(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const float y0 = rect.y + static_cast<float>(row) * tileSize.y;
+        const float y1 = std::min(y0 + tileSize.y, rect.yMax());
+        for (int column = 0; column < columns; ++column) {
+            const float x0 = rect.x + static_cast<float>(column) * tileSize.x;
+            const float x1 = std::min(x0 + tileSize.x, rect.xMax());
+            tiles.push_back({{x0, y0}, {x1, y1}, {0.0f, 0.0f}, {(x1 - x0) / tileSize.x, (y1 - y0) / tileSize.y}});
+        }
+    }
+}
+
 }  // namespace Engine::detail

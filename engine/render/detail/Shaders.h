@@ -5,8 +5,9 @@
 //     and smoothness; lit by one directional light plus ambient, with a highlight, then fogged by
 //     the depth in front of the camera exactly as RenderSettings::FogAmount says;
 //   - lines: debug lines with a colour per vertex;
-//   - ui: ImGui vertices in screen pixels times the bound texture (the font atlas reads as white
-//     with its coverage as alpha).
+//   - ui: UI vertices through a projection (screen pixels to clip space, or a camera's view and
+//     projection for the world mesh), coloured by the font atlas (white, its coverage as alpha)
+//     or by the draw's picture, as each vertex says.
 
 namespace Engine::detail {
 
@@ -25,32 +26,26 @@ layout(location = 10) in vec4 iEmission;
 layout(location = 11) in vec4 iParams;
 uniform mat4 uViewProjection;
 uniform mat4 uView;
-out vec3 vWorld;
+out vec4 vWorld;           // xyz the position, w the depth in front of the camera
 out vec3 vNormal;
-out float vDepth;
-out vec4 vColor;
-out vec3 vEmission;
-out float vSmoothness;
+flat out vec4 vColor;
+flat out vec4 vEmission;   // rgb the emission, a the smoothness
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vWorld = vec4(world.xyz, -(uView * world).z);
     vNormal = mat3(iNormal0.xyz, iNormal1.xyz, iNormal2.xyz) * aNormal;
-    vDepth = -(uView * world).z;
     vColor = iColor;
-    vEmission = iEmission.rgb;
-    vSmoothness = iParams.x;
+    vEmission = vec4(iEmission.rgb, iParams.x);
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* meshFragmentShader = R"(#version 330 core
-in vec3 vWorld;
+in vec4 vWorld;
 in vec3 vNormal;
-in float vDepth;
-in vec4 vColor;
-in vec3 vEmission;
-in float vSmoothness;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -63,12 +58,13 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 toEye = normalize(uCameraPosition - vWorld.xyz);
     vec3 halfway = normalize(uToLight + toEye);
-    float shininess = mix(4.0, 96.0, vSmoothness);
-    float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), shininess) * vSmoothness * 0.5 : 0.0;
-    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight + vEmission;
-    float d = max(vDepth, 0.0);
+    float smoothness = vEmission.a;
+    float shininess = mix(4.0, 96.0, smoothness);
+    float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), shininess) * smoothness * 0.5 : 0.0;
+    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight + vEmission.rgb;
+    float d = max(vWorld.w, 0.0);
     float visible = 1.0;
     if (uFogMode == 1) {
         float span = uFog.y - uFog.x;
@@ -102,25 +98,41 @@ void main() { outColor = vColor; }
 )";
 
 inline constexpr const char* uiVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aFromPicture;
 uniform mat4 uProjection;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;
+flat out float vFromPicture;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+    vFromPicture = aFromPicture;
+    gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
 
+// Every shape the UI emits has one colour and reads one texture, so both are flat; the choice of
+// texture is then the same over each 2 x 2 block of pixels, where the texture's level of detail
+// is worked out.
 inline constexpr const char* uiFragmentShader = R"(#version 330 core
 in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
+flat in vec4 vColor;
+flat in float vFromPicture;
+uniform sampler2D uAtlas;
+uniform sampler2D uPicture;
 out vec4 outColor;
-void main() { outColor = vColor * texture(uTexture, vUv); }
+void main() {
+    vec4 texel;
+    if (vFromPicture > 0.5) {
+        texel = texture(uPicture, vUv);
+    } else {
+        texel = texture(uAtlas, vUv);
+    }
+    outColor = vColor * texel;
+}
 )";
 
 }  // namespace Engine::detail

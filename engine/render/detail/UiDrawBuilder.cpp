@@ -3,54 +3,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include <imgui_internal.h>
+
 #include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RichText.h"
 #include "engine/render/detail/FontSet.h"
-#include "engine/render/detail/PictureShapes.h"
+#include "engine/render/detail/UiMapper.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 
-// Sections: mapping canvas space to the screen; the build; images; labels.
+// Sections: mapping and clips; the build; vertices; sprite renderers; labels. Images are drawn in
+// UiDrawBuilderImages.cpp.
 
 namespace Engine::detail {
-
-// --- Section: mapping canvas space to the screen ---
-
-// From a graphic's local space (y up) to screen pixels (y down): an affine map for an overlay
-// canvas, a projection through the camera otherwise.
-struct UiMapper {
-    bool projected = false;
-    float height = 0.0f;
-    float width = 0.0f;
-    // Overlay: screen = (a x + b y + tx, height - (c x + d y + ty)).
-    float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
-    Matrix4x4 world;
-    Matrix4x4 viewProjection;
-
-    [[nodiscard]] ImVec2 Map(float x, float y) const {
-        if (!projected) return {a * x + b * y + tx, height - (c * x + d * y + ty)};
-        const Vector3 point = world.MultiplyPoint3x4({x, y, 0.0f});
-        const Vector4 clip = viewProjection * Vector4(point.x, point.y, point.z, 1.0f);
-        const float w = clip.w > 1e-6f ? clip.w : 1e-6f;
-        return {(clip.x / w * 0.5f + 0.5f) * width, height - (clip.y / w * 0.5f + 0.5f) * height};
-    }
-    // Whether the local point lies in front of the camera (always for an overlay).
-    [[nodiscard]] bool InFront(float x, float y) const {
-        if (!projected) return true;
-        const Vector3 point = world.MultiplyPoint3x4({x, y, 0.0f});
-        return (viewProjection * Vector4(point.x, point.y, point.z, 1.0f)).w > 1e-4f;
-    }
-    [[nodiscard]] bool RectInFront(const Rect& rect) const {
-        return InFront(rect.xMin(), rect.yMin()) && InFront(rect.xMax(), rect.yMin()) && InFront(rect.xMax(), rect.yMax()) &&
-               InFront(rect.xMin(), rect.yMax());
-    }
-};
-
 namespace {
 
-ImU32 Pack(Color color) {
+// How far an italic glyph leans: its top moves right by this much of its height above the baseline.
+constexpr float italicSlant = 0.21f;
+
+bool SameRect(const ImVec4& a, const ImVec4& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+}  // namespace
+
+ImU32 PackColor(Color color) {
     auto channel = [](float value) -> ImU32 {
         // NaN and values outside 0..1 end at the nearest end.
         if (!(value > 0.0f)) return 0;
@@ -60,29 +39,9 @@ ImU32 Pack(Color color) {
     return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a));
 }
 
-ImTextureID TextureOf(const ImFontAtlas& atlas) { return atlas.TexID; }
+// --- Section: mapping and clips ---
 
-Rect FitAspect(const Rect& rect, float aspect) {
-    if (!(aspect > 0.0f) || rect.width <= 0.0f || rect.height <= 0.0f) return rect;
-    Rect fitted = rect;
-    if (rect.width / rect.height > aspect) {
-        fitted.width = rect.height * aspect;
-        fitted.x = rect.x + (rect.width - fitted.width) * 0.5f;
-    } else {
-        fitted.height = rect.width / aspect;
-        fitted.y = rect.y + (rect.height - fitted.height) * 0.5f;
-    }
-    return fitted;
-}
-
-}  // namespace
-
-// --- Section: the build ---
-
-UiDrawBuilder::UiDrawBuilder(FontSet& fontSet) : fonts(fontSet), list(&shared) {
-    shared.InitialFlags = ImDrawListFlags_AntiAliasedLines | ImDrawListFlags_AntiAliasedFill | ImDrawListFlags_AllowVtxOffset;
-    shared.SetCircleTessellationMaxError(0.3f);
-}
+UiDrawBuilder::UiDrawBuilder(FontSet& fontSet) : fonts(fontSet) {}
 
 UiDrawBuilder::~UiDrawBuilder() = default;
 
@@ -91,7 +50,7 @@ bool UiDrawBuilder::MapperFor(const UiDrawList& source, int batch, const Matrix4
     mapper.width = static_cast<float>(screenWidth);
     mapper.height = static_cast<float>(screenHeight);
     if (drawBatch.overlay) {
-        mapper.projected = false;
+        mapper.mode = UiMapper::Mode::Overlay;
         mapper.a = world.m00;
         mapper.b = world.m01;
         mapper.tx = world.m03;
@@ -100,91 +59,23 @@ bool UiDrawBuilder::MapperFor(const UiDrawList& source, int batch, const Matrix4
         mapper.ty = world.m13;
         return true;
     }
+    const bool inWorld = drawBatch.renderMode == RenderMode::WorldSpace;
     const auto at = static_cast<std::size_t>(batch);
     if (batchState[at] == 0) {
         const Camera* camera = drawBatch.camera.Get();
+        if (camera == nullptr && inWorld) {
+            // Any camera judges text sizes well enough; every camera draws the canvas.
+            const std::vector<Camera*> cameras = Camera::allCameras();
+            if (!cameras.empty()) camera = cameras.front();
+        }
         batchState[at] = camera != nullptr ? 1 : -1;
         if (camera != nullptr) batchViewProjection[at] = camera->projectionMatrix() * camera->worldToCameraMatrix();
     }
-    if (batchState[at] < 0) return false;
-    mapper.projected = true;
     mapper.world = world;
-    mapper.viewProjection = batchViewProjection[at];
-    return true;
-}
-
-void UiDrawBuilder::PrepareFonts(const UiDrawList& source) {
-    for (const UiDrawItem& item : source.items) {
-        const auto* label = dynamic_cast<const Label*>(item.graphic.Get());
-        if (label == nullptr) continue;
-        if (const Font* font = label->font.Get(); font != nullptr && !font->file.empty()) fonts.Require(font->file);
-    }
-}
-
-const ImDrawList& UiDrawBuilder::Build(const UiDrawList& source, int width, int height, ISpritePictures& sprites) {
-    // Fonts named for the first time join the atlas before any glyph is placed with it.
-    PrepareFonts(source);
-    ImFontAtlas& atlas = fonts.atlas();
-    atlasTexture = TextureOf(atlas);
-    shared.Font = atlas.Fonts.empty() ? nullptr : atlas.Fonts[0];
-    shared.FontSize = shared.Font != nullptr ? shared.Font->FontSize : 13.0f;
-    shared.TexUvWhitePixel = atlas.TexUvWhitePixel;
-    shared.TexUvLines = atlas.TexUvLines;
-    screenWidth = std::max(width, 1);
-    screenHeight = std::max(height, 1);
-    shared.ClipRectFullscreen = ImVec4(0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-
-    list._ResetForNewFrame();
-    list.PushClipRectFullScreen();
-    list.PushTextureID(atlasTexture);
-    currentTexture = atlasTexture;
-    texturePushed = false;
-    currentClip = shared.ClipRectFullscreen;
-    clipPushed = false;
-    batchViewProjection.assign(source.batches.size(), Matrix4x4::identity);
-    batchState.assign(source.batches.size(), 0);
-    clipCache.assign(source.clips.size(), ImVec4());
-    clipState.assign(source.clips.size(), 0);
-    lastStats = {};
-
-    for (const UiDrawItem& item : source.items) {
-        const Graphic* graphic = item.graphic.Get();
-        if (graphic == nullptr || !graphic->isActiveAndEnabled() || !(item.alpha > 0.0f)) continue;
-        UiMapper mapper;
-        if (!MapperFor(source, item.batch, item.world, mapper)) continue;
-        if (!mapper.RectInFront(item.rect)) continue;
-        ImVec4 clip = shared.ClipRectFullscreen;
-        if (item.clip >= 0 && !ClipFor(source, item.clip, item.batch, clip)) continue;
-        SetClip(clip);
-        const int verticesBefore = list.VtxBuffer.Size;
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            DrawImage(*image, item, mapper, sprites);
-        } else if (const auto* label = dynamic_cast<const Label*>(graphic)) {
-            DrawLabel(*label, item, mapper);
-        }
-        if (list.VtxBuffer.Size > verticesBefore) ++lastStats.items;
-    }
-    if (texturePushed) list.PopTextureID();
-    if (clipPushed) list.PopClipRect();
-    list._PopUnusedDrawCmd();
-    lastStats.vertices = list.VtxBuffer.Size;
-    return list;
-}
-
-void UiDrawBuilder::SetTexture(ImTextureID texture) {
-    if (texture == currentTexture) return;
-    if (texturePushed) list.PopTextureID();
-    texturePushed = texture != atlasTexture;
-    if (texturePushed) list.PushTextureID(texture);
-    currentTexture = texture;
-}
-
-void UiDrawBuilder::SetClip(const ImVec4& clip) {
-    if (clip.x == currentClip.x && clip.y == currentClip.y && clip.z == currentClip.z && clip.w == currentClip.w) return;
-    if (clipPushed) list.PopClipRect();
-    clipPushed = true;
-    list.PushClipRect(ImVec2(clip.x, clip.y), ImVec2(clip.z, clip.w), false);
-    currentClip = clip;
+    mapper.hasCamera = batchState[at] > 0;
+    if (mapper.hasCamera) mapper.viewProjection = batchViewProjection[at];
+    mapper.mode = inWorld ? UiMapper::Mode::World : UiMapper::Mode::Projected;
+    return inWorld || mapper.hasCamera;
 }
 
 // The screen rectangle of a mask clip and every mask above it; false when nothing of it shows.
@@ -193,21 +84,13 @@ bool UiDrawBuilder::ClipFor(const UiDrawList& source, int clip, int batch, ImVec
     if (clipState[at] == 0) {
         const UiClip& mask = source.clips[at];
         UiMapper mapper;
-        ImVec4 box = shared.ClipRectFullscreen;
+        ImVec4 box = fullScreen;
         bool visible = MapperFor(source, batch, mask.world, mapper) && mapper.RectInFront(mask.rect);
         if (visible) {
-            const ImVec2 corners[4] = {mapper.Map(mask.rect.xMin(), mask.rect.yMin()), mapper.Map(mask.rect.xMax(), mask.rect.yMin()),
-                                       mapper.Map(mask.rect.xMax(), mask.rect.yMax()), mapper.Map(mask.rect.xMin(), mask.rect.yMax())};
-            ImVec4 own(corners[0].x, corners[0].y, corners[0].x, corners[0].y);
-            for (const ImVec2& corner : corners) {
-                own.x = std::min(own.x, corner.x);
-                own.y = std::min(own.y, corner.y);
-                own.z = std::max(own.z, corner.x);
-                own.w = std::max(own.w, corner.y);
-            }
-            ImVec4 outer = shared.ClipRectFullscreen;
+            box = ScreenBox(mapper, mask.rect);
+            ImVec4 outer = fullScreen;
             if (mask.parent >= 0) visible = ClipFor(source, mask.parent, batch, outer);
-            box = ImVec4(std::max(own.x, outer.x), std::max(own.y, outer.y), std::min(own.z, outer.z), std::min(own.w, outer.w));
+            box = ImVec4(std::max(box.x, outer.x), std::max(box.y, outer.y), std::min(box.z, outer.z), std::min(box.w, outer.w));
             visible = visible && box.z > box.x && box.w > box.y;
         }
         clipCache[at] = box;
@@ -217,102 +100,182 @@ bool UiDrawBuilder::ClipFor(const UiDrawList& source, int clip, int batch, ImVec
     return clipState[at] > 0;
 }
 
-void UiDrawBuilder::EmitQuad(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, ImU32 color) {
-    if (high.x <= low.x || high.y <= low.y) return;
-    list.PrimReserve(6, 4);
-    const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
-    list.PrimWriteIdx(base);
-    list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1));
-    list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
-    list.PrimWriteIdx(base);
-    list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2));
-    list.PrimWriteIdx(static_cast<ImDrawIdx>(base + 3));
-    list.PrimWriteVtx(mapper.Map(low.x, low.y), uvLow, color);
-    list.PrimWriteVtx(mapper.Map(high.x, low.y), ImVec2(uvHigh.x, uvLow.y), color);
-    list.PrimWriteVtx(mapper.Map(high.x, high.y), uvHigh, color);
-    list.PrimWriteVtx(mapper.Map(low.x, high.y), ImVec2(uvLow.x, uvHigh.y), color);
+// --- Section: the build ---
+
+void UiDrawBuilder::PrepareFonts(const UiDrawList& source) {
+    for (const UiDrawItem& item : source.items) {
+        const auto* label = dynamic_cast<const Label*>(item.graphic.Get());
+        if (label == nullptr) continue;
+        if (const Font* font = label->font.Get(); font != nullptr && !font->file.empty()) fonts.Require(font->file);
+    }
 }
 
-// A fan over points of the unit square (x right, y up) stretched over rect; the texture follows
+const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<WorldSprite>& sprites, int width, int height,
+                                    ISpritePictures& pictures) {
+    // Fonts named for the first time join the atlas before any glyph is placed with it.
+    PrepareFonts(source);
+    whiteUv = fonts.atlas().TexUvWhitePixel;
+    screenWidth = std::max(width, 1);
+    screenHeight = std::max(height, 1);
+    fullScreen = ImVec4(0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    for (UiMesh* each : {&frame.screen, &frame.world}) {
+        each->vertices.clear();
+        each->indices.clear();
+        each->draws.clear();
+    }
+    frame.blocks.clear();
+    frame.worldClips = source.clips;
+    batchViewProjection.assign(source.batches.size(), Matrix4x4::identity);
+    batchState.assign(source.batches.size(), 0);
+    clipCache.assign(source.clips.size(), ImVec4());
+    clipState.assign(source.clips.size(), 0);
+    lastStats = {};
+
+    int blockBatch = -1;
+    for (const UiDrawItem& item : source.items) {
+        const Graphic* graphic = item.graphic.Get();
+        if (graphic == nullptr || !graphic->isActiveAndEnabled() || !(item.alpha > 0.0f)) continue;
+        UiMapper mapper;
+        if (!MapperFor(source, item.batch, item.world, mapper)) continue;
+        if (!mapper.RectInFront(item.rect)) continue;
+        if (mapper.mode == UiMapper::Mode::World) {
+            if (item.batch != blockBatch) {
+                const Canvas* canvas = source.batches[static_cast<std::size_t>(item.batch)].canvas.Get();
+                StartBlock(canvas != nullptr ? canvas->transform().position() : item.world.GetPosition(),
+                           source.batches[static_cast<std::size_t>(item.batch)].sortingOrder);
+                blockBatch = item.batch;
+            }
+            SetClip(fullScreen, item.clip);
+        } else {
+            EndBlock();
+            blockBatch = -1;
+            mesh = &frame.screen;
+            ImVec4 clip = fullScreen;
+            if (item.clip >= 0 && !ClipFor(source, item.clip, item.batch, clip)) continue;
+            SetClip(clip, -1);
+        }
+        const std::size_t verticesBefore = mesh->vertices.size();
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            DrawImage(*image, item, mapper, pictures);
+        } else if (const auto* label = dynamic_cast<const Label*>(graphic)) {
+            DrawLabel(*label, item, mapper);
+        }
+        if (mesh->vertices.size() > verticesBefore) ++lastStats.items;
+    }
+    for (const WorldSprite& sprite : sprites) {
+        StartBlock(sprite.world.GetPosition(), sprite.sortingOrder);
+        blockBatch = -1;
+        SetClip(fullScreen, -1);
+        const std::size_t verticesBefore = mesh->vertices.size();
+        DrawSprite(sprite, pictures);
+        if (mesh->vertices.size() > verticesBefore) ++lastStats.items;
+    }
+    EndBlock();
+    mesh = nullptr;
+    lastStats.vertices = static_cast<int>(frame.screen.vertices.size() + frame.world.vertices.size());
+    return frame;
+}
+
+void UiDrawBuilder::StartBlock(Vector3 anchor, int sortingOrder) {
+    EndBlock();
+    mesh = &frame.world;
+    WorldBlock block;
+    block.anchor = anchor;
+    block.sortingOrder = sortingOrder;
+    block.firstDraw = static_cast<int>(frame.world.draws.size());
+    frame.blocks.push_back(block);
+    blockOpen = true;
+}
+
+void UiDrawBuilder::EndBlock() {
+    if (!blockOpen) return;
+    blockOpen = false;
+    WorldBlock& block = frame.blocks.back();
+    block.drawCount = static_cast<int>(frame.world.draws.size()) - block.firstDraw;
+    if (block.drawCount == 0) frame.blocks.pop_back();
+}
+
+void UiDrawBuilder::SetClip(const ImVec4& clip, int worldClip) {
+    currentClip = clip;
+    currentWorldClip = worldClip;
+}
+
+// --- Section: vertices ---
+
+// The draw the next vertices join: the last one while its clip and picture fit (one that read
+// only the atlas takes the picture on), else a new one.
+UiDraw& UiDrawBuilder::DrawFor(ImTextureID picture) {
+    std::vector<UiDraw>& draws = mesh->draws;
+    const auto at = static_cast<std::uint32_t>(mesh->indices.size());
+    const int blockStart = mesh == &frame.world && !frame.blocks.empty() ? frame.blocks.back().firstDraw : 0;
+    if (static_cast<int>(draws.size()) > blockStart) {
+        UiDraw& last = draws.back();
+        const bool sameClip = mesh == &frame.world ? last.clip == currentWorldClip : SameRect(last.clipRect, currentClip);
+        if (sameClip && last.firstIndex + last.indexCount == at &&
+            (picture == nullptr || last.picture == nullptr || last.picture == picture)) {
+            if (picture != nullptr) last.picture = picture;
+            return last;
+        }
+    }
+    draws.push_back({picture, currentClip, currentWorldClip, at, 0});
+    return draws.back();
+}
+
+void UiDrawBuilder::EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture, ImU32 color) {
+    UiDraw& draw = DrawFor(picture ? itemPicture : nullptr);
+    const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = mapper.Map(corners[i].x, corners[i].y);
+        mesh->vertices.push_back({{p.x, p.y, p.z}, {uvs[i].x, uvs[i].y}, color, picture ? 1.0f : 0.0f});
+    }
+    mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    draw.indexCount += 6;
+}
+
+// A rectangle from low to high (local, y up); uvLow goes with the low corner.
+void UiDrawBuilder::EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture,
+                             ImU32 color) {
+    if (high.x <= low.x || high.y <= low.y) return;
+    const Vector2 corners[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    const ImVec2 uvs[4] = {uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}};
+    EmitQuad(mapper, corners, uvs, picture, color);
+}
+
+// A fan over points of the unit square (x right, y up) stretched over rect; the picture follows
 // the points unless untextured (the atlas's white pixel).
 void UiDrawBuilder::EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints, bool textured,
                             ImU32 color) {
     const int count = static_cast<int>(unitPoints.size());
     if (count < 3) return;
-    list.PrimReserve((count - 2) * 3, count);
-    const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    UiDraw& draw = DrawFor(textured ? itemPicture : nullptr);
+    const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int i = 1; i + 1 < count; ++i) {
-        list.PrimWriteIdx(base);
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
-        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+        mesh->indices.insert(mesh->indices.end(), {base, base + static_cast<std::uint32_t>(i), base + static_cast<std::uint32_t>(i) + 1});
     }
     for (const Vector2 point : unitPoints) {
-        const ImVec2 uv = textured ? ImVec2(point.x, 1.0f - point.y) : shared.TexUvWhitePixel;
-        list.PrimWriteVtx(mapper.Map(rect.x + point.x * rect.width, rect.y + point.y * rect.height), uv, color);
+        const ImVec2 uv = textured ? ImVec2(point.x, 1.0f - point.y) : whiteUv;
+        const Vector3 p = mapper.Map(rect.x + point.x * rect.width, rect.y + point.y * rect.height);
+        mesh->vertices.push_back({{p.x, p.y, p.z}, {uv.x, uv.y}, color, textured ? 1.0f : 0.0f});
     }
+    draw.indexCount += static_cast<std::uint32_t>((count - 2) * 3);
 }
 
-// --- Section: images ---
+// --- Section: sprite renderers ---
 
-void UiDrawBuilder::DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& sprites) {
-    Color tint = image.color;
-    tint.a *= item.alpha;
-    if (!(tint.a > 0.0f)) return;
-    const ImU32 color = Pack(tint);
-    const Sprite* sprite = image.sprite.Get();
-    const SpritePicture* picture = sprite != nullptr ? sprites.Find(*sprite) : nullptr;
-    Rect rect = item.rect;
-    if (picture != nullptr && image.preserveAspect && image.type != Image::Type::Sliced && picture->height > 0.0f) {
-        rect = FitAspect(rect, picture->width / picture->height);
-    }
-    SetTexture(picture != nullptr ? picture->texture : atlasTexture);
-    const ImVec2 white = shared.TexUvWhitePixel;
-
-    if (image.type == Image::Type::Filled) {
-        EmitFan(mapper, rect, FillPolygon(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount()),
-                picture != nullptr, color);
-        return;
-    }
-    const bool sliced = image.type == Image::Type::Sliced && picture != nullptr &&
-                        (picture->borderLeft + picture->borderRight + picture->borderTop + picture->borderBottom) > 0.0f;
-    if (!sliced) {
-        const Vector2 low{rect.xMin(), rect.yMin()};
-        const Vector2 high{rect.xMax(), rect.yMax()};
-        if (picture != nullptr) {
-            EmitQuad(mapper, low, high, ImVec2(0.0f, 1.0f), ImVec2(1.0f, 0.0f), color);
-        } else {
-            EmitQuad(mapper, low, high, white, white, color);
-        }
-        return;
-    }
-    // Nine parts: the border keeps its size in canvas units (one picture pixel per unit at 100
-    // pixels per unit), shrunk together when the rectangle is smaller than the borders.
-    const float unitsPerPixel = sprite->pixelsPerUnit > 0.0f ? 100.0f / sprite->pixelsPerUnit : 1.0f;
-    float left = picture->borderLeft * unitsPerPixel;
-    float right = picture->borderRight * unitsPerPixel;
-    float bottom = picture->borderBottom * unitsPerPixel;
-    float top = picture->borderTop * unitsPerPixel;
-    if (left + right > rect.width && left + right > 0.0f) {
-        const float shrink = rect.width / (left + right);
-        left *= shrink;
-        right *= shrink;
-    }
-    if (bottom + top > rect.height && bottom + top > 0.0f) {
-        const float shrink = rect.height / (bottom + top);
-        bottom *= shrink;
-        top *= shrink;
-    }
-    const float xs[4] = {rect.xMin(), rect.xMin() + left, rect.xMax() - right, rect.xMax()};
-    const float ys[4] = {rect.yMin(), rect.yMin() + bottom, rect.yMax() - top, rect.yMax()};
-    const float us[4] = {0.0f, picture->borderLeft / picture->width, 1.0f - picture->borderRight / picture->width, 1.0f};
-    // Texture v runs down from the picture's top row.
-    const float vs[4] = {1.0f, 1.0f - picture->borderBottom / picture->height, picture->borderTop / picture->height, 0.0f};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            EmitQuad(mapper, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, ImVec2(us[column], vs[row]),
-                     ImVec2(us[column + 1], vs[row + 1]), color);
-        }
-    }
+void UiDrawBuilder::DrawSprite(const WorldSprite& sprite, ISpritePictures& pictures) {
+    const Sprite* asset = sprite.sprite.Get();
+    if (asset == nullptr) return;
+    const SpritePicture* picture = pictures.Find(*asset);
+    itemPicture = picture != nullptr ? picture->texture : nullptr;
+    UiMapper mapper;
+    mapper.mode = UiMapper::Mode::World;
+    mapper.world = sprite.world;
+    const Vector2 half = sprite.size * 0.5f;
+    // Texture v runs down from the picture's top row; a flip swaps the ends of an axis.
+    ImVec2 uvLow(sprite.flipX ? 1.0f : 0.0f, sprite.flipY ? 0.0f : 1.0f);
+    ImVec2 uvHigh(sprite.flipX ? 0.0f : 1.0f, sprite.flipY ? 1.0f : 0.0f);
+    if (picture == nullptr) uvLow = uvHigh = whiteUv;
+    EmitRect(mapper, {-half.x, -half.y}, {half.x, half.y}, uvLow, uvHigh, picture != nullptr, PackColor(sprite.color));
 }
 
 // --- Section: labels ---
@@ -324,39 +287,50 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
     ParseRichText(label.text, label.fontSize, label.richText, runs);
     const Rect& rect = item.rect;
 
-    // How many screen pixels one canvas unit covers here, for the choice of baked face.
-    const ImVec2 origin = mapper.Map(rect.xMin(), rect.yMin());
-    const ImVec2 across = mapper.Map(rect.xMin() + 1.0f, rect.yMin());
-    const float pixelsPerUnit = std::hypot(across.x - origin.x, across.y - origin.y);
-
     TextLayoutInput input;
     input.runs = &runs;
     if (const Font* font = label.font.Get()) input.fontFile = font->file;
     input.size = {rect.width, rect.height};
     input.alignment = label.alignment;
-    input.pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 1.0f;
+    input.pixelsPerUnit = mapper.PixelsPerUnit(rect);
     layouter.Layout(input, fonts, glyphs);
     if (glyphs.empty()) return;
 
-    SetTexture(atlasTexture);
     runColors.clear();
     for (const TextRun& run : runs) {
         Color color = run.color ? *run.color : label.color;
         color.a = (run.color ? run.color->a * label.color.a : label.color.a) * item.alpha;
-        runColors.push_back(Pack(color));
+        runColors.push_back(PackColor(color));
     }
-    // Glyphs are placed in the label's own units from its top-left corner (y down), then every new
-    // vertex is carried to the screen.
-    const int first = list.VtxBuffer.Size;
-    for (const PlacedGlyph& glyph : glyphs) {
-        glyph.font->RenderChar(&list, glyph.size, ImVec2(glyph.x, glyph.y), runColors[static_cast<std::size_t>(glyph.run)],
-                               glyph.character);
-    }
+    // Glyphs are placed in the label's own units from its top-left corner (y down); each quad is
+    // carried to the label's local space, an italic one leaning right about its baseline.
     const float left = rect.xMin();
     const float top = rect.yMax();
-    for (int i = first; i < list.VtxBuffer.Size; ++i) {
-        ImDrawVert& vertex = list.VtxBuffer[i];
-        vertex.pos = mapper.Map(left + vertex.pos.x, top - vertex.pos.y);
+    for (const PlacedGlyph& placed : glyphs) {
+        const ImFontGlyph* glyph = placed.font->FindGlyph(placed.character);
+        if (glyph == nullptr || glyph->Visible == 0) continue;
+        ImU32 color = runColors[static_cast<std::size_t>(placed.run)];
+        if (glyph->Colored != 0) color |= ~IM_COL32_A_MASK;
+        const float scale = placed.size / placed.font->FontSize;
+        const float x = std::floor(placed.x);
+        const float y = std::floor(placed.y);
+        const float x0 = x + glyph->X0 * scale;
+        const float x1 = x + glyph->X1 * scale;
+        const float y0 = y + glyph->Y0 * scale;
+        const float y1 = y + glyph->Y1 * scale;
+        float leanBottom = 0.0f;
+        float leanTop = 0.0f;
+        if (runs[static_cast<std::size_t>(placed.run)].italic) {
+            const float baseline = y + placed.font->Ascent * scale;
+            leanBottom = (baseline - y1) * italicSlant;
+            leanTop = (baseline - y0) * italicSlant;
+        }
+        const Vector2 corners[4] = {{left + x0 + leanBottom, top - y1},
+                                    {left + x1 + leanBottom, top - y1},
+                                    {left + x1 + leanTop, top - y0},
+                                    {left + x0 + leanTop, top - y0}};
+        const ImVec2 uvs[4] = {{glyph->U0, glyph->V1}, {glyph->U1, glyph->V1}, {glyph->U1, glyph->V0}, {glyph->U0, glyph->V0}};
+        EmitQuad(mapper, corners, uvs, false, color);
     }
 }
 

@@ -1,23 +1,30 @@
 #pragma once
 
 // Turns the UI toolkit's draw list (canvases in sort order, their graphics in hierarchy order,
-// canvas-group alpha and mask clips) into one ImGui draw list in screen pixels, y down: images
-// (tint, sprite, sliced, filled, preserved aspect) and rich-text labels. ImGui is only the drawing
-// backend here: vertices, indices, textures and scissor rectangles. Overlay canvases map canvas
-// space straight to pixels; camera and world canvases are projected through their camera, with
-// items behind it left out. Not API: the GL renderer and the benchmark use it.
+// canvas-group alpha and mask clips) and the frame's sprite renderers into vertices: images (tint,
+// sprite, sliced, tiled, filled, preserved aspect) and rich-text labels (bold and italic).
+//   - Overlay canvases map canvas space straight to screen pixels (y down); camera canvases are
+//     projected through their camera, with items behind it left out. Both go to the screen mesh,
+//     drawn over the 3D scene.
+//   - World canvases and sprite renderers go to the world mesh in world space, one block per
+//     canvas or sprite, which every camera draws with the scene's depth (see WorldUi.h).
+// Vertices read either the font atlas (glyphs, and its white pixel for plain rectangles) or one
+// sprite picture, so a draw only ends where the picture or the clip changes. ImGui's font atlas
+// is the glyph source here. Not API: the GL renderer and the benchmark use it.
 
-#include <memory>
+#include <cstdint>
 #include <vector>
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include "engine/math/Rect.h"
+#include "engine/render/SceneFrame.h"
+#include "engine/render/detail/PictureShapes.h"
 #include "engine/render/detail/TextLayout.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
+class Camera;
 class Image;
 class Label;
 class Sprite;
@@ -43,8 +50,48 @@ public:
     [[nodiscard]] virtual const SpritePicture* Find(const Sprite& sprite) = 0;
 };
 
+// Screen meshes have x, y in pixels (y down) and z 0; world meshes are in world space.
+struct UiVertex {
+    float position[3];
+    float uv[2];
+    ImU32 color;
+    float fromPicture;   // 1: uv reads the draw's picture; 0: the font atlas
+};
+
+struct UiDraw {
+    ImTextureID picture = nullptr;   // none: only the atlas is read
+    ImVec4 clipRect;                 // screen meshes: scissor in pixels (x0, y0, x1, y1, y down)
+    int clip = -1;                   // world meshes: the mask clip, an index into UiFrame::worldClips
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+struct UiMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<UiDraw> draws;
+};
+
+// A world canvas or a sprite renderer: its draws, in order, and where it stands for sorting.
+struct WorldBlock {
+    Vector3 anchor;
+    int sortingOrder = 0;
+    int firstDraw = 0;
+    int drawCount = 0;
+};
+
+struct UiFrame {
+    UiMesh screen;
+    UiMesh world;
+    std::vector<WorldBlock> blocks;
+    std::vector<UiClip> worldClips;   // the draw list's clips, for the world draws
+};
+
+// A colour as the vertices keep it: 8 bits a channel, NaN and values outside 0..1 at the nearest end.
+[[nodiscard]] ImU32 PackColor(Color color);
+
 struct UiBuildStats {
-    int items = 0;       // graphics drawn
+    int items = 0;       // graphics and sprites drawn
     int vertices = 0;
 };
 
@@ -55,30 +102,39 @@ public:
     UiDrawBuilder(const UiDrawBuilder&) = delete;
     UiDrawBuilder& operator=(const UiDrawBuilder&) = delete;
 
-    // Rebuilds the draw list for a screen of width x height pixels. The font atlas's texture id
-    // must be set before.
-    const ImDrawList& Build(const UiDrawList& source, int width, int height, ISpritePictures& sprites);
+    // Rebuilds the meshes for a screen of width x height pixels. The font atlas's texture id must
+    // be set before.
+    const UiFrame& Build(const UiDrawList& source, const std::vector<WorldSprite>& sprites, int width, int height,
+                         ISpritePictures& pictures);
     [[nodiscard]] const UiBuildStats& stats() const noexcept { return lastStats; }
 
 private:
     void PrepareFonts(const UiDrawList& source);
-    void SetTexture(ImTextureID texture);
-    void SetClip(const ImVec4& clip);
+    void StartBlock(Vector3 anchor, int sortingOrder);
+    void EndBlock();
+    void SetClip(const ImVec4& clip, int worldClip);
+    [[nodiscard]] UiDraw& DrawFor(ImTextureID picture);
     [[nodiscard]] bool ClipFor(const UiDrawList& source, int clip, int batch, ImVec4& result);
-    void DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& sprites);
-    void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
-    void EmitQuad(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, ImU32 color);
-    void EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints, bool textured, ImU32 color);
     [[nodiscard]] bool MapperFor(const UiDrawList& source, int batch, const Matrix4x4& world, UiMapper& mapper);
+    void DrawSprite(const WorldSprite& sprite, ISpritePictures& pictures);
+    void DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& pictures);
+    void DrawTiled(const Image& image, const Rect& rect, const UiMapper& mapper, ImU32 color);
+    void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper, ImU32 color);
+    void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
+    // Corners counter-clockwise from the low-x, low-y one, in the mapper's local space.
+    void EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture, ImU32 color);
+    void EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture, ImU32 color);
+    void EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints, bool textured, ImU32 color);
 
     FontSet& fonts;
-    ImDrawListSharedData shared;
-    ImDrawList list;
-    ImTextureID atlasTexture = nullptr;
-    ImTextureID currentTexture = nullptr;
-    bool texturePushed = false;
+    UiFrame frame;
+    UiMesh* mesh = nullptr;   // the one being filled
+    bool blockOpen = false;
+    ImTextureID itemPicture = nullptr;   // the picture of the item being drawn
+    ImVec2 whiteUv;
+    ImVec4 fullScreen;
     ImVec4 currentClip;
-    bool clipPushed = false;
+    int currentWorldClip = -1;
     int screenHeight = 0;
     int screenWidth = 0;
     std::vector<Matrix4x4> batchViewProjection;   // per batch of the source, worked out once a build
@@ -89,6 +145,7 @@ private:
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextRun> runs;
     std::vector<ImU32> runColors;
+    std::vector<Tile> tiles;
     UiBuildStats lastStats;
 };
 

@@ -124,3 +124,62 @@ TEST(PictureShapes, FilledImagesShowTheirShare) {
 }
 
 }  // namespace
+
+namespace {
+
+using Engine::Rect;
+using Engine::detail::Tile;
+
+// Faults caught: tiles stretched instead of cut at the far edges, tiles that leave gaps or
+// overlap, tiling that starts from the wrong corner, a tiny tile size flooding the frame with
+// quads, bad sizes drawing anything.
+TEST(PictureShapes, TilesRepeatThePictureFromTheBottomLeftAndCutTheLastOnes) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        Vector2 tile;
+        int expectedCount;
+        Tile last;   // the top-right tile
+    };
+    const Case cases[] = {
+        {"exact fit", {10, 20, 40, 20}, {20, 10}, 4, {{30, 30}, {50, 40}, {0, 0}, {1, 1}}},
+        {"cut right and top", {0, 0, 50, 25}, {20, 10}, 9, {{40, 20}, {50, 25}, {0, 0}, {0.5f, 0.5f}}},
+        {"one tile larger than the rectangle", {0, 0, 5, 8}, {10, 10}, 1, {{0, 0}, {5, 8}, {0, 0}, {0.5f, 0.8f}}},
+    };
+    std::vector<Tile> tiles;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::detail::TileRect(c.rect, c.tile, tiles);
+        ASSERT_EQ(static_cast<int>(tiles.size()), c.expectedCount);
+        EXPECT_EQ(tiles.front().low, Vector2(c.rect.x, c.rect.y));
+        EXPECT_EQ(tiles.back().low, c.last.low);
+        EXPECT_EQ(tiles.back().high, c.last.high);
+        EXPECT_EQ(tiles.back().uvHigh, c.last.uvHigh);
+        float area = 0.0f;
+        for (const Tile& tile : tiles) area += (tile.high.x - tile.low.x) * (tile.high.y - tile.low.y);
+        EXPECT_NEAR(area, c.rect.width * c.rect.height, 1e-3f);
+    }
+}
+
+TEST(PictureShapes, TilingTooFineOrBadDrawsBoundedOrNothing) {
+    std::vector<Tile> tiles;
+    Engine::detail::TileRect({0, 0, 1000, 1000}, {0.01f, 0.01f}, tiles);
+    EXPECT_LE(tiles.size(), static_cast<std::size_t>(Engine::detail::maxTiles));
+    EXPECT_GT(tiles.size(), static_cast<std::size_t>(Engine::detail::maxTiles) / 2);
+    double area = 0.0;
+    for (const Tile& tile : tiles) area += static_cast<double>(tile.high.x - tile.low.x) * static_cast<double>(tile.high.y - tile.low.y);
+    EXPECT_NEAR(area, 1.0e6, 10.0);   // float corners round a little
+
+    const float nan = std::nanf("");
+    const struct {
+        Rect rect;
+        Vector2 tile;
+    } empty[] = {{{0, 0, 0, 10}, {1, 1}}, {{0, 0, 10, -5}, {1, 1}}, {{0, 0, 10, 10}, {0, 1}}, {{0, 0, 10, 10}, {1, -1}},
+                 {{0, 0, 10, 10}, {nan, 1}}, {{0, 0, nan, 10}, {1, 1}}, {{0, 0, INFINITY, 10}, {1, 1}}};
+    for (const auto& c : empty) {
+        Engine::detail::TileRect(c.rect, c.tile, tiles);
+        EXPECT_TRUE(tiles.empty());
+    }
+}
+
+}  // namespace

@@ -11,7 +11,8 @@ using Engine::PrimitiveMesh;
 using Engine::Vector3;
 
 // Faults caught: a mesh with holes or inverted triangles (culled away on screen), normals that are
-// not unit length or point inwards, vertices outside the bounds that renderer bounds report.
+// not unit length or point inwards, vertices outside the bounds that renderer bounds report, at
+// any detail level; a coarser level that is no coarser, or too coarse to keep the shape.
 TEST(PrimitiveMeshes, EveryMeshIsWholeWoundOutwardAndInsideItsBounds) {
     constexpr float pi = 3.14159265f;
     struct Case {
@@ -28,36 +29,49 @@ TEST(PrimitiveMeshes, EveryMeshIsWholeWoundOutwardAndInsideItsBounds) {
         {PrimitiveMesh::Cone, "cone", true, pi * 0.25f / 3.0f},
         {PrimitiveMesh::Plane, "plane", false, 0.0f},
     };
+    // How much volume each level may lose against the ideal shape.
+    constexpr double volumeTolerance[Engine::primitiveDetailLevels] = {0.03, 0.12, 0.25};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const MeshData mesh = Engine::BuildPrimitiveMesh(c.kind);
-        const Engine::Bounds bounds = Engine::PrimitiveBounds(c.kind);
-        ASSERT_FALSE(mesh.indices.empty());
-        ASSERT_EQ(mesh.indices.size() % 3, 0u);
-        for (const Engine::MeshVertex& vertex : mesh.vertices) {
-            EXPECT_NEAR(vertex.normal.Magnitude(), 1.0f, 1e-4f);
-            const Vector3 lo = bounds.min();
-            const Vector3 hi = bounds.max();
-            EXPECT_TRUE(vertex.position.x >= lo.x - 1e-5f && vertex.position.x <= hi.x + 1e-5f);
-            EXPECT_TRUE(vertex.position.y >= lo.y - 1e-5f && vertex.position.y <= hi.y + 1e-5f);
-            EXPECT_TRUE(vertex.position.z >= lo.z - 1e-5f && vertex.position.z <= hi.z + 1e-5f);
-        }
-        double signedVolume = 0.0;
-        int outward = 0;
-        const std::size_t triangles = mesh.indices.size() / 3;
-        for (std::size_t t = 0; t < triangles; ++t) {
-            const auto& a = mesh.vertices.at(mesh.indices[t * 3]);
-            const auto& b = mesh.vertices.at(mesh.indices[t * 3 + 1]);
-            const auto& d = mesh.vertices.at(mesh.indices[t * 3 + 2]);
-            const Vector3 cross = Vector3::Cross(b.position - a.position, d.position - a.position);
-            // Clockwise seen from outside: the plain cross product points into the shape.
-            if (Vector3::Dot(cross, a.normal + b.normal + d.normal) < 0.0f) ++outward;
-            signedVolume += Vector3::Dot(a.position, Vector3::Cross(b.position, d.position)) / 6.0;
-        }
-        EXPECT_EQ(outward, static_cast<int>(triangles));
-        if (c.closed) {
-            // The winding makes the divergence sum negative; its size is the enclosed volume.
-            EXPECT_NEAR(-signedVolume, c.volume, c.volume * 0.03);
+        std::size_t finerTriangles = 0;
+        for (int detail = 0; detail < Engine::primitiveDetailLevels; ++detail) {
+            SCOPED_TRACE(testing::Message() << c.name << " at detail " << detail);
+            const MeshData mesh = Engine::BuildPrimitiveMesh(c.kind, detail);
+            const Engine::Bounds bounds = Engine::PrimitiveBounds(c.kind);
+            ASSERT_FALSE(mesh.indices.empty());
+            ASSERT_EQ(mesh.indices.size() % 3, 0u);
+            for (const Engine::MeshVertex& vertex : mesh.vertices) {
+                EXPECT_NEAR(vertex.normal.Magnitude(), 1.0f, 1e-4f);
+                const Vector3 lo = bounds.min();
+                const Vector3 hi = bounds.max();
+                EXPECT_TRUE(vertex.position.x >= lo.x - 1e-5f && vertex.position.x <= hi.x + 1e-5f);
+                EXPECT_TRUE(vertex.position.y >= lo.y - 1e-5f && vertex.position.y <= hi.y + 1e-5f);
+                EXPECT_TRUE(vertex.position.z >= lo.z - 1e-5f && vertex.position.z <= hi.z + 1e-5f);
+            }
+            double signedVolume = 0.0;
+            int outward = 0;
+            const std::size_t triangles = mesh.indices.size() / 3;
+            for (std::size_t t = 0; t < triangles; ++t) {
+                const auto& a = mesh.vertices.at(mesh.indices[t * 3]);
+                const auto& b = mesh.vertices.at(mesh.indices[t * 3 + 1]);
+                const auto& d = mesh.vertices.at(mesh.indices[t * 3 + 2]);
+                const Vector3 cross = Vector3::Cross(b.position - a.position, d.position - a.position);
+                // Clockwise seen from outside: the plain cross product points into the shape.
+                if (Vector3::Dot(cross, a.normal + b.normal + d.normal) < 0.0f) ++outward;
+                signedVolume += Vector3::Dot(a.position, Vector3::Cross(b.position, d.position)) / 6.0;
+            }
+            EXPECT_EQ(outward, static_cast<int>(triangles));
+            if (c.closed) {
+                // The winding makes the divergence sum negative; its size is the enclosed volume.
+                EXPECT_NEAR(-signedVolume, c.volume, c.volume * volumeTolerance[detail]);
+            }
+            if (detail > 0) {
+                if (Engine::HasDetailLevels(c.kind)) {
+                    EXPECT_LT(triangles, finerTriangles);
+                } else {
+                    EXPECT_EQ(triangles, finerTriangles);
+                }
+            }
+            finerTriangles = triangles;
         }
     }
 }

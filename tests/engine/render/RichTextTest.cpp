@@ -13,7 +13,7 @@ using Engine::TextRun;
 std::string Describe(const std::vector<TextRun>& runs) {
     std::string text;
     for (const TextRun& run : runs) {
-        text += "[" + run.text + (run.bold ? "|b" : "");
+        text += "[" + run.text + (run.bold ? "|b" : "") + (run.italic ? "|i" : "");
         if (run.color) {
             char color[48];
             std::snprintf(color, sizeof color, "|%.2f,%.2f,%.2f,%.2f", run.color->r, run.color->g, run.color->b, run.color->a);
@@ -42,7 +42,10 @@ TEST(RichText, TagsStyleTheirTextAndVanish) {
         {"<color=#0f08>x</color>", true, "[x|0.00,1.00,0.00,0.53|10]"},
         {"<size=20>big</size><size=50%>small</size>", true, "[big|20][small|5]"},
         {"<b><color=red>both</b>after", true, "[both|b|1.00,0.00,0.00,1.00|10][after|10]"},
-        {"<i>slanted</i>", true, "[slanted|10]"},
+        {"<i>slanted</i> upright", true, "[slanted|i|10][ upright|10]"},
+        {"<b>bold <i>both</i></b><I>italic</I>", true, "[bold |b|10][both|b|i|10][italic|i|10]"},
+        {"<i><b>x</i>y", true, "[x|b|i|10][y|10]"},
+        {"<u>hidden tag</u>", true, "[hidden tag|10]"},
         {"</b>stray close", true, "[stray close|10]"},
         {"<color=nonsense>kept</color>", true, "[kept|10]"},
         {"<size=-3>kept</size>", true, "[kept|10]"},

@@ -57,17 +57,19 @@ TEST(SceneFrame, OpaqueRenderersAreGroupedByMeshAndMirroring) {
     AddRenderer("invisible", PrimitiveMesh::Cone, {5, 0, 0}, Color::clear);
     SceneFrame frame;
     Engine::BuildSceneFrame(frame);
-    ASSERT_EQ(frame.opaqueGroups.size(), 3u);
-    EXPECT_EQ(frame.opaqueGroups[0].mesh, PrimitiveMesh::Cube);
-    EXPECT_FALSE(frame.opaqueGroups[0].mirrored);
-    EXPECT_EQ(frame.opaqueGroups[0].count, 2);
-    EXPECT_EQ(frame.opaqueGroups[1].mesh, PrimitiveMesh::Cube);
-    EXPECT_TRUE(frame.opaqueGroups[1].mirrored);
-    EXPECT_EQ(frame.opaqueGroups[1].count, 1);
-    EXPECT_EQ(frame.opaqueGroups[2].mesh, PrimitiveMesh::Sphere);
-    EXPECT_EQ(frame.opaqueGroups[2].count, 2);
+    ASSERT_EQ(frame.cameras.size(), 1u);
+    const std::vector<Engine::InstanceGroup>& groups = frame.cameras[0].opaqueGroups;
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].mesh, PrimitiveMesh::Cube);
+    EXPECT_FALSE(groups[0].mirrored);
+    EXPECT_EQ(groups[0].count, 2);
+    EXPECT_EQ(groups[1].mesh, PrimitiveMesh::Cube);
+    EXPECT_TRUE(groups[1].mirrored);
+    EXPECT_EQ(groups[1].count, 1);
+    EXPECT_EQ(groups[2].mesh, PrimitiveMesh::Sphere);
+    EXPECT_EQ(groups[2].count, 2);
     EXPECT_EQ(frame.instances.size(), 5u);
-    // Instance order inside a group keeps the enable order: b before twice mirrored.
+    // At the same depth, instance order inside a group keeps the enable order: b before twice mirrored.
     EXPECT_FLOAT_EQ(frame.instances[0].model[12], 1.0f);
     EXPECT_FLOAT_EQ(frame.instances[1].model[12], 4.0f);
 }
@@ -95,7 +97,7 @@ TEST(SceneFrame, TransparentRenderersGoFarToNearForEachCamera) {
     };
     EXPECT_EQ(order(frame.cameras[0]), (std::vector<float>{5, 0, -5}));
     EXPECT_EQ(order(frame.cameras[1]), (std::vector<float>{-5, 0, 5}));
-    EXPECT_TRUE(frame.opaqueGroups.empty());
+    EXPECT_TRUE(frame.cameras[0].opaqueGroups.empty());
 }
 
 // Faults caught: cameras drawn out of depth order, a later camera wiping the earlier picture,
@@ -124,6 +126,7 @@ TEST(SceneFrame, CamerasInDepthOrderAndTheFirstClears) {
 // The normal matrix keeps normals perpendicular to the surface under a stretching scale.
 TEST(SceneFrame, NormalsStayPerpendicularUnderScale) {
     EngineFixture engine(RenderTests::RenderFixtureOptions());
+    AddCamera("camera", {0, 0, -10}, 0);
     MeshRenderer& renderer = AddRenderer("stretched", PrimitiveMesh::Sphere, {0, 0, 0});
     renderer.transform().SetLocalScale({4, 1, 1});
     renderer.transform().SetRotation(Engine::Quaternion::Euler(0, 0, 30));
