@@ -1,5 +1,5 @@
 // What the renderer draws, checked in screenshots of small scenes made in code: meshes and their
-// winding, light, fog, transparency, background colours, cameras and debug lines.
+// winding, light, fog, transparency, background colours, cameras, debug lines and gizmos.
 
 #include "engine/render/FrameRenderer.h"
 
@@ -7,6 +7,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Gizmos.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
@@ -24,20 +25,12 @@ using Engine::PrimitiveMesh;
 using Engine::Quaternion;
 using Engine::Vector2;
 using Engine::Vector3;
+using RenderTests::AddMainCamera;
 using RenderTests::Near;
 using RenderTests::Picture;
 using RenderTests::RenderFixture;
 using RenderTests::Rgb;
 using RenderTests::Show;
-
-Engine::Camera& AddCamera(Vector3 position, Color background = Color::black) {
-    GameObject& object = GameObject::Create("Camera");
-    object.SetTag("MainCamera");
-    object.transform().SetPosition(position);
-    auto& camera = object.AddComponent<Engine::Camera>();
-    camera.backgroundColor = background;
-    return camera;
-}
 
 MeshRenderer& AddMesh(PrimitiveMesh mesh, Vector3 position, Color color) {
     GameObject& object = GameObject::Create("Mesh");
@@ -77,7 +70,7 @@ TEST(FrameRenderer, EveryPrimitiveShowsItsLitFront) {
         {"cube mirrored twice", PrimitiveMesh::Cube, {-1, -1, 1}, false},
     };
     RenderFixture render;
-    AddCamera({0, 0, -5});
+    AddMainCamera({0, 0, -5});
     AddLightFromTheCamera();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +92,7 @@ TEST(FrameRenderer, EveryPrimitiveShowsItsLitFront) {
 // still lit.
 TEST(FrameRenderer, LightAndAmbientColourSurfaces) {
     RenderFixture render;
-    AddCamera({0, 0, -5});
+    AddMainCamera({0, 0, -5});
     auto& light = GameObject::Create("Sun").AddComponent<Engine::Light>();
     light.color = Color(1.0f, 0.5f, 0.0f, 1.0f);
     light.intensity = 0.5f;
@@ -135,7 +128,7 @@ TEST(FrameRenderer, FogCoversByDepthAsTheSettingsSay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RenderFixture render;
-        AddCamera({0, 0, 0});
+        AddMainCamera({0, 0, 0});
         // Black and matte, so the pixel is the fog alone: fog colour times the amount.
         MeshRenderer& wall = AddMesh(PrimitiveMesh::Cube, {0, 0, 30}, Color::black);
         wall.transform().SetLocalScale({40, 40, 1});
@@ -157,7 +150,7 @@ TEST(FrameRenderer, FogCoversByDepthAsTheSettingsSay) {
 // Faults caught: a transparent object hiding what is behind it, or drawn behind an opaque one.
 TEST(FrameRenderer, TransparentObjectsBlendOverWhatIsBehind) {
     RenderFixture render;
-    AddCamera({0, 0, -5});
+    AddMainCamera({0, 0, -5});
     Engine::RenderSettings::SetAmbientLight(Color::white);
     AddMesh(PrimitiveMesh::Cube, {0, 0, 2}, Color::red);
     AddMesh(PrimitiveMesh::Sphere, {0, 0, 0}, Color(0.0f, 0.0f, 1.0f, 0.5f));
@@ -170,7 +163,7 @@ TEST(FrameRenderer, TransparentObjectsBlendOverWhatIsBehind) {
 TEST(FrameRenderer, BackgroundsAndCameraOrder) {
     {
         RenderFixture render;
-        AddCamera({0, 0, -5}, Color::blue);
+        AddMainCamera({0, 0, -5}, Color::blue);
         EXPECT_TRUE(Near(render.Shot().AtRow(5, 5), Color::blue));
         auto& settings = GameObject::Create("Settings").AddComponent<Engine::SceneRenderSettings>();
         settings.backgroundColor = Color(0.2f, 0.6f, 0.4f, 1.0f);
@@ -179,8 +172,8 @@ TEST(FrameRenderer, BackgroundsAndCameraOrder) {
     }
     RenderFixture render;
     Engine::RenderSettings::SetAmbientLight(Color::white);
-    AddCamera({0, 0, -5}, Color::blue).depth = 0;
-    Engine::Camera& second = AddCamera({100, 0, -5}, Color::yellow);
+    AddMainCamera({0, 0, -5}, Color::blue).depth = 0;
+    Engine::Camera& second = AddMainCamera({100, 0, -5}, Color::yellow);
     second.depth = 1;
     AddMesh(PrimitiveMesh::Cube, {100, 0, 0}, Color::green);
     AddMesh(PrimitiveMesh::Sphere, {0, 2, 0}, Color::red);
@@ -193,7 +186,7 @@ TEST(FrameRenderer, BackgroundsAndCameraOrder) {
 
 TEST(FrameRenderer, DebugLinesShowForTheirTime) {
     RenderFixture render;
-    AddCamera({0, 0, -5});
+    AddMainCamera({0, 0, -5});
     Engine::Debug::DrawLine({-10, 0, 0}, {10, 0, 0}, Color::green, 0.1f);
     const Engine::Camera* camera = Engine::Camera::main();
     const Vector3 onLine = camera->WorldToScreenPoint({1, 0, 0});
@@ -206,9 +199,72 @@ TEST(FrameRenderer, DebugLinesShowForTheirTime) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_TRUE(Near(shot.At({onLine.x, onLine.y + static_cast<float>(dy)}), Color::black));
 }
 
+// Faults caught: gizmos not drawn, drawn without their matrix or colour, wire shapes filled,
+// debug shapes shown in a build that hides them, a gizmo of an earlier frame lingering.
+TEST(FrameRenderer, GizmosAndDebugLinesShowOnlyWhereDebugShapesAre) {
+    auto red = [](Rgb p) { return p.r > 100 && p.g < 60 && p.b < 60; };
+    auto green = [](Rgb p) { return p.g > 100 && p.r < 60 && p.b < 60; };
+    auto blue = [](Rgb p) { return p.b > 100 && p.r < 60 && p.g < 60; };
+    auto black = [](Rgb p) { return p.r < 8 && p.g < 8 && p.b < 8; };
+    auto drawShapes = [] {
+        Engine::Gizmos::SetColor(Color::red);
+        Engine::Gizmos::SetMatrix(Engine::Matrix4x4::TRS({2, 0, 0}, Quaternion::identity, Vector3::one));
+        Engine::Gizmos::DrawSphere(Vector3::zero, 0.5f);
+        Engine::Gizmos::SetColor(Color::green);
+        Engine::Gizmos::SetMatrix(Engine::Matrix4x4::identity);
+        Engine::Gizmos::DrawWireCube({-2, 0, 0}, {2, 2, 2});
+        Engine::Gizmos::SetColor(Color::blue);
+        Engine::Gizmos::DrawCube({0, 2.5f, 0}, {1, 1, 1});
+        Engine::Debug::DrawLine({-10, -2.5f, 0}, {10, -2.5f, 0}, Color::green, 1.0f);
+    };
+    struct Probe {
+        const char* name;
+        Vector3 world;
+        bool (*shown)(Rgb);
+    };
+    const Probe probes[] = {{"solid sphere moved by its matrix", {2, 0, -0.5f}, red},
+                            {"wire cube's front right edge", {-1, 0, -1}, green},
+                            {"solid cube", {0, 2.5f, -0.5f}, blue},
+                            {"debug line", {1, -2.5f, 0}, green}};
+    auto nearLine = [](const Picture& shot, Vector3 screen, bool (*matches)(Rgb)) {
+        for (int d = -1; d <= 1; ++d) {
+            if (matches(shot.At({screen.x + static_cast<float>(d), screen.y})) || matches(shot.At({screen.x, screen.y + static_cast<float>(d)}))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "develop" : "release");
+        RenderFixture render;
+        render.window().SetDebugShapesShown([shown] { return shown; });
+        AddMainCamera({0, 0, -8});
+        drawShapes();
+        const Picture shot = render.Shot(1);
+        const Engine::Camera& camera = *Engine::Camera::main();
+        for (const Probe& probe : probes) {
+            SCOPED_TRACE(probe.name);
+            const Vector3 screen = camera.WorldToScreenPoint(probe.world);
+            EXPECT_EQ(nearLine(shot, screen, probe.shown), shown) << Show(shot.At({screen.x, screen.y}));
+            if (!shown) {
+                EXPECT_TRUE(nearLine(shot, screen, black));
+            }
+        }
+        // A wire cube is its edges only.
+        const Vector3 inside = camera.WorldToScreenPoint({-2, 0.5f, 0});
+        EXPECT_TRUE(black(shot.At({inside.x, inside.y}))) << Show(shot.At({inside.x, inside.y}));
+        // Gizmos last the frame they were drawn in; the timed line lasts its second.
+        const Picture next = render.Shot(1);
+        const Vector3 sphere = camera.WorldToScreenPoint({2, 0, -0.5f});
+        EXPECT_TRUE(black(next.At({sphere.x, sphere.y}))) << Show(next.At({sphere.x, sphere.y}));
+        const Vector3 line = camera.WorldToScreenPoint({1, -2.5f, 0});
+        EXPECT_EQ(nearLine(next, line, green), shown);
+    }
+}
+
 TEST(FrameRenderer, CountsItsWork) {
     RenderFixture render;
-    AddCamera({0, 0, -5});
+    AddMainCamera({0, 0, -5});
     for (int i = 0; i < 10; ++i) AddMesh(i % 2 == 0 ? PrimitiveMesh::Cube : PrimitiveMesh::Sphere, {0, 0, static_cast<float>(i)}, Color::white);
     render.Frame();
     const Engine::RenderStats& stats = render.window().renderStats();

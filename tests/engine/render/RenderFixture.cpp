@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 
 namespace RenderTests {
 
@@ -19,6 +22,21 @@ Picture ReadPng(const std::filesystem::path& file) {
     picture.rgb.assign(pixels, pixels + static_cast<std::size_t>(picture.width * picture.height) * 3);
     stbi_image_free(pixels);
     return picture;
+}
+
+Engine::Camera& AddMainCamera(Engine::Vector3 position, Engine::Color background) {
+    Engine::GameObject& object = Engine::GameObject::Create("Camera");
+    object.SetTag("MainCamera");
+    object.transform().SetPosition(position);
+    auto& camera = object.AddComponent<Engine::Camera>();
+    camera.backgroundColor = background;
+    return camera;
+}
+
+void WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(rgba.size(), static_cast<std::size_t>(width * height) * 4);
+    ASSERT_NE(stbi_write_png(file.c_str(), width, height, 4, rgba.data(), width * 4), 0) << file;
 }
 
 namespace {
@@ -47,6 +65,10 @@ RenderFixture::~RenderFixture() {
     // The engine goes first: its objects never need the window, the window outlives nothing of it.
     fixture.reset();
     openWindow.reset();
+}
+
+void RenderFixture::WriteHalvesPicture(const std::string& file) {
+    WritePng(fixture->assetsDir() / file, 2, 1, {255, 0, 0, 255, 0, 0, 255, 255});
 }
 
 void RenderFixture::Send(SDL_Event event) { SDL_PushEvent(&event); }

@@ -14,8 +14,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Camera.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
 #include "RenderTestTypes.h"
@@ -47,6 +49,8 @@ struct Picture {
 };
 
 [[nodiscard]] Picture ReadPng(const std::filesystem::path& file);
+// Writes RGBA pixels (top row first) as a PNG; a failure is a test failure.
+void WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba);
 
 // Whether two colours are within tolerance on every channel.
 [[nodiscard]] inline bool Near(Rgb pixel, Engine::Color expected, int tolerance = 3) {
@@ -58,6 +62,9 @@ struct Picture {
 inline std::string Show(Rgb pixel) {
     return "(" + std::to_string(pixel.r) + ", " + std::to_string(pixel.g) + ", " + std::to_string(pixel.b) + ")";
 }
+
+// An enabled camera tagged "MainCamera" at position, looking along +z.
+Engine::Camera& AddMainCamera(Engine::Vector3 position, Engine::Color background = Engine::Color::black);
 
 class RenderFixture {
 public:
@@ -71,6 +78,8 @@ public:
     [[nodiscard]] Engine::Window& window() noexcept { return *openWindow; }
     [[nodiscard]] int width() const noexcept { return openWindow->drawableWidth(); }
     [[nodiscard]] int height() const noexcept { return openWindow->drawableHeight(); }
+    // Writes a picture two pixels wide into the assets, red on the left and blue on the right.
+    void WriteHalvesPicture(const std::string& file);
 
     // Sends an event to the window, as the desktop would.
     void Send(SDL_Event event);

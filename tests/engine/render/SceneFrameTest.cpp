@@ -8,12 +8,16 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Gizmos.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderSettings.h"
+#include "engine/render/detail/GizmoShapes.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "RenderTestTypes.h"
 #include "support/LogCapture.h"
 
@@ -206,6 +210,139 @@ TEST(SceneFrame, RenderCallbacksRunAroundEachCameraAndItsPassKeepsTheirSettings)
     EXPECT_FALSE(frame.cameras[1].settings.fog);
     EXPECT_TRUE(Engine::RenderSettings::fog());
     EXPECT_TRUE(log.Contains("broken callback"));
+}
+
+// The instances of one camera pass in drawing order, by their x position.
+std::vector<float> PassXs(const SceneFrame& frame, const Engine::CameraPass& pass) {
+    std::vector<float> xs;
+    for (const auto* groups : {&pass.opaqueGroups, &pass.transparentGroups}) {
+        for (const Engine::InstanceGroup& group : *groups) {
+            for (int i = 0; i < group.count; ++i) xs.push_back(frame.instances[static_cast<std::size_t>(group.first + i)].model[12]);
+        }
+    }
+    return xs;
+}
+
+// Faults caught: objects behind the camera, beside its view or past its far plane still drawn
+// (all their triangles shaded for nothing); a large object whose centre is outside the view left
+// out though part of it shows; culling done for one camera only.
+TEST(SceneFrame, EachCameraDrawsOnlyWhatItsViewHolds) {
+    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    AddCamera("forward", {0, 0, 0}, 0);
+    Engine::Camera& backward = AddCamera("backward", {0, 0, 0}, 1);
+    backward.transform().SetRotation(Engine::Quaternion::Euler(0, 180, 0));
+    AddRenderer("in front", PrimitiveMesh::Sphere, {1, 0, 10});
+    AddRenderer("behind", PrimitiveMesh::Cube, {2, 0, -10});
+    AddRenderer("beside", PrimitiveMesh::Sphere, {300, 0, 10});
+    AddRenderer("past the far plane", PrimitiveMesh::Sphere, {4, 0, 2000});
+    AddRenderer("large, centre outside", PrimitiveMesh::Sphere, {30, 0, 10}).transform().SetLocalScale({50, 50, 50});
+    AddRenderer("transparent behind", PrimitiveMesh::Sphere, {6, 0, -20}, Color(1, 1, 1, 0.5f));
+    SceneFrame frame;
+    Engine::BuildSceneFrame(frame);
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(PassXs(frame, frame.cameras[0]), (std::vector<float>{1, 30}));
+    EXPECT_EQ(PassXs(frame, frame.cameras[1]), (std::vector<float>{2, 30, 6}));
+    EXPECT_EQ(frame.culledInstances, 4 + 3);
+}
+
+// Faults caught: distant round meshes drawn at full detail (or near ones coarse), shapes without
+// detail levels given one, a large object far away made coarse; opaque instances of one group not
+// near to far.
+TEST(SceneFrame, RoundMeshesTakeADetailLevelFittingTheirSizeOnScreen) {
+    struct Case {
+        const char* name;
+        PrimitiveMesh mesh;
+        float distance;
+        float scale;
+        int expectedDetail;
+    };
+    // The headless screen is 1920 pixels high: a unit sphere 60 metres away is some 14 pixels across.
+    const Case cases[] = {
+        {"near sphere", PrimitiveMesh::Sphere, 3, 1, 0},
+        {"sphere at 60 metres", PrimitiveMesh::Sphere, 60, 1, 1},
+        {"sphere at 300 metres", PrimitiveMesh::Sphere, 300, 1, 2},
+        {"large sphere at 300 metres", PrimitiveMesh::Sphere, 300, 100, 0},
+        {"capsule at 300 metres", PrimitiveMesh::Capsule, 300, 1, 2},
+        {"cube at 300 metres", PrimitiveMesh::Cube, 300, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture engine(RenderTests::RenderFixtureOptions());
+        AddCamera("camera", {0, 0, 0}, 0);
+        AddRenderer("shape", c.mesh, {0, 0, c.distance}).transform().SetLocalScale({c.scale, c.scale, c.scale});
+        SceneFrame frame;
+        Engine::BuildSceneFrame(frame);
+        ASSERT_EQ(frame.cameras.at(0).opaqueGroups.size(), 1u);
+        EXPECT_EQ(frame.cameras[0].opaqueGroups[0].detail, c.expectedDetail);
+    }
+    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    AddCamera("camera", {0, 0, 0}, 0);
+    AddRenderer("far", PrimitiveMesh::Cube, {0.1f, 0, 9});
+    AddRenderer("near", PrimitiveMesh::Cube, {0.2f, 0, 3});
+    AddRenderer("middle", PrimitiveMesh::Cube, {0.3f, 0, 6});
+    SceneFrame frame;
+    Engine::BuildSceneFrame(frame);
+    EXPECT_EQ(PassXs(frame, frame.cameras.at(0)), (std::vector<float>{0.2f, 0.3f, 0.1f}));
+}
+
+// Faults caught: debug shapes drawn where they are hidden (a release build), gizmos kept from one
+// frame to the next (they pile up), wire shapes missing edges, solid ones missing.
+TEST(SceneFrame, GizmosAndDebugLinesComeOnlyWithDebugShapes) {
+    auto drawShapes = [] {
+        Engine::Gizmos::DrawWireCube(Vector3::zero, Vector3::one);
+        Engine::Gizmos::DrawWireSphere(Vector3::zero, 1.0f);
+        Engine::Gizmos::DrawLine(Vector3::zero, Vector3::one);
+        Engine::Gizmos::DrawSphere({0, 0, 5}, 1.0f);
+        Engine::Gizmos::DrawCube({1, 0, 5}, Vector3::one);
+        Engine::Debug::DrawLine(Vector3::zero, Vector3::up, Color::green);
+    };
+    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    AddCamera("camera", {0, 0, -10}, 0);
+    SceneFrame frame;
+    drawShapes();
+    Engine::BuildSceneFrame(frame, true);
+    const std::size_t wireCube = 12;
+    const std::size_t wireSphere = 3 * Engine::detail::wireCircleSegments;
+    EXPECT_EQ(frame.lines.size(), (wireCube + wireSphere + 1 + 1) * 2);
+    EXPECT_EQ(frame.instances.size(), 2u);
+    EXPECT_TRUE(Engine::Gizmos::Recorded().empty());
+    Engine::BuildSceneFrame(frame, true);
+    EXPECT_EQ(frame.lines.size(), 2u);   // the debug line lives out its frame; the gizmos are gone
+    EXPECT_TRUE(frame.instances.empty());
+
+    engine.StepFrame();
+    drawShapes();
+    Engine::BuildSceneFrame(frame, false);
+    EXPECT_TRUE(frame.lines.empty());
+    EXPECT_TRUE(frame.instances.empty());
+    EXPECT_TRUE(Engine::Gizmos::Recorded().empty());
+}
+
+// Faults caught: disabled sprite renderers drawn, ones with nothing to show drawn, the enable
+// order lost.
+TEST(SceneFrame, EnabledSpriteRenderersWithSomethingToShow) {
+    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    Engine::Sprite sprite("Leaf", {50, 100});
+    auto add = [&sprite](const char* name, Vector3 position) -> Engine::SpriteRenderer& {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition(position);
+        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+        renderer.sprite = &sprite;
+        return renderer;
+    };
+    add("first", {1, 0, 0});
+    add("disabled", {2, 0, 0}).SetEnabled(false);
+    add("no sprite", {3, 0, 0}).sprite = nullptr;
+    add("clear", {4, 0, 0}).color = Color::clear;
+    add("inactive", {5, 0, 0}).gameObject().SetActive(false);
+    add("last", {6, 0, 0}).sortingOrder = 3;
+    SceneFrame frame;
+    Engine::BuildSceneFrame(frame);
+    ASSERT_EQ(frame.sprites.size(), 2u);
+    EXPECT_FLOAT_EQ(frame.sprites[0].world.m03, 1.0f);
+    EXPECT_EQ(frame.sprites[0].size, Engine::Vector2(0.5f, 1.0f));
+    EXPECT_FLOAT_EQ(frame.sprites[1].world.m03, 6.0f);
+    EXPECT_EQ(frame.sprites[1].sortingOrder, 3);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stb_image_write.h>
-
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -165,19 +163,32 @@ TEST(UiRenderer, LabelsWrapToTheirWidth) {
     EXPECT_GT(rows, 150);   // several lines of 40-unit text
 }
 
-// The width in pixels of everything lit in the shot.
-int LitWidth(const Picture& shot) {
-    int left = shot.width;
+// The rows and columns of everything lit in the shot.
+struct LitBox {
+    int left = 0;
     int right = -1;
+    int top = 0;
+    int bottom = -1;
+};
+
+LitBox FindLit(const Picture& shot) {
+    LitBox box{shot.width, -1, shot.height, -1};
     for (int row = 0; row < shot.height; ++row) {
         for (int x = 0; x < shot.width; ++x) {
             if (shot.AtRow(x, row).r > 100) {
-                left = std::min(left, x);
-                right = std::max(right, x);
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, row);
+                box.bottom = std::max(box.bottom, row);
             }
         }
     }
-    return right - left + 1;
+    return box;
+}
+
+int LitWidth(const Picture& shot) {
+    const LitBox box = FindLit(shot);
+    return box.right - box.left + 1;
 }
 
 // Faults caught: a label's own font file ignored; a file that is no font taking the game down.
@@ -203,17 +214,10 @@ TEST(UiRenderer, LabelsUseTheirFontFiles) {
     EXPECT_TRUE(log.Contains("is not a TrueType or OpenType font"));
 }
 
-void WritePicture(RenderFixture& render, const std::string& file) {
-    // Two pixels wide: red on the left, blue on the right.
-    const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
-    std::filesystem::create_directories(render.engine().assetsDir() / "Sprites");
-    ASSERT_NE(stbi_write_png((render.engine().assetsDir() / file).c_str(), 2, 1, 4, pixels, 8), 0);
-}
-
 // Faults caught: sprite pictures drawn mirrored or not at all; a bad picture taking the game down.
 TEST(UiRenderer, SpritesShowTheirPictures) {
     RenderFixture render;
-    WritePicture(render, "Sprites/Halves.png");
+    render.WriteHalvesPicture("Sprites/Halves.png");
     Engine::Sprite halves("Halves", {2, 1}, "Sprites/Halves.png");
     Engine::Sprite missing("Missing", {2, 1}, "Sprites/Missing.png");
     Engine::Sprite outside("Outside", {2, 1}, "../../etc/passwd");
@@ -236,6 +240,95 @@ TEST(UiRenderer, SpritesShowTheirPictures) {
     EXPECT_EQ(log.Warnings().size(), 2u);
     EXPECT_TRUE(log.Contains("Sprites/Missing.png"));
     EXPECT_TRUE(log.Contains("inside the assets folder"));
+}
+
+// Faults caught: a tiled image stretched like a simple one, tiles that ignore the canvas scale or
+// are stretched instead of cut at the far edge, tiling from the wrong corner.
+TEST(UiRenderer, TiledImagesRepeatTheirSpriteAtItsNativeSize) {
+    struct Case {
+        const char* name;
+        float scaleFactor;   // screen pixels per canvas unit
+    };
+    const Case cases[] = {{"canvas scale 1", 1.0f}, {"canvas scale 2", 2.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture render;
+        render.WriteHalvesPicture("Sprites/Halves.png");
+        // Native size 20 x 10 canvas units: red on its left half, blue on its right.
+        Engine::Sprite halves("Halves", {20, 10}, "Sprites/Halves.png");
+        Engine::Canvas& canvas = TestSupport::MakeCanvas();
+        canvas.SetScaleFactor(c.scaleFactor);
+        // 110 x 20 units: five whole tiles and a last one cut to its red half, in two rows.
+        Image& tiled = AddImage(canvas.transform(), Vector2::zero, {110, 20}, Color::white);
+        tiled.sprite = &halves;
+        tiled.type = Image::Type::Tiled;
+        const Picture shot = render.Shot(3);
+        const float s = c.scaleFactor;
+        const float left = centre.x - 55.0f * s;
+        for (int tile = 0; tile < 5; ++tile) {
+            SCOPED_TRACE(testing::Message() << "tile " << tile);
+            const float x = left + static_cast<float>(tile) * 20.0f * s;
+            for (const float row : {-5.0f, 5.0f}) {
+                EXPECT_TRUE(Near(shot.At({x + 4.0f * s, centre.y + row * s}), Color::red, 8)) << Show(shot.At({x + 4.0f * s, centre.y + row * s}));
+                EXPECT_TRUE(Near(shot.At({x + 16.0f * s, centre.y + row * s}), Color::blue, 8)) << Show(shot.At({x + 16.0f * s, centre.y + row * s}));
+            }
+        }
+        // The cut tile shows the red half only, and nothing lies past the rectangle.
+        EXPECT_TRUE(Near(shot.At({left + 104.0f * s, centre.y}), Color::red, 8)) << Show(shot.At({left + 104.0f * s, centre.y}));
+        EXPECT_TRUE(Near(shot.At({left + 113.0f * s, centre.y}), Color::black));
+        EXPECT_TRUE(Near(shot.At({centre.x, centre.y + 13.0f * s}), Color::black));
+    }
+}
+
+// Where the lit pixels of the upper and the lower half of the text lie across, on average.
+struct Lean {
+    int lit = 0;
+    float upperX = 0.0f;
+    float lowerX = 0.0f;
+};
+
+Lean MeasureLean(const Picture& shot) {
+    const LitBox box = FindLit(shot);
+    const int top = box.top;
+    const int bottom = box.bottom;
+    Lean lean;
+    double upper = 0.0, lower = 0.0;
+    int upperCount = 0, lowerCount = 0;
+    const int middle = (top + bottom) / 2;
+    for (int row = top; row <= bottom; ++row) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.AtRow(x, row).r <= 100) continue;
+            ++lean.lit;
+            (row < middle ? upper : lower) += x;
+            ++(row < middle ? upperCount : lowerCount);
+        }
+    }
+    lean.upperX = upperCount > 0 ? static_cast<float>(upper / upperCount) : 0.0f;
+    lean.lowerX = lowerCount > 0 ? static_cast<float>(lower / lowerCount) : 0.0f;
+    return lean;
+}
+
+// Faults caught: italic text drawn upright (or leaning the wrong way), italic losing bold, the
+// slant leaking into the text after the closing tag.
+TEST(UiRenderer, ItalicTextLeansAndMixesWithBold) {
+    auto shoot = [](const std::string& text) {
+        RenderFixture render;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas();
+        AddLabel(canvas.transform(), text, {500, 200}, Color::white).fontSize = 120.0f;
+        return MeasureLean(render.Shot());
+    };
+    const Lean upright = shoot("IIII");
+    const Lean italic = shoot("<i>IIII</i>");
+    const Lean boldItalic = shoot("<b><i>IIII</i></b>");
+    const Lean closed = shoot("<i></i>IIII");
+    // Upright strokes: both halves in the same place. An italic glyph leans by about a fifth of its
+    // height, so the upper half of a 120-unit I sits some 9 pixels right of its lower half.
+    EXPECT_NEAR(upright.upperX, upright.lowerX, 1.0f);
+    EXPECT_GT(italic.upperX - italic.lowerX, 6.0f);
+    EXPECT_GT(boldItalic.upperX - boldItalic.lowerX, 6.0f);
+    EXPECT_GT(boldItalic.lit, italic.lit * 5 / 4);
+    EXPECT_NEAR(italic.lit, upright.lit, upright.lit / 5);
+    EXPECT_NEAR(closed.upperX, closed.lowerX, 1.0f);
 }
 
 // Canvases in front of a camera are projected through it; one behind the camera is not drawn.
