@@ -1,11 +1,16 @@
 // Drawing a busy frame offscreen on this machine's GL (software on the build machines): 500 mesh
-// renderers and 300 UI widgets (images, sliced sprites, fills, rich-text labels) at 540 x 960.
-// Reported: frames per second and milliseconds per frame for the whole frame (engine step, our
-// draw-list building, GL submission and drawing, presenting), and separately the CPU time of our
-// own draw-list building (scene gathering plus UI vertices).
+// renderers and 300 UI widgets (images, sliced sprites, fills, rich-text labels) at 540 x 960,
+// and the same garden with the world-space content a garden shows (icons as billboarded sprite
+// renderers, world canvases with amount panels and floating "+1" texts). Reported: frames per
+// second and milliseconds per frame for the whole frame (engine step, our draw-list building, GL
+// submission and drawing, presenting), and separately the CPU time of our own draw-list building
+// (scene gathering plus UI vertices). Then the start of a window up to its first drawn frame of a
+// main menu: window, GL context, shaders and font atlas, the menu, the first frame read back.
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +35,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "support/EngineFixture.h"
@@ -79,12 +85,18 @@ void BuildGarden() {
     }
 }
 
-void BuildUi() {
-    GameObject& root = GameObject::Create("Canvas");
+// A screen canvas laid out for 1080 x 1920, as the game's are.
+GameObject& AddScreenCanvas(const std::string& name) {
+    GameObject& root = GameObject::Create(name);
     root.AddComponent<Engine::Canvas>();
     auto& scaler = root.AddComponent<Engine::CanvasScaler>();
     scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1080, 1920};
+    return root;
+}
+
+void BuildUi() {
+    GameObject& root = AddScreenCanvas("Canvas");
     auto* rounded = Engine::Resources::Load<Engine::Sprite>("RoundedRect");
     for (int i = 0; i < widgetCount; ++i) {
         GameObject& object = GameObject::Create("Widget " + std::to_string(i), &root.transform());
@@ -119,11 +131,73 @@ void BuildUi() {
     }
 }
 
+constexpr int iconCount = 40;
+constexpr int panelCount = 30;
+constexpr int floatingTextCount = 20;
+
+// A world canvas at position, 100 canvas units a metre, turned as the camera is.
+Engine::RectTransform& AddWorldCanvas(const std::string& name, Vector3 position, Vector2 size) {
+    GameObject& object = GameObject::Create(name);
+    auto& canvas = object.AddComponent<Engine::Canvas>();
+    canvas.renderMode = Engine::RenderMode::WorldSpace;
+    Engine::RectTransform& rect = Engine::UiSystem::EnsureRectTransform(object);
+    rect.SetSizeDelta(size);
+    rect.SetPosition(position);
+    rect.SetEulerAngles({30, 0, 0});
+    rect.SetLocalScale({0.01f, 0.01f, 0.01f});
+    return rect;
+}
+
+Engine::Label& AddWorldLabel(Engine::RectTransform& parent, const std::string& text, float size) {
+    GameObject& object = GameObject::Create("Label", &parent);
+    Engine::RectTransform& rect = Engine::UiSystem::EnsureRectTransform(object);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& label = object.AddComponent<Engine::Label>();
+    label.text = text;
+    label.fontSize = size;
+    label.alignment = Engine::TextAnchor::MiddleCenter;
+    label.color = Color::white;
+    return label;
+}
+
+// What a garden shows in the world: icons over depots and tutorial arrows as sprite renderers
+// facing the camera, depot amount panels and floating price texts as world canvases.
+void BuildWorldUi() {
+    auto* circle = Engine::Resources::Load<Engine::Sprite>("Circle");
+    auto* rounded = Engine::Resources::Load<Engine::Sprite>("RoundedRect");
+    for (int i = 0; i < iconCount; ++i) {
+        GameObject& object = GameObject::Create("Icon " + std::to_string(i));
+        object.transform().SetPosition({static_cast<float>(i % 8) * 3.0f - 10.5f, 1.5f, static_cast<float>(i / 8) * 6.0f});
+        object.transform().SetEulerAngles({30, 0, 0});
+        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+        renderer.sprite = circle;
+        renderer.color = Color(1.0f, 0.9f, 0.3f, 1.0f);
+    }
+    for (int i = 0; i < panelCount; ++i) {
+        Engine::RectTransform& canvas = AddWorldCanvas("Depot panel " + std::to_string(i),
+                                                       {static_cast<float>(i % 6) * 4.0f - 10.0f, 2.2f, static_cast<float>(i / 6) * 7.0f},
+                                                       {160, 60});
+        auto& panel = canvas.gameObject().AddComponent<Engine::Image>();
+        panel.sprite = rounded;
+        panel.type = Engine::Image::Type::Sliced;
+        panel.color = Color(0.1f, 0.1f, 0.1f, 0.7f);
+        AddWorldLabel(canvas, std::to_string(i % 9) + " / <b>10</b>", 36);
+    }
+    for (int i = 0; i < floatingTextCount; ++i) {
+        Engine::RectTransform& canvas = AddWorldCanvas("Floating text " + std::to_string(i),
+                                                       {static_cast<float>(i % 5) * 5.0f - 10.0f, 3.0f, static_cast<float>(i / 5) * 8.0f + 2.0f},
+                                                       {120, 60});
+        AddWorldLabel(canvas, "<color=#ffd21f>+" + std::to_string(i + 1) + "</color>", 48);
+    }
+}
+
 struct Scene {
     TestSupport::EngineFixture engine{Options()};
     std::unique_ptr<Engine::Window> window;
 
-    Scene() {
+    explicit Scene(bool worldUi = false) {
         Engine::WindowOptions options;
         options.offscreen = true;
         options.resizable = false;
@@ -131,6 +205,7 @@ struct Scene {
         if (window) window->Attach(engine.runtime());
         BuildGarden();
         BuildUi();
+        if (worldUi) BuildWorldUi();
         // The first frames read the sprite and compile the driver's shaders; the figures are
         // about the frames after.
         for (int i = 0; i < 3 && window; ++i) {
@@ -142,8 +217,8 @@ struct Scene {
     }
 };
 
-void RenderFrame(benchmark::State& state) {
-    Scene scene;
+void DrawFrames(benchmark::State& state, bool worldUi) {
+    Scene scene(worldUi);
     if (!scene.window) {
         state.SkipWithError("no offscreen window");
         return;
@@ -169,11 +244,95 @@ void RenderFrame(benchmark::State& state) {
     state.counters["our_lists_ms"] = (sceneBuild + uiBuild) / frames;
     state.counters["gl_submit_ms"] = submit / frames;
     state.counters["meshes"] = last.meshInstances;
+    state.counters["culled"] = last.culledInstances;
     state.counters["ui_items"] = last.uiItems;
     state.counters["ui_vertices"] = last.uiVertices;
     state.counters["draw_calls"] = last.drawCalls;
 }
+
+void RenderFrame(benchmark::State& state) { DrawFrames(state, false); }
 BENCHMARK(RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The same garden with its world-space icons, panels and floating texts.
+void RenderFrameWithWorldUi(benchmark::State& state) { DrawFrames(state, true); }
+BENCHMARK(RenderFrameWithWorldUi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// A main menu as the game shows it: a full-screen background, a title, a play button (a sliced
+// sprite with a label), a round settings button and the coins and level labels.
+void BuildMainMenu() {
+    GameObject& root = AddScreenCanvas("Menu");
+    auto* rounded = Engine::Resources::Load<Engine::Sprite>("RoundedRect");
+    auto* circle = Engine::Resources::Load<Engine::Sprite>("Circle");
+    auto add = [&root](const std::string& name, Vector2 position, Vector2 size) -> GameObject& {
+        GameObject& object = GameObject::Create(name, &root.transform());
+        Engine::RectTransform& rect = Engine::UiSystem::EnsureRectTransform(object);
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(position);
+        return object;
+    };
+    add("Background", {0, 0}, {1080, 1920}).AddComponent<Engine::Image>().color = Color(0.55f, 0.78f, 0.45f, 1.0f);
+    auto label = [&add](const std::string& name, const std::string& text, Vector2 position, float size) {
+        auto& shown = add(name, position, {900, size * 1.4f}).AddComponent<Engine::Label>();
+        shown.text = text;
+        shown.fontSize = size;
+        shown.alignment = Engine::TextAnchor::MiddleCenter;
+        shown.color = Color::white;
+    };
+    label("Title", "<b>Pomvale</b>", {0, 500}, 120);
+    label("Level", "Level <b>3</b>", {0, 300}, 60);
+    label("Coins", "<color=#ffd21f><b>1 250</b></color>", {300, 850}, 56);
+    auto& play = add("Play", {0, -400}, {600, 180}).AddComponent<Engine::Image>();
+    play.sprite = rounded;
+    play.type = Engine::Image::Type::Sliced;
+    play.color = Color(1.0f, 0.6f, 0.2f, 1.0f);
+    label("Play label", "<b>PLAY</b>", {0, -400}, 80);
+    auto& settings = add("Settings", {-420, 850}, {120, 120}).AddComponent<Engine::Image>();
+    settings.sprite = circle;
+    settings.preserveAspect = true;
+}
+
+// From nothing to the first drawn frame of the main menu: the engine, the window with its GL
+// context and the renderer (shaders, font atlas), the menu, one frame drawn and read back. Each
+// start is timed on its own; the counters split it.
+void StartToFirstFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto since = [](Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    double openMs = 0.0;
+    double frameMs = 0.0;
+    double firstStartMs = -1.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        TestSupport::EngineFixture engine(Options());
+        Engine::WindowOptions options;
+        options.offscreen = true;
+        options.resizable = false;
+        const Clock::time_point opening = Clock::now();
+        std::unique_ptr<Engine::Window> window = Engine::Window::Open(options);
+        if (!window) {
+            state.SkipWithError("no offscreen window");
+            return;
+        }
+        openMs += since(opening);
+        window->Attach(engine.runtime());
+        BuildMainMenu();
+        const Clock::time_point drawing = Clock::now();
+        (void)window->PumpEvents(engine.runtime());
+        engine.StepFrame();
+        window->Render();
+        const std::vector<std::uint8_t> pixels = window->ReadPixels();
+        benchmark::DoNotOptimize(pixels.data());
+        frameMs += since(drawing);
+        const double total = since(start);
+        if (firstStartMs < 0.0) firstStartMs = total;
+        state.SetIterationTime(total / 1000.0);
+    }
+    const auto starts = static_cast<double>(state.iterations());
+    // The process's first start also loads the GL driver and reads the font files from disk.
+    state.counters["first_start_ms"] = firstStartMs;
+    state.counters["window_and_renderer_ms"] = openMs / starts;
+    state.counters["first_frame_ms"] = frameMs / starts;
+}
+BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 // The scene half of our draw-list building alone, headless.
 void BuildSceneFrameOnly(benchmark::State& state) {

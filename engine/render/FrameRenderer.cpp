@@ -165,6 +165,7 @@ bool FrameRenderer::Impl::Setup() {
     fontTexture = detail::MakeTexture();
     fonts.atlas().SetTexID(TextureId(fontTexture.get()));
     UploadFontTexture();
+    (void)fonts.TakeChanged();   // just uploaded
     uiBuilder = std::make_unique<detail::UiDrawBuilder>(fonts);
     const GLenum problem = glGetError();
     if (problem != GL_NO_ERROR) {

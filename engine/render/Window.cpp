@@ -153,9 +153,11 @@ bool Window::ShowMessage(const std::string& title, const std::string& text) {
 void Window::Render() { impl->renderer->Render(impl->metrics.drawableWidth, impl->metrics.drawableHeight); }
 
 bool Window::SaveScreenshot(const std::filesystem::path& file) const {
-    const int width = impl->metrics.drawableWidth;
-    const int height = impl->metrics.drawableHeight;
-    return WritePng(file, width, height, impl->renderer->ReadPixels(width, height));
+    return WritePng(file, impl->metrics.drawableWidth, impl->metrics.drawableHeight, ReadPixels());
+}
+
+std::vector<std::uint8_t> Window::ReadPixels() const {
+    return impl->renderer->ReadPixels(impl->metrics.drawableWidth, impl->metrics.drawableHeight);
 }
 
 void Window::Present() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -43,6 +44,8 @@ public:
     // Writes the frame just drawn (before Present) as a PNG; false, with the reason in the log,
     // when it cannot.
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
+    // The frame just drawn (before Present) as RGB bytes, the top row first; waits for the drawing.
+    [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
     // Shows the frame; first applies the application's vertical-sync switch when it changed.
     void Present();
     // Shows a message box over the window and waits until the player closes it; false (with a

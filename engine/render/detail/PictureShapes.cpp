@@ -167,4 +167,40 @@ void TileRect(const Rect& rect, Vector2 tileSize, std::vector<Tile>& tiles) {
     }
 }
 
+PictureLevel HalvePicture(const std::uint8_t* rgba, int width, int height) {
+    PictureLevel level;
+    level.width = std::max(width / 2, 1);
+    level.height = std::max(height / 2, 1);
+    level.rgba.resize(static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height) * 4);
+    for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) {
+            unsigned weighted[3] = {0, 0, 0};
+            unsigned plain[3] = {0, 0, 0};
+            unsigned alpha = 0;
+            unsigned count = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = x * 2 + dx;
+                    const int sy = y * 2 + dy;
+                    if (sx >= width || sy >= height) continue;
+                    const std::uint8_t* p = Pixel(rgba, width, sx, sy);
+                    for (int c = 0; c < 3; ++c) {
+                        weighted[c] += static_cast<unsigned>(p[c]) * p[3];
+                        plain[c] += p[c];
+                    }
+                    alpha += p[3];
+                    ++count;
+                }
+            }
+            std::uint8_t* out = level.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(level.width) + static_cast<std::size_t>(x)) * 4;
+            for (int c = 0; c < 3; ++c) {
+                const unsigned value = alpha > 0 ? (weighted[c] + alpha / 2) / alpha : (plain[c] + count / 2) / count;
+                out[c] = static_cast<std::uint8_t>(std::min(value, 255u));
+            }
+            out[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+        }
+    }
+    return level;
+}
+
 }  // namespace Engine::detail

@@ -5,7 +5,9 @@
 //     rounded rectangle's corners), which a sliced image keeps unstretched;
 //   - the part of the unit square a filled image shows, as a polygon that fans out from its first
 //     point (star-shaped around it);
-//   - the tiles of a tiled image: the picture repeated at a fixed size across a rectangle.
+//   - the tiles of a tiled image: the picture repeated at a fixed size across a rectangle;
+//   - the smaller mipmap levels of a picture, made here rather than by the GL driver (a software
+//     driver compiles a shader for that the first time, which costs a noticeable part of a start).
 // Not API: used by the UI draw builder.
 
 #include <cstdint>
@@ -48,5 +50,16 @@ inline constexpr int maxTiles = 4096;
 // more than maxTiles would be needed the tiles grow evenly until they fit, so a tiny tile size can
 // never flood the frame. Nothing for an empty rectangle or a tile size that is not above 0.
 void TileRect(const Rect& rect, Vector2 tileSize, std::vector<Tile>& tiles);
+
+struct PictureLevel {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;   // the top row first
+};
+
+// The next mipmap level of a width x height RGBA picture: half the size (rounded down, at least
+// 1), each pixel the mean of the up to 2 x 2 pixels it covers, its colour weighted by their alpha
+// so transparent surroundings do not darken the edges.
+[[nodiscard]] PictureLevel HalvePicture(const std::uint8_t* rgba, int width, int height);
 
 }  // namespace Engine::detail

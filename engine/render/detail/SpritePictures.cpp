@@ -39,9 +39,15 @@ void SpritePictures::UploadPending() {
     for (Entry* entry : toUpload) {
         glBindTexture(GL_TEXTURE_2D, entry->texture.get());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(entry->picture.width), static_cast<GLsizei>(entry->picture.height),
-                     0, GL_RGBA, GL_UNSIGNED_BYTE, entry->pending.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        PictureLevel level{static_cast<int>(entry->picture.width), static_cast<int>(entry->picture.height), std::move(entry->pending)};
+        for (GLint index = 0;; ++index) {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+            if (level.width == 1 && level.height == 1) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
+                break;
+            }
+            level = HalvePicture(level.rgba.data(), level.width, level.height);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -183,3 +183,45 @@ TEST(PictureShapes, TilingTooFineOrBadDrawsBoundedOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using Engine::detail::HalvePicture;
+
+// Faults caught: levels of the wrong size (GL refuses the texture), colours averaged with the
+// black of transparent pixels (dark fringes round minified sprites), pixels read out of bounds at
+// odd sizes.
+TEST(PictureShapes, MipmapLevelsHalveThePictureByAlphaWeightedMeans) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        std::vector<std::uint8_t> rgba;
+        int expectedWidth;
+        int expectedHeight;
+        std::vector<std::uint8_t> expectedFirst;   // the first pixel of the result
+    };
+    const std::vector<std::uint8_t> red{255, 0, 0, 255};
+    auto repeat = [](const std::vector<std::uint8_t>& pixel, int count) {
+        std::vector<std::uint8_t> all;
+        for (int i = 0; i < count; ++i) all.insert(all.end(), pixel.begin(), pixel.end());
+        return all;
+    };
+    const Case cases[] = {
+        {"opaque", 4, 2, repeat(red, 8), 2, 1, red},
+        {"one opaque white among transparent black", 2, 2, {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 1, {255, 255, 255, 64}},
+        {"all transparent keeps the mean colour", 2, 1, {200, 100, 0, 0, 100, 100, 0, 0}, 1, 1, {150, 100, 0, 0}},
+        {"odd sizes round down", 3, 3, repeat(red, 9), 1, 1, red},
+        {"a column stays one wide", 1, 4, repeat(red, 4), 1, 2, red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Engine::detail::PictureLevel level = HalvePicture(c.rgba.data(), c.width, c.height);
+        EXPECT_EQ(level.width, c.expectedWidth);
+        EXPECT_EQ(level.height, c.expectedHeight);
+        ASSERT_EQ(level.rgba.size(), static_cast<std::size_t>(c.expectedWidth * c.expectedHeight) * 4);
+        EXPECT_EQ(std::vector<std::uint8_t>(level.rgba.begin(), level.rgba.begin() + 4), c.expectedFirst);
+    }
+}
+
+}  // namespace
