@@ -144,6 +144,11 @@ void AddCameraInstances(SceneFrame& frame, CameraPass& pass, float halfHeightPix
         }
         const Vector4 clip = pass.viewProjection * Vector4(entry.centre, 1.0f);
         const float depth = -pass.view.MultiplyPoint3x4(entry.centre).z;
+        // A broken transform (not a number) would break the orderings below; it shows nothing anyway.
+        if (!std::isfinite(depth)) {
+            ++frame.culledInstances;
+            continue;
+        }
         const Placed placed{static_cast<int>(i), DetailFor(entry, clip.w, pass.projection, halfHeightPixels), depth};
         (entry.transparent ? transparent : opaque).push_back(placed);
     }

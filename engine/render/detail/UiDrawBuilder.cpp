@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <imgui_internal.h>
-
 #include "engine/core/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RichText.h"

@@ -1,6 +1,7 @@
 #include "engine/render/detail/WorldUi.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace Engine::detail {
@@ -10,7 +11,11 @@ void OrderWorldDraws(const UiFrame& frame, const Matrix4x4& view, std::vector<st
     std::vector<float> depth(blockCount);
     std::vector<std::size_t> order(blockCount);
     std::iota(order.begin(), order.end(), std::size_t{0});
-    for (std::size_t i = 0; i < blockCount; ++i) depth[i] = -view.MultiplyPoint3x4(frame.blocks[i].anchor).z;
+    for (std::size_t i = 0; i < blockCount; ++i) {
+        depth[i] = -view.MultiplyPoint3x4(frame.blocks[i].anchor).z;
+        // Not a number would break the ordering; such a block is drawn as if at the camera.
+        if (!std::isfinite(depth[i])) depth[i] = 0.0f;
+    }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const WorldBlock& x = frame.blocks[a];
         const WorldBlock& y = frame.blocks[b];

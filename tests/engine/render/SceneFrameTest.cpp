@@ -1,5 +1,6 @@
 #include "engine/render/SceneFrame.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -225,7 +226,8 @@ std::vector<float> PassXs(const SceneFrame& frame, const Engine::CameraPass& pas
 
 // Faults caught: objects behind the camera, beside its view or past its far plane still drawn
 // (all their triangles shaded for nothing); a large object whose centre is outside the view left
-// out though part of it shows; culling done for one camera only.
+// out though part of it shows; culling done for one camera only; a broken transform reaching the
+// depth ordering.
 TEST(SceneFrame, EachCameraDrawsOnlyWhatItsViewHolds) {
     EngineFixture engine(RenderTests::RenderFixtureOptions());
     AddCamera("forward", {0, 0, 0}, 0);
@@ -237,12 +239,13 @@ TEST(SceneFrame, EachCameraDrawsOnlyWhatItsViewHolds) {
     AddRenderer("past the far plane", PrimitiveMesh::Sphere, {4, 0, 2000});
     AddRenderer("large, centre outside", PrimitiveMesh::Sphere, {30, 0, 10}).transform().SetLocalScale({50, 50, 50});
     AddRenderer("transparent behind", PrimitiveMesh::Sphere, {6, 0, -20}, Color(1, 1, 1, 0.5f));
+    AddRenderer("not a number", PrimitiveMesh::Sphere, {std::nanf(""), 0, 10}, Color(1, 1, 1, 0.5f));
     SceneFrame frame;
     Engine::BuildSceneFrame(frame);
     ASSERT_EQ(frame.cameras.size(), 2u);
     EXPECT_EQ(PassXs(frame, frame.cameras[0]), (std::vector<float>{1, 30}));
     EXPECT_EQ(PassXs(frame, frame.cameras[1]), (std::vector<float>{2, 30, 6}));
-    EXPECT_EQ(frame.culledInstances, 4 + 3);
+    EXPECT_EQ(frame.culledInstances, 5 + 4);
 }
 
 // Faults caught: distant round meshes drawn at full detail (or near ones coarse), shapes without
