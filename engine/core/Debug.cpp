@@ -14,6 +14,10 @@ struct LineRecord {
 
 LineRecord record;
 
+// Without a renderer nothing drops the expired lines, so a long run drops them itself once the record
+// grows, and keeps only the newest lines should even the live ones pile up.
+constexpr std::size_t maxRecordedLines = 8192;
+
 // The record of the current runtime; a record left by an earlier runtime is dropped first.
 std::vector<DebugLine>& Lines() {
     const Runtime* runtime = Runtime::CurrentOrNull();
@@ -43,7 +47,14 @@ std::int64_t Frame() {
 }  // namespace
 
 void Debug::DrawLine(Vector3 from, Vector3 to, Color color, float duration) {
-    Lines().push_back({from, to, color, duration, Now(), Frame()});
+    std::vector<DebugLine>& lines = Lines();
+    if (lines.size() >= maxRecordedLines) {
+        DropExpiredLines();
+        if (lines.size() >= maxRecordedLines) {
+            lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(maxRecordedLines / 2));
+        }
+    }
+    lines.push_back({from, to, color, duration, Now(), Frame()});
 }
 
 const std::vector<DebugLine>& Debug::RecordedLines() { return Lines(); }

@@ -14,6 +14,9 @@ struct GizmoState {
 
 GizmoState gizmos;
 
+// Without a renderer nothing forgets the shapes, so a long run keeps only the newest ones.
+constexpr std::size_t maxRecordedShapes = 8192;
+
 // The state of the current runtime; state left by an earlier runtime is reset first.
 GizmoState& State() {
     const Runtime* runtime = Runtime::CurrentOrNull();
@@ -27,6 +30,9 @@ GizmoState& State() {
 
 void Record(GizmoShape shape, Vector3 center, Vector3 size, float radius) {
     GizmoState& state = State();
+    if (state.shapes.size() >= maxRecordedShapes) {
+        state.shapes.erase(state.shapes.begin(), state.shapes.begin() + static_cast<std::ptrdiff_t>(maxRecordedShapes / 2));
+    }
     state.shapes.push_back({shape, center, size, radius, state.color, state.matrix});
 }
 

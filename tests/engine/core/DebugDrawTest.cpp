@@ -64,4 +64,22 @@ TEST(Gizmos, ShapesKeepTheColourAndMatrixInForceWhenDrawn) {
     EXPECT_FLOAT_EQ(shapes[1].radius, 3.0f);
 }
 
+// A run without a renderer (headless) never has its lines and shapes forgotten for it: drawing every
+// frame for a long time must not grow the record without end, and the newest drawings stay.
+TEST(DebugDraw, ARunWithoutARendererKeepsABoundedRecordWithTheNewestDrawings) {
+    EngineFixture engine;
+    for (int frame = 0; frame < 3000; ++frame) {
+        engine.StepFrame(0.02f);
+        for (int i = 0; i < 10; ++i) {
+            Debug::DrawLine(Vector3::zero, Vector3(static_cast<float>(frame), 0.0f, 0.0f));
+            Gizmos::DrawSphere(Vector3(static_cast<float>(frame), 0.0f, 0.0f), 1.0f);
+        }
+    }
+    EXPECT_LE(Debug::RecordedLines().size(), 8192u);
+    EXPECT_LE(Gizmos::Recorded().size(), 8192u);
+    ASSERT_EQ(Debug::LiveLines().size(), 10u) << "this frame's lines are all still there";
+    EXPECT_FLOAT_EQ(Debug::LiveLines().back().to.x, 2999.0f);
+    EXPECT_FLOAT_EQ(Gizmos::Recorded().back().center.x, 2999.0f);
+}
+
 }  // namespace
