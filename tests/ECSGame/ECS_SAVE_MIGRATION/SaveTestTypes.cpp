@@ -1,6 +1,7 @@
 #include "SaveTestTypes.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -258,6 +259,32 @@ void FillDistinct(const Engine::TypeInfo& type, void* value, int seed) {
             }
             case Engine::ValueKind::Struct: FillDistinct(*field.type.structType, at, n); break;
             default: break;
+        }
+    }
+}
+
+void FillEveryType(Engine::EntityStore& store) {
+    const Engine::TypeRegistry& types = store.types();
+    std::vector<std::max_align_t> scratch(16);
+    int seed = 1;
+    const Engine::Entity all = store.CreateEntity();
+    for (const Engine::TypeInfo* type : Engine::ComponentTypes(types)) {
+        type->construct(scratch.data());
+        FillDistinct(*type, scratch.data(), seed++);
+        store.AddComponentRaw(store.CreateEntity(), *type, scratch.data());
+        store.AddComponentRaw(all, *type, scratch.data());
+    }
+    store.CreateEntity();
+    for (const Engine::TypeInfo* type : Engine::BufferElementTypes(types)) {
+        for (std::size_t length : {0, 1, 3}) {
+            const Engine::Entity owner = store.CreateEntity();
+            store.AddBuffer(owner, *type);
+            store.ResizeBuffer(owner, *type, length);
+            for (std::size_t i = 0; i < length; ++i) {
+                type->construct(scratch.data());
+                FillDistinct(*type, scratch.data(), seed++);
+                store.SetBufferElementRaw(owner, *type, i, scratch.data());
+            }
         }
     }
 }

@@ -192,6 +192,10 @@ struct BuiltWorld {
 // and from the same field with another seed.
 void FillDistinct(const Engine::TypeInfo& type, void* value, int seed);
 
+// Every saved type of the store's registry: one entity per component type, one with all of them,
+// an empty one, and buffers of none, one and three elements, with distinct values throughout.
+void FillEveryType(Engine::EntityStore& store);
+
 // The file's bytes of the store's snapshot (data version 1).
 std::vector<std::uint8_t> SaveBytes(const Engine::EntityStore& store);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,13 @@ std::vector<std::uint8_t> SmallestFile() {
         .I32(1).I32(0).I64(5)
         .I32(0)
         .data;
+}
+
+// A file kept beside the tests, as bytes.
+std::string ReadGolden(const std::string& name) {
+    std::ifstream in(std::filesystem::path(POMVALE_SAVE_TEST_DATA) / name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "cannot read " << name;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void RegisterOnlyId(Engine::TypeRegistry& registry) {
@@ -153,6 +162,49 @@ TEST(SaveFileFormat, EntityWithoutSavedDataIsTwoZeroCounts) {
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->entities.size(), 1u);
     EXPECT_TRUE(read->entities[0].components.empty());
+}
+
+// A world of every field kind the format holds (every primitive the store can hold, enumerations
+// with and without a name for their number, one- to three-byte characters, nesting, buffers of no,
+// one and three elements, an empty entity), written once by an earlier build of this program.
+// Every way of writing gives those bytes, and every way of loading them gives a store that writes
+// them again.
+TEST(SaveFileFormat, WorldOfEveryFieldKindIsWrittenByteForByteAsBefore) {
+    const SaveTest::Build build = [](Engine::TypeRegistry& registry) {
+        SaveTest::RegisterBaseBuild(registry);
+        SaveTest::RegisterEverything(registry);
+    };
+    BuiltWorld built(build);
+    Engine::EntityStore& store = built.store();
+    SaveTest::FillEveryType(store);
+    store.AddComponent(store.CreateEntity(), SaveTest::Level{static_cast<SaveTest::Phase>(7), -2});
+    SaveTest::Everything plain;
+    plain.letter = u'\u20AC';
+    plain.phase = SaveTest::Phase::Active;
+    store.AddComponent(store.CreateEntity(), plain);
+
+    const std::string golden = ReadGolden("EveryFieldKind.dat");
+    const auto utils = HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(built.types);
+    const std::vector<std::uint8_t> written = HalvernTools::ECSGame::DataMigration::detail::WriteStoreFile(store, *utils, 1);
+    EXPECT_EQ(std::string(written.begin(), written.end()), golden) << "straight from the store";
+    const std::vector<std::uint8_t> tree = SaveTest::SaveBytes(store);
+    EXPECT_EQ(std::string(tree.begin(), tree.end()), golden) << "through the name-keyed form";
+
+    const std::vector<std::uint8_t> bytes(golden.begin(), golden.end());
+    BuiltWorld recordByRecord(build);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(
+                  bytes, recordByRecord.store(), *HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(recordByRecord.types)),
+              true);
+    const std::vector<std::uint8_t> again = SaveTest::SaveBytes(recordByRecord.store());
+    EXPECT_EQ(std::string(again.begin(), again.end()), golden) << "loaded record by record";
+    BuiltWorld throughTree(build);
+    const auto read = UnversionedWorldData::FromFileBytes(bytes);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(HalvernTools::ECSGame::DataMigration::UnversioningConverter::UnversionedToVersioned(*read, throughTree.store()));
+    const std::vector<std::uint8_t> fromTree = SaveTest::SaveBytes(throughTree.store());
+    EXPECT_EQ(std::string(fromTree.begin(), fromTree.end()), golden) << "loaded through the name-keyed form";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 // --- Outside input ---

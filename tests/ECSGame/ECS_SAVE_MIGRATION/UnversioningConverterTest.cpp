@@ -38,34 +38,6 @@ T Single(Engine::EntityStore& store) {
     return holders.empty() ? T{} : store.GetComponent<T>(holders[0]);
 }
 
-// A store of every saved type: one entity per component type, one with all of them, an empty one,
-// and buffers of none, one and three elements.
-void FillEveryType(Engine::EntityStore& store) {
-    const Engine::TypeRegistry& types = store.types();
-    std::vector<std::max_align_t> scratch(16);
-    int seed = 1;
-    const Engine::Entity all = store.CreateEntity();
-    for (const Engine::TypeInfo* type : Engine::ComponentTypes(types)) {
-        type->construct(scratch.data());
-        FillDistinct(*type, scratch.data(), seed++);
-        store.AddComponentRaw(store.CreateEntity(), *type, scratch.data());
-        store.AddComponentRaw(all, *type, scratch.data());
-    }
-    store.CreateEntity();
-    for (const Engine::TypeInfo* type : Engine::BufferElementTypes(types)) {
-        for (std::size_t length : {0, 1, 3}) {
-            const Engine::Entity owner = store.CreateEntity();
-            store.AddBuffer(owner, *type);
-            store.ResizeBuffer(owner, *type, length);
-            for (std::size_t i = 0; i < length; ++i) {
-                type->construct(scratch.data());
-                FillDistinct(*type, scratch.data(), seed++);
-                store.SetBufferElementRaw(owner, *type, i, scratch.data());
-            }
-        }
-    }
-}
-
 TEST(UnversioningConverter, EverySavedTypeRoundTripsToTheSameBytes) {
     Engine::TypeRegistry types;
     RegisterFramework(types, [](Engine::TypeRegistry& registry) {
