@@ -61,7 +61,8 @@ UnversionedWorldData UnversioningConverter::VersionedToUnversioned(const Engine:
     result.meta = WorldMetaData::CreateCurrent(utils, dataVersion);
     result.entities.resize(store.EntityCount());
     TreeBuilder builder{result};
-    detail::WalkStore(store, utils, builder);
+    detail::SavedColumns columns(store, utils);
+    detail::WalkStore(store, utils, columns, builder);
     return result;
 }
 

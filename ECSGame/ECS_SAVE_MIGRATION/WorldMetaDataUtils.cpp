@@ -1,9 +1,10 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
-#include "ECSGame/ECS_SAVE_MIGRATION/detail/ByteSink.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
 #include "engine/entities/EntityTypes.h"
@@ -17,6 +18,7 @@ using detail::EnumLayout;
 using detail::FieldKind;
 using detail::FieldLayout;
 using detail::StructLayout;
+using detail::WriteStep;
 
 namespace {
 
@@ -79,27 +81,37 @@ bool IsDeclaredFieldTypeOf(const Engine::TypeInfo& candidate, const std::vector<
     return false;
 }
 
-char16_t ReadChar(Engine::BinaryReader& reader) {
-    const std::size_t at = reader.Position();
-    auto fail = [at]() -> char16_t {
-        throw Engine::FormatError("save file: the System.Char at byte " + std::to_string(at) +
-                                  " is not one UTF-16 unit in UTF-8");
-    };
-    const std::uint32_t lead = reader.ReadUInt8();
-    auto continuation = [&reader, &fail]() -> std::uint32_t {
-        const std::uint32_t byte = reader.ReadUInt8();
-        if ((byte & 0xC0u) != 0x80u) fail();
-        return byte & 0x3Fu;
-    };
-    if (lead < 0x80u) return static_cast<char16_t>(lead);
-    if (lead >= 0xC2u && lead <= 0xDFu) return static_cast<char16_t>(((lead & 0x1Fu) << 6) | continuation());
-    if (lead >= 0xE0u && lead <= 0xEFu) {
-        const std::uint32_t second = continuation();
-        const std::uint32_t code = ((lead & 0x0Fu) << 12) | (second << 6) | continuation();
-        if (code < 0x800u || (code >= 0xD800u && code <= 0xDFFFu)) return fail();
-        return static_cast<char16_t>(code);
+// The bytes of a field's value that go into the file as they lie in memory: the numbers, on a
+// little-endian machine (a boolean is written as 0 or 1, a character as UTF-8); 0 for the others.
+std::size_t CopiedBytes(const FieldLayout& field) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (field.kind != FieldKind::Primitive) return 0;
+    switch (field.primitive) {
+        case PrimitiveKind::Byte:
+        case PrimitiveKind::Double:
+        case PrimitiveKind::Single:
+        case PrimitiveKind::Int32:
+        case PrimitiveKind::Int64: return detail::EncodedSizeOf(field.primitive).most;
+        default: return 0;
     }
-    return fail();
+}
+
+// The most bytes a field's value takes in the file.
+std::size_t MaxBytes(const FieldLayout& field) {
+    switch (field.kind) {
+        case FieldKind::Primitive: return detail::EncodedSizeOf(field.primitive).most;
+        case FieldKind::Enum: {
+            // A name, or a number without one in decimal text (at most 20 characters), after its length.
+            std::size_t longest = 20;
+            for (const Engine::EnumValue& value : field.enumLayout->byValue) longest = std::max(longest, value.name.size());
+            std::size_t prefix = 1;
+            for (std::size_t rest = longest; rest >= 0x80; rest >>= 7) ++prefix;
+            return prefix + longest;
+        }
+        case FieldKind::Struct: return field.structLayout->maxBytes;
+        case FieldKind::Unsupported: return 0;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -222,6 +234,18 @@ const StructLayout& WorldMetaDataUtils::BuildLayout(const Engine::TypeInfo& type
     }
     layout.shape = std::move(shape);
     layout.defaults.assign(base, base + type.size);
+    for (const FieldLayout& entry : layout.fields) {
+        const std::size_t copied = CopiedBytes(entry);
+        WriteStep* last = layout.writeSteps.empty() ? nullptr : &layout.writeSteps.back();
+        if (copied > 0 && last != nullptr && last->field == nullptr && last->offset + last->bytes == entry.offset) {
+            last->bytes += copied;
+        } else if (copied > 0) {
+            layout.writeSteps.push_back({entry.offset, copied, nullptr});
+        } else {
+            layout.writeSteps.push_back({entry.offset, 0, &entry});
+        }
+        layout.maxBytes += MaxBytes(entry);
+    }
     layoutByType.emplace(&type, &layout);
     return layout;
 }
@@ -347,30 +371,9 @@ UnversionedValue WorldMetaDataUtils::ReadPrimitive(Engine::BinaryReader& reader,
 }
 
 void WorldMetaDataUtils::ReadPrimitive(Engine::BinaryReader& reader, PrimitiveKind kind, UnversionedValue& into) {
-    switch (kind) {
-        case PrimitiveKind::Boolean: into.Set(reader.ReadBool()); return;
-        case PrimitiveKind::Byte: into.Set(reader.ReadUInt8()); return;
-        case PrimitiveKind::Char: into.Set(ReadChar(reader)); return;
-        case PrimitiveKind::Decimal: {
-            const std::size_t at = reader.Position();
-            Decimal number;
-            number.lo = reader.ReadInt32();
-            number.mid = reader.ReadInt32();
-            number.hi = reader.ReadInt32();
-            number.flags = reader.ReadInt32();
-            if (!number.IsValid()) {
-                throw Engine::FormatError("save file: the System.Decimal at byte " + std::to_string(at) +
-                                          " has invalid flags");
-            }
-            into.Set(number);
-            return;
-        }
-        case PrimitiveKind::Double: into.Set(reader.ReadDouble()); return;
-        case PrimitiveKind::Single: into.Set(reader.ReadFloat()); return;
-        case PrimitiveKind::Int32: into.Set(reader.ReadInt32()); return;
-        case PrimitiveKind::Int64: into.Set(reader.ReadInt64()); return;
-    }
-    throw ArgumentError("ReadPrimitive: unknown primitive kind");
+    detail::VisitPrimitiveKind(kind, [&reader, &into](auto kindValue) {
+        into.Set(detail::ReadPrimitiveAs<decltype(kindValue)>(reader));
+    });
 }
 
 // --- Section: Validity check ---

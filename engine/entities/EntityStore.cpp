@@ -128,6 +128,11 @@ void EntityStore::DestroyAllEntities() {
 }
 
 std::vector<Entity> EntityStore::GetAllEntities() const {
+    const std::span<const Entity> entities = Entities();
+    return std::vector<Entity>(entities.begin(), entities.end());
+}
+
+std::span<const Entity> EntityStore::Entities() const {
     if (deadInCreationOrder > 0) CompactCreationOrder();
     return creationOrder;
 }
@@ -137,11 +142,8 @@ void EntityStore::CompactCreationOrder() const {
     deadInCreationOrder = 0;
 }
 
-void EntityStore::CheckAlive(Entity entity, const char* operation) const {
-    if (!Exists(entity)) {
-        throw EngineError(std::string("EntityStore: ") + operation + " on " + ToString(entity) +
-                          ", which does not exist");
-    }
+void EntityStore::ThrowNotAlive(Entity entity, const char* operation) {
+    throw EngineError(std::string("EntityStore: ") + operation + " on " + ToString(entity) + ", which does not exist");
 }
 
 std::vector<Entity> EntityStore::Snapshot(const detail::SparseSet& members) const {
@@ -164,33 +166,30 @@ void EntityStore::ThrowNoBuffer(Entity entity, const TypeInfo& type) {
 
 int EntityStore::RankOf(const TypeInfo& type) const {
     const auto& all = registry->Types();
-    const auto found = std::find(all.begin(), all.end(), &type);
-    if (found == all.end()) {
+    if (type.registryIndex >= all.size() || all[type.registryIndex] != &type) {
         throw EngineError("EntityStore: " + type.fullName + " is not a type of this store's registry");
     }
-    return static_cast<int>(found - all.begin());
+    return static_cast<int>(type.registryIndex);
 }
 
-detail::ComponentPool& EntityStore::ComponentsOf(const TypeInfo& type) const {
-    auto found = componentPools.find(&type);
-    if (found != componentPools.end()) return *found->second;
+detail::ComponentPool& EntityStore::MakeComponentPool(const TypeInfo& type) const {
+    const int rank = RankOf(type);
     CheckRecord(type, type);
-    auto pool = std::make_unique<detail::ComponentPool>(type, RankOf(type));
-    detail::ComponentPool* raw = pool.get();
-    componentPools.emplace(&type, std::move(pool));
-    InsertByRank(componentsByRank, raw);
-    return *raw;
+    if (componentPools.size() <= static_cast<std::size_t>(rank)) componentPools.resize(registry->Types().size());
+    auto& pool = componentPools[static_cast<std::size_t>(rank)];
+    pool = std::make_unique<detail::ComponentPool>(type, rank);
+    InsertByRank(componentsByRank, pool.get());
+    return *pool;
 }
 
-detail::BufferPool& EntityStore::BuffersOf(const TypeInfo& type) const {
-    auto found = bufferPools.find(&type);
-    if (found != bufferPools.end()) return *found->second;
+detail::BufferPool& EntityStore::MakeBufferPool(const TypeInfo& type) const {
+    const int rank = RankOf(type);
     CheckRecord(type, type);
-    auto pool = std::make_unique<detail::BufferPool>(type, RankOf(type));
-    detail::BufferPool* raw = pool.get();
-    bufferPools.emplace(&type, std::move(pool));
-    InsertByRank(buffersByRank, raw);
-    return *raw;
+    if (bufferPools.size() <= static_cast<std::size_t>(rank)) bufferPools.resize(registry->Types().size());
+    auto& pool = bufferPools[static_cast<std::size_t>(rank)];
+    pool = std::make_unique<detail::BufferPool>(type, rank);
+    InsertByRank(buffersByRank, pool.get());
+    return *pool;
 }
 
 namespace {
@@ -270,13 +269,13 @@ bool EntityStore::HasComponent(Entity entity, const TypeInfo& type) const {
 void EntityStore::GetComponentRaw(Entity entity, const TypeInfo& type, void* out) const {
     const detail::ComponentPool& pool = ComponentsOf(type);
     if (!Exists(entity) || !pool.members.Has(entity.index)) ThrowNoComponent(entity, type);
-    type.copy(out, pool.At(entity.index));
+    detail::CopyValue(type, out, pool.At(entity.index));
 }
 
 void EntityStore::SetComponentRaw(Entity entity, const TypeInfo& type, const void* value) {
     detail::ComponentPool& pool = ComponentsOf(type);
     if (!Exists(entity) || !pool.members.Has(entity.index)) ThrowNoComponent(entity, type);
-    type.copy(pool.At(entity.index), value);
+    detail::CopyValue(type, pool.At(entity.index), value);
 }
 
 bool EntityStore::AddComponent(Entity entity, const TypeInfo& type) {
@@ -285,9 +284,13 @@ bool EntityStore::AddComponent(Entity entity, const TypeInfo& type) {
 
 bool EntityStore::AddComponentRaw(Entity entity, const TypeInfo& type, const void* value) {
     detail::ComponentPool& pool = ComponentsOf(type);
-    const bool added = AttachComponent(entity, pool);
-    type.copy(pool.At(entity.index), value);
-    return added;
+    CheckAlive(entity, "AddComponent");
+    if (pool.members.Has(entity.index)) {
+        detail::CopyValue(type, pool.At(entity.index), value);
+        return false;
+    }
+    pool.Insert(entity.index, slots[entity.index].sequence, value);
+    return true;
 }
 
 bool EntityStore::RemoveComponent(Entity entity, const TypeInfo& type) {
@@ -310,6 +313,11 @@ bool EntityStore::AddComponentValue(Entity entity, const BoxedValue& value) {
 
 std::vector<Entity> EntityStore::GetEntitiesWith(const TypeInfo& type) const {
     return Snapshot(ComponentsOf(type).members);
+}
+
+EntityStore::ComponentColumn EntityStore::GetComponentColumn(const TypeInfo& type) const {
+    const detail::ComponentPool& pool = ComponentsOf(type);
+    return {pool.members.Members(), pool.Values(), pool.stride};
 }
 
 // --- Section: By type descriptor, buffers ---
@@ -360,7 +368,7 @@ void EntityStore::GetBufferElementRaw(Entity entity, const TypeInfo& elementType
     const detail::BufferPool& pool = BuffersOf(elementType);
     const std::vector<std::byte>& bytes = BufferBytes(entity, pool);
     CheckElementIndex(entity, elementType, index, bytes.size() / pool.stride);
-    elementType.copy(out, bytes.data() + index * pool.stride);
+    detail::CopyValue(elementType, out, bytes.data() + index * pool.stride);
 }
 
 void EntityStore::SetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index,
@@ -368,7 +376,7 @@ void EntityStore::SetBufferElementRaw(Entity entity, const TypeInfo& elementType
     detail::BufferPool& pool = BuffersOf(elementType);
     std::vector<std::byte>& bytes = BufferBytes(entity, pool);
     CheckElementIndex(entity, elementType, index, bytes.size() / pool.stride);
-    elementType.copy(bytes.data() + index * pool.stride, value);
+    detail::CopyValue(elementType, bytes.data() + index * pool.stride, value);
 }
 
 BoxedValue EntityStore::GetBufferElementValue(Entity entity, const TypeInfo& elementType, std::size_t index) const {
@@ -379,6 +387,11 @@ BoxedValue EntityStore::GetBufferElementValue(Entity entity, const TypeInfo& ele
 
 void EntityStore::SetBufferElementValue(Entity entity, std::size_t index, const BoxedValue& value) {
     SetBufferElementRaw(entity, value.type(), index, value.data());
+}
+
+EntityStore::BufferColumn EntityStore::GetBufferColumn(const TypeInfo& elementType) const {
+    const detail::BufferPool& pool = BuffersOf(elementType);
+    return {pool.members.Members(), pool.Buffers(), pool.stride};
 }
 
 }  // namespace Engine

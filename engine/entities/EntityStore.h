@@ -25,7 +25,7 @@
 //   ForEachEntity(action), GetAllEntities()                       every live entity, creation order
 //   GetComponentTypes(e), GetBufferTypes(e)                        the types on e, in registry order
 //   HasComponent(e, type)  GetComponentValue(e, type)  SetComponentValue(e, value)
-//   GetComponentValues(type)    (every holder with the address of its value, creation order)
+//   GetComponentColumn(type), GetBufferColumn(type), Entities()   whole types at once, no copies
 //   AddComponent(e, type) (default value)  AddComponentValue(e, value)  RemoveComponent(e, type)
 //   GetComponentRaw(e, type, out)  SetComponentRaw(e, type, in)  AddComponentRaw(e, type, in)
 //   HasBuffer(e, type)  AddBuffer(e, type)  RemoveBuffer(e, type)
@@ -33,7 +33,8 @@
 //   GetBufferElementValue(e, type, i)  SetBufferElementValue(e, i, value)
 //   GetBufferElementRaw(e, type, i, out)  SetBufferElementRaw(e, type, i, in)
 // Raw calls copy exactly type.size bytes from or to suitably aligned memory holding a value of
-// that type (a BoxedValue's data(), or a T).
+// that type (a BoxedValue's data(), or a T). A type descriptor finds its storage by the type's
+// registry position: no map lookup.
 //
 // Failures: a dead entity, a missing component or buffer, or an element index out of range throws
 // EngineError naming the entity and the type; queries and Has/TryGet calls never throw for those.
@@ -42,9 +43,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -80,6 +81,9 @@ public:
     [[nodiscard]] std::size_t EntityCount() const noexcept { return liveCount; }
     // A snapshot of every live entity in creation order.
     [[nodiscard]] std::vector<Entity> GetAllEntities() const;
+    // The same entities without a copy, for reading the whole store at once (the save); valid
+    // until the next structural change.
+    [[nodiscard]] std::span<const Entity> Entities() const;
     // Calls action(entity) for each entity of a snapshot taken first, so the action may create and
     // destroy entities; entities it destroys are still visited (test with Exists).
     template <class F>
@@ -176,17 +180,15 @@ public:
     bool AddComponentValue(Entity entity, const BoxedValue& value);
     // Entities having a component of that type, in creation order.
     [[nodiscard]] std::vector<Entity> GetEntitiesWith(const TypeInfo& type) const;
-    // The same entities, each with the address of its stored value (type.size bytes), for reading
-    // a whole type at once (the save). The addresses stay valid until the next structural change.
-    [[nodiscard]] std::vector<std::pair<Entity, const void*>> GetComponentValues(const TypeInfo& type) const {
-        const detail::ComponentPool& pool = ComponentsOf(type);
-        std::vector<std::pair<Entity, const void*>> result;
-        result.reserve(pool.members.Size());
-        for (const std::uint32_t index : pool.members.Members()) {
-            result.emplace_back(Entity{index, slots[index].version}, pool.At(index));
-        }
-        return result;
-    }
+    // Every holder of a type at once, for reading a whole type (the save): the holders' entity
+    // indices in creation order, and their values in the same order, `stride` bytes apart. Valid
+    // until the next structural change.
+    struct ComponentColumn {
+        std::span<const std::uint32_t> entityIndices;
+        const std::byte* values = nullptr;
+        std::size_t stride = 0;
+    };
+    [[nodiscard]] ComponentColumn GetComponentColumn(const TypeInfo& type) const;
 
     // --- By type descriptor: buffers ---
     [[nodiscard]] std::vector<const TypeInfo*> GetBufferTypes(Entity entity) const;
@@ -199,6 +201,14 @@ public:
     void SetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index, const void* value);
     [[nodiscard]] BoxedValue GetBufferElementValue(Entity entity, const TypeInfo& elementType, std::size_t index) const;
     void SetBufferElementValue(Entity entity, std::size_t index, const BoxedValue& value);
+    // Every buffer of an element type at once, as GetComponentColumn: per holder, its elements'
+    // bytes (`stride` bytes an element).
+    struct BufferColumn {
+        std::span<const std::uint32_t> entityIndices;
+        std::span<const std::vector<std::byte>> elements;
+        std::size_t stride = 0;
+    };
+    [[nodiscard]] BufferColumn GetBufferColumn(const TypeInfo& elementType) const;
 
     // --- Used by EntityBuffer ---
     // The live bytes of an entity's buffer; valid until the next structural change. Throws
@@ -236,18 +246,34 @@ private:
 
     detail::ComponentPool& ResolveTypedComponents(std::type_index type, std::size_t size, std::uint32_t slot) const;
     detail::BufferPool& ResolveTypedBuffers(std::type_index type, std::size_t size, std::uint32_t slot) const;
-    detail::ComponentPool& ComponentsOf(const TypeInfo& type) const;
-    detail::BufferPool& BuffersOf(const TypeInfo& type) const;
+    // The pool of a type, made on first use.
+    detail::ComponentPool& ComponentsOf(const TypeInfo& type) const {
+        const std::size_t rank = type.registryIndex;
+        if (rank < componentPools.size() && componentPools[rank] && &componentPools[rank]->type == &type) {
+            return *componentPools[rank];
+        }
+        return MakeComponentPool(type);
+    }
+    detail::BufferPool& BuffersOf(const TypeInfo& type) const {
+        const std::size_t rank = type.registryIndex;
+        if (rank < bufferPools.size() && bufferPools[rank] && &bufferPools[rank]->type == &type) return *bufferPools[rank];
+        return MakeBufferPool(type);
+    }
+    detail::ComponentPool& MakeComponentPool(const TypeInfo& type) const;
+    detail::BufferPool& MakeBufferPool(const TypeInfo& type) const;
     [[nodiscard]] int RankOf(const TypeInfo& type) const;
 
     bool AttachComponent(Entity entity, detail::ComponentPool& pool);
     bool DetachComponent(Entity entity, detail::ComponentPool& pool);
     std::vector<std::byte>& AttachBuffer(Entity entity, detail::BufferPool& pool);
     bool DetachBuffer(Entity entity, detail::BufferPool& pool);
-    void CheckAlive(Entity entity, const char* operation) const;
+    void CheckAlive(Entity entity, const char* operation) const {
+        if (!Exists(entity)) ThrowNotAlive(entity, operation);
+    }
     [[nodiscard]] std::vector<Entity> Snapshot(const detail::SparseSet& members) const;
     void CompactCreationOrder() const;
 
+    [[noreturn]] static void ThrowNotAlive(Entity entity, const char* operation);
     [[noreturn]] static void ThrowNoComponent(Entity entity, const TypeInfo& type);
     [[noreturn]] static void ThrowNoBuffer(Entity entity, const TypeInfo& type);
 
@@ -260,8 +286,9 @@ private:
     mutable std::size_t deadInCreationOrder = 0;
 
     // Pools are created on first use and live as long as the store, so their addresses are stable.
-    mutable std::unordered_map<const TypeInfo*, std::unique_ptr<detail::ComponentPool>> componentPools;
-    mutable std::unordered_map<const TypeInfo*, std::unique_ptr<detail::BufferPool>> bufferPools;
+    // Indexed by the type's registry position (its rank).
+    mutable std::vector<std::unique_ptr<detail::ComponentPool>> componentPools;
+    mutable std::vector<std::unique_ptr<detail::BufferPool>> bufferPools;
     mutable std::vector<detail::ComponentPool*> componentsByRank;   // ascending rank
     mutable std::vector<detail::BufferPool*> buffersByRank;
     mutable std::vector<detail::ComponentPool*> typedComponents;    // by TypeSlot

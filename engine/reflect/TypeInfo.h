@@ -111,6 +111,8 @@ public:
     TypeKind kind = TypeKind::Class;
     std::type_index cppType = typeid(void);
     std::size_t size = 0;                  // Struct: bytes of the value
+    bool triviallyCopyable = false;        // Struct: its bytes are the whole value (copy is a byte copy)
+    std::size_t registryIndex = 0;         // its position in its registry's order (TypeRegistry::Types)
     const TypeInfo* base = nullptr;        // Class: the registered base class, if any
     std::vector<const TypeInfo*> interfaces;
     bool isAbstract = false;

@@ -29,6 +29,7 @@ TypeInfo& TypeRegistry::Add(std::string shortName, std::string fullName, TypeKin
     info.fullName = std::move(fullName);
     info.kind = kind;
     info.cppType = cppType;
+    info.registryIndex = order.size();
     order.push_back(&info);
     byType.emplace(cppType, &info);
     return info;

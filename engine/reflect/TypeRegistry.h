@@ -193,6 +193,7 @@ TypeRegistry::StructBuilder<T> TypeRegistry::Struct(std::string shortName, std::
     static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>);
     TypeInfo& info = Add(std::move(shortName), std::move(fullName), TypeKind::Struct, typeid(T));
     info.size = sizeof(T);
+    info.triviallyCopyable = std::is_trivially_copyable_v<T>;
     info.construct = [](void* at) { new (at) T(); };
     info.copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
     return StructBuilder<T>(info);

@@ -8,12 +8,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/io/CopyBytes.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools::ECSGame::DataMigration::detail {
@@ -31,10 +33,15 @@ public:
         *Room(1) = value;
         ++used;
     }
-    void WriteInt32(std::int32_t value) { Put(static_cast<std::uint32_t>(value), 4); }
-    void WriteInt64(std::int64_t value) { Put(static_cast<std::uint64_t>(value), 8); }
-    void WriteFloat(float value) { Put(std::bit_cast<std::uint32_t>(value), 4); }
-    void WriteDouble(double value) { Put(std::bit_cast<std::uint64_t>(value), 8); }
+    void WriteInt32(std::int32_t value) { Put(static_cast<std::uint32_t>(value)); }
+    void WriteInt64(std::int64_t value) { Put(static_cast<std::uint64_t>(value)); }
+    void WriteFloat(float value) { Put(std::bit_cast<std::uint32_t>(value)); }
+    void WriteDouble(double value) { Put(std::bit_cast<std::uint64_t>(value)); }
+    // Bytes as they are.
+    void WriteBytes(const std::byte* data, std::size_t count) {
+        Engine::CopyBytes(Room(count), data, count);
+        used += count;
+    }
     void WriteString(std::string_view utf8) {
         if (utf8.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
             throw std::length_error("ByteSink: string too long for its length prefix");
@@ -60,10 +67,15 @@ private:
         if (used + count > bytes.size()) bytes.resize(std::max(bytes.size() * 2, used + count));
         return bytes.data() + used;
     }
-    void Put(std::uint64_t value, int count) {
-        std::uint8_t* at = Room(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-        used += static_cast<std::size_t>(count);
+    template <class U>
+    void Put(U value) {
+        std::uint8_t* at = Room(sizeof(U));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &value, sizeof(U));
+        } else {
+            for (std::size_t i = 0; i < sizeof(U); ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+        }
+        used += sizeof(U);
     }
 
     std::vector<std::uint8_t> bytes;

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "foundation/Errors.h"
 
@@ -83,7 +86,12 @@ FieldMap FromRaw(const StructLayout& layout, const std::byte* data) {
 }
 
 void WriteRaw(ByteSink& writer, const StructLayout& layout, const std::byte* data) {
-    for (const FieldLayout& field : layout.fields) {
+    for (const WriteStep& step : layout.writeSteps) {
+        if (step.field == nullptr) {
+            writer.WriteBytes(data + step.offset, step.bytes);
+            continue;
+        }
+        const FieldLayout& field = *step.field;
         const std::byte* at = data + field.offset;
         switch (field.kind) {
             case FieldKind::Primitive:
@@ -112,38 +120,16 @@ void WriteRaw(ByteSink& writer, const StructLayout& layout, const std::byte* dat
 }
 
 bool StorePrimitive(PrimitiveKind target, const UnversionedValue& value, std::byte* at) {
-    const auto& held = value.storage();
-    if (value.primitiveKind() == target) {
-        switch (target) {
-            case PrimitiveKind::Boolean: Store(at, std::get<bool>(held)); return true;
-            case PrimitiveKind::Byte: Store(at, std::get<std::uint8_t>(held)); return true;
-            case PrimitiveKind::Char: Store(at, std::get<char16_t>(held)); return true;
-            case PrimitiveKind::Double: Store(at, std::get<double>(held)); return true;
-            case PrimitiveKind::Single: Store(at, std::get<float>(held)); return true;
-            case PrimitiveKind::Int32: Store(at, std::get<std::int32_t>(held)); return true;
-            case PrimitiveKind::Int64: Store(at, std::get<std::int64_t>(held)); return true;
-            case PrimitiveKind::Decimal: return false;
-        }
-    }
-    if (const auto* byte = std::get_if<std::uint8_t>(&held)) {
-        switch (target) {
-            case PrimitiveKind::Int32: Store(at, static_cast<std::int32_t>(*byte)); return true;
-            case PrimitiveKind::Int64: Store(at, static_cast<std::int64_t>(*byte)); return true;
-            case PrimitiveKind::Single: Store(at, static_cast<float>(*byte)); return true;
-            case PrimitiveKind::Double: Store(at, static_cast<double>(*byte)); return true;
-            default: return false;
-        }
-    }
-    if (const auto* number = std::get_if<std::int32_t>(&held)) {
-        if (target == PrimitiveKind::Int64) Store(at, static_cast<std::int64_t>(*number));
-        if (target == PrimitiveKind::Double) Store(at, static_cast<double>(*number));
-        return target == PrimitiveKind::Int64 || target == PrimitiveKind::Double;
-    }
-    if (const auto* single = std::get_if<float>(&held); single != nullptr && target == PrimitiveKind::Double) {
-        Store(at, static_cast<double>(*single));
-        return true;
-    }
-    return false;
+    return std::visit(
+        [target, at](const auto& held) {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Boxed<FieldMap>>) {
+                return false;
+            } else {
+                return StorePrimitive(target, held, at);
+            }
+        },
+        value.storage());
 }
 
 std::optional<UnversionedValue> ConvertPrimitive(PrimitiveKind target, const UnversionedValue& value) {
@@ -154,26 +140,83 @@ std::optional<UnversionedValue> ConvertPrimitive(PrimitiveKind target, const Unv
     return LoadPrimitive(target, converted);
 }
 
-std::int64_t EnumNumberOf(const EnumLayout& layout, const std::string& text) {
+std::int64_t EnumNumberOf(const EnumLayout& layout, std::string_view text) {
     if (const std::optional<std::int64_t> named = layout.ValueOf(text)) return *named;
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     std::int64_t parsed = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        throw ToolkitError("Requested value '" + text + "' was not found in " + layout.type->fullName);
+        throw ToolkitError("Requested value '" + std::string(text) + "' was not found in " + layout.type->fullName);
     }
     return parsed;
 }
 
-void StoreEnum(const FieldLayout& field, const std::string& text, std::byte* at) {
+bool Converts(PrimitiveKind saved, PrimitiveKind target) {
+    std::max_align_t room[2];   // holds a value of any primitive
+    return VisitPrimitiveKind(saved, [target, &room](auto zero) {
+        return StorePrimitive(target, zero, reinterpret_cast<std::byte*>(room));
+    });
+}
+
+EncodedSize EncodedSizeOf(PrimitiveKind kind) noexcept {
+    switch (kind) {
+        case PrimitiveKind::Decimal: return {16, 16};
+        case PrimitiveKind::Double:
+        case PrimitiveKind::Int64: return {8, 8};
+        case PrimitiveKind::Single:
+        case PrimitiveKind::Int32: return {4, 4};
+        case PrimitiveKind::Char: return {1, 3};
+        case PrimitiveKind::Boolean:
+        case PrimitiveKind::Byte: return {1, 1};
+    }
+    return {1, 1};
+}
+
+char16_t ReadChar(Engine::BinaryReader& reader) {
+    const std::size_t at = reader.Position();
+    auto fail = [at]() -> char16_t {
+        throw Engine::FormatError("save file: the System.Char at byte " + std::to_string(at) +
+                                  " is not one UTF-16 unit in UTF-8");
+    };
+    const std::uint32_t lead = reader.ReadUInt8();
+    auto continuation = [&reader, &fail]() -> std::uint32_t {
+        const std::uint32_t byte = reader.ReadUInt8();
+        if ((byte & 0xC0u) != 0x80u) fail();
+        return byte & 0x3Fu;
+    };
+    if (lead < 0x80u) return static_cast<char16_t>(lead);
+    if (lead >= 0xC2u && lead <= 0xDFu) return static_cast<char16_t>(((lead & 0x1Fu) << 6) | continuation());
+    if (lead >= 0xE0u && lead <= 0xEFu) {
+        const std::uint32_t second = continuation();
+        const std::uint32_t code = ((lead & 0x0Fu) << 12) | (second << 6) | continuation();
+        if (code < 0x800u || (code >= 0xD800u && code <= 0xDFFFu)) return fail();
+        return static_cast<char16_t>(code);
+    }
+    return fail();
+}
+
+Decimal ReadDecimal(Engine::BinaryReader& reader) {
+    const std::size_t at = reader.Position();
+    Decimal number;
+    number.lo = reader.ReadInt32();
+    number.mid = reader.ReadInt32();
+    number.hi = reader.ReadInt32();
+    number.flags = reader.ReadInt32();
+    if (!number.IsValid()) {
+        throw Engine::FormatError("save file: the System.Decimal at byte " + std::to_string(at) + " has invalid flags");
+    }
+    return number;
+}
+
+void StoreEnum(const FieldLayout& field, std::string_view text, std::byte* at) {
     const EnumLayout& layout = *field.enumLayout;
     const int bits = field.enumBytes * 8;
     const std::int64_t value = EnumNumberOf(layout, text);
     const bool fits = bits >= 64 ? (field.enumSigned || value >= 0)
                       : field.enumSigned ? (value >= -(std::int64_t{1} << (bits - 1)) && value < (std::int64_t{1} << (bits - 1)))
                                          : (value >= 0 && value < (std::int64_t{1} << bits));
-    if (!fits) throw ToolkitError("Value " + text + " is outside the range of " + layout.type->fullName);
+    if (!fits) throw ToolkitError("Value " + std::string(text) + " is outside the range of " + layout.type->fullName);
     switch (field.enumBytes) {
         case 1: Store(at, static_cast<std::uint8_t>(value)); break;
         case 2: Store(at, static_cast<std::uint16_t>(value)); break;

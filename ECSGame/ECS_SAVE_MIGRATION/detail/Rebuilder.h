@@ -36,6 +36,9 @@ public:
     // A field map into a value of the layout's type at `at`, by the nested rules: a missing field
     // or one without a value of its type throws ToolkitError.
     void StoreStruct(const StructLayout& layout, const FieldMap& map, std::byte* at);
+    // One saved component or buffer onto an entity of the store; false when it did not match.
+    bool AddComponent(Engine::Entity entity, const FieldMap& component);
+    bool AddBuffer(Engine::Entity entity, const SavedBuffer& buffer);
 
 private:
     struct PairHash {
@@ -48,8 +51,6 @@ private:
         std::vector<int> order;                 // see SavedOrder
     };
 
-    bool AddComponent(Engine::Entity entity, const FieldMap& component);
-    bool AddBuffer(Engine::Entity entity, const SavedBuffer& buffer);
     // False when the saved value gives no value of the field's type.
     bool StoreValue(const FieldLayout& field, const UnversionedValue& value, std::byte* at);
     const ComponentPlan& ComponentPlanOf(const FieldMap& component);

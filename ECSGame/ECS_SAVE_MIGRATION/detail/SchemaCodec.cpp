@@ -4,22 +4,12 @@
 #include <string_view>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools::ECSGame::DataMigration::detail {
 namespace {
-
-std::size_t PrimitiveBytes(PrimitiveKind kind) {
-    switch (kind) {
-        case PrimitiveKind::Decimal: return 16;
-        case PrimitiveKind::Double:
-        case PrimitiveKind::Int64: return 8;
-        case PrimitiveKind::Single:
-        case PrimitiveKind::Int32: return 4;
-        default: return 1;   // Boolean, Byte, and a Char's shortest UTF-8 form
-    }
-}
 
 [[noreturn]] void ThrowFormat(const std::string& what) { throw Engine::FormatError("save file: " + what); }
 
@@ -72,7 +62,7 @@ SchemaCodec::SchemaCodec(const WorldMetaData& meta) : schema(meta) {
             codec.shape = std::move(shape);
         }
     }
-    seen.assign(static_cast<std::size_t>(componentCount + bufferCount), 0);
+    seenIn.assign(static_cast<std::size_t>(componentCount + bufferCount), 0);
     ResolveFields();
     CheckNesting();
 }
@@ -159,7 +149,7 @@ void SchemaCodec::CheckNesting() {
                 } else if (field.kind == FieldCodec::Kind::Enum) {
                     bytes += 1;
                 } else if (field.kind == FieldCodec::Kind::Primitive) {
-                    bytes += PrimitiveBytes(field.primitive);
+                    bytes += EncodedSizeOf(field.primitive).fewest;
                 }
             }
             if (deepest > maxNesting) {
@@ -176,57 +166,72 @@ void SchemaCodec::CheckNesting() {
 
 // --- Section: Reading ---
 
+namespace {
+
+// Reads a record into the entity's field maps.
+struct TreeVisitor {
+    SchemaCodec& codec;
+    UnversionedEntity& entity;
+    std::size_t nextComponent = 0;
+    std::size_t nextBuffer = 0;
+
+    void BeginComponents(std::size_t count) { entity.components.resize(count); }
+    void Component(Engine::BinaryReader& reader, int index) {
+        codec.ReadStruct(reader, index, entity.components[nextComponent++]);
+    }
+    void BeginBuffers(std::size_t count) { entity.buffers.resize(count); }
+    void Buffer(Engine::BinaryReader& reader, int index, std::size_t length) {
+        SavedBuffer& buffer = entity.buffers[nextBuffer++];
+        buffer.elementShape = codec.Shape(index);
+        buffer.elements.resize(length);
+        for (FieldMap& element : buffer.elements) codec.ReadStruct(reader, index, element);
+    }
+};
+
+}  // namespace
+
 void SchemaCodec::ReadEntity(Engine::BinaryReader& reader, UnversionedEntity& entity) {
-    touched.clear();
-    struct ClearSeen {
-        SchemaCodec& codec;
-        ~ClearSeen() {
-            for (int index : codec.touched) codec.seen[static_cast<std::size_t>(index)] = 0;
-        }
-    } clearSeen{*this};
+    TreeVisitor visitor{*this, entity};
+    ReadRecord(reader, visitor);
+}
 
-    const std::int32_t componentsHeld = ReadCount(reader, 4, "components of an entity");
-    entity.components.resize(static_cast<std::size_t>(componentsHeld));
-    for (FieldMap& component : entity.components) {
-        const std::size_t at = reader.Position();
-        const std::int32_t index = reader.ReadInt32();
-        if (index < 0 || index >= componentCount) {
-            ThrowFormat("component index " + std::to_string(index) + " at byte " + std::to_string(at) +
-                        " is outside the " + std::to_string(componentCount) + " component descriptions");
-        }
-        const int key = structs[static_cast<std::size_t>(index)].canonical;
-        if (seen[static_cast<std::size_t>(key)] != 0) {
-            ThrowFormat("the component " + structs[static_cast<std::size_t>(index)].meta->fullName + " at byte " +
-                        std::to_string(at) + " appears twice in one entity");
-        }
-        seen[static_cast<std::size_t>(key)] = 1;
-        touched.push_back(key);
-        ReadStruct(reader, index, component);
+// The failures of reading an index, out of the way of the loop that reads thousands of them.
+void SchemaCodec::ThrowBadIndex(bool component, std::int32_t index, std::size_t at) const {
+    if (component) {
+        ThrowFormat("component index " + std::to_string(index) + " at byte " + std::to_string(at) +
+                    " is outside the " + std::to_string(componentCount) + " component descriptions");
     }
+    ThrowFormat("buffer index " + std::to_string(index) + " at byte " + std::to_string(at) + " is outside the " +
+                std::to_string(bufferCount) + " buffer element descriptions");
+}
 
-    const std::int32_t buffersHeld = ReadCount(reader, 8, "buffers of an entity");
-    entity.buffers.resize(static_cast<std::size_t>(buffersHeld));
-    for (SavedBuffer& buffer : entity.buffers) {
-        const std::size_t at = reader.Position();
-        const std::int32_t index = reader.ReadInt32();
-        if (index < 0 || index >= bufferCount) {
-            ThrowFormat("buffer index " + std::to_string(index) + " at byte " + std::to_string(at) +
-                        " is outside the " + std::to_string(bufferCount) + " buffer element descriptions");
-        }
-        const int codecIndex = componentCount + index;
-        StructCodec& codec = structs[static_cast<std::size_t>(codecIndex)];
-        const int key = componentCount + codec.canonical;
-        if (seen[static_cast<std::size_t>(key)] != 0) {
-            ThrowFormat("the buffer of " + codec.meta->fullName + " at byte " + std::to_string(at) +
-                        " appears twice in one entity");
-        }
-        seen[static_cast<std::size_t>(key)] = 1;
-        touched.push_back(key);
-        buffer.elementShape = codec.shape;
-        const std::int32_t length = ReadCount(reader, codec.minBytes, "buffer elements");
-        buffer.elements.resize(static_cast<std::size_t>(length));
-        for (FieldMap& element : buffer.elements) ReadStruct(reader, codecIndex, element);
-    }
+void SchemaCodec::ThrowTwice(bool component, int codecIndex, std::size_t at) const {
+    const std::string& name = structs[static_cast<std::size_t>(codecIndex)].meta->fullName;
+    ThrowFormat((component ? "the component " : "the buffer of ") + name + " at byte " + std::to_string(at) +
+                " appears twice in one entity");
+}
+
+int SchemaCodec::ReadComponentIndex(Engine::BinaryReader& reader) {
+    const std::size_t at = reader.Position();
+    const std::int32_t index = reader.ReadInt32();
+    if (index < 0 || index >= componentCount) ThrowBadIndex(true, index, at);
+    const int key = structs[static_cast<std::size_t>(index)].canonical;
+    std::uint64_t& lastRecord = seenIn[static_cast<std::size_t>(key)];
+    if (lastRecord == record) ThrowTwice(true, index, at);
+    lastRecord = record;
+    return index;
+}
+
+int SchemaCodec::ReadBufferIndex(Engine::BinaryReader& reader) {
+    const std::size_t at = reader.Position();
+    const std::int32_t index = reader.ReadInt32();
+    if (index < 0 || index >= bufferCount) ThrowBadIndex(false, index, at);
+    const int codecIndex = componentCount + index;
+    const int key = componentCount + structs[static_cast<std::size_t>(codecIndex)].canonical;
+    std::uint64_t& lastRecord = seenIn[static_cast<std::size_t>(key)];
+    if (lastRecord == record) ThrowTwice(false, codecIndex, at);
+    lastRecord = record;
+    return codecIndex;
 }
 
 void SchemaCodec::ReadStruct(Engine::BinaryReader& reader, int index, FieldMap& into) {

@@ -20,6 +20,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedValue.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
 
 namespace HalvernTools::ECSGame::DataMigration::detail {
 
@@ -41,13 +42,33 @@ public:
     // The fewest bytes one entity record takes.
     static constexpr std::size_t minEntityBytes = 8;
 
-private:
+    // --- Reading a record part by part ---
+    // Reads one entity record with the checks of ReadEntity, handing its parts to the visitor as
+    // they are met; the visitor reads each value itself (ReadStruct, or field by field along
+    // Fields for a description without nested ones):
+    //   BeginComponents(count), Component(reader, index) per component (index: its description's);
+    //   BeginBuffers(count), Buffer(reader, index, length) per buffer (index: its element description's).
+    template <class Visitor>
+    void ReadRecord(Engine::BinaryReader& reader, Visitor& visitor);
+    // A value of the description at that index (components, then buffer elements, then structures).
+    void ReadStruct(Engine::BinaryReader& reader, int index, FieldMap& into);
+
     struct FieldCodec {
         enum class Kind : std::uint8_t { Struct, Enum, Primitive, Invalid };
         Kind kind = Kind::Invalid;
         PrimitiveKind primitive = PrimitiveKind::Int32;
         int structIndex = -1;
     };
+    // Indices below it are components'; buffer element descriptions follow.
+    [[nodiscard]] int componentDescriptions() const noexcept { return componentCount; }
+    [[nodiscard]] int bufferDescriptions() const noexcept { return bufferCount; }
+    [[nodiscard]] const SerializedStructMetaData& Description(int index) const { return *At(index).meta; }
+    [[nodiscard]] const ShapePtr& Shape(int index) const { return At(index).shape; }
+    [[nodiscard]] const std::vector<FieldCodec>& Fields(int index) const { return At(index).fields; }
+    // False when no value of the description can be read (ReadStruct throws for it).
+    [[nodiscard]] bool Readable(int index) const { return At(index).invalid.empty(); }
+
+private:
     struct StructCodec {
         const SerializedStructMetaData* meta = nullptr;
         ShapePtr shape;                 // shared by every value read with this description
@@ -59,9 +80,15 @@ private:
         std::vector<std::pair<const StructShape*, std::vector<int>>> writeOrders;
     };
 
+    const StructCodec& At(int index) const { return structs[static_cast<std::size_t>(index)]; }
     void ResolveFields();
     void CheckNesting();
-    void ReadStruct(Engine::BinaryReader& reader, int index, FieldMap& into);
+    // The index of a component's or buffer's description, checked: within the list and not yet met
+    // in this record.
+    int ReadComponentIndex(Engine::BinaryReader& reader);
+    int ReadBufferIndex(Engine::BinaryReader& reader);
+    [[noreturn]] void ThrowBadIndex(bool component, std::int32_t index, std::size_t at) const;
+    [[noreturn]] void ThrowTwice(bool component, int codecIndex, std::size_t at) const;
     void WriteStruct(Engine::BinaryWriter& writer, int index, const FieldMap& map);
     const std::vector<int>& WriteOrder(StructCodec& codec, const FieldMap& map);
     int IndexOf(const std::string& fullName, bool component);
@@ -71,12 +98,32 @@ private:
     int bufferCount = 0;
     // Components, then buffer elements, then serialisable structures: the lookup order of names.
     std::vector<StructCodec> structs;
-    std::vector<std::uint8_t> seen;     // per component and buffer description, within one entity
-    std::vector<int> touched;
+    // Per component and buffer description, the number of the last record that held it: met
+    // twice within one record when it equals the current record's number.
+    std::vector<std::uint64_t> seenIn;
+    std::uint64_t record = 0;
     std::vector<std::pair<int, const FieldMap*>> componentScratch;
     std::vector<std::pair<int, const SavedBuffer*>> bufferScratch;
     std::unordered_map<const StructShape*, int> componentOfShape;
     std::unordered_map<const StructShape*, int> bufferOfShape;
 };
+
+template <class Visitor>
+void SchemaCodec::ReadRecord(Engine::BinaryReader& reader, Visitor& visitor) {
+    ++record;
+    const std::int32_t componentsHeld = ReadCount(reader, 4, "components of an entity");
+    visitor.BeginComponents(static_cast<std::size_t>(componentsHeld));
+    for (std::int32_t i = 0; i < componentsHeld; ++i) {
+        const int index = ReadComponentIndex(reader);
+        visitor.Component(reader, index);
+    }
+    const std::int32_t buffersHeld = ReadCount(reader, 8, "buffers of an entity");
+    visitor.BeginBuffers(static_cast<std::size_t>(buffersHeld));
+    for (std::int32_t i = 0; i < buffersHeld; ++i) {
+        const int index = ReadBufferIndex(reader);
+        const std::int32_t length = ReadCount(reader, At(index).minBytes, "buffer elements");
+        visitor.Buffer(reader, index, static_cast<std::size_t>(length));
+    }
+}
 
 }  // namespace HalvernTools::ECSGame::DataMigration::detail

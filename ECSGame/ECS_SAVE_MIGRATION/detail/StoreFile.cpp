@@ -4,9 +4,11 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ByteSink.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/Rebuilder.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/SchemaCodec.h"
@@ -41,25 +43,42 @@ struct RecordWriter {
     void Element(const StructLayout& layout, const std::byte* value) { WriteRaw(writer, layout, value); }
 };
 
+// The most bytes the entity records take: two counts per entity, an index and a value per
+// component, an index, a length and the elements per buffer, each value at its longest.
+std::size_t RecordBytesAtMost(const Engine::EntityStore& store, const WorldMetaDataUtils& utils,
+                              const SavedColumns& columns) {
+    std::size_t bytes = store.EntityCount() * 8;
+    for (const auto& cursor : columns.components) {
+        bytes += cursor.column.entityIndices.size() * (4 + utils.componentLayouts()[cursor.type]->maxBytes);
+    }
+    for (const auto& cursor : columns.buffers) {
+        const std::size_t elementBytes = utils.bufferLayouts()[cursor.type]->maxBytes;
+        bytes += cursor.column.entityIndices.size() * 8;
+        for (const auto& elements : cursor.column.elements) bytes += elements.size() / cursor.column.stride * elementBytes;
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> WriteStoreFile(const Engine::EntityStore& store, const WorldMetaDataUtils& utils,
-                                                 std::int32_t dataVersion) {
+                                         std::int32_t dataVersion) {
     const WorldMetaData meta = WorldMetaData::CreateCurrent(utils, dataVersion);
     Engine::BinaryWriter head;
     meta.WriteVersion(head);
     meta.Write(head);
     SerializationUtils::detail::WriteCount(store.EntityCount(), head);
+    SavedColumns columns(store, utils);
     ByteSink writer(head.TakeBytes());
-    // Room for the usual records at once: two counts per entity, an index and a few values per component.
-    writer.Reserve(store.EntityCount() * 64);
+    // Room for every record at once, so that the bytes are never moved while they are written.
+    writer.Reserve(RecordBytesAtMost(store, utils, columns));
     RecordWriter records{writer};
-    WalkStore(store, utils, records);
+    WalkStore(store, utils, columns, records);
     return writer.TakeBytes();
 }
 
 std::optional<bool> LoadStoreFile(std::span<const std::uint8_t> bytes, Engine::EntityStore& store,
-                                          const WorldMetaDataUtils& utils) {
+                                  const WorldMetaDataUtils& utils) {
     Engine::BinaryReader reader(bytes);
     // As if the whole file were read first and converted after: the conversion's errors wait until
     // every record has read, and an error that ends the conversion lets the reading go on, so a

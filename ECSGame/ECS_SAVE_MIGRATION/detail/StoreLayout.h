@@ -47,12 +47,22 @@ struct FieldLayout {
     const StructLayout* structLayout = nullptr;       // Struct
 };
 
+// One step of writing a value into the file: a run of fields whose file bytes are their bytes in
+// memory (numbers, on a little-endian machine), or one field that is converted on the way.
+struct WriteStep {
+    std::size_t offset = 0;               // Run: from the start of the value
+    std::size_t bytes = 0;                // Run: how many bytes go out as they are
+    const FieldLayout* field = nullptr;   // a field to convert; nullptr for a run
+};
+
 struct StructLayout {
     const Engine::TypeInfo* type = nullptr;
     std::vector<FieldLayout> fields;   // declaration order
     ShapePtr shape;                    // the field names, shared by the snapshot's field maps
     bool storable = true;              // every field is fixed-width, so the entity store can hold it
     std::vector<std::byte> defaults;   // a default value's bytes (the store's records are trivially copyable)
+    std::vector<WriteStep> writeSteps; // the fields in declaration order, adjacent numbers joined
+    std::size_t maxBytes = 0;          // the most bytes a value takes in the file
 };
 
 }  // namespace HalvernTools::ECSGame::DataMigration::detail

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-
-#include "engine/reflect/TypeInfo.h"
+#include <cstring>
 
 namespace Engine::detail {
 
@@ -15,7 +14,14 @@ std::uint32_t NextTypeSlot() noexcept {
 // --- Section: SparseSet ---
 
 std::size_t SparseSet::Insert(std::uint32_t index, std::uint64_t sequence) {
-    if (index >= sparse.size()) sparse.resize(static_cast<std::size_t>(index) + 1, 0);
+    if (index >= sparse.size()) sparse.resize(std::max(static_cast<std::size_t>(index) + 1, sparse.size() * 2), 0);
+    if (denseSequence.empty() || denseSequence.back() < sequence) {
+        // The newest entity: appended, nothing shifts (the usual case, and every load's).
+        dense.push_back(index);
+        denseSequence.push_back(sequence);
+        sparse[index] = static_cast<std::uint32_t>(dense.size());
+        return dense.size() - 1;
+    }
     std::size_t position = dense.size();
     if (!denseSequence.empty() && denseSequence.back() > sequence) {
         position = static_cast<std::size_t>(
@@ -51,25 +57,30 @@ void SparseSet::Renumber(std::size_t from) noexcept {
 ComponentPool::ComponentPool(const TypeInfo& componentType, int registryRank)
     : type(componentType), stride(componentType.size), rank(registryRank) {}
 
-std::byte* ComponentPool::Insert(std::uint32_t index, std::uint64_t sequence) {
+std::byte* ComponentPool::Insert(std::uint32_t index, std::uint64_t sequence, const void* value) {
+    const std::size_t used = members.Size() * stride;
+    if (data.size() < used + stride) data.resize(std::max(data.size() * 2, used + stride));
     const std::size_t position = members.Insert(index, sequence);
-    const auto at = data.begin() + static_cast<std::ptrdiff_t>(position * stride);
-    data.insert(at, stride, std::byte{0});
     std::byte* slot = data.data() + position * stride;
-    type.construct(slot);
+    // The values after it move up by one (the records are plain bytes); appending moves nothing.
+    if (position * stride < used) std::memmove(slot + stride, slot, used - position * stride);
+    if (value != nullptr && type.triviallyCopyable) {
+        CopyBytes(slot, value, stride);
+    } else {
+        type.construct(slot);
+        if (value != nullptr) type.copy(slot, value);
+    }
     return slot;
 }
 
 void ComponentPool::Erase(std::uint32_t index) {
+    const std::size_t used = members.Size() * stride;
     const std::size_t position = members.Erase(index);
-    const auto at = data.begin() + static_cast<std::ptrdiff_t>(position * stride);
-    data.erase(at, at + static_cast<std::ptrdiff_t>(stride));
+    std::byte* slot = data.data() + position * stride;
+    std::memmove(slot, slot + stride, used - (position + 1) * stride);
 }
 
-void ComponentPool::Clear() noexcept {
-    members.Clear();
-    data.clear();
-}
+void ComponentPool::Clear() noexcept { members.Clear(); }
 
 // --- Section: BufferPool ---
 

@@ -10,14 +10,24 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
-namespace Engine {
-class TypeInfo;
-}
+#include "engine/io/CopyBytes.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace Engine::detail {
+
+// One value of a record type over another: a byte copy when the type is trivially copyable,
+// else the type's own copy.
+inline void CopyValue(const TypeInfo& type, void* to, const void* from) {
+    if (type.triviallyCopyable) {
+        CopyBytes(to, from, type.size);
+    } else {
+        type.copy(to, from);
+    }
+}
 
 // A small dense id per C++ type, the same in every store of the process: the index of the type's
 // entry in a store's cache of typed pools, so typed access finds its pool without a map lookup.
@@ -79,13 +89,18 @@ public:
         const std::uint32_t slot = members.Slot(index);
         return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * Stride;
     }
-    // Adds a member holding a default-constructed value; returns its storage.
-    std::byte* Insert(std::uint32_t index, std::uint64_t sequence);
+    // Adds a member holding a copy of `value`, or a default-constructed value when it is nullptr;
+    // returns its storage.
+    std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr);
     void Erase(std::uint32_t index);
     void Clear() noexcept;
+    // Every member's value, in member order.
+    [[nodiscard]] const std::byte* Values() const noexcept { return data.data(); }
 
 private:
-    std::vector<std::byte> data;   // operator new alignment covers every fixed-width record
+    // Room for the values, grown by doubling: the first members.Size() * stride bytes hold them.
+    // Operator new's alignment covers every fixed-width record.
+    std::vector<std::byte> data;
 };
 
 // Buffers of one element type: one byte vector per member.
@@ -106,6 +121,8 @@ public:
     std::vector<std::byte>& Insert(std::uint32_t index, std::uint64_t sequence);
     void Erase(std::uint32_t index);
     void Clear() noexcept;
+    // Every member's buffer, in member order.
+    [[nodiscard]] std::span<const std::vector<std::byte>> Buffers() const noexcept { return buffers; }
 
 private:
     std::vector<std::vector<std::byte>> buffers;

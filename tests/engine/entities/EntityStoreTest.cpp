@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -304,6 +305,59 @@ TEST_F(EntityStoreTest, AccessByTypeDescriptorSharesTheTypedStorage) {
     EXPECT_FALSE(store.HasComponent<Health>(e));
     EXPECT_THROW(store.SetComponentValue(e, value), EngineError);
     EXPECT_THROW(store.SetComponentValue(e, BoxedValue()), EngineError);
+}
+
+TEST_F(EntityStoreTest, DescriptorOfAnotherRegistryIsRefused) {
+    // The same type at the same position of another registry: still not one of this store's.
+    Engine::TypeRegistry other;
+    Engine::RegisterComponentType<Position>(other, "Position", "Test.Position")
+        .Field("x", &Position::x)
+        .Field("y", &Position::y);
+    other.Finalize();
+    const TypeInfo& foreign = other.Get<Position>();
+    ASSERT_EQ(foreign.registryIndex, Info("Test.Position").registryIndex);
+
+    const Entity e = store.CreateEntity();
+    store.AddComponent(e, Position{1.0f, 2.0f});
+    const Position value{3.0f, 4.0f};
+    EXPECT_THROW(store.AddComponentRaw(e, foreign, &value), EngineError);
+    EXPECT_THROW((void)store.HasComponent(e, foreign), EngineError);
+    EXPECT_EQ(store.GetComponent<Position>(e).x, 1.0f);
+}
+
+TEST_F(EntityStoreTest, ColumnsHoldEveryHolderInCreationOrder) {
+    const TypeInfo& health = Info("Test.Health");
+    const TypeInfo& letter = Info("Test.Letter");
+    std::vector<Entity> made;
+    for (int i = 0; i < 4; ++i) made.push_back(store.CreateEntity());
+    for (int i = 3; i >= 0; --i) store.AddComponent(made[static_cast<std::size_t>(i)], Health{i});   // newest first
+    store.DestroyEntity(made[1]);   // the values after it move down
+    const Entity a = made[0];
+    const Entity b = made[2];
+    const Entity c = made[3];
+    store.AddBuffer<Letter>(b).Add(Letter{66});
+    store.AddBuffer<Letter>(a);
+
+    const EntityStore::ComponentColumn column = store.GetComponentColumn(health);
+    ASSERT_EQ(column.entityIndices.size(), 3u);
+    EXPECT_EQ(column.entityIndices[0], a.index);
+    EXPECT_EQ(column.entityIndices[1], b.index);
+    EXPECT_EQ(column.entityIndices[2], c.index);
+    ASSERT_EQ(column.stride, sizeof(Health));
+    Health values[3];
+    std::memcpy(values, column.values, sizeof values);
+    EXPECT_EQ(values[0].value, 0);
+    EXPECT_EQ(values[1].value, 2);
+    EXPECT_EQ(values[2].value, 3);
+
+    const EntityStore::BufferColumn buffers = store.GetBufferColumn(letter);
+    ASSERT_EQ(buffers.entityIndices.size(), 2u);
+    EXPECT_EQ(buffers.entityIndices[0], a.index);
+    EXPECT_TRUE(buffers.elements[0].empty());
+    ASSERT_EQ(buffers.elements[1].size(), sizeof(Letter));
+    Letter first;
+    std::memcpy(&first, buffers.elements[1].data(), sizeof first);
+    EXPECT_EQ(first.unit, 66);
 }
 
 TEST_F(EntityStoreTest, BufferElementsByTypeDescriptor) {
