@@ -10,7 +10,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ByteSink.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
-#include "ECSGame/ECS_SAVE_MIGRATION/detail/Rebuilder.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/RecordLoader.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/SchemaCodec.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreWalk.h"
 #include "foundation/Errors.h"
@@ -94,18 +94,11 @@ std::optional<bool> LoadStoreFile(std::span<const std::uint8_t> bytes, Engine::E
         meta.Read(reader);
         SchemaCodec codec(meta);
         const std::int32_t count = ReadCount(reader, SchemaCodec::minEntityBytes, "entities");
-        Rebuilder rebuilder(utils, store, [&errors](const std::string& line) { errors.push_back(line); });
-        UnversionedEntity entity;   // refilled record after record
+        RecordLoader loader(codec, utils, store, [&errors](const std::string& line) { errors.push_back(line); });
         store.DestroyAllEntities();
-        for (std::int32_t i = 0; i < count; ++i) {
-            codec.ReadEntity(reader, entity);
-            if (fatal) continue;
-            try {
-                valid = rebuilder.Add(entity) && valid;
-            } catch (const ToolkitError&) {
-                fatal = std::current_exception();
-            }
-        }
+        for (std::int32_t i = 0; i < count; ++i) loader.Load(reader);
+        fatal = loader.fatal();
+        valid = loader.valid();
     } catch (const Engine::BinaryReadError&) {
         store.DestroyAllEntities();
         throw;

@@ -184,6 +184,14 @@ void RegisterStop(Engine::TypeRegistry& registry) {
     RegisterBufferElementType<Stop>(registry, "Stop", "Test.Stop").Field("at", &Stop::at).Field("phase", &Stop::phase);
 }
 
+void RegisterMark(Engine::TypeRegistry& registry) {
+    RegisterBufferElementType<Mark>(registry, "Mark", "Test.Mark").Field("phase", &Mark::phase);
+}
+
+void RegisterMarkWithoutActive(Engine::TypeRegistry& registry) {
+    RegisterBufferElementType<MarkWithoutActive>(registry, "Mark", "Test.Mark").Field("phase", &MarkWithoutActive::phase);
+}
+
 void RegisterBaseBuild(Engine::TypeRegistry& registry) {
     RegisterPhase(registry);
     RegisterMoney(registry);

@@ -136,6 +136,12 @@ struct Stop {
     Point at;
     Phase phase = Phase::Empty;
 };
+struct Mark {
+    Phase phase = Phase::Empty;
+};
+struct MarkWithoutActive {
+    PhaseWithoutActive phase = PhaseWithoutActive::Empty;
+};
 // A field the store can hold but the save format has no form for.
 struct Unsigned {
     std::uint32_t value = 0;
@@ -171,6 +177,8 @@ void RegisterSpotWithZ(Engine::TypeRegistry& registry);           // "Test.Point
 void RegisterLetter(Engine::TypeRegistry& registry);              // buffer "Test.Letter": charInt
 void RegisterLetterWithCase(Engine::TypeRegistry& registry);      // buffer "Test.Letter": charInt, upper
 void RegisterStop(Engine::TypeRegistry& registry);                // buffer "Test.Stop": at (Point), phase (Phase)
+void RegisterMark(Engine::TypeRegistry& registry);                // buffer "Test.Mark": phase (Phase)
+void RegisterMarkWithoutActive(Engine::TypeRegistry& registry);   // with PhaseWithoutActive
 // Phase, Money, Tag, Level, Counter, Spot, Letter and Stop.
 void RegisterBaseBuild(Engine::TypeRegistry& registry);
 // "Test.Everything" (with its enumerations and "Test.Point"/"Test.Spot") as a component.

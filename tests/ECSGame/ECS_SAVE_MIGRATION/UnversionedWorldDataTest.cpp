@@ -324,6 +324,56 @@ TEST(SaveFileReading, HostileFilesAreNoSaveOrBrokenNeverACrash) {
     }
 }
 
+// The save service logs the message of a read that failed: the record-by-record load must fail
+// where reading the whole name-keyed form fails, with the same message, wherever the file ends.
+TEST(SaveFileReading, FileCutShortAnywhereFailsAsTheNameKeyedReadFails) {
+    const std::string golden = ReadGolden("EveryFieldKind.dat");
+    BuiltWorld built([](Engine::TypeRegistry& registry) {
+        SaveTest::RegisterBaseBuild(registry);
+        SaveTest::RegisterEverything(registry);
+    });
+    const auto utils = HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(built.types);
+    for (std::size_t length = 8; length < golden.size(); ++length) {
+        SCOPED_TRACE(testing::Message() << "cut after " << length << " bytes");
+        const std::vector<std::uint8_t> bytes(golden.begin(), golden.begin() + static_cast<std::ptrdiff_t>(length));
+        std::string expected = "no error";
+        try {
+            (void)UnversionedWorldData::FromFileBytes(bytes);
+        } catch (const Engine::BinaryReadError& error) {
+            expected = error.what();
+        }
+        std::string actual = "no error";
+        try {
+            (void)HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(bytes, built.store(), *utils);
+        } catch (const Engine::BinaryReadError& error) {
+            actual = error.what();
+        }
+        EXPECT_EQ(actual, expected);
+        EXPECT_EQ(built.store().EntityCount(), 0u);
+    }
+}
+
+TEST(SaveFileReading, AnyNonZeroByteOfABooleanLoadsAsTrue) {
+    const std::vector<std::uint8_t> file = Header()
+                                               .I32(1).Str("Test.Tag").I32(1).Str("System.Boolean").Str("_")
+                                               .I32(0).I32(0).I32(0)
+                                               .I32(2)
+                                               .I32(1).I32(0).U8(2).I32(0)
+                                               .I32(1).I32(0).U8(0).I32(0)
+                                               .data;
+    BuiltWorld built(SaveTest::RegisterTag);
+    const auto utils = HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(built.types);
+    ASSERT_EQ(HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(file, built.store(), *utils), true);
+    const std::vector<Engine::Entity> entities = built.store().GetAllEntities();
+    ASSERT_EQ(entities.size(), 2u);
+    EXPECT_TRUE(built.store().GetComponent<SaveTest::Tag>(entities[0])._);
+    EXPECT_FALSE(built.store().GetComponent<SaveTest::Tag>(entities[1])._);
+    const std::vector<std::uint8_t> again = SaveTest::SaveBytes(built.store());
+    EXPECT_EQ(Hex(std::vector<std::uint8_t>(again.end() - 26, again.end())),
+              "01 00 00 00 00 00 00 00 01 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00")
+        << "saved back as 1";
+}
+
 TEST(SaveFileReading, ValuesAreReadWithTheFileSchemaAlone) {
     const std::vector<std::uint8_t> bytes =
         OneComponent({{"System.Int32", "v"}, {"Test.Gone", "mode"}}).I32(1).I32(1).I32(0).I32(9).Str("playing").I32(0).data;

@@ -211,6 +211,35 @@ std::vector<ToleranceCase> ToleranceCases() {
         {"a buffer element type removed", both(RegisterMoney, RegisterLetter),
          [](Engine::EntityStore& store) { store.AddBuffer<Letter>(store.CreateEntity()).Add(Letter{'a'}); },
          RegisterMoney, false, {"buffer Test.Letter does not exist in current version"}, {}},
+        {"a buffer element lost a field", RegisterLetterWithCase,
+         [](Engine::EntityStore& store) {
+             auto letters = store.AddBuffer<LetterWithCase>(store.CreateEntity());
+             letters.Add(LetterWithCase{'a', true});
+             letters.Add(LetterWithCase{'b', false});
+         },
+         RegisterLetter, true, {},
+         [](Engine::EntityStore& store) {
+             const auto owners = store.GetAllEntities();
+             ASSERT_EQ(owners.size(), 1u);
+             const std::vector<Letter> letters = store.GetBuffer<Letter>(owners[0]).ToVector();
+             ASSERT_EQ(letters.size(), 2u);
+             EXPECT_EQ(letters[0].charInt, 'a');
+             EXPECT_EQ(letters[1].charInt, 'b');
+         }},
+        {"an enumeration value removed, in the middle of a buffer", both(both(RegisterPhase, RegisterMoney), RegisterMark),
+         [](Engine::EntityStore& store) {
+             auto earlier = store.AddBuffer<Mark>(store.CreateEntity());
+             for (int i = 0; i < 3; ++i) earlier.Add(Mark{Phase::Done});
+             const Engine::Entity e = store.CreateEntity();
+             store.AddComponent(e, Money{4.0, 0.0, 0.0f});
+             auto marks = store.AddBuffer<Mark>(e);
+             marks.Add(Mark{Phase::Done});
+             marks.Add(Mark{Phase::Active});
+             marks.Add(Mark{Phase::Done});
+             store.AddComponent(store.CreateEntity(), Money{5.0, 0.0, 0.0f});
+         },
+         both(both(RegisterPhaseWithoutActive, RegisterMoney), RegisterMarkWithoutActive), false, {}, {},
+         "Requested value 'Active' was not found in Test.Phase"},
         {"a buffer element gained a field", RegisterLetter,
          [](Engine::EntityStore& store) { store.AddBuffer<Letter>(store.CreateEntity()).Add(Letter{'a'}); },
          RegisterLetterWithCase, false, {}, {}, "field upper does not exist in Test.Letter"},
