@@ -108,6 +108,29 @@ private:
     std::unordered_map<const StructShape*, int> bufferOfShape;
 };
 
+inline int SchemaCodec::ReadComponentIndex(Engine::BinaryReader& reader) {
+    const std::size_t at = reader.Position();
+    const std::int32_t index = reader.ReadInt32();
+    if (index < 0 || index >= componentCount) ThrowBadIndex(true, index, at);
+    const int key = structs[static_cast<std::size_t>(index)].canonical;
+    std::uint64_t& lastRecord = seenIn[static_cast<std::size_t>(key)];
+    if (lastRecord == record) ThrowTwice(true, index, at);
+    lastRecord = record;
+    return index;
+}
+
+inline int SchemaCodec::ReadBufferIndex(Engine::BinaryReader& reader) {
+    const std::size_t at = reader.Position();
+    const std::int32_t index = reader.ReadInt32();
+    if (index < 0 || index >= bufferCount) ThrowBadIndex(false, index, at);
+    const int codecIndex = componentCount + index;
+    const int key = componentCount + structs[static_cast<std::size_t>(codecIndex)].canonical;
+    std::uint64_t& lastRecord = seenIn[static_cast<std::size_t>(key)];
+    if (lastRecord == record) ThrowTwice(false, codecIndex, at);
+    lastRecord = record;
+    return codecIndex;
+}
+
 template <class Visitor>
 void SchemaCodec::ReadRecord(Engine::BinaryReader& reader, Visitor& visitor) {
     ++record;

@@ -15,13 +15,7 @@ std::uint32_t NextTypeSlot() noexcept {
 
 std::size_t SparseSet::Insert(std::uint32_t index, std::uint64_t sequence) {
     if (index >= sparse.size()) sparse.resize(std::max(static_cast<std::size_t>(index) + 1, sparse.size() * 2), 0);
-    if (denseSequence.empty() || denseSequence.back() < sequence) {
-        // The newest entity: appended, nothing shifts (the usual case, and every load's).
-        dense.push_back(index);
-        denseSequence.push_back(sequence);
-        sparse[index] = static_cast<std::uint32_t>(dense.size());
-        return dense.size() - 1;
-    }
+    if (TryAppend(index, sequence)) return dense.size() - 1;
     std::size_t position = dense.size();
     if (!denseSequence.empty() && denseSequence.back() > sequence) {
         position = static_cast<std::size_t>(
@@ -57,7 +51,7 @@ void SparseSet::Renumber(std::size_t from) noexcept {
 ComponentPool::ComponentPool(const TypeInfo& componentType, int registryRank)
     : type(componentType), stride(componentType.size), rank(registryRank) {}
 
-std::byte* ComponentPool::Insert(std::uint32_t index, std::uint64_t sequence, const void* value) {
+std::byte* ComponentPool::InsertAnywhere(std::uint32_t index, std::uint64_t sequence, const void* value) {
     const std::size_t used = members.Size() * stride;
     if (data.size() < used + stride) data.resize(std::max(data.size() * 2, used + stride));
     const std::size_t position = members.Insert(index, sequence);

@@ -49,6 +49,15 @@ public:
     [[nodiscard]] std::size_t DenseOf(std::uint32_t index) const noexcept { return sparse[index] - 1; }
     // Makes index a member placed by its creation sequence; returns its dense position.
     std::size_t Insert(std::uint32_t index, std::uint64_t sequence);
+    // The same when it appends (the newest entity, the usual case and every load's) without
+    // growing the sparse array; false, with nothing changed, otherwise.
+    bool TryAppend(std::uint32_t index, std::uint64_t sequence) {
+        if (index >= sparse.size() || (!denseSequence.empty() && denseSequence.back() >= sequence)) return false;
+        dense.push_back(index);
+        denseSequence.push_back(sequence);
+        sparse[index] = static_cast<std::uint32_t>(dense.size());
+        return true;
+    }
     // Precondition: Has(index). Returns the dense position it had.
     std::size_t Erase(std::uint32_t index);
     void Clear() noexcept;
@@ -90,14 +99,24 @@ public:
         return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * Stride;
     }
     // Adds a member holding a copy of `value`, or a default-constructed value when it is nullptr;
-    // returns its storage.
-    std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr);
+    // returns its storage. Appending a byte copy to room already made is done inline.
+    std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr) {
+        const std::size_t used = members.Size() * stride;
+        if (value != nullptr && type.triviallyCopyable && data.size() >= used + stride && members.TryAppend(index, sequence)) {
+            std::byte* slot = data.data() + used;
+            CopyBytes(slot, value, stride);
+            return slot;
+        }
+        return InsertAnywhere(index, sequence, value);
+    }
     void Erase(std::uint32_t index);
     void Clear() noexcept;
     // Every member's value, in member order.
     [[nodiscard]] const std::byte* Values() const noexcept { return data.data(); }
 
 private:
+    std::byte* InsertAnywhere(std::uint32_t index, std::uint64_t sequence, const void* value);
+
     // Room for the values, grown by doubling: the first members.Size() * stride bytes hold them.
     // Operator new's alignment covers every fixed-width record.
     std::vector<std::byte> data;
