@@ -110,6 +110,11 @@ float Animator::GetFloat(const std::string& name) const {
     return found == floats.end() ? 0.0f : found->second;
 }
 
+bool Animator::GetBool(const std::string& name) const {
+    auto found = bools.find(name);
+    return found != bools.end() && found->second;
+}
+
 void Animator::SetTrigger(const std::string& name) {
     Trigger& trigger = triggers[name];
     trigger.set = true;

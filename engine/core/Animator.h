@@ -82,10 +82,13 @@ public:
     // Parameters by name, as the game sets them. The stand-in has no transitions, so nothing here
     // moves states; the values are kept so that what was set can be read back.
     // - SetFloat / GetFloat: a float parameter; 0 when never set.
+    // - SetBool / GetBool: a bool parameter; false when never set.
     // - SetTrigger sets a trigger until ResetTrigger; IsTriggerSet reads it; TriggerCount counts
     //   every SetTrigger of that name.
     void SetFloat(const std::string& name, float value) { floats[name] = value; }
     [[nodiscard]] float GetFloat(const std::string& name) const;
+    void SetBool(const std::string& name, bool value) { bools[name] = value; }
+    [[nodiscard]] bool GetBool(const std::string& name) const;
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name) { triggers[name].set = false; }
     [[nodiscard]] bool IsTriggerSet(const std::string& name) const;
@@ -105,6 +108,7 @@ private:
         int count = 0;
     };
     std::map<std::string, float> floats;
+    std::map<std::string, bool> bools;
     std::map<std::string, Trigger> triggers;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -30,6 +32,32 @@ TweenHandle& TweenHandle::SetLink(Handle<Object> target) {
         tween->linked = true;
     }
     return *this;
+}
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    const auto tween = state.lock();
+    if (tween && !tween->finished) tween->ease = ease;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
+    const auto tween = state.lock();
+    if (tween && !tween->finished) {
+        tween->loops = loops == 0 ? 1 : loops;
+        tween->loopType = type;
+    }
+    return *this;
+}
+
+float Evaluate(Ease ease, float t) noexcept {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t >= 1.0f) return 1.0f;
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::OutFlash: return std::sin(t * 1.57079632679f);
+        case Ease::OutQuad: break;
+    }
+    return t * (2.0f - t);
 }
 
 TweenHandle Tween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {

@@ -41,18 +41,29 @@ void TweenRunner::Advance(float delta, std::int64_t frameCount) {
 
 void TweenRunner::Step(detail::TweenState& tween, float delta) {
     tween.elapsed += delta;
-    const bool done = !(tween.duration > 0.0f) || tween.elapsed >= tween.duration;
-    float value = tween.to;
+    bool done = !(tween.duration > 0.0f);
     if (!done) {
-        const float t = tween.elapsed / tween.duration;
-        value = tween.from + (tween.to - tween.from) * (t * (2.0f - t));
+        while (tween.elapsed >= tween.duration && (tween.loops < 0 || tween.pass + 1 < tween.loops)) {
+            tween.elapsed -= tween.duration;
+            ++tween.pass;
+        }
+        done = tween.elapsed >= tween.duration;
     }
+    const float value = done && tween.pass == 0 ? tween.to : Sample(tween, done ? 1.0f : tween.elapsed / tween.duration);
     if (tween.onUpdate) Guarded("tween update", [&] { tween.onUpdate(value); });
     if (!done || tween.finished) return;
     tween.finished = true;
     // Moved out first: the callback may drop the last handle, or make new tweens.
     const std::function<void()> complete = std::move(tween.onComplete);
     if (complete) Guarded("tween completion", complete);
+}
+
+float TweenRunner::Sample(const detail::TweenState& tween, float t) {
+    const float step = tween.to - tween.from;
+    if (tween.loopType == LoopType::Yoyo && tween.pass % 2 == 1) t = 1.0f - t;
+    float start = tween.from;
+    if (tween.loopType == LoopType::Incremental) start += static_cast<float>(tween.pass) * step;
+    return start + step * Evaluate(tween.ease, t);
 }
 
 }  // namespace Engine

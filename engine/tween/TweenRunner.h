@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 
@@ -23,7 +24,11 @@ struct TweenState {
     float from = 0.0f;
     float to = 0.0f;
     float duration = 0.0f;
-    float elapsed = 0.0f;
+    float elapsed = 0.0f;           // within the current pass
+    Ease ease = Ease::OutQuad;
+    int loops = 1;                  // passes in all; below 0: endless
+    LoopType loopType = LoopType::Restart;
+    int pass = 0;                   // passes finished so far
     std::int64_t madeInFrame = 0;   // Time's frame count when it was made
     std::function<void(float)> onUpdate;
     std::function<void()> onComplete;
@@ -44,6 +49,8 @@ public:
 
 private:
     static void Step(detail::TweenState& tween, float delta);
+    // The value at progress t of the current pass.
+    [[nodiscard]] static float Sample(const detail::TweenState& tween, float t);
 
     std::vector<std::shared_ptr<detail::TweenState>> tweens;
 };

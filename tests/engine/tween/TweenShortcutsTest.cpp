@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
@@ -59,6 +60,55 @@ TEST(TweenShortcuts, MoveOneValueOfTheirTargetFromWhereItIsToTheEnd) {
         EXPECT_TRUE(c.untouched(target));
         EXPECT_FALSE(tween.IsActive());
     }
+}
+
+// The world moves: a parent turned and moved, so local and world values differ.
+TEST(TweenShortcuts, PositionAndRotationMoveTheWorldValuesTheShortestWay) {
+    TestSupport::EngineFixture engine;
+    Engine::GameObject& parent = Engine::GameObject::Create("Parent");
+    parent.transform().SetPosition({10.0f, 0.0f, 0.0f});
+    parent.transform().SetRotation(Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    Target target;
+    target.object.transform().SetParent(&parent.transform(), false);
+    Engine::Transform& at = target.object.transform();
+    at.SetRotation(Engine::Quaternion::Euler(0.0f, 350.0f, 0.0f));
+    Engine::TweenPosition(at, {0.0f, 4.0f, -2.0f}, 0.5f);
+    Engine::TweenRotation(at, {0.0f, 20.0f, 0.0f}, 0.5f);
+    engine.StepFrames(8, 1.0f / 32.0f);
+    // Halfway the turn went through 0 degrees, not back through 180.
+    const float yaw = at.eulerAngles().y;
+    EXPECT_TRUE(yaw < 20.0f || yaw > 350.0f) << yaw;
+    engine.StepFrames(9, 1.0f / 32.0f);
+    EXPECT_EQ(at.position(), Engine::Vector3(0.0f, 4.0f, -2.0f));
+    EXPECT_LT(Engine::Quaternion::Angle(at.rotation(), Engine::Quaternion::Euler(0.0f, 20.0f, 0.0f)), 0.01f);
+}
+
+TEST(TweenShortcuts, LocalEulerAnglesKeepTurningPast360InIncrementalLoops) {
+    TestSupport::EngineFixture engine;
+    Target target;
+    Engine::Transform& at = target.object.transform();
+    Engine::TweenLocalEulerAngles(at, {0.0f, 0.0f, 180.0f}, 0.5f)
+        .SetEase(Engine::Ease::Linear)
+        .SetLoops(-1, Engine::LoopType::Incremental);
+    const auto turnAfter = [&](int frames) {
+        engine.StepFrames(frames, 1.0f / 32.0f);
+        return Engine::Quaternion::Angle(at.localRotation(), Engine::Quaternion::identity);
+    };
+    EXPECT_NEAR(turnAfter(8), 90.0f, 0.01f);    // 0.25 s
+    EXPECT_NEAR(turnAfter(8), 180.0f, 0.01f);   // 0.5 s
+    EXPECT_NEAR(turnAfter(8), 90.0f, 0.01f);    // 270 degrees
+    EXPECT_NEAR(turnAfter(8), 0.0f, 0.01f);     // a whole turn
+    EXPECT_NEAR(turnAfter(8), 90.0f, 0.01f);    // and on
+}
+
+TEST(TweenShortcuts, LocalDepthMovesOnlyZ) {
+    TestSupport::EngineFixture engine;
+    Target target;
+    Engine::TweenLocalZ(target.object.transform(), -0.5f, 0.5f).SetLoops(2, Engine::LoopType::Yoyo);
+    engine.StepFrames(16, 1.0f / 32.0f);
+    EXPECT_EQ(target.object.transform().localPosition(), Engine::Vector3(1.0f, 2.0f, -0.5f));
+    engine.StepFrames(16, 1.0f / 32.0f);
+    EXPECT_EQ(target.object.transform().localPosition(), Engine::Vector3(1.0f, 2.0f, 3.0f));
 }
 
 TEST(TweenShortcuts, DieWithTheirTarget) {

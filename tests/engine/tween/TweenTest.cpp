@@ -71,6 +71,52 @@ TEST(Tween, EasesOutQuadraticallyOverScaledTimeAndCompletesOnceOnTheEndValue) {
     }
 }
 
+TEST(Tween, EasesAndLoopsShapeEveryPass) {
+    using Engine::Ease;
+    using Engine::LoopType;
+    struct Case {
+        const char* name;
+        Ease ease;
+        int loops;
+        LoopType type;
+        int frames;   // of 0.25 s, for a tween from 1 to 3 over 1 s
+        std::vector<float> expected;
+        int completed;
+    };
+    const Case cases[] = {
+        {"linear", Ease::Linear, 1, LoopType::Restart, 5, {1.5f, 2.0f, 2.5f, 3.0f}, 1},
+        {"out-flash is quick at first", Ease::OutFlash, 1, LoopType::Restart, 5, {1.7653669f, 2.4142137f, 2.8477590f, 3.0f}, 1},
+        {"restart", Ease::Linear, 2, LoopType::Restart, 9, {1.5f, 2.0f, 2.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f}, 1},
+        {"yoyo comes back", Ease::Linear, 2, LoopType::Yoyo, 9, {1.5f, 2.0f, 2.5f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f}, 1},
+        {"incremental goes on", Ease::Linear, 2, LoopType::Incremental, 9, {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f}, 1},
+        {"endless never completes", Ease::Linear, -1, LoopType::Incremental, 12,
+         {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f, 6.5f, 7.0f}, 0},
+        {"no loops is one pass", Ease::Linear, 0, LoopType::Yoyo, 5, {1.5f, 2.0f, 2.5f, 3.0f}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        Calls calls;
+        const TweenHandle tween = Record(calls, 1.0f, 3.0f, 1.0f).SetEase(c.ease).SetLoops(c.loops, c.type);
+        engine.StepFrames(c.frames, 0.25f);
+        ASSERT_EQ(calls.values.size(), c.expected.size());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(calls.values[i], c.expected[i]) << "update " << i;
+        EXPECT_EQ(calls.completed, c.completed);
+        EXPECT_EQ(tween.IsActive(), c.completed == 0);
+    }
+}
+
+TEST(Tween, ALoopingTweenCarriesTheTimePastAPassIntoTheNext) {
+    TestSupport::EngineFixture engine;
+    Calls calls;
+    Record(calls, 0.0f, 10.0f, 0.125f).SetEase(Engine::Ease::Linear).SetLoops(3, Engine::LoopType::Incremental);
+    engine.StepFrame(0.09375f);
+    engine.StepFrame(0.1875f);   // ends the first pass, runs the whole second and a quarter of the third
+    engine.StepFrame(0.3125f);
+    EXPECT_THAT(calls.values, ElementsAre(7.5f, 22.5f, 30.0f));
+    EXPECT_EQ(calls.completed, 1);
+}
+
 TEST(Tween, StandsStillWhilePausedAndGoesOnAfterwards) {
     TestSupport::EngineFixture engine;
     Calls calls;
