@@ -24,11 +24,25 @@
 #include "game/plants/IPlant.h"
 #include "game/plants/PlantsManager.h"
 #include "game/plants/TreePlant.h"
+#include "game/player/CharacterMover.h"
+#include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/player/SimpleCharacterMover.h"
+#include "game/player/WellMover.h"
 #include "game/store/Inventory.h"
 #include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/ItemsManager.h"
 #include "game/store/SeedStore.h"
+#include "game/tutorial/PomvaleTutorialChapter.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialChapter_CollectFruits.h"
+#include "game/tutorial/TutorialChapter_DigSeed.h"
+#include "game/tutorial/TutorialChapter_GoPlant1.h"
+#include "game/tutorial/TutorialChapter_GoWell1.h"
+#include "game/tutorial/TutorialChapter_ScaleFruits.h"
+#include "game/tutorial/TutorialChapter_VisitSeedStore.h"
+#include "game/tutorial/TutorialView.h"
 #include "game/PomvaleGameTime.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/PomvaleRoot.h"
@@ -70,7 +84,9 @@
 #include "game/plants/TreesConfig.h"
 #include "game/store/SeedStoreController.h"
 #include "game/store/SeedStoreData.h"
+#include "kit/input/IControllable.h"
 #include "kit/scene/ISkinController.h"
+#include "kit/scene/ISkinSettable.h"
 
 namespace Pomvale {
 
@@ -306,6 +322,23 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
         .Field("target", &TransformRotator::target)
         .Field("rotation", &TransformRotator::rotation);
 
+    // The player character, its movers and its view.
+    registry.Class<PlayerCharacter, Component>("PlayerCharacter", "Pomvale.PlayerCharacter")
+        .Implements<HcUtils::IControllable>()
+        .Field("canDepot", &PlayerCharacter::canDepot)
+        .Field("basketDepot", &PlayerCharacter::basketDepot)
+        .Field("view", &PlayerCharacter::view);
+    registry.Class<CharacterMover, Component>("CharacterMover", "Pomvale.CharacterMover").Field("_speed", &CharacterMover::_speed);
+    registry.Class<SimpleCharacterMover, CharacterMover>("SimpleCharacterMover", "Pomvale.SimpleCharacterMover")
+        .Field("rotationSpeed", &SimpleCharacterMover::rotationSpeed)
+        .Field("acceleration", &SimpleCharacterMover::acceleration)
+        .Field("speedMultiplier", &SimpleCharacterMover::speedMultiplier);
+    registry.Class<WellMover, CharacterMover>("WellMover", "Pomvale.WellMover");
+    registry.Class<CharacterView, Component>("CharacterView", "Pomvale.CharacterView")
+        .Implements<HcUtils::ISkinSettable>()
+        .Field("animator", &CharacterView::animator)
+        .Field("skins", &CharacterView::skins);
+
     // Beds.
     registry.Class<PlantSlotsView, Component>("PlantSlotsView", "Pomvale.PlantSlotsView")
         .Field("slotTemplate", &PlantSlotsView::slotTemplate)
@@ -365,6 +398,27 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
         .Field("inventory", &SeedStore::inventory)
         .Field("inventoryView", &SeedStore::inventoryView)
         .Field("sellerAnim", &SeedStore::sellerAnim);
+
+    // The tutorial chapters, the arrows' view and the arrow.
+    registry.Class<PomvaleTutorialChapter, ECSGame::Tutorial::TutorialChapter>("PomvaleTutorialChapter",
+                                                                              "Pomvale.PomvaleTutorialChapter")
+        .Field("previousChapter", &PomvaleTutorialChapter::previousChapter)
+        .Field("arrowIndex", &PomvaleTutorialChapter::arrowIndex);
+    registry.Class<TutorialChapter_VisitSeedStore, PomvaleTutorialChapter>("TutorialChapter_VisitSeedStore",
+                                                                           "Pomvale.TutorialChapter_VisitSeedStore");
+    registry.Class<TutorialChapter_DigSeed, PomvaleTutorialChapter>("TutorialChapter_DigSeed", "Pomvale.TutorialChapter_DigSeed");
+    registry.Class<TutorialChapter_GoWell1, PomvaleTutorialChapter>("TutorialChapter_GoWell1", "Pomvale.TutorialChapter_GoWell1");
+    registry.Class<TutorialChapter_GoPlant1, PomvaleTutorialChapter>("TutorialChapter_GoPlant1", "Pomvale.TutorialChapter_GoPlant1");
+    registry.Class<TutorialChapter_CollectFruits, PomvaleTutorialChapter>("TutorialChapter_CollectFruits",
+                                                                          "Pomvale.TutorialChapter_CollectFruits");
+    registry.Class<TutorialChapter_ScaleFruits, PomvaleTutorialChapter>("TutorialChapter_ScaleFruits",
+                                                                        "Pomvale.TutorialChapter_ScaleFruits");
+    registry.Class<TutorialView, Component>("TutorialView", "Pomvale.TutorialView").Field("arrows", &TutorialView::arrows);
+    registry.Class<TutorialArrow, Component>("TutorialArrow", "Pomvale.TutorialArrow")
+        .Field("animParent", &TutorialArrow::animParent)
+        .Field("_duration", &TutorialArrow::_duration)
+        .Field("screenThreshold", &TutorialArrow::screenThreshold)
+        .Field("_lerpSpeed", &TutorialArrow::_lerpSpeed);
 
     // Levels and skins.
     ECSGame::RegisterLevelsView<PomvaleLevelsView>(registry, "PomvaleLevelsView", "Pomvale.PomvaleLevelsView");

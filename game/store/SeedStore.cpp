@@ -3,7 +3,6 @@
 #include "ECSGame/Controller.h"
 #include "engine/core/Log.h"
 #include "game/beds/PlantSlotsView.h"
-#include "game/levels/PomvaleMoneyController.h"
 #include "game/store/ItemsManager.h"
 #include "game/store/SeedStoreController.h"
 #include "services/share/Haptic.h"
@@ -57,7 +56,7 @@ void SeedStore::SyncCounts() {
 void SeedStore::OnTriggerEnter(Engine::Collider& other) {
     if (!other.gameObject().CompareTag(playerTag)) return;
     if (InventoryView* panel = inventoryView.Get()) panel->Show();
-    targetPlayer = &other.gameObject();
+    targetPlayer = other.GetComponentInParent<PlayerCharacter>();
 }
 
 void SeedStore::OnTriggerExit(Engine::Collider& other) {
@@ -67,15 +66,15 @@ void SeedStore::OnTriggerExit(Engine::Collider& other) {
 }
 
 void SeedStore::Purchase(InventoryItem& item) {
-    if (!targetPlayer) return;
+    PlayerCharacter* player = targetPlayer.Get();
+    if (player == nullptr) return;
     auto* store = Controller::Get<SeedStoreController>();
-    auto* money = Controller::Get<PomvaleMoneyController>();
-    if (store == nullptr || money == nullptr) return;
+    if (store == nullptr) return;
     const InventoryItemType kind = item.itemType;
     // Only the three seeds are sold: an item of any other kind would lay out a bed for nothing.
     if (store->GetEntity(kind).IsNull()) return;
     const int price = ItemsManager::GetPrice(kind, store->GetCount(kind));
-    const double balance = money->Money();
+    const double balance = player->Money();
     if (balance < price) return;
     // Without a bed to plant into the seed would be paid for and lost: nothing is sold then.
     PlantSlotsView* beds = PlantSlotsView::instance();
@@ -87,7 +86,7 @@ void SeedStore::Purchase(InventoryItem& item) {
     store->AddCount(store->GetEntity(kind), 1);
     beds->PlantSeed(kind);
     HalvernTools::Haptic::Vibrate(HalvernTools::HapticType::Medium);
-    money->SetMoney(balance - price);
+    player->SetMoney(balance - price);
 }
 
 }  // namespace Pomvale

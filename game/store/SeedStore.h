@@ -7,9 +7,9 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/store/Inventory.h"
 #include "game/store/InventoryView.h"
 
@@ -20,9 +20,9 @@ public:
     Engine::Handle<Inventory> inventory;
     Engine::Handle<InventoryView> inventoryView;
     Engine::Handle<Engine::Animator> sellerAnim;
-    // The object of the player character standing in the store (its collider is tagged "Player");
-    // none when nobody is there.
-    Engine::Handle<Engine::GameObject> targetPlayer;
+    // The player character standing in the store (its collider is tagged "Player"); none when
+    // nobody is there.
+    Engine::Handle<PlayerCharacter> targetPlayer;
 
     // Fills the inventory from the stock records, hides the panel at once and listens for
     // purchases and stock changes.

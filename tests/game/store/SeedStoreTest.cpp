@@ -9,6 +9,7 @@
 #include "game/beds/PlantSlotsController.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/plants/TreesConfig.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/store/ItemsManager.h"
 #include "game/store/SeedStoreController.h"
 #include "support/LogCapture.h"
@@ -54,6 +55,8 @@ struct Shop {
     Shop() {
         root = &game.MakeRoot();
         garden = MakeGarden();
+        // The shopper is the player character whose trigger enters the store.
+        garden.player->gameObject().AddComponent<Pomvale::PlayerCharacter>();
         game.Step();
     }
     void Enter() { garden.store->OnTriggerEnter(*garden.player); }
