@@ -52,7 +52,7 @@ TEST(GameTypes, SaveSchemaIsTheGamesTable) {
     }
 }
 
-TEST(GameTypes, SceneClassesOfTheWellScalesAndCoinsAreRegisteredWithTheirFields) {
+TEST(GameTypes, SceneClassesAreRegisteredWithTheirFields) {
     struct Case {
         const char* fullName;
         Strings fields;
@@ -71,6 +71,20 @@ TEST(GameTypes, SceneClassesOfTheWellScalesAndCoinsAreRegisteredWithTheirFields)
         {"Pomvale.CoinsTargetDepot", {}, "HcUtils.CoinsDepot"},
         {"Pomvale.SorterDepot", {"targetDepots"}, "HcUtils.SimpleDepot"},
         {"Pomvale.UICamera", {}, "Engine.Component"},
+        {"Pomvale.PlayerCharacter", {"canDepot", "basketDepot", "view"}, "Engine.Component"},
+        {"Pomvale.CharacterMover", {"_speed"}, "Engine.Component"},
+        {"Pomvale.SimpleCharacterMover", {"rotationSpeed", "acceleration", "speedMultiplier"}, "Pomvale.CharacterMover"},
+        {"Pomvale.WellMover", {}, "Pomvale.CharacterMover"},
+        {"Pomvale.CharacterView", {"animator", "skins"}, "Engine.Component"},
+        {"Pomvale.PomvaleTutorialChapter", {"previousChapter", "arrowIndex"}, "HalvernTools.ECSGame.Tutorial.TutorialChapter"},
+        {"Pomvale.TutorialChapter_VisitSeedStore", {}, "Pomvale.PomvaleTutorialChapter"},
+        {"Pomvale.TutorialChapter_DigSeed", {}, "Pomvale.PomvaleTutorialChapter"},
+        {"Pomvale.TutorialChapter_GoWell1", {}, "Pomvale.PomvaleTutorialChapter"},
+        {"Pomvale.TutorialChapter_GoPlant1", {}, "Pomvale.PomvaleTutorialChapter"},
+        {"Pomvale.TutorialChapter_CollectFruits", {}, "Pomvale.PomvaleTutorialChapter"},
+        {"Pomvale.TutorialChapter_ScaleFruits", {}, "Pomvale.PomvaleTutorialChapter"},
+        {"Pomvale.TutorialView", {"arrows"}, "Engine.Component"},
+        {"Pomvale.TutorialArrow", {"animParent", "_duration", "screenThreshold", "_lerpSpeed"}, "Engine.Component"},
     };
     GameFixture game;
     const Engine::TypeRegistry& registry = game.engine.types();

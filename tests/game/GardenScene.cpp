@@ -41,6 +41,11 @@ Pomvale::PlantSlot& MakeBedTemplate(GameObject& holder) {
     bed.drynessIndicator = &indicator;
     GameObject& dig = Child("DigTarget", object);
     dig.SetTag("DigTarget");
+    // Off the default layer, which tests use as the depot mask: the player's scan never sees it.
+    dig.SetLayer(2);
+    auto& touch = dig.AddComponent<Engine::SphereCollider>();
+    touch.isTrigger = true;
+    touch.radius = 0.4f;
     bed.digTarget = &dig;
     return bed;
 }

@@ -2,7 +2,7 @@
 
 // The garden's scene parts built in code for the game's tests: the beds view with a bed template,
 // the plant list with a tree template per kind, the seed store with its panel and entry template,
-// and a player trigger. Templates sit under an inactive holder, so they run no hook; their copies
+// and a player trigger. A bed's dig target is a trigger on layer 2. Templates sit under an inactive holder, so they run no hook; their copies
 // do.
 
 #include "engine/core/Animator.h"

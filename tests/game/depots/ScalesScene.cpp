@@ -26,14 +26,6 @@ std::string ProjectAsset(const std::string& relative) {
     return text.str();
 }
 
-Engine::GameObject& FromTemplate(const std::string& name, Engine::Vector3 at) {
-    Engine::GameObject* original = Engine::Runtime::Current().resources().LoadTemplate(name);
-    if (original == nullptr) throw std::runtime_error("ScalesScene: no template " + name);
-    Engine::GameObject& made = Engine::Instantiate(*original);
-    made.transform().SetPosition(at);
-    return made;
-}
-
 HcUtils::EffectsManager& MakeEffects() {
     Engine::GameObject& price = Engine::GameObject::Create("Price");
     price.SetActive(false);
@@ -50,9 +42,21 @@ HcUtils::EffectsManager& MakeEffects() {
 
 }  // namespace
 
-ScalesScene::ScalesScene() {
+void UseScalesTemplates(GameFixture& game) {
     game.engine.WriteAsset("Resources/Scales.json", ProjectAsset("Resources/Scales.json"));
     game.engine.WriteAsset("Resources/CoinsTarget.json", ProjectAsset("Resources/CoinsTarget.json"));
+}
+
+Engine::GameObject& FromTemplate(const std::string& name, Engine::Vector3 at) {
+    Engine::GameObject* original = Engine::Runtime::Current().resources().LoadTemplate(name);
+    if (original == nullptr) throw std::runtime_error("ScalesScene: no template " + name);
+    Engine::GameObject& made = Engine::Instantiate(*original);
+    made.transform().SetPosition(at);
+    return made;
+}
+
+ScalesScene::ScalesScene() {
+    UseScalesTemplates(game);
     game.MakeRoot();
     effects = &MakeEffects();
     Engine::GameObject& scalesObject = FromTemplate("Scales", {0.0f, 0.0f, 0.0f});

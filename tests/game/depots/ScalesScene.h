@@ -49,6 +49,12 @@ public:
     HcUtils::EffectsManager* effects = nullptr;
 };
 
+// The game's scales and coin-target templates (from the project's assets) put where the fixture's
+// engine loads its resources; then FromTemplate makes them.
+void UseScalesTemplates(GameFixture& game);
+// A copy of a template at that place.
+Engine::GameObject& FromTemplate(const std::string& name, Engine::Vector3 at);
+
 // A list of n of one kind.
 [[nodiscard]] std::vector<HcUtils::ResourceType> Fruit(int n, HcUtils::ResourceType kind);
 // a then b, one list.
