@@ -5,8 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "foundation/GizmosUtils.h"
 #include "game/player/PlayerCharacter.h"
 #include "kit/scene/CameraSwitch.h"
 
@@ -69,6 +71,11 @@ void TutorialArrow::Update() {
     at.SetPosition(Vector3::MoveTowards(at.position(), targetPosition, _lerpSpeed * delta));
     at.SetRotation(Engine::Quaternion::Lerp(at.rotation(), targetRotation, _lerpSpeed * delta));
     at.SetLocalScale({scale, scale, scale});
+}
+
+void TutorialArrow::OnDrawGizmos() const {
+    if (!Engine::Application::isEditor()) return;
+    HalvernTools::GizmosUtils::DrawSphere(_startPosition, 0.5f, Engine::Color::red);
 }
 
 }  // namespace Pomvale

@@ -5,7 +5,8 @@
 // screenThreshold of the width at either side, or below or above the screen) the arrow glides to
 // hover 2 units from the player character, at height 1 and scaled to 0.7, pointing the way to the
 // point. Its animParent bobs (local z to -0.5 and back) and spins (about z, for ever) all along.
-// Main thread only.
+// Inside the editor its scene view marks the point with a red sphere of radius 0.5. Main thread
+// only.
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
@@ -34,6 +35,8 @@ public:
     void Start() override;
     // Moves towards the place the marked point's screen position asks for.
     void Update() override;
+    // Draws only inside the editor.
+    void OnDrawGizmos() const;
 
 private:
     bool missingCameraLogged = false;
