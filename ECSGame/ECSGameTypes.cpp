@@ -31,6 +31,8 @@
 namespace HalvernTools::ECSGame {
 
 void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.ECSGame");
     using Engine::RegisterBufferElementType;
     using Engine::RegisterComponentType;
 

@@ -212,7 +212,7 @@ void GameRoot<void>::CreateViews() {
     const TypeInfo& viewBase = registry.Get<ViewControllerBase>();
     for (const TypeInfo* type : ReflectionUtils::GetAllDerivedTypes(viewBase)) {
         if (!ReflectionUtils::CanCreateInstance(*type)) continue;
-        Engine::Reflectable* made = ReflectionUtils::CallStaticMethod(*type, "EnsureInstance");
+        auto* made = ReflectionUtils::CallStaticMethod<Engine::Reflectable*>(*type, "EnsureInstance");
         auto* view = dynamic_cast<ViewControllerBase*>(made);
         if (view == nullptr) throw ToolkitError("GameRoot: EnsureInstance of " + type->shortName + " gave no view controller");
         viewList.emplace_back(view);

@@ -16,6 +16,8 @@
 namespace HalvernTools {
 
 void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.Foundation");
     using Engine::Component;
     using Engine::ScriptableObject;
 
@@ -116,7 +118,9 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field("width", &OrientationView::width)
         .Field("color", &OrientationView::color);
 
-    registry.Class<BalanceSettingsBase, Component>("BalanceSettings", "HalvernTools.BalanceSettings").Abstract();
+    registry.Class<BalanceSettingsBase, Component>("BalanceSettings", "HalvernTools.BalanceSettings")
+        .Abstract()
+        .Property("tabName", &BalanceSettingsBase::tabName);
     registry.Interface<ILocationBalanceSettings>("ILocationBalanceSettings", "HalvernTools.ILocationBalanceSettings");
     registry.Class<ConfigExportImport, Component>("ConfigExportImport", "HalvernTools.ConfigExportImport")
         .Field("save", &ConfigExportImport::save)

@@ -1,13 +1,47 @@
 #include "foundation/ReflectionUtils.h"
 
+// Sections: types, modules, names, members, calls. The description dump is in
+// ReflectionUtilsDescription.cpp.
+
 #include <cxxabi.h>
 
 #include <cctype>
 #include <cstdlib>
 
 namespace HalvernTools::ReflectionUtils {
+namespace {
 
-std::vector<const TypeInfo*> GetAllGameAssemblyTypes() { return Engine::TypeRegistry::Current().Types(); }
+using Engine::FieldInfo;
+using Engine::MethodInfo;
+using Engine::PropertyInfo;
+using Engine::Visibility;
+
+const Engine::TypeRegistry& Registry() { return Engine::TypeRegistry::Current(); }
+
+bool IsGameCode(const Assembly& assembly) { return !assembly.platform; }
+
+// Whether a member declared at depth (0: the type itself) is among the instance members.
+bool SeenAsInstanceMember(Visibility visibility, int depth) { return depth == 0 || visibility != Visibility::Private; }
+
+// Whether a static member declared at depth is among the static members.
+bool SeenAsStaticMember(Visibility visibility, int depth) {
+    return depth == 0 || visibility == Visibility::Public || visibility == Visibility::Protected;
+}
+
+}  // namespace
+
+// --- Section: types ---
+
+// In registration order across the modules, not module by module: a module may be registered in
+// parts with other modules in between (the kit's enumerations lead the list, its classes follow
+// the framework's), and that one order is the controllers' discovery order.
+std::vector<const TypeInfo*> GetAllGameAssemblyTypes() {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo* type : Registry().Types()) {
+        if (IsGameCode(*type->group)) types.push_back(type);
+    }
+    return types;
+}
 
 bool IsAssignableFromAllowingGenerics(const TypeInfo& base, const TypeInfo& given) {
     if (!base.isGenericDefinition) return given.Is(base);
@@ -20,12 +54,20 @@ bool IsAssignableFromAllowingGenerics(const TypeInfo& base, const TypeInfo& give
     return false;
 }
 
-std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base) {
+namespace {
+std::vector<const TypeInfo*> DerivedAmong(const TypeInfo& base, const std::vector<const TypeInfo*>& types) {
     std::vector<const TypeInfo*> result;
-    for (const TypeInfo* type : GetAllGameAssemblyTypes()) {
+    for (const TypeInfo* type : types) {
         if (type != &base && IsAssignableFromAllowingGenerics(base, *type)) result.push_back(type);
     }
     return result;
+}
+}  // namespace
+
+std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base) { return DerivedAmong(base, GetAllGameAssemblyTypes()); }
+
+std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base, const Assembly& assembly) {
+    return DerivedAmong(base, assembly.types);
 }
 
 void ForEachDerivedType(const TypeInfo& base, const std::function<void(const TypeInfo&)>& action) {
@@ -34,20 +76,87 @@ void ForEachDerivedType(const TypeInfo& base, const std::function<void(const Typ
 
 bool CanCreateInstance(const TypeInfo& type) { return type.CanCreateInstance(); }
 
-std::unique_ptr<Engine::Reflectable> CreateInstance(const TypeInfo& type) {
+std::unique_ptr<Engine::Reflectable> CreateInstance(const TypeInfo& type, const std::vector<std::any>& arguments) {
+    if (!arguments.empty()) {
+        throw ToolkitError("Constructor on type " + type.fullName + " taking " + std::to_string(arguments.size()) +
+                           " arguments not found");
+    }
     if (!type.CanCreateInstance()) throw ToolkitError("Cannot create an instance of " + type.fullName);
     return type.create();
 }
 
-const TypeInfo* GetTypeByName(const std::string& name, bool fullName) {
-    return Engine::TypeRegistry::Current().FindByName(name, fullName);
+namespace {
+const TypeInfo* LastMatch(const std::string& name, const std::vector<const TypeInfo*>& types, bool fullName) {
+    const TypeInfo* match = nullptr;
+    for (const TypeInfo* type : types) {
+        if ((fullName ? type->fullName : type->shortName) == name) match = type;
+    }
+    return match;
+}
+}  // namespace
+
+const TypeInfo* GetTypeByName(const std::string& name, bool allAssemblies, bool fullName) {
+    return allAssemblies ? LastMatch(name, Registry().Types(), fullName) : LastMatch(name, GetAllGameAssemblyTypes(), fullName);
 }
 
-bool DoesClassExist(const std::string& fullName) { return GetTypeByName(fullName, true) != nullptr; }
+const TypeInfo* GetTypeByName(const std::string& name, const Assembly& assembly, bool fullName) {
+    return LastMatch(name, assembly.types, fullName);
+}
+
+void IterateTypes(const std::function<void(const TypeInfo&)>& action, bool allAssemblies) {
+    for (const Assembly* assembly : Registry().Groups()) {
+        if (allAssemblies || IsGameCode(*assembly)) IterateTypes(action, *assembly);
+    }
+}
+
+void IterateTypes(const std::function<void(const TypeInfo&)>& action, const Assembly& assembly) {
+    for (const TypeInfo* type : assembly.types) action(*type);
+}
+
+void IterateNestedTypesRecursively(const TypeInfo& type, const std::function<void(const TypeInfo&)>& action) {
+    action(type);
+    const std::string prefix = type.fullName + "+";
+    for (const TypeInfo* candidate : Registry().Types()) {
+        const std::string& name = candidate->fullName;
+        // Directly nested: the outer name, "+", then a name without a further "+".
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find('+', prefix.size()) == std::string::npos) {
+            IterateNestedTypesRecursively(*candidate, action);
+        }
+    }
+}
+
+bool DoesClassExist(const std::string& fullName) { return GetTypeByName(fullName, true, true) != nullptr; }
 
 bool DoesClassExistInGameAssembly(const std::string& fullName) {
-    return !fullName.empty() && DoesClassExist(fullName);
+    return !fullName.empty() && GetTypeByName(fullName, false, true) != nullptr;
 }
+
+// --- Section: modules ---
+
+void ForEachGameAssembly(const std::function<void(const Assembly&)>& action) {
+    for (const Assembly* assembly : Registry().Groups()) {
+        if (IsGameCode(*assembly)) action(*assembly);
+    }
+}
+
+const Assembly* GetAssemblyByName(const std::string& name) {
+    const Assembly* found = nullptr;
+    for (const Assembly* assembly : Registry().Groups()) {
+        if (assembly->name != name) continue;
+        if (found != nullptr) throw ToolkitError("Sequence contains more than one assembly named " + name);
+        found = assembly;
+    }
+    return found;
+}
+
+bool DoesAssemblyExist(const std::string& name) { return GetAssemblyByName(name) != nullptr; }
+const Assembly* GetExecutingAssembly() { return GetAssemblyByName(executingAssemblyName); }
+const Assembly* GetEditorAssembly() { return GetAssemblyByName(editorAssemblyName); }
+const Assembly* GetFirstPassAssembly() { return GetAssemblyByName(firstPassAssemblyName); }
+const Assembly* GetEditorFirstPassAssembly() { return GetAssemblyByName(editorFirstPassAssemblyName); }
+
+// --- Section: names ---
 
 std::string GetName(const TypeInfo& type, bool fullName) { return fullName ? type.fullName : type.shortName; }
 
@@ -57,6 +166,62 @@ std::string FullNameInCode(const TypeInfo& type) {
         if (c == '+') c = '.';
     }
     return name;
+}
+
+std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
+    using Engine::ValueKind;
+    const auto system = [fullName](const char* name) { return fullName ? std::string("System.") + name : std::string(name); };
+    const auto registered = [fullName](const TypeInfo* info, const char* otherwise) {
+        return info != nullptr ? (fullName ? info->fullName : info->shortName) : std::string(otherwise);
+    };
+    switch (type.kind) {
+        case ValueKind::Bool: return system("Boolean");
+        case ValueKind::Byte: return system("Byte");
+        case ValueKind::SByte: return system("SByte");
+        case ValueKind::Char: return system("Char");
+        case ValueKind::Int16: return system("Int16");
+        case ValueKind::UInt16: return system("UInt16");
+        case ValueKind::Int32: return system("Int32");
+        case ValueKind::UInt32: return system("UInt32");
+        case ValueKind::Int64: return system("Int64");
+        case ValueKind::UInt64: return system("UInt64");
+        case ValueKind::Single: return system("Single");
+        case ValueKind::Double: return system("Double");
+        case ValueKind::String: return system("String");
+        case ValueKind::Enum: return registered(type.enumType, "Enum");
+        case ValueKind::Struct: return registered(type.structType, "ValueType");
+        case ValueKind::List:
+            if (!fullName) return "List`1";
+            return "System.Collections.Generic.List`1[" + (type.element ? ValueTypeName(*type.element, true) : "") + "]";
+        case ValueKind::ObjectRef:
+        case ValueKind::Pointer: return registered(type.refType, "Object");
+        case ValueKind::Custom: {
+            const std::string name = type.custom ? type.custom->typeName : std::string("Object");
+            const auto dot = name.rfind('.');
+            return fullName || dot == std::string::npos ? name : name.substr(dot + 1);
+        }
+        case ValueKind::Nullable: return type.element ? ValueTypeName(*type.element, fullName) : system("Object");
+    }
+    return system("Object");
+}
+
+bool IsPrimitiveOrDecimal(const Engine::ValueType& type) {
+    using Engine::ValueKind;
+    switch (type.kind) {
+        case ValueKind::Bool:
+        case ValueKind::Byte:
+        case ValueKind::SByte:
+        case ValueKind::Char:
+        case ValueKind::Int16:
+        case ValueKind::UInt16:
+        case ValueKind::Int32:
+        case ValueKind::UInt32:
+        case ValueKind::Int64:
+        case ValueKind::UInt64:
+        case ValueKind::Single:
+        case ValueKind::Double: return true;
+        default: return false;
+    }
 }
 
 bool IsStruct(const TypeInfo& type) { return type.kind == Engine::TypeKind::Struct; }
@@ -77,7 +242,7 @@ std::optional<std::int64_t> TryParseEnum(const std::string& text, const TypeInfo
 }
 
 std::string ShortNameOf(const std::type_info& type) {
-    if (const TypeInfo* info = Engine::TypeRegistry::Current().Find(type)) return info->shortName;
+    if (const TypeInfo* info = Registry().Find(type)) return info->shortName;
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
@@ -97,27 +262,333 @@ bool CanBeIdentifier(const std::string& text) {
     return true;
 }
 
-const Engine::FieldInfo* GetFieldInfo(const Engine::Reflectable& object, const std::string& name) {
+// --- Section: members ---
+
+const std::string& MemberInfo::name() const {
+    switch (kind) {
+        case MemberKind::Field: return field->name;
+        case MemberKind::Property: return property->name;
+        case MemberKind::Method: return method->name;
+    }
+    return field->name;
+}
+
+bool MemberInfo::isStatic() const {
+    switch (kind) {
+        case MemberKind::Field: return field->isStatic;
+        case MemberKind::Property: return property->isStatic;
+        case MemberKind::Method: return method->isStatic;
+    }
+    return false;
+}
+
+const Engine::AttributeList& MemberInfo::attributes() const {
+    switch (kind) {
+        case MemberKind::Field: return field->attributes;
+        case MemberKind::Property: return property->attributes;
+        case MemberKind::Method: return method->attributes;
+    }
+    return field->attributes;
+}
+
+const TypeInfo& detail::TypeOf(const Engine::Reflectable& object, const std::string& member) {
     const TypeInfo* type = object.GetTypeInfo();
-    for (const TypeInfo* at = type; at != nullptr; at = at->base) {
-        if (const Engine::FieldInfo* field = at->FindField(name)) return field;
+    if (type == nullptr) {
+        throw ToolkitError("The class " + ShortNameOf(typeid(object)) + " is not registered, so its member " + member +
+                           " cannot be found");
+    }
+    return *type;
+}
+
+std::string detail::CastError(const std::string& what, const std::type_info& wanted, const Engine::ValueType& type) {
+    return "Specified cast is not valid: " + what + " is a " + ValueTypeName(type, true) + ", not a " + ShortNameOf(wanted);
+}
+
+std::optional<MemberInfo> FindInstanceField(const TypeInfo& type, const std::string& name) {
+    int depth = 0;
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
+        const FieldInfo* field = at->FindField(name);
+        if (field != nullptr && SeenAsInstanceMember(field->visibility, depth)) {
+            return MemberInfo{MemberKind::Field, field, nullptr, nullptr, at};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MemberInfo> FindInstanceProperty(const TypeInfo& type, const std::string& name) {
+    int depth = 0;
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
+        for (const PropertyInfo& property : at->properties) {
+            if (property.name == name && !property.isStatic && SeenAsInstanceMember(property.getterVisibility, depth)) {
+                return MemberInfo{MemberKind::Property, nullptr, &property, nullptr, at};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+const FieldInfo* GetFieldInfo(const Engine::Reflectable& object, const std::string& name) {
+    const TypeInfo* type = object.GetTypeInfo();
+    if (type == nullptr) return nullptr;
+    const std::optional<MemberInfo> found = FindInstanceField(*type, name);
+    return found ? found->field : nullptr;
+}
+
+const PropertyInfo* GetPropertyInfo(const Engine::Reflectable& object, const std::string& name) {
+    const TypeInfo* type = object.GetTypeInfo();
+    if (type == nullptr) return nullptr;
+    const std::optional<MemberInfo> found = FindInstanceProperty(*type, name);
+    return found ? found->property : nullptr;
+}
+
+void* FieldAddress(Engine::Reflectable& object, const std::string& name) {
+    const TypeInfo& type = detail::TypeOf(object, name);
+    const FieldInfo* field = GetFieldInfo(object, name);
+    if (field == nullptr) throw ToolkitError("Field " + name + " not found in " + type.shortName);
+    return field->address(&object);
+}
+
+std::any GetProperty(const Engine::Reflectable& object, const std::string& name) {
+    const TypeInfo& type = detail::TypeOf(object, name);
+    const PropertyInfo* property = GetPropertyInfo(object, name);
+    if (property == nullptr) throw ToolkitError("Property " + name + " not found in " + type.shortName);
+    if (!property->get) throw ToolkitError("Property " + name + " of " + type.shortName + " has no getter");
+    return property->get(&object);
+}
+
+void SetProperty(Engine::Reflectable& object, const std::string& name, const std::any& value) {
+    const TypeInfo& type = detail::TypeOf(object, name);
+    const PropertyInfo* property = GetPropertyInfo(object, name);
+    if (property == nullptr) throw ToolkitError("Property " + name + " not found in " + type.shortName);
+    if (!property->set) throw ToolkitError("Property " + name + " of " + type.shortName + " has no setter");
+    if (value.has_value() && value.type() != property->type.storedType) {
+        throw ToolkitError(detail::CastError("property " + name, value.type(), property->type));
+    }
+    property->set(&object, value);
+}
+
+const FieldInfo* GetStaticFieldInfo(const TypeInfo& type, const std::string& name) {
+    int depth = 0;
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
+        for (const FieldInfo& field : at->staticFields) {
+            if (field.name == name && SeenAsStaticMember(field.visibility, depth)) return &field;
+        }
     }
     return nullptr;
 }
 
-void* FieldAddress(Engine::Reflectable& object, const std::string& name) {
-    const Engine::FieldInfo* field = GetFieldInfo(object, name);
-    if (field == nullptr) {
-        const TypeInfo* type = object.GetTypeInfo();
-        throw ToolkitError("Field " + name + " not found in " + (type != nullptr ? type->shortName : "object"));
+const PropertyInfo* GetStaticPropertyInfo(const TypeInfo& type, const std::string& name) {
+    int depth = 0;
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
+        for (const PropertyInfo& property : at->properties) {
+            if (property.name == name && property.isStatic && SeenAsStaticMember(property.getterVisibility, depth)) {
+                return &property;
+            }
+        }
     }
-    return field->address(&object);
+    return nullptr;
 }
 
-Engine::Reflectable* CallStaticMethod(const TypeInfo& type, const std::string& name) {
-    const Engine::StaticOperation* operation = type.FindStaticOperation(name);
-    if (operation == nullptr) throw ToolkitError("static method " + name + " not found in " + type.shortName);
-    return (*operation)();
+std::any GetStaticField(const TypeInfo& type, const std::string& name, bool fail) {
+    if (const FieldInfo* field = GetStaticFieldInfo(type, name)) {
+        if (field->type.load == nullptr) throw ToolkitError("The static field " + name + " of " + type.shortName + " cannot be copied");
+        return field->type.load(field->address(nullptr));
+    }
+    if (const PropertyInfo* property = GetStaticPropertyInfo(type, name); property != nullptr && property->get) {
+        return property->get(nullptr);
+    }
+    if (fail) throw ToolkitError(type.shortName + " has no static field or property with name " + name);
+    return {};
+}
+
+const PropertyInfo* GetIndexerInfo(const TypeInfo& type, std::type_index itemType) {
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base) {
+        for (const PropertyInfo& property : at->properties) {
+            if (property.name == "Item" && property.type.storedType == itemType && property.indexParameters.size() == 1 &&
+                property.indexParameters.front() == typeid(int)) {
+                return &property;
+            }
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+std::string Describe(const MemberInfo& member) {
+    return (member.declaringType != nullptr ? member.declaringType->shortName + "." : std::string()) + member.name();
+}
+
+// The address of a field's value: the object's for an instance field (which needs an object).
+void* FieldAt(const MemberInfo& member, const Engine::Reflectable* object) {
+    if (member.field->isStatic) return member.field->address(nullptr);
+    if (object == nullptr) throw ToolkitError("Non-static field " + Describe(member) + " requires a target");
+    return member.field->address(const_cast<Engine::Reflectable*>(object));
+}
+}  // namespace
+
+std::any GetValue(const MemberInfo& member, const Engine::Reflectable* object) {
+    if (member.kind == MemberKind::Field && member.field != nullptr) {
+        if (member.field->type.load == nullptr) throw ToolkitError("The field " + Describe(member) + " cannot be copied");
+        return member.field->type.load(FieldAt(member, object));
+    }
+    if (member.kind == MemberKind::Property && member.property != nullptr) {
+        if (!member.property->get) throw ToolkitError("Property " + Describe(member) + " has no getter");
+        if (!member.property->isStatic && object == nullptr) {
+            throw ToolkitError("Non-static property " + Describe(member) + " requires a target");
+        }
+        return member.property->get(object);
+    }
+    throw ToolkitError("GetValue takes a field or a property; " + Describe(member) + " is neither");
+}
+
+void SetValue(const MemberInfo& member, Engine::Reflectable* object, const std::any& value) {
+    if (member.kind == MemberKind::Field && member.field != nullptr) {
+        if (member.field->type.store == nullptr || !member.field->type.store(FieldAt(member, object), value)) {
+            throw ToolkitError("Object of type '" + std::string(value.type().name()) + "' cannot be converted to " +
+                               ValueTypeName(member.field->type, true) + " for the field " + Describe(member));
+        }
+        return;
+    }
+    if (member.kind == MemberKind::Property && member.property != nullptr) {
+        if (!member.property->set) throw ToolkitError("Property " + Describe(member) + " has no setter");
+        if (!member.property->isStatic && object == nullptr) {
+            throw ToolkitError("Non-static property " + Describe(member) + " requires a target");
+        }
+        if (value.type() != member.property->type.storedType) {
+            throw ToolkitError(detail::CastError("property " + member.name(), value.type(), member.property->type));
+        }
+        member.property->set(object, value);
+        return;
+    }
+    throw ToolkitError("SetValue takes a field or a property; " + Describe(member) + " is neither");
+}
+
+const Engine::ValueType* GetFieldPropertyType(const MemberInfo* member) {
+    if (member == nullptr) return nullptr;
+    if (member->kind == MemberKind::Field && member->field != nullptr) return &member->field->type;
+    if (member->kind == MemberKind::Property && member->property != nullptr) return &member->property->type;
+    return nullptr;
+}
+
+std::vector<MemberInfo> GetPublicFieldsAndProperties(const TypeInfo& type) {
+    std::vector<MemberInfo> members;
+    int depth = 0;
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
+        for (const FieldInfo& field : at->fields) {
+            if (field.visibility == Visibility::Public) members.push_back({MemberKind::Field, &field, nullptr, nullptr, at});
+        }
+        for (const FieldInfo& field : at->staticFields) {
+            if (depth == 0 && field.visibility == Visibility::Public) {
+                members.push_back({MemberKind::Field, &field, nullptr, nullptr, at});
+            }
+        }
+    }
+    depth = 0;
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
+        for (const PropertyInfo& property : at->properties) {
+            if (property.getterVisibility == Visibility::Public && (depth == 0 || !property.isStatic)) {
+                members.push_back({MemberKind::Property, nullptr, &property, nullptr, at});
+            }
+        }
+    }
+    return members;
+}
+
+// --- Section: calls ---
+
+namespace {
+
+bool ParametersAre(const MethodInfo& method, const std::vector<std::type_index>& types) {
+    if (method.parameters.size() != types.size()) return false;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (method.parameters[i].type.storedType != types[i]) return false;
+    }
+    return true;
+}
+
+std::any Invoke(const MethodInfo& method, Engine::Reflectable* target, std::vector<std::any>& arguments,
+                const std::string& where) {
+    if (!method.invoke) throw ToolkitError("The method " + where + " cannot be invoked without its type argument");
+    try {
+        return method.invoke(method.isStatic ? nullptr : target, arguments);
+    } catch (const Engine::EngineError& error) {
+        // Argument mismatches come from the registry's unpacking; they are the caller's failure.
+        throw ToolkitError(error.what());
+    }
+}
+
+}  // namespace
+
+std::any CallStaticMethod(const TypeInfo& type, const std::string& name, std::vector<std::any> arguments) {
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base) {
+        for (const MethodInfo& method : at->methods) {
+            if (method.isStatic && method.name == name && !method.hasGenericParameters) {
+                return Invoke(method, nullptr, arguments, at->shortName + "." + name);
+            }
+        }
+    }
+    throw ToolkitError("static method " + name + " not found in " + type.shortName);
+}
+
+std::any CallStaticGenericMethod(const TypeInfo& type, const std::string& name, const TypeInfo& typeArgument,
+                                 const std::vector<std::type_index>& parameterTypes, std::vector<std::any> arguments) {
+    for (const MethodInfo& method : type.methods) {
+        if (!method.isStatic || !method.hasGenericParameters || method.name != name || !ParametersAre(method, parameterTypes)) {
+            continue;
+        }
+        try {
+            return method.invokeGeneric(typeArgument, arguments);
+        } catch (const Engine::EngineError& error) {
+            throw ToolkitError(error.what());
+        }
+    }
+    throw ToolkitError("static generic method " + name + " with " + std::to_string(parameterTypes.size()) +
+                       " parameters not found in " + type.shortName);
+}
+
+std::any CallMethod(Engine::Reflectable& object, const std::string& name, std::vector<std::any> arguments) {
+    const TypeInfo& type = detail::TypeOf(object, name);
+    const MethodInfo* found = nullptr;
+    const TypeInfo* declaring = nullptr;
+    int depth = 0;
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
+        for (const MethodInfo& method : at->methods) {
+            if (method.name != name || method.hasGenericParameters) continue;
+            if (method.isStatic ? !SeenAsStaticMember(method.visibility, depth) : !SeenAsInstanceMember(method.visibility, depth)) {
+                continue;
+            }
+            // An override registered on a subclass hides the base's method of the same name.
+            if (found != nullptr && declaring == at) throw ToolkitError("Ambiguous match found for " + type.shortName + "." + name);
+            if (found == nullptr) {
+                found = &method;
+                declaring = at;
+            }
+        }
+    }
+    if (found == nullptr) throw ToolkitError("Method " + name + " not found in " + type.shortName);
+    return Invoke(*found, &object, arguments, type.shortName + "." + name);
+}
+
+void CallMethodExplicitParamTypes(Engine::Reflectable& object, const std::string& name,
+                                  std::vector<std::pair<std::type_index, std::any>> arguments) {
+    const TypeInfo& type = detail::TypeOf(object, name);
+    std::vector<std::type_index> types;
+    std::vector<std::any> values;
+    for (auto& [parameterType, value] : arguments) {
+        types.push_back(parameterType);
+        values.push_back(std::move(value));
+    }
+    for (const TypeInfo* at = &type; at != nullptr; at = at->base) {
+        for (const MethodInfo& method : at->methods) {
+            if (method.name == name && method.visibility == Visibility::Public && !method.hasGenericParameters &&
+                ParametersAre(method, types)) {
+                (void)Invoke(method, &object, values, type.shortName + "." + name);
+                return;
+            }
+        }
+    }
+    throw ToolkitError("Public method " + name + " with " + std::to_string(types.size()) +
+                       " parameters of the given types not found in " + type.shortName);
 }
 
 }  // namespace HalvernTools::ReflectionUtils

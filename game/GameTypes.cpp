@@ -95,6 +95,8 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry);
 }  // namespace
 
 void RegisterGameTypes(Engine::TypeRegistry& registry) {
+    // The game's own code module, the program's main one.
+    const Engine::TypeRegistry::GroupScope group(registry, "Pomvale");
     using Engine::RegisterComponentType;
     using HalvernTools::BalanceSettingsBase;
     using HalvernTools::SettingsScriptableBase;

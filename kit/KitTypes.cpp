@@ -38,7 +38,9 @@ void RegisterKitTypes(Engine::TypeRegistry& registry) {
     RegisterKitClasses(registry);
 }
 
+// Both halves belong to this folder's code module, whatever the program registers between them.
 void RegisterKitEnums(Engine::TypeRegistry& registry) {
+    const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     registry.Enum<ResourceType>("ResourceType", "HcUtils.ResourceType",
                                 {{"Default", ResourceType::Default},
                                  {"Water", ResourceType::Water},
@@ -49,6 +51,7 @@ void RegisterKitEnums(Engine::TypeRegistry& registry) {
 }
 
 void RegisterKitClasses(Engine::TypeRegistry& registry) {
+    const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
     registry.Interface<IValidatable>("IValidatable", "HcUtils.IValidatable");
 

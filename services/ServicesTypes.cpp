@@ -360,6 +360,8 @@ void RegisterOtherModules(TypeRegistry& registry) {
 }  // namespace
 
 void RegisterServicesTypes(TypeRegistry& registry) {
+    // This folder's code module.
+    const TypeRegistry::GroupScope group(registry, "HalvernTools.Services");
     RegisterDevices(registry);
     RegisterSettingsWindow(registry);
     RegisterAdsAndAnalytics(registry);

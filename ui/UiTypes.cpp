@@ -208,6 +208,8 @@ void RegisterEffects(TypeRegistry& registry) {
 }  // namespace
 
 void RegisterUiTypes(TypeRegistry& registry) {
+    // This folder's code module.
+    const TypeRegistry::GroupScope group(registry, "HalvernTools.UI");
     RegisterWindows(registry);
     RegisterNativeWindows(registry);
     RegisterTweens(registry);

@@ -22,6 +22,8 @@
 namespace HalvernTools {
 
 void RegisterUiWidgetTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.UI");
     using Engine::Component;
 
     // --- Screen layout and safe area ---

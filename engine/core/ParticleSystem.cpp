@@ -67,6 +67,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void RegisterParticleSystemTypes(TypeRegistry& registry) {
+    // The engine's own types: the platform's code module.
+    const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<ParticleSystem>() != nullptr) return;
     registry.Class<Mesh, ScriptableObject>("Mesh", "Engine.Mesh");
     registry.Class<Material, ScriptableObject>("Material", "Engine.Material").Field("color", &Material::color);

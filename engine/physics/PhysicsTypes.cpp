@@ -12,6 +12,8 @@
 namespace Engine {
 
 void RegisterEnginePhysicsTypes(TypeRegistry& registry) {
+    // The engine's own types: the platform's code module.
+    const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<Collider>() != nullptr) return;
     registry.Class<Collider, Component>("Collider", "Engine.Collider").Field("isTrigger", &Collider::isTrigger);
     registry.Class<SphereCollider, Collider>("SphereCollider", "Engine.SphereCollider")

@@ -23,6 +23,8 @@
 namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
+    // The engine's own types: the platform's code module.
+    const TypeRegistry::GroupScope group(registry, "Engine", true);
     registry.Struct<Vector2>("Vector2", "Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
     registry.Struct<Vector3>("Vector3", "Engine.Vector3")
         .Field("x", &Vector3::x)
@@ -63,7 +65,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.Class<Object>("Object", "Engine.Object").Abstract();
     // Game objects are made only by the runtime: the class has no factory.
     registry.Class<GameObject, Object>("GameObject", "Engine.GameObject");
-    registry.Class<Component, Object>("Component", "Engine.Component").Abstract();
+    registry.Class<Component, Object>("Component", "Engine.Component")
+        .Abstract()
+        .Property("name", &Component::name, &Component::SetName)
+        .Property("enabled", &Component::enabled, &Component::SetEnabled);
     // Local position, rotation and scale belong to the scene form, not to the fields.
     registry.Class<Transform, Component>("Transform", "Engine.Transform");
     registry.Class<ScriptableObject, Object>("ScriptableObject", "Engine.ScriptableObject").Abstract();

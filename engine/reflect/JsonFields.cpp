@@ -180,18 +180,24 @@ bool IsSerialised(const FieldInfo& field) { return field.serialized && field.typ
 
 void* AddressOf(const FieldInfo& field, const void* owner) { return field.address(const_cast<void*>(owner)); }
 
-json ValueToJson(const ValueType& type, const void* at, const RefWriter& refs);
+// A value that may be absent can hold one of its own kind (a record that refers to a record of its
+// class), so such values are written and read only this many levels deep: deeper ones are written
+// as null, and reading one is an error. Without the limit a self-referring record would recurse
+// without end.
+constexpr int maxNullableDepth = 10;
 
-json FieldsOf(const TypeInfo& type, const void* object, const RefWriter& refs) {
+json ValueToJson(const ValueType& type, const void* at, const RefWriter& refs, int depth);
+
+json FieldsOf(const TypeInfo& type, const void* object, const RefWriter& refs, int depth) {
     json out = json::object();
     for (const auto& [declaring, field] : type.AllFields()) {
         if (!IsSerialised(*field)) continue;
-        out[field->name] = ValueToJson(field->type, AddressOf(*field, object), refs);
+        out[field->name] = ValueToJson(field->type, AddressOf(*field, object), refs, depth);
     }
     return out;
 }
 
-json ValueToJson(const ValueType& type, const void* at, const RefWriter& refs) {
+json ValueToJson(const ValueType& type, const void* at, const RefWriter& refs, int depth) {
     switch (type.kind) {
         case ValueKind::Bool: return *static_cast<const bool*>(at);
         case ValueKind::Byte: return LoadInteger(at, 1, false);
@@ -209,13 +215,20 @@ json ValueToJson(const ValueType& type, const void* at, const RefWriter& refs) {
         case ValueKind::Enum: return LoadInteger(at, type.enumBytes, type.enumSigned);
         case ValueKind::Struct:
             HT_ASSERT(type.structType != nullptr, "JsonFields: a struct field of an unfinalised type registry");
-            return FieldsOf(*type.structType, at, refs);
+            return FieldsOf(*type.structType, at, refs, depth);
         case ValueKind::List: {
             json out = json::array();
             void* list = const_cast<void*>(at);
             const std::size_t count = type.list.size(list);
-            for (std::size_t i = 0; i < count; ++i) out.push_back(ValueToJson(*type.element, type.list.element(list, i), refs));
+            for (std::size_t i = 0; i < count; ++i) {
+                out.push_back(ValueToJson(*type.element, type.list.element(list, i), refs, depth));
+            }
             return out;
+        }
+        case ValueKind::Nullable: {
+            const void* element = type.nullable.get(at);
+            if (element == nullptr || depth >= maxNullableDepth) return nullptr;
+            return ValueToJson(*type.element, element, refs, depth + 1);
         }
         case ValueKind::ObjectRef: {
             const Object* target = type.ref.get(at);
@@ -242,7 +255,7 @@ public:
 
     std::vector<std::string> errors;
 
-    void Fields(const TypeInfo& type, void* object, const json& in, const std::string& path, bool write) {
+    void Fields(const TypeInfo& type, void* object, const json& in, const std::string& path, bool write, int depth = 0) {
         if (!in.is_object()) {
             Problem(path, "expected an object of fields");
             return;
@@ -259,7 +272,7 @@ public:
             }
             const FieldInfo& field = *found->second;
             void* at = write ? AddressOf(field, object) : nullptr;
-            Value(field.type, at, value, path.empty() ? key : path + "." + key, write);
+            Value(field.type, at, value, path.empty() ? key : path + "." + key, write, depth);
         }
     }
 
@@ -270,7 +283,7 @@ private:
         errors.push_back(where.empty() ? text : where + ": " + text);
     }
 
-    void Value(const ValueType& type, void* at, const json& in, const std::string& path, bool write) {
+    void Value(const ValueType& type, void* at, const json& in, const std::string& path, bool write, int depth) {
         switch (type.kind) {
             case ValueKind::Bool:
                 if (!in.is_boolean()) return Problem(path, "expected true or false");
@@ -313,7 +326,7 @@ private:
             case ValueKind::Struct:
                 HT_ASSERT(type.structType != nullptr, "JsonFields: a struct field of an unfinalised type registry");
                 if (!in.is_object()) return Problem(path, "expected an object");
-                return Fields(*type.structType, at, in, path, write);
+                return Fields(*type.structType, at, in, path, write, depth);
             case ValueKind::List: {
                 if (!in.is_array()) return Problem(path, "expected an array");
                 if (write) {
@@ -323,9 +336,22 @@ private:
                 }
                 for (std::size_t i = 0; i < in.size(); ++i) {
                     void* element = write ? type.list.element(at, i) : nullptr;
-                    Value(*type.element, element, in[i], path + "[" + std::to_string(i) + "]", write);
+                    Value(*type.element, element, in[i], path + "[" + std::to_string(i) + "]", write, depth);
                 }
                 return;
+            }
+            case ValueKind::Nullable: {
+                if (in.is_null()) {
+                    if (write) type.nullable.reset(at);
+                    return;
+                }
+                if (depth >= maxNullableDepth) {
+                    return Problem(path, "nested more than " + std::to_string(maxNullableDepth) + " levels deep");
+                }
+                // Written anew from its default, as a list is.
+                if (write) type.nullable.reset(at);
+                void* element = write ? type.nullable.emplace(at) : nullptr;
+                return Value(*type.element, element, in, path, write, depth + 1);
             }
             case ValueKind::ObjectRef: return Reference(type, at, in, path, write);
             case ValueKind::Pointer: return Problem(path, "a plain pointer is not part of the serialised form");
@@ -438,11 +464,11 @@ struct ParseErrorFinder {
 // --- Section: public operations ---
 
 json FieldsToJson(const TypeInfo& type, const Reflectable* object, const RefWriter& refs) {
-    return FieldsOf(type, static_cast<const void*>(object), refs);
+    return FieldsOf(type, static_cast<const void*>(object), refs, 0);
 }
 
 json FieldsToJson(const TypeInfo& type, const void* object, const RefWriter& refs) {
-    return FieldsOf(type, object, refs);
+    return FieldsOf(type, object, refs, 0);
 }
 
 std::vector<std::string> FieldsFromJson(const TypeInfo& type, Reflectable* object, const json& in,

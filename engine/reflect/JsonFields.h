@@ -7,6 +7,9 @@
 //     bit; NaN and the infinities, which JSON lacks, as the strings "NaN", "Infinity", "-Infinity";
 //   - strings as strings; an enumeration as its number (reading also takes a value name);
 //   - a struct as a nested object of its fields; a list as an array;
+//   - a value that may be absent (std::shared_ptr) as null or its value, at most 10 such levels
+//     deep (a record that refers to its own class is cut off there: written as null, and a deeper
+//     value read is an error);
 //   - a reference to an engine object through a RefWriter / RefReader pair chosen by the caller
 //     (a scene writes {"ref": localId}); null is none;
 //   - a custom kind through its own CustomOps.

@@ -51,13 +51,4 @@ const EnumValue* TypeInfo::FindEnumValue(std::int64_t number) const {
     return nullptr;
 }
 
-const StaticOperation* TypeInfo::FindStaticOperation(const std::string& operationName) const {
-    for (const TypeInfo* at = this; at != nullptr; at = at->base) {
-        for (const auto& [name, operation] : at->staticOperations) {
-            if (name == operationName) return &operation;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace Engine

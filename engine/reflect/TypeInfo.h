@@ -9,7 +9,13 @@
 // classes, the raw struct for value types) to the address of the field. Values are described by
 // a ValueType: a primitive, an enumeration, a registered struct, a list of values, a reference to
 // an engine object, or a custom kind with its own JSON conversion.
+//
+// Besides fields a class may record static fields, properties (getter and setter callbacks over
+// values held in std::any), methods (invoked with a list of std::any arguments) and tags: objects
+// of classes derived from Attribute, found by their class. Every type belongs to one registration
+// group, the registry's code modules.
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,6 +31,7 @@ namespace Engine {
 class Object;
 class Reflectable;
 class TypeInfo;
+struct TypeGroup;
 
 enum class TypeKind { Class, Struct, Enum, Interface };
 
@@ -37,6 +44,7 @@ enum class ValueKind {
     ObjectRef,    // Handle<T> to an engine object (game object or component) of refType
     Pointer,      // T* to a Reflectable of refType that is not an engine object (a controller); never serialised
     Custom,       // anything else, with its own JSON conversion (sprites, templates, curves)
+    Nullable,     // std::shared_ptr<E> owning an element value that may be absent (a list or record that may be null)
 };
 
 struct ValueType;
@@ -64,6 +72,13 @@ struct PointerOps {
     bool (*set)(void* pointer, Reflectable* target) = nullptr;
 };
 
+// Type-erased operations on a std::shared_ptr<E> (Nullable).
+struct NullableOps {
+    void* (*get)(const void* holder) = nullptr;   // the element's address; nullptr when absent
+    void* (*emplace)(void* holder) = nullptr;     // makes a default element when absent; its address
+    void (*reset)(void* holder) = nullptr;        // makes it absent
+};
+
 // JSON conversion of a custom value kind.
 struct CustomOps {
     std::string typeName;
@@ -75,25 +90,99 @@ struct CustomOps {
 struct ValueType {
     ValueKind kind = ValueKind::Int32;
     std::size_t size = 0;                       // bytes of the value in memory
+    std::type_index storedType = typeid(void);  // the C++ type of the value itself (std::vector<int>, Handle<T> ...)
+    // A copy of the value at an address as an any of storedType; writing one back (false when the
+    // any holds another type). Missing for a type that cannot be copied.
+    std::any (*load)(const void* at) = nullptr;
+    bool (*store)(void* at, const std::any& value) = nullptr;
     std::type_index cppType = typeid(void);     // Enum, Struct, ObjectRef: resolved by the registry
     const TypeInfo* enumType = nullptr;         // Enum
     int enumBytes = 4;                          // Enum: size of the underlying integer
     bool enumSigned = true;                     // Enum: whether the underlying integer is signed
     const TypeInfo* structType = nullptr;       // Struct
     const TypeInfo* refType = nullptr;          // ObjectRef: the target class (GameObject or a component)
-    std::shared_ptr<const ValueType> element;   // List
+    std::shared_ptr<const ValueType> element;   // List, Nullable
     ListOps list;                               // List
+    NullableOps nullable;                       // Nullable
     RefOps ref;                                 // ObjectRef
     PointerOps pointer;                         // Pointer
     std::shared_ptr<const CustomOps> custom;    // Custom
 };
 
+// Base of every tag that a type or a member can carry.
+class Attribute {
+public:
+    virtual ~Attribute() = default;
+};
+using AttributeList = std::vector<std::shared_ptr<const Attribute>>;
+
+enum class Visibility { Public, Protected, Private, Internal };
+
 struct FieldInfo {
     std::string name;
     ValueType type;
-    // Address of the field inside an object of the declaring type (see the header comment).
+    // Address of the field inside an object of the declaring type (see the header comment); a
+    // static field ignores the owner.
     std::function<void*(void* owner)> address;
     bool serialized = true;   // false: reachable by name, but not part of the JSON form
+    bool isStatic = false;
+    Visibility visibility = Visibility::Public;
+    AttributeList attributes;
+};
+
+// A property: a getter and a setter, either of which may be missing. Values travel as std::any
+// holding the property's C++ type (type.storedType). The owner is the object's Reflectable base,
+// ignored for a static property. An indexer ("Item") takes one int index as well.
+struct PropertyInfo {
+    std::string name;
+    ValueType type;
+    bool isStatic = false;
+    Visibility getterVisibility = Visibility::Public;
+    Visibility setterVisibility = Visibility::Public;
+    std::function<std::any(const void* owner)> get;
+    std::function<void(void* owner, const std::any& value)> set;
+    // The address of the value inside an any of the property's type.
+    void* (*valueAddress)(std::any& value) = nullptr;
+    // An indexer: the C++ types of its parameters, and its callbacks with the index.
+    std::vector<std::type_index> indexParameters;
+    std::function<std::any(const void* owner, int index)> getAt;
+    std::function<void(void* owner, int index, const std::any& value)> setAt;
+    AttributeList attributes;
+
+    [[nodiscard]] bool canRead() const noexcept { return static_cast<bool>(get) || static_cast<bool>(getAt); }
+    [[nodiscard]] bool canWrite() const noexcept { return static_cast<bool>(set) || static_cast<bool>(setAt); }
+};
+
+struct ParameterInfo {
+    std::string name;
+    ValueType type;
+};
+
+// A method. Arguments travel as std::any values of the parameters' C++ types; the result is an
+// empty any for a method without one. The target is the object's Reflectable base, ignored for a
+// static method. A generic method (hasGenericParameters) is called through invokeGeneric with its
+// one type argument.
+struct MethodInfo {
+    std::string name;
+    bool isStatic = false;
+    bool isVirtual = false;
+    bool isAbstract = false;
+    Visibility visibility = Visibility::Public;
+    bool returnsValue = false;
+    ValueType returnType;
+    std::vector<ParameterInfo> parameters;
+    bool hasGenericParameters = false;
+    std::function<std::any(void* target, std::vector<std::any>& arguments)> invoke;
+    std::function<std::any(const TypeInfo& typeArgument, std::vector<std::any>& arguments)> invokeGeneric;
+    AttributeList attributes;
+};
+
+// How a member is declared, for the registration of properties and methods.
+struct MemberFlags {
+    Visibility visibility = Visibility::Public;
+    Visibility setterVisibility = Visibility::Public;
+    bool isVirtual = false;
+    bool isAbstract = false;
 };
 
 struct EnumValue {
@@ -103,6 +192,14 @@ struct EnumValue {
 
 // A static operation called by name; returns the object it made or found, or nullptr.
 using StaticOperation = std::function<Reflectable*()>;
+
+// A registration group: the registry's code module. The platform's group (the engine's) holds no
+// code of the program itself, so the program's type searches pass it by.
+struct TypeGroup {
+    std::string name;
+    bool platform = false;
+    std::vector<const TypeInfo*> types;   // in registration order
+};
 
 class TypeInfo {
 public:
@@ -118,6 +215,8 @@ public:
     bool isAbstract = false;
     bool isGenericDefinition = false;      // stands for an open generic base (matches every closed form)
     const TypeInfo* genericDefinition = nullptr;   // a closed generic type: its open definition
+    const TypeGroup* group = nullptr;      // the registration group it belongs to
+    Visibility visibility = Visibility::Public;
 
     // Class: a new default object; empty for abstract classes.
     std::function<std::unique_ptr<Reflectable>()> create;
@@ -128,8 +227,11 @@ public:
     std::function<void(void* to, const void* from)> copy;
 
     std::vector<FieldInfo> fields;         // declared by this type only, in declaration order
+    std::vector<FieldInfo> staticFields;   // declared by this type only
+    std::vector<PropertyInfo> properties;  // declared by this type only, instance and static
+    std::vector<MethodInfo> methods;       // declared by this type only, instance and static
+    AttributeList attributes;              // the type's own tags
     std::vector<EnumValue> enumValues;     // Enum: in declaration order
-    std::vector<std::pair<std::string, StaticOperation>> staticOperations;
     std::vector<std::type_index> updateAfter;    // ordering declarations, by C++ type
     std::vector<std::type_index> updateBefore;
 
@@ -144,8 +246,6 @@ public:
     [[nodiscard]] const FieldInfo* FindField(const std::string& name) const;   // this type only
     [[nodiscard]] const EnumValue* FindEnumValue(const std::string& name) const;
     [[nodiscard]] const EnumValue* FindEnumValue(std::int64_t value) const;
-    // Walks up the base chain; nullptr when no class declares it.
-    [[nodiscard]] const StaticOperation* FindStaticOperation(const std::string& name) const;
 };
 
 }  // namespace Engine

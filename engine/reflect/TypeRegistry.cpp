@@ -20,6 +20,24 @@ TypeRegistry::ScopedCurrent::ScopedCurrent(TypeRegistry& registry) : previous(cu
 
 TypeRegistry::ScopedCurrent::~ScopedCurrent() { current = previous; }
 
+TypeRegistry::GroupScope::GroupScope(TypeRegistry& registry, const std::string& name, bool platform)
+    : owner(registry), previous(registry.currentGroup) {
+    registry.currentGroup = &registry.GroupNamed(name, platform);
+}
+
+TypeRegistry::GroupScope::~GroupScope() { owner.currentGroup = previous; }
+
+TypeGroup& TypeRegistry::GroupNamed(const std::string& name, bool platform) {
+    for (TypeGroup& group : groups) {
+        if (group.name == name) return group;
+    }
+    TypeGroup& group = groups.emplace_back();
+    group.name = name;
+    group.platform = platform;
+    groupOrder.push_back(&group);
+    return group;
+}
+
 TypeInfo& TypeRegistry::Add(std::string shortName, std::string fullName, TypeKind kind, std::type_index cppType) {
     if (byType.count(cppType) != 0) {
         throw EngineError("TypeRegistry: " + fullName + " is registered twice");
@@ -30,12 +48,15 @@ TypeInfo& TypeRegistry::Add(std::string shortName, std::string fullName, TypeKin
     info.kind = kind;
     info.cppType = cppType;
     info.registryIndex = order.size();
+    TypeGroup& group = currentGroup != nullptr ? *currentGroup : GroupNamed("", false);
+    info.group = &group;
+    group.types.push_back(&info);
     order.push_back(&info);
     byType.emplace(cppType, &info);
     return info;
 }
 
-void TypeRegistry::Resolve(ValueType& value, const std::string& where) {
+void TypeRegistry::Resolve(ValueType& value, const std::string& where, bool strict) {
     switch (value.kind) {
         case ValueKind::Enum:
         case ValueKind::Struct:
@@ -43,6 +64,7 @@ void TypeRegistry::Resolve(ValueType& value, const std::string& where) {
         case ValueKind::Pointer: {
             auto found = byType.find(value.cppType);
             if (found == byType.end()) {
+                if (!strict) break;
                 throw EngineError("TypeRegistry: " + where + " uses a type that is not registered (" +
                                   value.cppType.name() + ")");
             }
@@ -51,9 +73,10 @@ void TypeRegistry::Resolve(ValueType& value, const std::string& where) {
             if (value.kind == ValueKind::ObjectRef || value.kind == ValueKind::Pointer) value.refType = found->second;
             break;
         }
-        case ValueKind::List: {
+        case ValueKind::List:
+        case ValueKind::Nullable: {
             ValueType element = *value.element;
-            Resolve(element, where);
+            Resolve(element, where, strict);
             value.element = std::make_shared<const ValueType>(std::move(element));
             break;
         }
@@ -77,7 +100,16 @@ void TypeRegistry::Finalize() {
     pendingInterfaces.clear();
     pendingGenerics.clear();
     for (TypeInfo& info : storage) {
-        for (FieldInfo& field : info.fields) Resolve(field.type, info.fullName + "." + field.name);
+        for (FieldInfo& field : info.fields) Resolve(field.type, info.fullName + "." + field.name, true);
+        // A member's value type names a registered type where there is one; the others (a plain
+        // Reflectable, a service class) stay without a description.
+        for (FieldInfo& field : info.staticFields) Resolve(field.type, info.fullName + "." + field.name, false);
+        for (PropertyInfo& property : info.properties) Resolve(property.type, info.fullName + "." + property.name, false);
+        for (MethodInfo& method : info.methods) {
+            const std::string where = info.fullName + "." + method.name;
+            if (method.returnsValue) Resolve(method.returnType, where, false);
+            for (ParameterInfo& parameter : method.parameters) Resolve(parameter.type, where, false);
+        }
     }
 }
 

@@ -12,7 +12,21 @@
 //       {{"inMenu", Level::State::inMenu}, {"playing", Level::State::playing}});
 //
 // Tests build registries of their own and make one current with ScopedCurrent.
+//
+// Registrations go to the registration group that a GroupScope names (one per top-level folder,
+// opened by the folder's registration list); a group named again takes more types, so the groups
+// keep the order in which they were first named. Types registered outside any scope go to an
+// unnamed group of the program's own code.
+//
+// Beyond fields, a class may record what callers look up by name:
+//   registry.Class<Wallet, Component>("Wallet", "Game.Wallet")
+//       .Property("balance", &Wallet::balance, &Wallet::SetBalance)
+//       .Method("Add", &Wallet::Add, {"amount"})
+//       .StaticField("created", &Wallet::created)
+//       .Tag(std::make_shared<Game::Shown>())          // on the class
+//       .Tag("balance", std::make_shared<Game::Shown>());   // on a member
 
+#include <any>
 #include <deque>
 #include <functional>
 #include <initializer_list>
@@ -21,8 +35,10 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/ValueTraits.h"
@@ -51,6 +67,19 @@ public:
     template <class T> class ClassBuilder;
     template <class T> class StructBuilder;
 
+    // Makes `name` the group that registrations go to while it lives; the group before comes back
+    // after. platform marks the engine's own group (only where the group is first named).
+    class GroupScope final {
+    public:
+        GroupScope(TypeRegistry& registry, const std::string& name, bool platform = false);
+        ~GroupScope();
+        GroupScope(const GroupScope&) = delete;
+        GroupScope& operator=(const GroupScope&) = delete;
+    private:
+        TypeRegistry& owner;
+        TypeGroup* previous;
+    };
+
     // A class derived from Reflectable. Base is its registered base class (void for none).
     template <class T, class Base = void>
     ClassBuilder<T> Class(std::string shortName, std::string fullName);
@@ -76,6 +105,8 @@ public:
     [[nodiscard]] const TypeInfo* FindByName(const std::string& name, bool fullName) const;
     // Every registered type, in registration order.
     [[nodiscard]] const std::vector<const TypeInfo*>& Types() const noexcept { return order; }
+    // The registration groups, in the order they were first named.
+    [[nodiscard]] const std::vector<const TypeGroup*>& Groups() const noexcept { return groupOrder; }
 
     // Functions every runtime made with this registry runs once per launch, right after its first
     // scene has loaded, in the order added.
@@ -86,7 +117,9 @@ public:
 
 private:
     TypeInfo& Add(std::string shortName, std::string fullName, TypeKind kind, std::type_index cppType);
-    void Resolve(ValueType& value, const std::string& where);
+    // strict: an unregistered type is an error; else it stays unresolved.
+    void Resolve(ValueType& value, const std::string& where, bool strict);
+    TypeGroup& GroupNamed(const std::string& name, bool platform);
 
     std::deque<TypeInfo> storage;               // stable addresses
     std::vector<const TypeInfo*> order;
@@ -95,7 +128,64 @@ private:
     std::vector<std::pair<TypeInfo*, std::type_index>> pendingInterfaces;
     std::vector<std::pair<TypeInfo*, std::type_index>> pendingGenerics;
     std::vector<std::function<void()>> afterFirstSceneLoad;
+    std::deque<TypeGroup> groups;               // stable addresses
+    std::vector<const TypeGroup*> groupOrder;
+    TypeGroup* currentGroup = nullptr;
 };
+
+namespace detail {
+
+// Converts a std::any argument to the parameter type P (by value); throws EngineError naming both.
+template <class P>
+std::decay_t<P> ArgumentAs(std::any& argument, const std::string& method, std::size_t index) {
+    using V = std::decay_t<P>;
+    if (V* value = std::any_cast<V>(&argument)) return *value;
+    throw EngineError("Object of type '" + std::string(argument.has_value() ? argument.type().name() : "null") +
+                      "' cannot be converted to the type of parameter " + std::to_string(index) + " of " + method);
+}
+
+// Calls fn with the arguments unpacked; the result as an any (empty for void).
+template <class R, class... A, class F, std::size_t... I>
+std::any CallUnpacked(const F& fn, std::vector<std::any>& arguments, const std::string& method,
+                      std::index_sequence<I...> /*indices*/) {
+    if (arguments.size() != sizeof...(A)) {
+        throw EngineError("Parameter count mismatch: " + method + " takes " + std::to_string(sizeof...(A)) +
+                          ", got " + std::to_string(arguments.size()));
+    }
+    if constexpr (std::is_void_v<R>) {
+        fn(ArgumentAs<A>(arguments[I], method, I)...);
+        return {};
+    } else {
+        return std::any(fn(ArgumentAs<A>(arguments[I], method, I)...));
+    }
+}
+
+template <class... A>
+std::vector<ParameterInfo> DescribeParameters(const std::vector<std::string>& names) {
+    std::vector<ParameterInfo> parameters;
+    std::size_t index = 0;
+    ((parameters.push_back(ParameterInfo{index < names.size() ? names[index] : "arg" + std::to_string(index),
+                                         ValueTraits<std::decay_t<A>>::Describe()}),
+      ++index),
+     ...);
+    (void)index;
+    return parameters;
+}
+
+template <class R>
+void DescribeReturn(MethodInfo& method) {
+    if constexpr (!std::is_void_v<R>) {
+        method.returnsValue = true;
+        method.returnType = ValueTraits<std::decay_t<R>>::Describe();
+    }
+}
+
+template <class V>
+void* AnyAddress(std::any& value) {
+    return std::any_cast<V>(&value);
+}
+
+}  // namespace detail
 
 // --- Builders ---
 
@@ -116,13 +206,158 @@ public:
         type.fields.push_back(std::move(field));
         return *this;
     }
+    // A static variable of the class.
+    template <class V>
+    ClassBuilder& StaticField(std::string name, V* variable, Visibility visibility = Visibility::Public) {
+        FieldInfo field;
+        field.name = std::move(name);
+        field.type = ValueTraits<V>::Describe();
+        field.serialized = false;
+        field.isStatic = true;
+        field.visibility = visibility;
+        field.address = [variable](void* /*owner*/) -> void* { return variable; };
+        type.staticFields.push_back(std::move(field));
+        return *this;
+    }
+    // An instance property with a getter (a const member function) and an optional setter.
+    template <class G, class S = std::nullptr_t>
+    ClassBuilder& Property(std::string name, G getter, S setter = nullptr, MemberFlags flags = {}) {
+        using V = std::decay_t<std::invoke_result_t<G, const T&>>;
+        PropertyInfo property = NewProperty<V>(std::move(name), flags);
+        property.get = [getter](const void* owner) -> std::any {
+            return std::any(std::invoke(getter, *Owner(owner)));
+        };
+        if constexpr (!std::is_null_pointer_v<S>) {
+            property.set = [setter, propertyName = property.name](void* owner, const std::any& value) {
+                const V* typed = std::any_cast<V>(&value);
+                if (typed == nullptr) throw EngineError("Object of the wrong type given to the property " + propertyName);
+                std::invoke(setter, *Owner(owner), *typed);
+            };
+        }
+        type.properties.push_back(std::move(property));
+        return *this;
+    }
+    template <class V>
+    ClassBuilder& StaticProperty(std::string name, V (*getter)(), void (*setter)(V) = nullptr, MemberFlags flags = {}) {
+        PropertyInfo property = NewProperty<std::decay_t<V>>(std::move(name), flags);
+        property.isStatic = true;
+        property.get = [getter](const void* /*owner*/) -> std::any { return std::any(getter()); };
+        if (setter != nullptr) {
+            property.set = [setter, propertyName = property.name](void* /*owner*/, const std::any& value) {
+                const auto* typed = std::any_cast<std::decay_t<V>>(&value);
+                if (typed == nullptr) throw EngineError("Object of the wrong type given to the property " + propertyName);
+                setter(*typed);
+            };
+        }
+        type.properties.push_back(std::move(property));
+        return *this;
+    }
+    // The indexer "Item" with one int index.
+    template <class G, class S = std::nullptr_t>
+    ClassBuilder& Indexer(G getter, S setter = nullptr) {
+        using V = std::decay_t<std::invoke_result_t<G, const T&, int>>;
+        PropertyInfo property = NewProperty<V>("Item", {});
+        property.indexParameters.emplace_back(typeid(int));
+        property.getAt = [getter](const void* owner, int index) -> std::any {
+            return std::any(std::invoke(getter, *Owner(owner), index));
+        };
+        if constexpr (!std::is_null_pointer_v<S>) {
+            property.setAt = [setter](void* owner, int index, const std::any& value) {
+                const V* typed = std::any_cast<V>(&value);
+                if (typed == nullptr) throw EngineError("Object of the wrong type given to the indexer");
+                std::invoke(setter, *Owner(owner), index, *typed);
+            };
+        }
+        type.properties.push_back(std::move(property));
+        return *this;
+    }
+    // An instance method (a member function pointer, const or not).
+    template <class R, class... A>
+    ClassBuilder& Method(std::string name, R (T::*function)(A...), std::vector<std::string> parameterNames = {},
+                         MemberFlags flags = {}) {
+        return AddMethod<R, A...>(std::move(name), parameterNames, flags, [function](void* target, auto&&... args) -> R {
+            return (Owner(target)->*function)(std::forward<decltype(args)>(args)...);
+        });
+    }
+    template <class R, class... A>
+    ClassBuilder& Method(std::string name, R (T::*function)(A...) const, std::vector<std::string> parameterNames = {},
+                         MemberFlags flags = {}) {
+        return AddMethod<R, A...>(std::move(name), parameterNames, flags, [function](void* target, auto&&... args) -> R {
+            return (Owner(target)->*function)(std::forward<decltype(args)>(args)...);
+        });
+    }
+    template <class R, class... A>
+    ClassBuilder& StaticMethod(std::string name, R (*function)(A...), std::vector<std::string> parameterNames = {},
+                               MemberFlags flags = {}) {
+        AddMethod<R, A...>(std::move(name), parameterNames, flags, [function](void* /*target*/, auto&&... args) -> R {
+            return function(std::forward<decltype(args)>(args)...);
+        });
+        type.methods.back().isStatic = true;
+        return *this;
+    }
+    // A static generic method with one type parameter, given as the TypeInfo of its type argument.
+    template <class R, class... A>
+    ClassBuilder& StaticGenericMethod(std::string name, R (*function)(const TypeInfo&, A...),
+                                      std::vector<std::string> parameterNames = {}, MemberFlags flags = {}) {
+        MethodInfo method;
+        method.name = std::move(name);
+        method.isStatic = true;
+        method.visibility = flags.visibility;
+        method.hasGenericParameters = true;
+        detail::DescribeReturn<R>(method);
+        method.parameters = detail::DescribeParameters<A...>(parameterNames);
+        const std::string where = type.shortName + "." + method.name;
+        method.invokeGeneric = [function, where](const TypeInfo& typeArgument, std::vector<std::any>& arguments) {
+            const auto call = [function, &typeArgument](auto&&... args) -> R {
+                return function(typeArgument, std::forward<decltype(args)>(args)...);
+            };
+            return detail::CallUnpacked<R, A...>(call, arguments, where, std::index_sequence_for<A...>{});
+        };
+        type.methods.push_back(std::move(method));
+        return *this;
+    }
+    // A tag on the class itself.
+    ClassBuilder& Tag(std::shared_ptr<const Attribute> attribute) {
+        type.attributes.push_back(std::move(attribute));
+        return *this;
+    }
+    // A tag on a member this class declares (field, static field, property or method, by name);
+    // throws EngineError when it declares none of that name.
+    ClassBuilder& Tag(const std::string& member, std::shared_ptr<const Attribute> attribute) {
+        for (auto* list : {&type.fields, &type.staticFields}) {
+            for (FieldInfo& field : *list) {
+                if (field.name == member) return field.attributes.push_back(attribute), *this;
+            }
+        }
+        for (PropertyInfo& property : type.properties) {
+            if (property.name == member) return property.attributes.push_back(attribute), *this;
+        }
+        for (MethodInfo& method : type.methods) {
+            if (method.name == member) return method.attributes.push_back(attribute), *this;
+        }
+        throw EngineError("TypeRegistry: " + type.fullName + " declares no member " + member + " to tag");
+    }
+    ClassBuilder& Visible(Visibility visibility) { type.visibility = visibility; return *this; }
+
     template <class I>
     ClassBuilder& Implements() {
         registry.pendingInterfaces.emplace_back(&type, std::type_index(typeid(I)));
         return *this;
     }
+    // A static method without parameters that returns a Reflectable (EnsureInstance).
     ClassBuilder& Static(std::string name, StaticOperation operation) {
-        type.staticOperations.emplace_back(std::move(name), std::move(operation));
+        MethodInfo method;
+        method.name = std::move(name);
+        method.isStatic = true;
+        method.returnsValue = true;
+        method.returnType = ValueTraits<Reflectable*>::Describe();
+        const std::string where = type.shortName + "." + method.name;
+        method.invoke = [operation = std::move(operation), where](void* /*target*/, std::vector<std::any>& arguments) {
+            if (!arguments.empty()) throw EngineError("Parameter count mismatch: " + where + " takes 0, got " +
+                                                      std::to_string(arguments.size()));
+            return std::any(operation());
+        };
+        type.methods.push_back(std::move(method));
         return *this;
     }
     template <class Other> ClassBuilder& UpdateAfter() { type.updateAfter.emplace_back(typeid(Other)); return *this; }
@@ -138,6 +373,41 @@ public:
     [[nodiscard]] TypeInfo& Info() noexcept { return type; }
 
 private:
+    static T* Owner(void* owner) { return static_cast<T*>(static_cast<Reflectable*>(owner)); }
+    static const T* Owner(const void* owner) { return static_cast<const T*>(static_cast<const Reflectable*>(owner)); }
+
+    template <class V>
+    static PropertyInfo NewProperty(std::string name, const MemberFlags& flags) {
+        PropertyInfo property;
+        property.name = std::move(name);
+        property.type = ValueTraits<V>::Describe();
+        property.getterVisibility = flags.visibility;
+        property.setterVisibility = flags.setterVisibility;
+        property.valueAddress = &detail::AnyAddress<V>;
+        return property;
+    }
+
+    template <class R, class... A, class F>
+    ClassBuilder& AddMethod(std::string name, const std::vector<std::string>& parameterNames, const MemberFlags& flags,
+                            F function) {
+        MethodInfo method;
+        method.name = std::move(name);
+        method.visibility = flags.visibility;
+        method.isVirtual = flags.isVirtual;
+        method.isAbstract = flags.isAbstract;
+        detail::DescribeReturn<R>(method);
+        method.parameters = detail::DescribeParameters<A...>(parameterNames);
+        const std::string where = type.shortName + "." + method.name;
+        method.invoke = [function, where](void* target, std::vector<std::any>& arguments) {
+            const auto call = [&function, target](auto&&... args) -> R {
+                return function(target, std::forward<decltype(args)>(args)...);
+            };
+            return detail::CallUnpacked<R, A...>(call, arguments, where, std::index_sequence_for<A...>{});
+        };
+        type.methods.push_back(std::move(method));
+        return *this;
+    }
+
     TypeRegistry& registry;
     TypeInfo& type;
 };

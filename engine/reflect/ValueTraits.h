@@ -1,10 +1,12 @@
 #pragma once
 
 // Describes a C++ field type as a ValueType for the registry. Primitives, std::string, enums,
-// std::vector of a described type and Handle<T> to engine objects are built in; any other class
-// type is a registered struct. A type with its own JSON form (a sprite, a template reference)
+// std::vector of a described type, std::shared_ptr of a described type (a value that may be
+// absent) and Handle<T> to engine objects are built in; std::any stands for a value of any type
+// (properties only); any other class type is a registered struct. A type with its own JSON form (a sprite, a template reference)
 // specialises CustomValue<T> with a static `Ops()` returning its CustomOps.
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +41,8 @@ inline void SetPendingType(ValueType& value, std::type_index type) { value.cppTy
 
 template <class T> struct IsVector : std::false_type {};
 template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type { using Element = E; };
+template <class T> struct IsShared : std::false_type {};
+template <class E> struct IsShared<std::shared_ptr<E>> : std::true_type { using Element = E; };
 template <class T> struct IsHandle : std::false_type {};
 template <class T> struct IsHandle<Handle<T>> : std::true_type { using Target = T; };
 
@@ -47,6 +51,22 @@ template <class T> struct IsHandle<Handle<T>> : std::true_type { using Target = 
 template <class T>
 struct ValueTraits {
     static ValueType Describe() {
+        ValueType value = DescribeKind();
+        value.storedType = typeid(T);
+        if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
+            value.load = [](const void* at) -> std::any { return std::any(*static_cast<const T*>(at)); };
+            value.store = [](void* at, const std::any& given) -> bool {
+                const T* typed = std::any_cast<T>(&given);
+                if (typed == nullptr) return false;
+                *static_cast<T*>(at) = *typed;
+                return true;
+            };
+        }
+        return value;
+    }
+
+private:
+    static ValueType DescribeKind() {
         using detail::MakeValue;
         if constexpr (CustomValue<T>::defined) {
             ValueType value = MakeValue(ValueKind::Custom, sizeof(T));
@@ -105,6 +125,24 @@ struct ValueTraits {
                 *static_cast<Target**>(pointer) = typed;
                 return target == nullptr || typed != nullptr;
             };
+            return value;
+        } else if constexpr (detail::IsShared<T>::value) {
+            using E = typename detail::IsShared<T>::Element;
+            ValueType value = MakeValue(ValueKind::Nullable, sizeof(T));
+            value.element = std::make_shared<const ValueType>(ValueTraits<E>::Describe());
+            value.nullable.get = [](const void* holder) -> void* { return static_cast<const T*>(holder)->get(); };
+            value.nullable.emplace = [](void* holder) -> void* {
+                T& shared = *static_cast<T*>(holder);
+                if (!shared) shared = std::make_shared<E>();
+                return shared.get();
+            };
+            value.nullable.reset = [](void* holder) { static_cast<T*>(holder)->reset(); };
+            return value;
+        } else if constexpr (std::is_same_v<T, std::any>) {
+            ValueType value = MakeValue(ValueKind::Custom, sizeof(T));
+            auto ops = std::make_shared<CustomOps>();
+            ops->typeName = "System.Object";
+            value.custom = std::move(ops);
             return value;
         } else if constexpr (detail::IsHandle<T>::value) {
             using Target = typename detail::IsHandle<T>::Target;

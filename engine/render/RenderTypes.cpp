@@ -9,6 +9,8 @@
 namespace Engine {
 
 void RegisterEngineRenderTypes(TypeRegistry& registry) {
+    // The engine's own types: the platform's code module.
+    const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<MeshRenderer>() != nullptr) return;
 
     registry.Enum<PrimitiveMesh>("PrimitiveMesh", "Engine.PrimitiveMesh",

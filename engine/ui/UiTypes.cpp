@@ -31,6 +31,8 @@
 namespace Engine {
 
 void RegisterEngineUiTypes(TypeRegistry& registry) {
+    // The engine's own types: the platform's code module.
+    const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<Canvas>() != nullptr) return;
 
     if (registry.Find<Camera>() == nullptr) {

@@ -9,6 +9,8 @@
 namespace HcUtils {
 
 void RegisterKitEffectsTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
     registry.Struct<EffectsList>("EffectsList", "HcUtils.EffectsList")
         .Field("list", &EffectsList::list)

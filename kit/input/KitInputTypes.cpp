@@ -11,6 +11,8 @@
 namespace HcUtils {
 
 void RegisterKitInputTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
     registry.Interface<IControllable>("IControllable", "HcUtils.IControllable");
     registry.Class<HCJoystick, Component>("HCJoystick", "HcUtils.HCJoystick")

@@ -27,6 +27,8 @@
 namespace HcUtils {
 
 void RegisterKitSceneTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
     // Mesh renderers and their materials are field types below.
     Engine::RegisterEngineRenderTypes(registry);

@@ -13,6 +13,8 @@
 namespace HalvernTools {
 
 void RegisterTouchInputTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.Services");
     using Engine::Component;
     registry.Class<TouchesManager, Component>("TouchesManager", "HalvernTools.TouchesManager")
         .Field("worldCamera", &TouchesManager::worldCamera)

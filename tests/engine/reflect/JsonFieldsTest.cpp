@@ -1,10 +1,12 @@
 #include "engine/reflect/JsonFields.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -428,6 +430,68 @@ TEST(JsonText, ParseErrorsSayWhere) {
 TEST(JsonText, CompactTextNeverThrowsOnBadUtf8) {
     const json value = std::string("bad \xff byte");
     EXPECT_NO_THROW({ const std::string text = WriteCompact(value); });
+}
+
+
+
+// A record that may hold another of its own class, and a list that may be absent.
+struct Link {
+    int value = 0;
+    std::shared_ptr<Link> next;
+};
+
+class Chain final : public Engine::Reflectable {
+public:
+    std::shared_ptr<Link> head;
+    std::shared_ptr<std::vector<int>> numbers;
+};
+
+struct ChainTypes {
+    Engine::TypeRegistry registry;
+    ChainTypes() {
+        registry.Struct<Link>("Link", "Tests.Link").Field("value", &Link::value).Field("next", &Link::next);
+        registry.Class<Chain>("Chain", "Tests.Chain").Field("head", &Chain::head).Field("numbers", &Chain::numbers);
+        registry.Finalize();
+    }
+    const Engine::TypeInfo& chain() const { return registry.Get<Chain>(); }
+};
+
+TEST(JsonFieldsNullable, AbsentValuesAreNullAndSelfReferenceIsCutOff) {
+    ChainTypes types;
+    Chain empty;
+    EXPECT_EQ(WriteCompact(FieldsToJson(types.chain(), &empty)), R"({"head":null,"numbers":null})");
+
+    Chain two;
+    two.head = std::make_shared<Link>(Link{1, std::make_shared<Link>(Link{2, nullptr})});
+    two.numbers = std::make_shared<std::vector<int>>(std::vector<int>{4, 5});
+    const json written = FieldsToJson(types.chain(), &two);
+    EXPECT_EQ(WriteCompact(written), R"({"head":{"value":1,"next":{"value":2,"next":null}},"numbers":[4,5]})");
+    Chain read;
+    EXPECT_THAT(FieldsFromJson(types.chain(), &read, written, {}, ""), testing::IsEmpty());
+    ASSERT_TRUE(read.head && read.head->next && read.numbers);
+    EXPECT_EQ(read.head->next->value, 2);
+    EXPECT_EQ(*read.numbers, (std::vector<int>{4, 5}));
+    EXPECT_THAT(FieldsFromJson(types.chain(), &read, json::parse(R"({"numbers":null})"), {}, ""), testing::IsEmpty());
+    EXPECT_EQ(read.numbers, nullptr);
+
+    // A record that refers to itself is written to a bounded depth, not without end.
+    Chain loop;
+    loop.head = std::make_shared<Link>();
+    loop.head->next = loop.head;
+    const std::string text = WriteCompact(FieldsToJson(types.chain(), &loop));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '{'), 11) << text;
+    loop.head->next.reset();
+
+    // Reading a value nested deeper than that is an error and changes nothing.
+    std::string deep = R"({"head":)";
+    for (int i = 0; i < 200; ++i) deep += R"({"next":)";
+    deep += "null";
+    for (int i = 0; i < 200; ++i) deep += "}";
+    deep += "}";
+    Chain target;
+    EXPECT_THAT(FieldsFromJson(types.chain(), &target, json::parse(deep), {}, "Balance"),
+                ElementsAre(HasSubstr("nested more than 10 levels deep")));
+    EXPECT_EQ(target.head, nullptr);
 }
 
 }  // namespace
