@@ -47,6 +47,13 @@ void Log::Error(const char* format, ...) {
     va_end(args);
 }
 
+void Log::Assert(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    WriteFormatted(LogType::Assert, format, args);
+    va_end(args);
+}
+
 void Log::WriteFormatted(LogType type, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
@@ -101,6 +108,7 @@ const char* Log::TypeName(LogType type) noexcept {
         case LogType::Warning: return "warning";
         case LogType::Error: return "error";
         case LogType::Exception: return "exception";
+        case LogType::Assert: return "assert";
     }
     return "?";
 }

@@ -12,7 +12,8 @@
 
 namespace Engine {
 
-enum class LogType { Info, Warning, Error, Exception };
+// Assert: a failed check that the program reports and goes on from (HT_ASSERT aborts instead).
+enum class LogType { Info, Warning, Error, Exception, Assert };
 
 struct LogEntry {
     LogType type = LogType::Info;
@@ -27,6 +28,7 @@ public:
     static void Info(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void Warning(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    static void Assert(const char* format, ...) __attribute__((format(printf, 1, 2)));
     // Text as it is, no formatting.
     static void Write(LogType type, std::string_view message);
     // An exception that reached the engine's safety net; the message is its what().

@@ -16,6 +16,8 @@ RuntimePlatform Application::platform() { return Info().platform; }
 std::string Application::platformName() { return RuntimePlatformName(Info().platform); }
 bool Application::isEditor() { return Info().isEditor; }
 const std::string& Application::deviceModel() { return Info().deviceModel; }
+const std::string& Application::installMode() { return Info().installMode; }
+const std::string& Application::installerName() { return Info().installerName; }
 int Application::targetFrameRate() { return Info().targetFrameRate; }
 void Application::SetTargetFrameRate(int value) { Info().targetFrameRate = value; }
 std::string Application::persistentDataPath() { return Info().persistentDataPath.string(); }

@@ -18,6 +18,8 @@ public:
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool isEditor = false;
     std::string deviceModel = "Desktop";
+    std::string installMode = "Unknown";   // how the app was installed, as the platform names it
+    std::string installerName;             // the store app that installed it; empty when none did
     int targetFrameRate = -1;   // -1: the platform's default
     std::filesystem::path persistentDataPath;
     std::filesystem::path assetsPath;
@@ -35,6 +37,8 @@ public:
     [[nodiscard]] static bool isEditor();
     [[nodiscard]] static bool isMobilePlatform();
     [[nodiscard]] static const std::string& deviceModel();
+    [[nodiscard]] static const std::string& installMode();
+    [[nodiscard]] static const std::string& installerName();
     [[nodiscard]] static int targetFrameRate();
     static void SetTargetFrameRate(int value);
     // The persistent data folder as text, without a trailing separator.
