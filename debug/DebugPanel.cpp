@@ -57,6 +57,13 @@ bool DebugPanel::shownRecently() const {
 }
 
 void DebugPanel::SetShown(bool value) {
+    // Opening an open panel changes nothing: pausing again would take the panel's own pause for
+    // someone else's, and the next closing would leave the game paused for good.
+    if (value && shown()) return;
+    Apply(value);
+}
+
+void DebugPanel::Apply(bool value) {
     if (Engine::GameObject* parent = debugMenuParent.Get()) parent->SetActive(value);
     if (value) {
         Pause();
@@ -71,7 +78,7 @@ void DebugPanel::SetShown(bool value) {
             } else {
                 // A locked panel without its keypad cannot be unlocked: it stays closed.
                 Engine::Log::Error("Debug panel is locked but has no password view");
-                SetShown(false);
+                Apply(false);
             }
         }
     } else {
@@ -101,7 +108,8 @@ void DebugPanel::Unpause() {
 
 void DebugPanel::Awake() {
     ComponentHasInstance<DebugPanel>::Awake();
-    SetShown(startsShown());
+    // The menu may be active in the scene already; the start state applies all the same.
+    Apply(startsShown());
     if (Engine::Button* close = closeButton.Get()) {
         const Engine::Handle<DebugPanel> self(this);
         close->onClick.AddListener([self] {

@@ -41,6 +41,7 @@ public:
     float lastClosingTime = 0.0f;
 
     [[nodiscard]] bool shown() const;
+    // Opening an open panel changes nothing.
     void SetShown(bool value);
     void OnOpenPressed() { SetShown(true); }
     void OnClosePressed() { SetShown(false); }
@@ -56,6 +57,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    void Apply(bool value);
     void OnPasswordEntered(bool passed);
     void Pause();
     void Unpause();

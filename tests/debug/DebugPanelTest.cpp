@@ -162,6 +162,26 @@ TEST(DebugPanel, ASecondClosingKeepsAPauseSetByOthers) {
     EXPECT_TRUE(GameTime::paused());
 }
 
+TEST(DebugPanel, OpeningAnOpenPanelChangesNothing) {
+    struct Case {
+        const char* name;
+        bool pausedBefore;
+        bool pausedAfter;
+    };
+    const Case cases[] = {{"running game", false, false}, {"game paused by others", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelScene scene;
+        scene.Build();
+        if (c.pausedBefore) GameTime::Pause();
+        scene.panel->OnOpenPressed();
+        scene.panel->OnOpenPressed();
+        EXPECT_TRUE(GameTime::paused());
+        scene.panel->OnClosePressed();
+        EXPECT_EQ(GameTime::paused(), c.pausedAfter);
+    }
+}
+
 TEST(DebugPanel, QuittingWhileShownUnpauses) {
     PanelScene scene;
     scene.Build();
