@@ -1,22 +1,33 @@
 #include "debug/DebugTypes.h"
 
 #include "debug/BuildModesDebugView.h"
+#include "debug/ConfigDebugView.h"
+#include "debug/DebugPanelConfigEditor.h"
+#include "debug/DebugPanelParamEditor.h"
 #include "debug/DebugMenuEditor.h"
 #include "debug/DebugPanel.h"
 #include "debug/DebugPanelItemView.h"
 #include "debug/DebugPanelSettings.h"
 #include "debug/DebugPanelTabView.h"
 #include "debug/DebugStopTime.h"
+#include "debug/ECSCommonDebugView.h"
+#include "debug/FrameworkDebugViews.h"
 #include "debug/LanscapeDebugPanelView.h"
+#include "debug/LogEntryView.h"
+#include "debug/LogsCapturer.h"
+#include "debug/LogsDebugView.h"
 #include "debug/PasswordView.h"
 #include "debug/PlayPauseView.h"
 #include "debug/ToggleBind.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "foundation/ConfigExportImport.h"
 #include "ui/ClickCall.h"
 
 namespace HalvernTools::DebugTools {
 
 void RegisterDebugTypes(Engine::TypeRegistry& registry) {
+    // This folder's code module.
+    const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.DebugTools");
     using Engine::Component;
 
     // --- Section: pages ---
@@ -80,10 +91,135 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("testParent", &BuildModesDebugView::testParent)
         .Field("releaseParent", &BuildModesDebugView::releaseParent);
 
+    // --- Section: the Config page and its editors ---
+    registry.Class<ConfigEditorTemplates, Component>("ConfigEditorTemplates", "HalvernTools.DebugTools.ConfigEditorTemplates")
+        .Field("boolTemplate", &ConfigEditorTemplates::boolTemplate)
+        .Field("floatTemplate", &ConfigEditorTemplates::floatTemplate)
+        .Field("doubleTemplate", &ConfigEditorTemplates::doubleTemplate)
+        .Field("intTemplate", &ConfigEditorTemplates::intTemplate)
+        .Field("labelTemplate", &ConfigEditorTemplates::labelTemplate);
+    registry.Class<DebugPanelIntEditor, Component>("DebugPanelIntEditor", "HalvernTools.DebugTools.DebugPanelIntEditor")
+        .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelIntEditor::title)
+        .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelIntEditor::input);
+    registry.Class<DebugPanelFloatEditor, Component>("DebugPanelFloatEditor", "HalvernTools.DebugTools.DebugPanelFloatEditor")
+        .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelFloatEditor::title)
+        .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelFloatEditor::input);
+    registry.Class<DebugPanelDoubleEditor, Component>("DebugPanelDoubleEditor", "HalvernTools.DebugTools.DebugPanelDoubleEditor")
+        .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelDoubleEditor::title)
+        .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelDoubleEditor::input);
+    registry.Class<DebugPanelBoolEditor, Component>("DebugPanelBoolEditor", "HalvernTools.DebugTools.DebugPanelBoolEditor")
+        .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelBoolEditor::title)
+        .Field("toggle", &DebugPanelBoolEditor::toggle);
+    registry.Class<DebugPanelParamEditorLabel, Component>("DebugPanelParamEditorLabel",
+                                                          "HalvernTools.DebugTools.DebugPanelParamEditorLabel")
+        .Field("title", &DebugPanelParamEditorLabel::title);
+    registry.Class<DebugPanelConfigEditor, Component>("DebugPanelConfigEditor", "HalvernTools.DebugTools.DebugPanelConfigEditor")
+        .Field("templates", &DebugPanelConfigEditor::templates)
+        .Field("parent", &DebugPanelConfigEditor::parent);
+    registry.Class<ConfigEditorFromComponent, DebugPanelConfigEditor>("ConfigEditorFromComponent",
+                                                                      "HalvernTools.DebugTools.ConfigEditorFromComponent")
+        .Field("config", &ConfigEditorFromComponent::config);
+    registry.Class<ConfigDebugView, HVNModuleDebugPanel>("ConfigDebugView", "HalvernTools.DebugTools.ConfigDebugView")
+        .Field("tabButtonTemplate", &ConfigDebugView::tabButtonTemplate)
+        .Field("tabTemplate", &ConfigDebugView::tabTemplate)
+        .Field("tabsView", &ConfigDebugView::tabsView)
+        .Field("tabsParent", &ConfigDebugView::tabsParent);
+
+    // --- Section: log capture and the Logs page ---
+    registry.Class<LogsCapturer, Component>("LogsCapturer", "HalvernTools.DebugTools.LogsCapturer")
+        .Field("firstLogsCount", &LogsCapturer::firstLogsCount)
+        .Field("lastLogsCount", &LogsCapturer::lastLogsCount)
+        .Field("firstErrorsCount", &LogsCapturer::firstErrorsCount)
+        .Field("lastErrorsCount", &LogsCapturer::lastErrorsCount);
+    registry.Class<LogEntryView, Component>("LogEntryView", "HalvernTools.DebugTools.LogEntryView")
+        .Field("message", &LogEntryView::message)
+        .Field("stacktrace", &LogEntryView::stacktrace)
+        .Field("generalErrorParent", &LogEntryView::generalErrorParent)
+        .Field("selectedParent", &LogEntryView::selectedParent);
+    registry.Class<LogsDebugView, HVNModuleDebugPanel>("LogsDebugView", "HalvernTools.DebugTools.LogsDebugView")
+        .Field("template", &LogsDebugView::rowTemplate)
+        .Field("itemsParent", &LogsDebugView::itemsParent)
+        .Field("selectedView", &LogsDebugView::selectedView)
+        .Field("buildInfo", &LogsDebugView::buildInfo)
+        .Field("systemInfo", &LogsDebugView::systemInfo)
+        .Field("emailingStatus", &LogsDebugView::emailingStatus);
+
+    // --- Section: the framework's pages ---
+    registry.Class<GameRootDebugView, ECSModuleDebugPanel>("GameRootDebugView", "HalvernTools.DebugTools.GameRootDebugView")
+        .Field("resetButton", &GameRootDebugView::resetButton)
+        .Field("emailSaveButton", &GameRootDebugView::emailSaveButton);
+    registry.Class<GameTimeDebugView, ECSModuleDebugPanel>("GameTimeDebugView", "HalvernTools.DebugTools.GameTimeDebugView")
+        .Field("xDot25", &GameTimeDebugView::xDot25)
+        .Field("xDot50", &GameTimeDebugView::xDot50)
+        .Field("x1", &GameTimeDebugView::x1)
+        .Field("x2", &GameTimeDebugView::x2)
+        .Field("x4", &GameTimeDebugView::x4)
+        .Field("x8", &GameTimeDebugView::x8)
+        .Field("disabledByReleaseParent", &GameTimeDebugView::disabledByReleaseParent)
+        .Field("showPause", &GameTimeDebugView::showPause);
+    registry.Class<TutorialDebugView, ECSModuleDebugPanel>("TutorialDebugView", "HalvernTools.DebugTools.TutorialDebugView")
+        .Field("tutorialEnabled", &TutorialDebugView::tutorialEnabled)
+        .Field("shownChaprter", &TutorialDebugView::shownChaprter);
+    registry.Class<LocationsDebugView, ECSModuleDebugPanel>("LocationsDebugView", "HalvernTools.DebugTools.LocationsDebugView")
+        .Field("buttonTemplate", &LocationsDebugView::buttonTemplate)
+        .Field("buttons", &LocationsDebugView::buttons, false);
+    registry.Class<PlayerMoneyDebugView, ECSModuleDebugPanel>("PlayerMoneyDebugView",
+                                                              "HalvernTools.DebugTools.PlayerMoneyDebugView")
+        .Field("x10", &PlayerMoneyDebugView::x10)
+        .Field("div10", &PlayerMoneyDebugView::div10);
+    registry.Class<HapticsDebugView, ECSModuleDebugPanel>("HapticsDebugView", "HalvernTools.DebugTools.HapticsDebugView")
+        .Field("available", &HapticsDebugView::available)
+        .Field("on", &HapticsDebugView::on)
+        .Field("logs", &HapticsDebugView::logs)
+        .Field("playDefault", &HapticsDebugView::playDefault)
+        .Field("playLight", &HapticsDebugView::playLight)
+        .Field("playMedium", &HapticsDebugView::playMedium)
+        .Field("playHeavy", &HapticsDebugView::playHeavy);
+    registry.Class<HardCurrencyDebugView, ECSModuleDebugPanel>("HardCurrencyDebugView",
+                                                               "HalvernTools.DebugTools.HardCurrencyDebugView")
+        .Field("x10", &HardCurrencyDebugView::x10)
+        .Field("div10", &HardCurrencyDebugView::div10);
+    registry.Class<PlayerLevelDebugView, ECSModuleDebugPanel>("PlayerLevelDebugView",
+                                                              "HalvernTools.DebugTools.PlayerLevelDebugView")
+        .Field("addLevelButton", &PlayerLevelDebugView::addLevelButton);
+    registry.Class<BonusDebugView, ECSModuleDebugPanel>("BonusDebugView", "HalvernTools.DebugTools.BonusDebugView")
+        .Field("bonusButtonTemplate", &BonusDebugView::bonusButtonTemplate);
+    registry.Class<ECSCommonDebugView, Component>("ECSCommonDebugView", "HalvernTools.DebugTools.ECSCommonDebugView")
+        .Field("gameRootParent", &ECSCommonDebugView::gameRootParent)
+        .Field("moneyParent", &ECSCommonDebugView::moneyParent)
+        .Field("levelParent", &ECSCommonDebugView::levelParent)
+        .Field("locationsParent", &ECSCommonDebugView::locationsParent)
+        .Field("timeParent", &ECSCommonDebugView::timeParent)
+        .Field("bonusParent", &ECSCommonDebugView::bonusParent)
+        .Field("tutorialParent", &ECSCommonDebugView::tutorialParent)
+        .Field("bonusButtonTemplate", &ECSCommonDebugView::bonusButtonTemplate)
+        .Field("resetButton", &ECSCommonDebugView::resetButton)
+        .Field("tutorialToggle", &ECSCommonDebugView::tutorialToggle);
+
     ClickCall::AddMethod<DebugPanel>("OnOpenPressed", &DebugPanel::OnOpenPressed);
     ClickCall::AddMethod<DebugPanel>("OnClosePressed", &DebugPanel::OnClosePressed);
     ClickCall::AddMethod<PlayPauseView>("OnPlayPressed", &PlayPauseView::OnPlayPressed);
     ClickCall::AddMethod<PlayPauseView>("OnPausePressed", &PlayPauseView::OnPausePressed);
+    ClickCall::AddMethod<LogsDebugView>("CopyAllLogs", &LogsDebugView::CopyAllLogs);
+    ClickCall::AddMethod<LogsDebugView>("EmailLogs", &LogsDebugView::EmailLogs);
+    ClickCall::AddMethod<LogsDebugView>("ClearLogs", &LogsDebugView::ClearLogs);
+    ClickCall::AddMethod<LogEntryView>("OnSelected", &LogEntryView::OnSelected);
+    ClickCall::AddMethod<LogEntryView>("OnCopyPressed", &LogEntryView::OnCopyPressed);
+    ClickCall::AddMethod<ConfigExportImport>("OnSavePressed", &ConfigExportImport::OnSavePressed);
+    ClickCall::AddMethod<ConfigExportImport>("OnLoadPressed", &ConfigExportImport::OnLoadPressed);
+    ClickCall::AddMethod<ConfigExportImport>("OnCopyPressed", &ConfigExportImport::OnCopyPressed);
+    ClickCall::AddMethod<ConfigExportImport>("OnApplyFromClipboardPressed", &ConfigExportImport::OnApplyFromClipboardPressed);
+    ClickCall::AddMethod<ConfigExportImport>("OnClearSavePressed", &ConfigExportImport::OnClearSavePressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnResetPressed", &ECSCommonDebugView::OnResetPressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnEmailSavePressed", &ECSCommonDebugView::OnEmailSavePressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnX10Pressed", &ECSCommonDebugView::OnX10Pressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnDiv10Pressed", &ECSCommonDebugView::OnDiv10Pressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnNextLocationPressed", &ECSCommonDebugView::OnNextLocationPressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnXDot25TimePressed", &ECSCommonDebugView::OnXDot25TimePressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnXDot50TimePressed", &ECSCommonDebugView::OnXDot50TimePressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnX1TimePressed", &ECSCommonDebugView::OnX1TimePressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnX2TimePressed", &ECSCommonDebugView::OnX2TimePressed);
+    ClickCall::AddMethod<ECSCommonDebugView>("OnX4TimePressed", &ECSCommonDebugView::OnX4TimePressed);
 }
 
 }  // namespace HalvernTools::DebugTools

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ECSGame/ECSGameTypes.h"
 #include "debug/DebugPanel.h"
 #include "debug/DebugPanelItemView.h"
 #include "debug/DebugPanelSettings.h"
@@ -45,6 +46,7 @@ inline void RegisterTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);
+    HalvernTools::ECSGame::RegisterECSGameTypes(registry);
     HalvernTools::DebugTools::RegisterDebugTypes(registry);
     registry.Class<TestPage, HalvernTools::DebugTools::DebugPanelItemView>("TestPage", "DebugTests.TestPage")
         .Field("tabName", &TestPage::tabName)

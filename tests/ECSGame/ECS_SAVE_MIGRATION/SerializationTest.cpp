@@ -24,6 +24,7 @@
 #include "foundation/SerializationUtils.h"
 #include "services/mail/Email.h"
 #include "services/mail/MailTestText.h"
+#include "services/mail/LocalMailSetup.h"
 #include "services/mail/MainThreadQueue.h"
 #include "services/mail/SmtpTestServer.h"
 #include "support/EngineFixture.h"
@@ -312,34 +313,12 @@ TEST_F(SerializationTest, BrokenSaveGivesANewGameAndIsKeptWhenTheFirstAutosaveRe
 }
 
 TEST_F(SerializationTest, InReleaseBuildsABrokenSaveIsMailedToTheDevelopers) {
-    TestSupport::TempDir folder;
-    std::unique_ptr<TestSupport::SmtpTestServer> server;
+    std::unique_ptr<TestSupport::MailSetup> mail;
     try {
-        server = std::make_unique<TestSupport::SmtpTestServer>(folder / "smtp", "game@pomvale.test", "throwaway-pw-16c");
+        mail = std::make_unique<TestSupport::MailSetup>("throwaway-pw-16c", "1.0(1)-0-Release");
     } catch (const std::exception& error) {
         FAIL() << error.what();
     }
-    TestSupport::MainThreadQueue queue;
-    auto posts = std::make_shared<std::atomic<int>>(0);
-    HalvernTools::EmailSetup setup;
-    setup.settings.host = "127.0.0.1";
-    setup.settings.port = server->Port();
-    setup.settings.caFile = server->CaFile().string();
-    setup.settings.EmailReceiver = "devs@pomvale.test";
-    setup.settings.SMTPSenderAddress = "game@pomvale.test";
-    setup.settings.SMTPSenderPassword = "throwaway-pw-16c";
-    setup.settings.connectTimeout = std::chrono::seconds(3);
-    setup.settings.timeout = std::chrono::seconds(10);
-    setup.transport = std::make_shared<Engine::CurlMailTransport>();
-    setup.postToMainThread = [post = queue.Poster(), posts](std::function<void()> work) {
-        ++*posts;
-        post(std::move(work));
-    };
-    setup.titleSources.productName = [] { return std::string("Pomvale"); };
-    setup.titleSources.deviceModel = [] { return std::string("TestPhone 3"); };
-    setup.titleSources.localShortTime = [] { return std::string("13:07"); };
-    setup.titleSources.buildInfo = [] { return std::string("1.0(1)-0-Release"); };
-    HalvernTools::Email::Setup(setup);
     HalvernTools::BuildModeSettings::instance()._mode = HalvernTools::BuildModeType::Release;
 
     // A broken save of some size, so that its Base64 body spans many wrapped lines.
@@ -349,9 +328,9 @@ TEST_F(SerializationTest, InReleaseBuildsABrokenSaveIsMailedToTheDevelopers) {
     TestSupport::LogCapture log;
     SaveRoot& root = MakeRoot();
     EXPECT_TRUE(root.firstLaunch());
-    ASSERT_TRUE(queue.RunUntil([&] { return posts->load() > 0 && queue.Pending() == 0; })) << "the send never finished";
+    ASSERT_TRUE(mail->RunUntilSent()) << "the send never finished";
 
-    const auto messages = server->Messages();
+    const auto messages = mail->server->Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].mailFrom, "game@pomvale.test");
     EXPECT_THAT(messages[0].rcptTos, testing::ElementsAre("devs@pomvale.test"));

@@ -1,0 +1,109 @@
+#include "debug/LogsCapturer.h"
+
+#include <algorithm>
+
+#include "foundation/StringUtils.h"
+#include "services/mail/EmailToDevs.h"
+
+namespace HalvernTools::DebugTools {
+
+const char* LogTypeName(LogType type) noexcept {
+    switch (type) {
+        case LogType::Error: return "Error";
+        case LogType::Assert: return "Assert";
+        case LogType::Warning: return "Warning";
+        case LogType::Log: return "Log";
+        case LogType::Exception: return "Exception";
+    }
+    return "Log";
+}
+
+LogType FromEngineLogType(Engine::LogType type) noexcept {
+    switch (type) {
+        case Engine::LogType::Info: return LogType::Log;
+        case Engine::LogType::Warning: return LogType::Warning;
+        case Engine::LogType::Error: return LogType::Error;
+        case Engine::LogType::Exception: return LogType::Exception;
+        case Engine::LogType::Assert: return LogType::Assert;
+    }
+    return LogType::Log;
+}
+
+std::string LogEntry::ToString() const { return std::string(LogTypeName(type)) + ":" + logString + "\n" + stackTrace; }
+
+LogsCapturer::~LogsCapturer() { Unsubscribe(); }
+
+void LogsCapturer::Awake() {
+    ComponentSingleton<LogsCapturer>::Awake();
+    if (IsDuplicate()) return;
+    // The log calls subscribers under its own lock, and Unsubscribe waits for it: once this
+    // component has unsubscribed (at the latest in its destructor) no call reaches it.
+    subscription = Engine::Log::Subscribe([this](const Engine::LogEntry& entry) {
+        HandleLog(entry.message, std::string(), FromEngineLogType(entry.type));
+    });
+}
+
+void LogsCapturer::OnDestroy() {
+    Unsubscribe();
+    ComponentSingleton<LogsCapturer>::OnDestroy();
+}
+
+void LogsCapturer::Unsubscribe() {
+    if (subscription == 0) return;
+    Engine::Log::Unsubscribe(subscription);
+    subscription = 0;
+}
+
+void LogsCapturer::HandleLog(const std::string& message, const std::string& stackTrace, LogType type) {
+    std::lock_guard lock(mutex);
+    if (std::find(capturedTypes.begin(), capturedTypes.end(), type) == capturedTypes.end()) return;
+    entries.push_back(std::make_shared<const LogEntry>(LogEntry{message, stackTrace, type}));
+    // Retention of the new entry's class: past first + last entries, the oldest entry after the
+    // first ones goes, so the class keeps its head and its most recent tail.
+    const bool error = IsError(type);
+    const int first = std::max(error ? firstErrorsCount : firstLogsCount, 0);
+    const int last = std::max(error ? lastErrorsCount : lastLogsCount, 0);
+    int inClass = 0;
+    for (const LogEntryRef& entry : entries) inClass += IsError(entry->type) == error ? 1 : 0;
+    if (inClass <= first + last) return;
+    int seen = 0;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (IsError((*it)->type) != error) continue;
+        if (seen++ == first) {
+            entries.erase(it);
+            return;
+        }
+    }
+}
+
+std::vector<LogEntryRef> LogsCapturer::capturedLogs() const {
+    std::lock_guard lock(mutex);
+    return entries;
+}
+
+LogsCapturer::LogsText LogsCapturer::GetAllLogsString() const {
+    const std::vector<LogEntryRef> logs = capturedLogs();
+    LogsText text;
+    text.title = std::to_string(logs.size()) + " Logs";
+    for (const LogEntryRef& entry : logs) {
+        text.body += std::string(LogTypeName(entry->type)) + ":" + entry->logString + "\n" + entry->stackTrace + "\n\n";
+    }
+    return text;
+}
+
+void LogsCapturer::CopyAllLogs() const {
+    const LogsText text = GetAllLogsString();
+    StringUtils::CopyToClipboard(EmailToDevs::GetEmailTitle(text.title) + "\n" + text.body);
+}
+
+EmailSendOperation LogsCapturer::EmailLogs() const {
+    const LogsText text = GetAllLogsString();
+    return EmailToDevs::Send(text.title, text.body);
+}
+
+void LogsCapturer::ClearLogs() {
+    std::lock_guard lock(mutex);
+    entries.clear();
+}
+
+}  // namespace HalvernTools::DebugTools

@@ -1,0 +1,323 @@
+#include "debug/FrameworkDebugViews.h"
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ECSGame/ECSGameTypes.h"
+#include "ECSGame/GameRoot.h"
+#include "ECSGame/GameTime.h"
+#include "ECSGame/ISaveService.h"
+#include "ECSGame/locations/LocationsController.h"
+#include "ECSGame/money/PlayerMoneyController.h"
+#include "ECSGame/tutorial/TutorialChapter.h"
+#include "ECSGame/tutorial/TutorialManager.h"
+#include "ECSGame/tutorial/TutorialSettings.h"
+#include "foundation/SerializationUtils.h"
+#include "debug/PlayPauseView.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "services/share/Haptic.h"
+#include "support/LogCapture.h"
+#include "services/mail/LocalMailSetup.h"
+#include "tests/debug/DebugTestScene.h"
+#include "ui/Window.h"
+#include "ui/Windows.h"
+
+namespace {
+
+namespace ECS = HalvernTools::ECSGame;
+using namespace HalvernTools::DebugTools;
+using ECS::GameTime;
+
+class PanelMoney final : public ECS::Player::Money::PlayerMoneyController {};
+
+class PanelLocations final : public ECS::Locations::LocationsController {
+public:
+    [[nodiscard]] int locationsCount() const override { return 3; }
+    [[nodiscard]] bool canChangePrivate() const override { return true; }
+};
+
+class MenuWindow final : public HalvernTools::Window {};
+class OtherWindow final : public HalvernTools::Window {};
+
+// Shows the main menu after every world initialisation, as the game's root does.
+class PanelRoot final : public ECS::GameRoot<PanelRoot> {
+public:
+    static inline int worldInits = 0;
+    [[nodiscard]] float autosaveInterval() const override { return -1.0f; }
+
+protected:
+    void OnWorldInited() override {
+        GameRoot::OnWorldInited();
+        ++worldInits;
+        if (MenuWindow* menu = HalvernTools::Window::Get<MenuWindow>()) menu->SetShown(true);
+    }
+    [[nodiscard]] std::unique_ptr<ECS::ISaveService> CreateSaveService() override {
+        return std::make_unique<ECS::NoSaveService>();
+    }
+};
+
+class ShownChapter final : public ECS::Tutorial::TutorialChapter {
+public:
+    [[nodiscard]] bool condition() override { return false; }
+    [[nodiscard]] Engine::Task<void> Showing() override { co_return; }
+};
+
+TestSupport::EngineFixtureOptions Options() {
+    TestSupport::EngineFixtureOptions options = DebugTests::Options();
+    options.registerTypes = [](Engine::TypeRegistry& registry) {
+        DebugTests::RegisterTypes(registry);
+        registry.Class<PanelMoney, ECS::Player::Money::PlayerMoneyController>("PanelMoney", "PanelTests.PanelMoney");
+        registry.Class<PanelLocations, ECS::Locations::LocationsController>("PanelLocations", "PanelTests.PanelLocations");
+        registry.Class<MenuWindow, HalvernTools::Window>("MenuWindow", "PanelTests.MenuWindow");
+        registry.Class<OtherWindow, HalvernTools::Window>("OtherWindow", "PanelTests.OtherWindow");
+        registry.Class<ShownChapter, ECS::Tutorial::TutorialChapter>("ShownChapter", "PanelTests.ShownChapter");
+        registry.Class<PanelRoot, ECS::GameRoot<>>("PanelRoot", "PanelTests.PanelRoot");
+    };
+    return options;
+}
+
+// A running root with money and three locations, a window registry with a menu and another
+// window, and the framework's pages on a canvas.
+struct FrameworkScene {
+    TestSupport::EngineFixture engine{Options()};
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    Engine::GameObject& windowsObject = Engine::GameObject::Create("Windows", &canvas.transform());
+    MenuWindow* menu = nullptr;
+    OtherWindow* other = nullptr;
+    PanelRoot* root = nullptr;
+
+    FrameworkScene() {
+        PanelRoot::worldInits = 0;
+        windowsObject.SetActive(false);
+        menu = &Engine::GameObject::Create("Menu", &windowsObject.transform()).AddComponent<MenuWindow>();
+        other = &Engine::GameObject::Create("Other", &windowsObject.transform()).AddComponent<OtherWindow>();
+        menu->gameObject().SetActive(false);
+        other->gameObject().SetActive(false);
+        windowsObject.AddComponent<HalvernTools::Windows>();
+        windowsObject.SetActive(true);
+        root = &Engine::GameObject::Create("Root").AddComponent<PanelRoot>();
+        engine.StepFrame();
+    }
+
+    Engine::Button& MakeButton(Engine::Transform& parent, const std::string& name) {
+        Engine::RectTransform& rect = TestSupport::MakeImageRect(name, parent);
+        TestSupport::MakeRect("Label", rect).gameObject().AddComponent<Engine::Label>();
+        return rect.gameObject().AddComponent<Engine::Button>();
+    }
+    Engine::Toggle& MakeToggle(Engine::Transform& parent, const std::string& name) {
+        return TestSupport::MakeImageRect(name, parent).gameObject().AddComponent<Engine::Toggle>();
+    }
+    // Adds a page of class T to an inactive object, lets configure set its fields, then shows it.
+    template <class T, class F>
+    T& MakePage(const std::string& name, F configure) {
+        Engine::GameObject& object = TestSupport::MakeRect(name, canvas.rectTransform()).gameObject();
+        object.SetActive(false);
+        T& page = object.AddComponent<T>();
+        configure(page, object.transform());
+        object.SetActive(true);
+        return page;
+    }
+
+    PanelMoney& money() const { return *root->Get<PanelMoney>(); }
+    PanelLocations& locations() const { return *root->Get<PanelLocations>(); }
+};
+
+TEST(GameRootDebugView, ResetClosesWindowsAndRebuildsTheWorldWithTheSameControllers) {
+    FrameworkScene scene;
+    auto& page = scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
+        view.resetButton = &scene.MakeButton(parent, "Reset");
+        view.emailSaveButton = &scene.MakeButton(parent, "Mail");
+    });
+    ASSERT_EQ(PanelRoot::worldInits, 1);
+    const std::vector<ECS::Controller*> before = scene.root->controllers();
+    scene.money().AddMoney(50.0, false);
+    scene.other->SetShown(true);
+
+    page.resetButton->onClick.Invoke();
+    EXPECT_FALSE(scene.other->shown()) << "every window is closed";
+    EXPECT_TRUE(scene.menu->shown()) << "the main menu is shown after the new world";
+    EXPECT_EQ(PanelRoot::worldInits, 2);
+    EXPECT_EQ(scene.root->controllers(), before) << "the same controller objects";
+    EXPECT_EQ(scene.money().amount(), 0.0) << "a new world";
+}
+
+TEST(GameRootDebugView, MailsTheSaveThroughTheMailServer) {
+    FrameworkScene scene;
+    std::unique_ptr<TestSupport::MailSetup> mail;
+    try {
+        mail = std::make_unique<TestSupport::MailSetup>("throwaway-pw-16c");
+    } catch (const std::exception& error) {
+        FAIL() << error.what();
+    }
+    std::ofstream(scene.engine.dataDir() / "SaveWorld.dat", std::ios::binary) << "save bytes";
+    auto& page = scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
+        view.emailSaveButton = &scene.MakeButton(parent, "Mail");
+    });
+    page.emailSaveButton->onClick.Invoke();
+    ASSERT_TRUE(mail->RunUntilSent()) << "the send never finished";
+    const auto messages = mail->server->Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0].content, testing::HasSubstr("from debug panel"));
+    EXPECT_THAT(messages[0].content, testing::HasSubstr(HalvernTools::SerializationUtils::EncodeToString(
+                                         std::vector<std::uint8_t>{'s', 'a', 'v', 'e', ' ', 'b', 'y', 't', 'e', 's'})));
+}
+
+TEST(GameRootDebugView, ResetIsGreyedOutWhileATutorialChapterShows) {
+    struct Case {
+        const char* name;
+        bool manager;
+        bool chapterShown;
+        bool resetClickable;
+    };
+    const Case cases[] = {{"no tutorial manager", false, false, true},
+                          {"manager without a chapter", true, false, true},
+                          {"a chapter on screen", true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameworkScene scene;
+        if (c.manager) {
+            Engine::GameObject& tutorial = Engine::GameObject::Create("Tutorial");
+            auto& manager = tutorial.AddComponent<ECS::Tutorial::TutorialManager>();
+            if (c.chapterShown) manager.shownChapter = &tutorial.AddComponent<ShownChapter>();
+        }
+        auto& page = scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
+            view.resetButton = &scene.MakeButton(parent, "Reset");
+        });
+        EXPECT_EQ(page.resetButton->interactable, c.resetClickable);
+    }
+}
+
+TEST(GameTimeDebugView, SpeedButtonsKeepAHardPause) {
+    FrameworkScene scene;
+    auto& page = scene.MakePage<GameTimeDebugView>("TimePage", [&](GameTimeDebugView& view, Engine::Transform& parent) {
+        view.x1 = &scene.MakeButton(parent, "x1");
+        view.x8 = &scene.MakeButton(parent, "x8");
+        view.xDot25 = &scene.MakeButton(parent, "x0.25");
+        view.disabledByReleaseParent = &TestSupport::MakeRect("ReleaseOnly", parent).gameObject();
+    });
+    EXPECT_FALSE(page.disabledByReleaseParent->activeSelf());
+    GameTime::Pause();
+    page.x8->onClick.Invoke();
+    EXPECT_TRUE(GameTime::paused()) << "a hard pause stays";
+    GameTime::Unpause();
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 8.0f * scene.root->timeSpeed());
+    page.xDot25->onClick.Invoke();
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 0.25f);
+    page.x1->onClick.Invoke();
+}
+
+TEST(GameTimeDebugView, ShowPauseToggleInEveryBuildAndRefreshWritesNothing) {
+    struct Case {
+        const char* name;
+        HalvernTools::BuildModeType mode;
+        bool clickable;
+        bool shown;   // as the toggle shows it
+    };
+    const Case cases[] = {{"develop build", HalvernTools::BuildModeType::Develop, true, true},
+                          {"release build", HalvernTools::BuildModeType::Release, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameworkScene scene;
+        HalvernTools::BuildModeSettings::instance()._mode = c.mode;
+        auto& page = scene.MakePage<GameTimeDebugView>("TimePage", [&](GameTimeDebugView& view, Engine::Transform& parent) {
+            view.showPause = &scene.MakeToggle(parent, "ShowPause");
+        });
+        EXPECT_TRUE(page.showPause->gameObject().activeInHierarchy()) << "visible in every build";
+        EXPECT_EQ(page.showPause->interactable, c.clickable);
+        EXPECT_EQ(page.showPause->isOn(), c.shown);
+        EXPECT_FALSE(Engine::PlayerPrefs::HasKey(PlayPauseView::key)) << "showing the page stores nothing";
+        if (c.clickable) {
+            page.showPause->SetIsOn(false);
+            EXPECT_FALSE(PlayPauseView::ShownInDebug());
+        }
+        HalvernTools::BuildModeSettings::instance()._mode = HalvernTools::BuildModeType::Develop;
+    }
+}
+
+TEST(TutorialDebugView, ToggleAndShownChapter) {
+    FrameworkScene scene;
+    ECS::Tutorial::TutorialSettings::instance().setEnabled(true);
+    auto& page = scene.MakePage<TutorialDebugView>("TutorialPage", [&](TutorialDebugView& view, Engine::Transform& parent) {
+        view.tutorialEnabled = &scene.MakeToggle(parent, "Enabled");
+        view.shownChaprter = &TestSupport::MakeRect("Chapter", parent).gameObject().AddComponent<Engine::Label>();
+    });
+    scene.engine.StepFrame();
+    EXPECT_TRUE(page.tutorialEnabled->isOn());
+    EXPECT_EQ(page.shownChaprter->text, "no chapter shown");
+    page.tutorialEnabled->SetIsOn(false);
+    EXPECT_FALSE(ECS::Tutorial::TutorialSettings::instance().enabled());
+
+    Engine::GameObject& tutorial = Engine::GameObject::Create("Tutorial");
+    auto& manager = tutorial.AddComponent<ECS::Tutorial::TutorialManager>();
+    manager.shownChapter = &tutorial.AddComponent<ShownChapter>();
+    scene.engine.StepFrame();
+    EXPECT_EQ(page.shownChaprter->text, "ShownChapter");
+}
+
+TEST(LocationsDebugView, OneButtonPerLocationWithTheCurrentGreyed) {
+    FrameworkScene scene;
+    auto& page = scene.MakePage<LocationsDebugView>("LocationsPage", [&](LocationsDebugView& view, Engine::Transform& parent) {
+        view.buttonTemplate = &scene.MakeButton(parent, "Go");
+    });
+    const auto buttons = [&] {
+        std::vector<std::string> shown;
+        for (const auto& button : page.buttons) {
+            if (!button->gameObject().activeSelf()) continue;
+            shown.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text +
+                            (button->interactable ? "" : " (current)"));
+        }
+        return shown;
+    };
+    EXPECT_THAT(buttons(), testing::ElementsAre("go to location 0 (current)", "go to location 1", "go to location 2"));
+    page.buttons[2]->onClick.Invoke();
+    EXPECT_EQ(scene.locations().currLocationInd(), 2);
+    EXPECT_THAT(buttons(), testing::ElementsAre("go to location 0", "go to location 1", "go to location 2 (current)"));
+}
+
+TEST(PlayerMoneyDebugView, MultipliesAndDividesByTen) {
+    struct Case {
+        double start;
+        bool multiply;
+        double expected;
+    };
+    const Case cases[] = {{5.0, true, 50.0}, {50.0, false, 5.0}, {0.0, false, 1.0}, {0.0, true, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << (c.multiply ? " x10" : " /10"));
+        FrameworkScene scene;
+        scene.money().AddMoney(c.start, false);
+        auto& page = scene.MakePage<PlayerMoneyDebugView>("MoneyPage", [&](PlayerMoneyDebugView& view, Engine::Transform& parent) {
+            view.x10 = &scene.MakeButton(parent, "x10");
+            view.div10 = &scene.MakeButton(parent, "div10");
+        });
+        (c.multiply ? page.x10 : page.div10)->onClick.Invoke();
+        EXPECT_DOUBLE_EQ(scene.money().amount(), c.expected);
+    }
+}
+
+TEST(HapticsDebugView, ShowingThePageStoresNoVibrationSetting) {
+    FrameworkScene scene;
+    auto& page = scene.MakePage<HapticsDebugView>("HapticsPage", [&](HapticsDebugView& view, Engine::Transform& parent) {
+        view.available = &scene.MakeToggle(parent, "Available");
+        view.on = &scene.MakeToggle(parent, "On");
+        view.logs = &scene.MakeToggle(parent, "Logs");
+        view.playLight = &scene.MakeButton(parent, "Light");
+    });
+    EXPECT_FALSE(page.available->interactable);
+    EXPECT_EQ(page.available->isOn(), HalvernTools::Haptic::available());
+    EXPECT_EQ(page.on->interactable, HalvernTools::Haptic::available());
+    page.gameObject().SetActive(false);
+    page.gameObject().SetActive(true);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(HalvernTools::Haptic::prefsKey)) << "a refresh writes nothing back";
+    page.logs->SetIsOn(true);
+    EXPECT_TRUE(HalvernTools::HapticSettings::instance().log);
+    TestSupport::LogCapture log;
+    page.playLight->onClick.Invoke();
+}
+
+}  // namespace
