@@ -3,8 +3,8 @@
 // The Config page of the developer panel: one sub-tab per live balance config, captioned by the
 // config's tab name and ordered by "<object name> (<full class name>)", each with an editor of the
 // config's members. The tabs are built when the page is created; configs that come or go later
-// show after the page is built again. After a balance import the page re-reads every row without
-// rebuilding them.
+// show after the page is built again (a rebuild fills the editors it already has anew). After a
+// balance import the page re-reads every row without rebuilding them.
 
 #include <vector>
 
@@ -44,6 +44,8 @@ public:
     [[nodiscard]] static std::string SortText(const BalanceSettingsBase& config);
 
 private:
+    static void Destroy(Engine::GameObject& object);
+
     static inline Engine::Handle<ConfigDebugView> stored;
 };
 

@@ -13,6 +13,34 @@
 #include "foundation/ReflectionUtils.h"
 
 namespace HalvernTools::DebugTools {
+
+namespace {
+void DestroyNow(Engine::GameObject& object) {
+    // Destroying waits for the frame's end; the row is hidden at once.
+    object.SetActive(false);
+    Engine::Runtime::Current().Destroy(&object);
+}
+}  // namespace
+
+template <class Row>
+Row& DebugPanelConfigEditor::TakeRow(const Row& rowTemplate) {
+    Engine::Transform& rows = *parent;
+    const Engine::Component* wanted = &rowTemplate;
+    for (auto it = spareRows.begin(); it != spareRows.end(); ++it) {
+        auto* spare = dynamic_cast<Row*>(it->row.Get());
+        if (spare == nullptr || it->rowTemplate.Get() != wanted) continue;
+        spareRows.erase(it);
+        spare->transform().SetAsLastSibling();
+        spare->gameObject().SetActive(true);
+        madeRows.push_back({Engine::Handle<Engine::Component>(const_cast<Row*>(&rowTemplate)), Engine::Handle<Engine::Component>(spare)});
+        return *spare;
+    }
+    Row& made = Engine::Instantiate(rowTemplate, &rows);
+    made.gameObject().SetActive(true);
+    madeRows.push_back({Engine::Handle<Engine::Component>(const_cast<Row*>(&rowTemplate)), Engine::Handle<Engine::Component>(&made)});
+    return made;
+}
+
 namespace {
 
 using Engine::FieldInfo;
@@ -91,9 +119,8 @@ std::function<void(T)> Setter(Engine::Handle<BalanceSettingsBase> config, std::s
 
 class Walker final {
 public:
-    Walker(DebugPanelConfigEditor& configEditor, const ConfigEditorTemplates& rowTemplates, Engine::Transform& rowParent,
-           BalanceSettingsBase& liveConfig)
-        : editor(configEditor), templates(rowTemplates), parent(rowParent), config(&liveConfig) {}
+    Walker(DebugPanelConfigEditor& configEditor, const ConfigEditorTemplates& rowTemplates, BalanceSettingsBase& liveConfig)
+        : editor(configEditor), templates(rowTemplates), config(&liveConfig) {}
 
     void WalkConfig(const TypeInfo& type) {
         Engine::Reflectable* root = config.Get();
@@ -235,8 +262,7 @@ private:
     void ValueRow(const Engine::Handle<Row>& rowTemplate, const Path& path, const std::string& name, int indent) {
         const Row* made = rowTemplate.Get();
         if (made == nullptr) return;
-        Row& row = Engine::Instantiate(*made, &parent);
-        row.gameObject().SetActive(true);
+        Row& row = editor.TakeRow(*made);
         const auto shared = std::make_shared<const Path>(path);
         row.Init(name, indent, Getter<T>(config, shared), Setter<T>(config, shared));
         editor.editors.emplace_back(&row);
@@ -245,14 +271,11 @@ private:
     void Label(const std::string& text, int indent) {
         const DebugPanelParamEditorLabel* made = templates.labelTemplate.Get();
         if (made == nullptr) return;
-        DebugPanelParamEditorLabel& label = Engine::Instantiate(*made, &parent);
-        label.gameObject().SetActive(true);
-        label.Show(text, indent);
+        editor.TakeRow(*made).Show(text, indent);
     }
 
     DebugPanelConfigEditor& editor;
     const ConfigEditorTemplates& templates;
-    Engine::Transform& parent;
     Engine::Handle<BalanceSettingsBase> config;
     std::vector<const void*> outer;   // the records being walked, outermost first
 };
@@ -264,19 +287,31 @@ private:
 void DebugPanelConfigEditor::UpdateView() {
     if (!parent) parent = &transform();
     Engine::Transform& rows = *parent;
+    // The last build's rows wait to be taken again; anything else under parent goes.
+    spareRows = std::move(madeRows);
+    madeRows.clear();
     const std::vector<Engine::Transform*> old = rows.children();
     for (Engine::Transform* child : old) {
-        // Destroying waits for the frame's end; the old rows are hidden at once.
-        child->gameObject().SetActive(false);
-        Engine::Runtime::Current().Destroy(&child->gameObject());
+        const bool ours = std::any_of(spareRows.begin(), spareRows.end(), [child](const MadeRow& made) {
+            return made.row && &made.row->transform() == child;
+        });
+        if (ours) {
+            child->gameObject().SetActive(false);
+        } else {
+            DestroyNow(child->gameObject());
+        }
     }
     editors.clear();
     BalanceSettingsBase* live = configInstance();
     const ConfigEditorTemplates* rowTemplates = templates.Get();
-    if (live == nullptr || rowTemplates == nullptr) return;
-    const TypeInfo* type = live->GetTypeInfo();
-    if (type == nullptr) return;
-    Walker(*this, *rowTemplates, rows, *live).WalkConfig(*type);
+    const TypeInfo* type = live != nullptr ? live->GetTypeInfo() : nullptr;
+    if (live != nullptr && rowTemplates != nullptr && type != nullptr) {
+        Walker(*this, *rowTemplates, *live).WalkConfig(*type);
+    }
+    for (const MadeRow& spare : spareRows) {
+        if (Engine::Component* row = spare.row.Get()) DestroyNow(row->gameObject());
+    }
+    spareRows.clear();
     Show();
 }
 

@@ -14,6 +14,10 @@
 // leads to a value reads as zero and writes nothing. A list or record that is absent shows as
 // "name(0)" or "name = null"; a record reached again on its own path (one that refers to itself)
 // or nested more than 10 records deep shows one cut-off row, "name (...)".
+//
+// A rebuild shows the rows of the last build again where it needs a row of the same kind, in the
+// new order, and destroys the rest: copying a template goes through the scene form and costs far
+// more than filling a row anew.
 
 #include <vector>
 
@@ -41,6 +45,19 @@ public:
 
     // Nesting deeper than this (records inside records) is cut off.
     static constexpr int maxDepth = 10;
+
+    // A row of the last build and the template it was made from.
+    struct MadeRow {
+        Engine::Handle<Engine::Component> rowTemplate;
+        Engine::Handle<Engine::Component> row;
+    };
+    // A row made from the template: one of the last build's, else a new copy under parent.
+    template <class Row>
+    Row& TakeRow(const Row& rowTemplate);
+
+private:
+    std::vector<MadeRow> madeRows;   // this build's rows, in order
+    std::vector<MadeRow> spareRows;  // the last build's rows not taken again yet
 };
 
 class ConfigEditorFromComponent final : public DebugPanelConfigEditor {

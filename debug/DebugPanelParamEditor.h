@@ -44,13 +44,18 @@ public:
         get = std::move(getter);
         set = std::move(setter);
         Show();
-        Subscribe();
+        // A row shown again for another value keeps its one subscription; it calls the new setter.
+        if (!subscribed) Subscribe();
+        subscribed = true;
         return *this;
     }
 
 protected:
-    // Subscribes to the row's control; called once by Init.
+    // Subscribes to the row's control; called by the first Init.
     virtual void Subscribe() = 0;
+
+private:
+    bool subscribed = false;
 };
 
 template <class T>

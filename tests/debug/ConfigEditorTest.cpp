@@ -274,6 +274,20 @@ TEST(DebugPanelConfigEditor, ToggleAndNestedRowsWriteAtOnce) {
     config.speedValue = 4.0f;
     editor.Show();
     EXPECT_THAT(Rows(editor.transform()), testing::Contains("float speed @5 = 4")) << "a property is re-read";
+
+    // A rebuild fills the rows again: each writes its own new member, once.
+    editor.UpdateView();
+    int edits = 0;
+    for (const Engine::Transform* child : editor.transform().children()) {
+        auto* row = child->gameObject().GetComponent<DebugPanelIntEditor>();
+        if (row == nullptr || !child->gameObject().activeSelf() || row->title->text != "MaxFruits") continue;
+        row->input->onEndEdit.AddListener([&edits](const std::string&) { ++edits; });
+        row->input->ActivateInputField();
+        row->input->SetText("8");
+        row->input->DeactivateInputField();
+    }
+    EXPECT_EQ(config.MaxFruits, 8);
+    EXPECT_EQ(edits, 1) << "one MaxFruits row after the rebuild";
 }
 
 TEST(DebugPanelConfigEditor, AGoneConfigGivesAnEmptyEditor) {

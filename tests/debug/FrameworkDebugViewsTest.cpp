@@ -18,6 +18,7 @@
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "foundation/SerializationUtils.h"
+#include "debug/ECSCommonDebugView.h"
 #include "debug/PlayPauseView.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -318,6 +319,46 @@ TEST(HapticsDebugView, ShowingThePageStoresNoVibrationSetting) {
     EXPECT_TRUE(HalvernTools::HapticSettings::instance().log);
     TestSupport::LogCapture log;
     page.playLight->onClick.Invoke();
+}
+
+TEST(ECSCommonDebugView, FixedSectionsAndTheSameControlsOnOneScreen) {
+    FrameworkScene scene;
+    ECS::Tutorial::TutorialSettings::instance().setEnabled(false);
+    Engine::GameObject& object = TestSupport::MakeRect("Common", scene.canvas.rectTransform()).gameObject();
+    object.SetActive(false);
+    auto& view = object.AddComponent<ECSCommonDebugView>();
+    const auto section = [&](const char* name) { return &TestSupport::MakeRect(name, object.transform()).gameObject(); };
+    view.gameRootParent = section("GameRoot");
+    view.moneyParent = section("Money");
+    view.levelParent = section("Level");
+    view.locationsParent = section("Locations");
+    view.timeParent = section("Time");
+    view.bonusParent = section("Bonus");
+    view.resetButton = &scene.MakeButton(object.transform(), "Reset");
+    view.tutorialToggle = &scene.MakeToggle(object.transform(), "Tutorial");
+    object.SetActive(true);
+
+    std::vector<bool> shown;
+    for (const auto* parent : {&view.gameRootParent, &view.moneyParent, &view.levelParent, &view.locationsParent,
+                               &view.timeParent, &view.bonusParent}) {
+        shown.push_back((*parent)->activeSelf());
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, true, true, false}));
+    EXPECT_TRUE(view.resetButton->interactable);
+    EXPECT_FALSE(view.tutorialToggle->isOn());
+    object.SetActive(false);
+    object.SetActive(true);
+    view.tutorialToggle->SetIsOn(true);
+    EXPECT_TRUE(ECS::Tutorial::TutorialSettings::instance().enabled());
+
+    view.OnNextLocationPressed();
+    EXPECT_EQ(scene.locations().currLocationInd(), 1);
+    view.OnDiv10Pressed();
+    EXPECT_DOUBLE_EQ(scene.money().amount(), 1.0) << "a balance of 0 divided by ten gives 1";
+    view.OnX2TimePressed();
+    EXPECT_FLOAT_EQ(ECS::DebugSettings::instance().timeSpeed(), 2.0f);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 2.0f * scene.root->timeSpeed());
+    view.OnX1TimePressed();
 }
 
 }  // namespace
