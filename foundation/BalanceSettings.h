@@ -68,4 +68,11 @@ private:
     static inline detail::BalanceTextCache loadedText;
 };
 
+// The open generic BalanceSettings<T> as the type registry knows it ("BalanceSettings`1"): no
+// object is ever of this class, and every config class is registered as a closed form of it, so
+// a type search with it as the base finds every config.
+class BalanceSettingsDefinition final : public BalanceSettingsBase {
+    BalanceSettingsDefinition() = default;
+};
+
 }  // namespace HalvernTools

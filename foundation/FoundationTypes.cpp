@@ -121,6 +121,8 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
     registry.Class<BalanceSettingsBase, Component>("BalanceSettings", "HalvernTools.BalanceSettings")
         .Abstract()
         .Property("tabName", &BalanceSettingsBase::tabName);
+    registry.Class<BalanceSettingsDefinition, BalanceSettingsBase>("BalanceSettings`1", "HalvernTools.BalanceSettings`1")
+        .GenericDefinition();
     registry.Interface<ILocationBalanceSettings>("ILocationBalanceSettings", "HalvernTools.ILocationBalanceSettings");
     registry.Class<ConfigExportImport, Component>("ConfigExportImport", "HalvernTools.ConfigExportImport")
         .Field("save", &ConfigExportImport::save)

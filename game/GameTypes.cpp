@@ -99,6 +99,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     const Engine::TypeRegistry::GroupScope group(registry, "Pomvale");
     using Engine::RegisterComponentType;
     using HalvernTools::BalanceSettingsBase;
+    using HalvernTools::BalanceSettingsDefinition;
     using HalvernTools::SettingsScriptableBase;
     namespace ECSGame = HalvernTools::ECSGame;
 
@@ -244,6 +245,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
 
     // Balance configs and the settings asset, fields in declaration order.
     registry.Class<PlayerConfig, BalanceSettingsBase>("PlayerConfig", "Pomvale.PlayerConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("BottleVolume", &PlayerConfig::BottleVolume)
         .Field("FruitsBasketVolume", &PlayerConfig::FruitsBasketVolume)
         .Field("ScanningInterval", &PlayerConfig::ScanningInterval)
@@ -251,6 +253,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
         .Field("MoveSpeed", &PlayerConfig::MoveSpeed)
         .Field("ClimbSpeed", &PlayerConfig::ClimbSpeed);
     registry.Class<TreesConfig, BalanceSettingsBase>("TreesConfig", "Pomvale.TreesConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("Apple_Seed_BasePrice", &TreesConfig::Apple_Seed_BasePrice)
         .Field("Apple_Seed_PriceCoef", &TreesConfig::Apple_Seed_PriceCoef)
         .Field("Apple_Fruit_Price", &TreesConfig::Apple_Fruit_Price)
@@ -268,22 +271,28 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
         .Field("Upgrade_BasePrice", &TreesConfig::Upgrade_BasePrice)
         .Field("Upgrade_PriceCoef", &TreesConfig::Upgrade_PriceCoef);
     registry.Class<PomvaleGeneralConfig, BalanceSettingsBase>("PomvaleGeneralConfig", "Pomvale.PomvaleGeneralConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("CameraIndex", &PomvaleGeneralConfig::CameraIndex)
         .Field("minHapticInterval", &PomvaleGeneralConfig::minHapticInterval);
     registry.Class<WellConfig, BalanceSettingsBase>("WellConfig", "Pomvale.WellConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("WaterLevel_DownPerVolume", &WellConfig::WaterLevel_DownPerVolume)
         .Field("WaterLevel_UpPerSecond", &WellConfig::WaterLevel_UpPerSecond);
     registry.Class<ScalesConfig, BalanceSettingsBase>("ScalesConfig", "Pomvale.ScalesConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("Scales_x2_Multiplier", &ScalesConfig::Scales_x2_Multiplier)
         .Field("Scales_x2_Threshold_Percents", &ScalesConfig::Scales_x2_Threshold_Percents);
     registry.Class<PomvaleMoneyConfig, BalanceSettingsBase>("PomvaleMoneyConfig", "Pomvale.PomvaleMoneyConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("levelWinMoneyBase", &PomvaleMoneyConfig::levelWinMoneyBase)
         .Field("levelWinMoneyCoef", &PomvaleMoneyConfig::levelWinMoneyCoef);
     registry.Class<PomvaleMoneySkinConfig, BalanceSettingsBase>("PomvaleMoneySkinConfig", "Pomvale.PomvaleMoneySkinConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("priceBase", &PomvaleMoneySkinConfig::priceBase)
         .Field("priceMul", &PomvaleMoneySkinConfig::priceMul);
     registry.Class<PomvaleProgressSkinConfig, BalanceSettingsBase>("PomvaleProgressSkinConfig",
                                                                    "Pomvale.PomvaleProgressSkinConfig")
+        .ClosedFrom<BalanceSettingsDefinition>()
         .Field("percentsPerLevelMin", &PomvaleProgressSkinConfig::percentsPerLevelMin)
         .Field("percentsPerLevelMax", &PomvaleProgressSkinConfig::percentsPerLevelMax);
     registry.Class<GameSettings, SettingsScriptableBase>("GameSettings", "GameSettings")

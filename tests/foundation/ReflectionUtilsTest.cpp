@@ -212,6 +212,31 @@ TEST(ReflectionUtils, ModulesAreTheRegistrationGroups) {
                 testing::IsEmpty());
 }
 
+TEST(ReflectionUtils, AModuleRegisteredInPartsKeepsTheRegistrationOrder) {
+    // The kit's way: its first part, another module, then its second part.
+    TypeRegistry registry;
+    {
+        const TypeRegistry::GroupScope kit(registry, "HcUtils");
+        registry.Class<Alpha>("Alpha", "Tests.Alpha");
+    }
+    {
+        const TypeRegistry::GroupScope game(registry, "Pomvale");
+        registry.Class<Beta>("Beta", "Tests.Beta");
+    }
+    {
+        const TypeRegistry::GroupScope kit(registry, "HcUtils");
+        registry.Class<Other>("Other", "Tests.Other");
+    }
+    registry.Finalize();
+    const TypeRegistry::ScopedCurrent scoped(registry);
+    EXPECT_THAT(Names(RU::GetAllGameAssemblyTypes()), testing::ElementsAre("Alpha", "Beta", "Other"));
+    std::vector<std::string> modules;
+    RU::ForEachGameAssembly([&](const RU::Assembly& assembly) { modules.push_back(assembly.name); });
+    EXPECT_THAT(modules, testing::ElementsAre("HcUtils", "Pomvale")) << "one module of each name";
+    ASSERT_NE(RU::GetAssemblyByName("HcUtils"), nullptr);
+    EXPECT_THAT(Names(RU::GetAssemblyByName("HcUtils")->types), testing::ElementsAre("Alpha", "Other"));
+}
+
 TEST(ReflectionUtils, NamesAndLookups) {
     Program program;
     struct Case {
