@@ -2,47 +2,29 @@
 // garden, three taps in the top-left corner open the panel, its tab buttons show the Config and the
 // Logs pages, and both are drawn (offscreen, on the real renderer).
 
-#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "debug/ConfigDebugView.h"
 #include "debug/DebugPanel.h"
+#include "debug/DebugPanelParamEditor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneService.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
+#include "tests/app/PanelInGame.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
 
 using RenderTests::Picture;
 using RenderTests::RenderFixture;
-
-// The shown object of that name under the panel (page templates carry the same names).
-const Engine::Transform* FindShown(const Engine::Transform& under, const std::string& name) {
-    for (const Engine::Transform* child : under.children()) {
-        if (!child->gameObject().activeInHierarchy()) continue;
-        if (child->gameObject().name() == name) return child;
-        if (const Engine::Transform* found = FindShown(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-// The centre of a shown object's rectangle in screen pixels (origin bottom left); the panel's
-// canvas is an overlay, so its world corners are screen pixels.
-Engine::Vector2 CentreOf(const std::string& name) {
-    const auto* panel = HalvernTools::DebugTools::DebugPanel::instance();
-    const Engine::Transform* found = panel != nullptr ? FindShown(panel->transform(), name) : nullptr;
-    if (found == nullptr) throw std::runtime_error("no shown object named " + name);
-    const auto* rect = dynamic_cast<const Engine::RectTransform*>(found);
-    if (rect == nullptr) throw std::runtime_error(name + " has no rect transform");
-    const auto corners = rect->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
-}
 
 void Tap(RenderFixture& render, Engine::Vector2 at) {
     render.SendMouseButton(true, at.x, at.y);
@@ -66,20 +48,34 @@ TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDraw
     for (int i = 0; i < 3; ++i) Tap(render, {20.0f, static_cast<float>(render.height()) - 20.0f});
     ASSERT_TRUE(panel->shown()) << "three taps in the top-left corner";
 
-    Tap(render, CentreOf("ConfigTabButton"));
+    Tap(render, AppTests::PanelCentreOf("ConfigTabButton"));
     const Picture config = render.Shot();
-    const Engine::Vector2 save = CentreOf("SaveButton");
+    const Engine::Vector2 save = AppTests::PanelCentreOf("SaveButton");
     EXPECT_TRUE(RenderTests::Near(config.At({save.x - 30.0f, save.y}), {0.85f, 0.55f, 0.15f, 1.0f}, 6))
         << RenderTests::Show(config.At({save.x - 30.0f, save.y})) << ": the export buttons of the Config page";
-    const Engine::Vector2 configArea = CentreOf("ConfigEditors");
+    const Engine::Vector2 configArea = AppTests::PanelCentreOf("ConfigEditors");
     EXPECT_TRUE(RenderTests::Near(config.At(configArea), {0.13f, 0.16f, 0.22f, 1.0f}, 6)) << RenderTests::Show(config.At(configArea));
+    // The first game config's first row: its input box, right of the value's text.
+    const auto* page = HalvernTools::DebugTools::ConfigDebugView::instance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->configEditors.empty());
+    ASSERT_FALSE(page->configEditors[0]->editors.empty());
+    const auto* row = dynamic_cast<const HalvernTools::DebugTools::DebugPanelIntEditor*>(page->configEditors[0]->editors[0].Get());
+    ASSERT_NE(row, nullptr) << "the player's can volume is a whole number";
+    const auto* input = dynamic_cast<const Engine::RectTransform*>(&row->input->transform());
+    ASSERT_NE(input, nullptr);
+    const auto corners = input->GetWorldCorners();
+    const Engine::Vector2 box{corners[2].x - 8.0f, (corners[0].y + corners[2].y) / 2.0f};
+    const Engine::Image* face = row->input->gameObject().GetComponent<Engine::Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(RenderTests::Near(config.At(box), face->color, 6)) << RenderTests::Show(config.At(box)) << ": a config's row";
 
-    Tap(render, CentreOf("LogsTabButton"));
+    Tap(render, AppTests::PanelCentreOf("LogsTabButton"));
     const Picture logs = render.Shot();
-    const Engine::Vector2 copy = CentreOf("CopyLogsButton");
+    const Engine::Vector2 copy = AppTests::PanelCentreOf("CopyLogsButton");
     EXPECT_TRUE(RenderTests::Near(logs.At({copy.x - 40.0f, copy.y}), {0.2f, 0.6f, 0.45f, 1.0f}, 6))
         << RenderTests::Show(logs.At({copy.x - 40.0f, copy.y})) << ": the Logs page's buttons";
-    const Engine::Vector2 firstRow = CentreOf("LogRow");
+    const Engine::Vector2 firstRow = AppTests::PanelCentreOf("LogRow");
     EXPECT_TRUE(RenderTests::Near(logs.At({firstRow.x + 200.0f, firstRow.y}), {0.2f, 0.24f, 0.22f, 1.0f}, 6))
         << RenderTests::Show(logs.At({firstRow.x + 200.0f, firstRow.y})) << ": a row of the captured log";
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());

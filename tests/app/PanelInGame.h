@@ -1,0 +1,42 @@
+#pragma once
+
+// Finding the developer panel's shown objects in the running game, for tests that press its
+// buttons as a developer does. The panel's canvas is an overlay, so world corners are screen pixels.
+
+#include <stdexcept>
+#include <string>
+
+#include "debug/DebugPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace AppTests {
+
+// The first active object of that name below under, depth first; nullptr when there is none.
+inline const Engine::Transform* FindShown(const Engine::Transform& under, const std::string& name) {
+    for (const Engine::Transform* child : under.children()) {
+        if (!child->gameObject().activeInHierarchy()) continue;
+        if (child->gameObject().name() == name) return child;
+        if (const Engine::Transform* found = FindShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The centre of a rect transform in screen pixels (origin bottom left), on an overlay canvas.
+inline Engine::Vector2 CentreOf(const Engine::Transform& transform) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&transform);
+    if (rect == nullptr) throw std::runtime_error(transform.gameObject().name() + " has no rect transform");
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+}
+
+// The centre of the panel's shown object of that name; throws when the panel shows none.
+inline Engine::Vector2 PanelCentreOf(const std::string& name) {
+    const auto* panel = HalvernTools::DebugTools::DebugPanel::instance();
+    const Engine::Transform* found = panel != nullptr ? FindShown(panel->transform(), name) : nullptr;
+    if (found == nullptr) throw std::runtime_error("the panel shows no object named " + name);
+    return CentreOf(*found);
+}
+
+}  // namespace AppTests
