@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "ECSGame/levels/MainMenuWindow.h"
+#include "debug/DebugPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
 #include "game/GameSettings.h"
+#include "kit/input/HCJoystick.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -78,6 +81,48 @@ TEST_F(GameScenes, TheMainMenuIsTheWindowTheBackdropRuleLooksUp) {
     skins->SetShown(true);
     engine.StepFrame();
     EXPECT_TRUE(windows->backParent->activeSelf());
+}
+
+// A drag from the middle of the screen, as a player steers: whether the joystick took it.
+bool JoystickTakesADrag(EngineFixture& engine) {
+    const Engine::Vector2 middle{Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.4f};
+    engine.MouseDown(middle.x, middle.y);
+    engine.StepFrame();
+    engine.input().QueueMouseMove({middle.x + 80.0f, middle.y + 80.0f});
+    engine.StepFrames(2);
+    const HcUtils::HCJoystick* joystick = HcUtils::HCJoystick::instance();
+    const bool steered = joystick != nullptr && joystick->isDragging() && joystick->dragDir.sqrMagnitude() > 0.0f;
+    engine.MouseUp(middle.x + 80.0f, middle.y + 80.0f);
+    engine.StepFrame();
+    return steered;
+}
+
+void TapTheCornerThreeTimes(EngineFixture& engine) {
+    for (int tap = 0; tap < 3; ++tap) engine.Click(10.0f, static_cast<float>(Engine::Screen::height()) - 10.0f);
+}
+
+TEST_F(GameScenes, TheClosedPanelLeavesTheJoystickItsDragsAndTheOpenPanelTakesThem) {
+    StartGame();
+    // Playing the level brings the joystick.
+    auto* menu = HalvernTools::Windows::instance()->Get<HalvernTools::ECSGame::MainMenuWindow>(nullptr, false);
+    ASSERT_NE(menu, nullptr);
+    menu->OnPlayPressed();
+    engine.StepFrames(5);
+    ASSERT_NE(HcUtils::HCJoystick::instance(), nullptr);
+    ASSERT_TRUE(HcUtils::HCJoystick::instance()->isActiveAndEnabled()) << "the level is being played";
+    auto* panel = HalvernTools::DebugTools::DebugPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->shown());
+    EXPECT_TRUE(JoystickTakesADrag(engine)) << "the closed panel lets drags through";
+
+    TapTheCornerThreeTimes(engine);
+    ASSERT_TRUE(panel->shown()) << "the joystick does not swallow the corner gesture";
+    EXPECT_FALSE(JoystickTakesADrag(engine)) << "a drag on the open panel does not steer the gardener";
+
+    TapTheCornerThreeTimes(engine);
+    ASSERT_FALSE(panel->shown());
+    EXPECT_TRUE(JoystickTakesADrag(engine)) << "closed again, the panel lets drags through";
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
 // The templates the game scene makes its pieces from at run time.
