@@ -1,1 +1,1 @@
-pomvale_add_bench(bench_debug SOURCES debug/DebugPagesBench.cpp LIBS halvern_debug test_support)
+pomvale_add_bench(bench_debug SOURCES debug/DebugPagesBench.cpp LIBS pomvale_app test_support)

@@ -1,6 +1,6 @@
-// The developer panel's pages on their packaged templates: the Config page rebuilt for a set of
-// balance configs of the game's size (six configs of a dozen number fields each, as the game's
-// configs are), one frame of the Logs page with a full capture list, and one captured log line.
+// The developer panel's pages on the program's own type list: the game scene's Config page rebuilt
+// for all the game's balance configs, one frame of the Logs page (from its packaged template) with
+// a full capture list, and one captured log line.
 
 #include <benchmark/benchmark.h>
 
@@ -9,78 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "ECSGame/ECSGameTypes.h"
+#include "app/RegisterTypes.h"
 #include "debug/ConfigDebugView.h"
-#include "debug/DebugTypes.h"
+#include "debug/DebugPanel.h"
 #include "debug/LogsCapturer.h"
 #include "debug/LogsDebugView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceService.h"
-#include "foundation/BalanceSettings.h"
-#include "foundation/FoundationTypes.h"
-#include "services/ServicesTypes.h"
+#include "engine/scene/SceneService.h"
 #include "support/UiTestTree.h"
-#include "ui/UiTypes.h"
+#include "ui/TabView.h"
 
 namespace {
 
 using namespace HalvernTools::DebugTools;
 
-// A config of twelve numbers, as the game's configs hold (ints and floats only).
-template <int N>
-class BenchConfig final : public HalvernTools::BalanceSettings<BenchConfig<N>> {
-public:
-    int capacity = 10;
-    int maxCount = 3;
-    int price = 100;
-    int priceStep = 15;
-    int level = 1;
-    int levels = 5;
-    float speed = 2.5f;
-    float interval = 0.1f;
-    float radius = 3.0f;
-    float growth = 1.15f;
-    float delay = 0.25f;
-    float duration = 4.0f;
-};
-
-template <int N>
-void RegisterConfig(Engine::TypeRegistry& registry) {
-    using C = BenchConfig<N>;
-    registry.Class<C, HalvernTools::BalanceSettingsBase>("BenchConfig" + std::to_string(N), "Bench.BenchConfig" + std::to_string(N))
-        .template ClosedFrom<HalvernTools::BalanceSettingsBase>()
-        .Field("capacity", &C::capacity)
-        .Field("maxCount", &C::maxCount)
-        .Field("price", &C::price)
-        .Field("priceStep", &C::priceStep)
-        .Field("level", &C::level)
-        .Field("levels", &C::levels)
-        .Field("speed", &C::speed)
-        .Field("interval", &C::interval)
-        .Field("radius", &C::radius)
-        .Field("growth", &C::growth)
-        .Field("delay", &C::delay)
-        .Field("duration", &C::duration);
-}
-
 TestSupport::EngineFixtureOptions Options() {
     TestSupport::EngineFixtureOptions options;
     options.assetsDir = POMVALE_ASSETS_DIR;
-    options.registerTypes = [](Engine::TypeRegistry& registry) {
-        HalvernTools::RegisterFoundationTypes(registry);
-        HalvernTools::RegisterUiTypes(registry);
-        HalvernTools::RegisterServicesTypes(registry);
-        HalvernTools::ECSGame::RegisterECSGameTypes(registry);
-        RegisterDebugTypes(registry);
-        RegisterConfig<0>(registry);
-        RegisterConfig<1>(registry);
-        RegisterConfig<2>(registry);
-        RegisterConfig<3>(registry);
-        RegisterConfig<4>(registry);
-        RegisterConfig<5>(registry);
-    };
+    options.registerTypes = [](Engine::TypeRegistry& registry) { Pomvale::RegisterProgramTypes(registry); };
     return options;
 }
 
@@ -92,32 +41,51 @@ Page& MakePage(Engine::Canvas& canvas, const std::string& name) {
     return Engine::Instantiate(*pageTemplate, &canvas.transform());
 }
 
-template <int N>
-void MakeConfig(const std::string& name) {
-    Engine::GameObject::Create(name).AddComponent<BenchConfig<N>>();
+// The game scene's own Config page, shown as a developer shows it: the panel open on its Config tab.
+ConfigDebugView* GameConfigPage(TestSupport::EngineFixture& engine) {
+    if (!engine.runtime().scenes().LoadSceneNow(1)) return nullptr;
+    engine.StepFrame();
+    DebugPanel* panel = DebugPanel::instance();
+    if (panel == nullptr || !panel->tabView) return nullptr;
+    panel->SetShown(true);
+    const auto& buttons = panel->tabView->tabButtons;
+    for (std::size_t tab = 0; tab < buttons.size(); ++tab) {
+        if (buttons[tab] && buttons[tab]->gameObject().name() == "ConfigTabButton") panel->tabView->SetShownTab(static_cast<int>(tab));
+    }
+    engine.StepFrame();
+    return ConfigDebugView::instance();
 }
 
 void BM_ConfigPageRebuild(benchmark::State& state) {
     TestSupport::EngineFixture engine(Options());
-    Engine::Canvas& canvas = TestSupport::MakeCanvas();
-    MakeConfig<0>("Player");
-    MakeConfig<1>("Trees");
-    MakeConfig<2>("Well");
-    MakeConfig<3>("Scales");
-    MakeConfig<4>("General");
-    MakeConfig<5>("Money");
-    ConfigDebugView& page = MakePage<ConfigDebugView>(canvas, "ConfigDebugView");
-    engine.StepFrame();
+    const int silence = Engine::Log::Subscribe([](const Engine::LogEntry&) {}, true);
+    ConfigDebugView* page = GameConfigPage(engine);
+    if (page == nullptr) {
+        state.SkipWithError("the game scene's panel has no Config page");
+        Engine::Log::Unsubscribe(silence);
+        return;
+    }
+    std::size_t editors = 0;
     std::size_t rows = 0;
+    std::size_t fields = 0;
     for (auto _ : state) {
-        page.UpdateView();
-        rows = page.configEditors.size();
+        page->UpdateView();
         state.PauseTiming();
+        editors = page->configEditors.size();
+        rows = 0;
+        fields = 0;
+        for (const auto& editor : page->configEditors) {
+            rows += editor->editors.size();
+            fields += editor->config->GetTypeInfo()->fields.size();
+        }
         engine.StepFrame();   // the rows of the previous build are destroyed at the frame's end
         state.ResumeTiming();
     }
-    if (rows != 6) state.SkipWithError("the page did not build one editor per config");
-    state.counters["configs"] = static_cast<double>(rows);
+    if (editors != 8) state.SkipWithError("the page did not build one editor per game config");
+    if (rows == 0 || rows != fields) state.SkipWithError("the editors do not show one row per field of the game's configs");
+    state.counters["configs"] = static_cast<double>(editors);
+    state.counters["rows"] = static_cast<double>(rows);
+    Engine::Log::Unsubscribe(silence);
 }
 BENCHMARK(BM_ConfigPageRebuild)->Unit(benchmark::kMicrosecond);
 
