@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tasks/Awaitables.h"
 #include "kit/depots/TransferPair.h"
+#include "kit/depots/detail/BurstClock.h"
 #include "kit/resources/IResource.h"
 #include "kit/resources/ResourceInfo.h"
 #include "kit/resources/ResourceManager.h"
@@ -78,7 +79,7 @@ Engine::Task<void> BaseDepot::TransferRoutine(Engine::Handle<IDepot> other, int 
     co_await Engine::CancelWhenDead(this);
     // A transfer that was ended early (the depot switched off) or replaced stops at its next step.
     const std::uint64_t transfer = activeTransfer;
-    const float delay = BurstDelay();
+    detail::BurstClock pace(BurstDelay());
     int fired = 0;
     _unitsFired = 0;
     _unitsArrived = 0;
@@ -100,12 +101,7 @@ Engine::Task<void> BaseDepot::TransferRoutine(Engine::Handle<IDepot> other, int 
         }
         if (!IsCurrent(transfer)) co_return;
         if (targetGone) break;
-        // A zero delay still yields a frame, so a burst loop can never spin inside one frame.
-        if (delay > 0.0f) {
-            co_await Engine::WaitForSeconds(delay);
-        } else {
-            co_await Engine::NextFrame();
-        }
+        co_await pace.Next();
         if (!IsCurrent(transfer)) co_return;
     }
     co_await Engine::WaitUntil([this, transfer] { return !IsCurrent(transfer) || AllUnitsArrived(); });

@@ -3,7 +3,9 @@
 // The kit's depot: a scene component holding a whole number of units up to a capacity, which hands
 // units to another depot in burst transfers. A transfer is a routine of the source depot: it fires
 // UnitsPerBurst units, waits BurstDelay seconds of scaled engine time, and so on until its count is
-// fired or it is interrupted; then it waits until every fired unit has landed and ends the transfer
+// fired or it is interrupted (the bursts keep their pace at any frame rate: each is due BurstDelay
+// after the one before was due, see detail/BurstClock.h); then it waits until every fired unit has
+// landed and ends the transfer
 // on the source and then on the target. A fired unit leaves the source at once (its amount drops),
 // flies to the target (ResourceManager's pool of its kind) and raises the target only when it lands.
 // Variants say what one fired unit is (TransferUnit) and how many units a transfer moves

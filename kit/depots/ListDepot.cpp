@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tasks/Awaitables.h"
+#include "kit/depots/detail/BurstClock.h"
 #include "kit/depots/detail/ShownUnits.h"
 #include "kit/resources/IResource.h"
 
@@ -71,7 +72,7 @@ Engine::Task<void> ListDepot::TransferRoutine(Engine::Handle<IDepot> other, int 
     co_await Engine::CancelWhenDead(this);
     // A transfer ended early (the depot switched off) or replaced stops at its next step.
     const std::uint64_t transfer = CurrentTransfer();
-    const float delay = BurstDelay();
+    detail::BurstClock pace(BurstDelay());
     // Taken once: units that join later are not sent by this transfer.
     std::vector<Engine::Handle<IResource>> units;
     for (IResource* unit : GetResources(_currentTransferResourceType)) units.emplace_back(unit);
@@ -90,12 +91,7 @@ Engine::Task<void> ListDepot::TransferRoutine(Engine::Handle<IDepot> other, int 
             ++c;
             if (!IsCurrent(transfer)) co_return;
         }
-        // A zero delay still yields a frame, so a burst loop can never spin inside one frame.
-        if (delay > 0.0f) {
-            co_await Engine::WaitForSeconds(delay);
-        } else {
-            co_await Engine::NextFrame();
-        }
+        co_await pace.Next();
         if (!IsCurrent(transfer)) co_return;
     }
     Unlock();

@@ -114,9 +114,9 @@ TEST(PlayerCharacter, ARunningTransferIsNotRedirected) {
             b.transform().SetPosition({0.0f, 0.0f, -0.5f});
         }
         ASSERT_TRUE(scene.StepUntil([&] { return !watering->Active(); }));
-        // No water is lost: what left the can is in bed A.
-        EXPECT_EQ(a.Amount() + scene.can->Amount(), 30);
         if (c.treeComesNear) {
+            // No water is lost: what left the can is in bed A.
+            EXPECT_EQ(a.Amount() + scene.can->Amount(), 30);
             EXPECT_TRUE(watering->Interrupted());
             EXPECT_LT(a.Amount(), 10);
             EXPECT_TRUE(scene.StepUntil([&] { return scene.basket->Amount() == 5; }));
@@ -125,6 +125,8 @@ TEST(PlayerCharacter, ARunningTransferIsNotRedirected) {
             EXPECT_EQ(a.Amount(), 10);
             EXPECT_EQ(b.Amount(), 0);
             EXPECT_TRUE(scene.StepUntil([&] { return b.Amount() == 10; }));
+            // No water is lost: what left the can is in the two beds.
+            EXPECT_EQ(a.Amount() + b.Amount() + scene.can->Amount(), 30);
         }
     }
 }

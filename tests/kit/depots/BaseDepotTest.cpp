@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "support/LogCapture.h"
 #include "tests/kit/KitTestSupport.h"
@@ -196,6 +197,52 @@ TEST(BaseDepot, UnitsLeaveAtOnceAndRaiseTheTargetOnlyWhenTheyLand) {
     EXPECT_EQ(source.Amount(), 0);
     EXPECT_EQ(target.Amount(), 10);
     EXPECT_FALSE(target.Locked());
+}
+
+// A transfer keeps its rate at any frame rate: the k-th unit leaves within a frame of k burst delays
+// (a frame that overshoots a burst's time shortens the next wait), one unit a frame at most, and
+// none while the game is paused.
+TEST(BaseDepot, BurstsKeepTheirRateAtAnyFrameRate) {
+    struct Case {
+        const char* name;
+        float delay;
+        float frame;
+        bool pauseAfterFifth;   // a pause of 20 frames once five units have left
+    };
+    const Case cases[] = {
+        {"0.07 s at 60 frames a second", 0.07f, 1.0f / 60.0f, false},
+        {"0.07 s at 30 frames a second", 0.07f, 1.0f / 30.0f, false},
+        {"0.05 s at 60 frames a second", 0.05f, 1.0f / 60.0f, false},
+        {"0.15 s at 32 frames a second", 0.15f, 1.0f / 32.0f, false},
+        {"0.07 s with a pause", 0.07f, 1.0f / 60.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitFixture kit;
+        TestDepot& source = kit.MakeDepot({"A", sourcePoint, 30, 30, 1, c.delay});
+        TestDepot& target = kit.MakeDepot({"B", targetPoint, 0, 30});
+        const float start = kit.Now();
+        ASSERT_NE(source.Transfer(target, ResourceType::Water), nullptr);
+        std::vector<float> firedAt{0.0f};   // the first unit leaves inside the call
+        for (int i = 0; i < 2000 && source.Amount() > 0; ++i) {
+            const bool paused = c.pauseAfterFifth && firedAt.size() == 5 && i < 200;
+            Engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+            const int before = source.Amount();
+            kit.engine.StepFrame(c.frame);
+            if (source.Amount() == before) continue;
+            EXPECT_FALSE(paused) << "a unit left while paused";
+            EXPECT_EQ(before - source.Amount(), 1) << "more than one unit in a frame";
+            firedAt.push_back(kit.Now() - start);
+        }
+        Engine::Time::SetTimeScale(1.0f);
+        ASSERT_EQ(firedAt.size(), 30u);
+        for (std::size_t k = 0; k < firedAt.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "unit " << k + 1);
+            const float due = static_cast<float>(k) * c.delay;
+            EXPECT_GE(firedAt[k], due - 1e-4f);
+            EXPECT_LT(firedAt[k], due + c.frame + 1e-4f);
+        }
+    }
 }
 
 TEST(BaseDepot, SmallSourceFiresEverythingInTheFirstBurstThenWaitsForDelayAndLandings) {
