@@ -1,24 +1,38 @@
-// What a player sees when the game starts: the real scenes drawn offscreen through the window path,
-// checked region by region against where the engine's own maths puts the sky, the ground and the
-// main menu's play button, never against a stored picture.
+// What a player sees: the real scenes drawn offscreen through the window path, at the start and
+// after the first seed is bought with the pointer through the window's own events, checked region
+// by region against where the engine's own maths puts the sky, the ground, the gardener, the beds,
+// the store, the money counter and the main menu's play button, never against a stored picture.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <tuple>
+#include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/GameLoop.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/PomvaleRoot.h"
+#include "game/beds/PlantSlot.h"
+#include "game/beds/PlantSlotsView.h"
+#include "game/levels/PomvaleMoneyController.h"
+#include "game/store/InventoryItemUI.h"
+#include "game/store/InventoryView.h"
+#include "game/store/SeedStore.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
+#include "tests/app/GardenPlayer.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -46,17 +60,10 @@ Box ScreenBox(const Engine::RectTransform& rect, const Engine::Camera& uiCamera)
 }
 
 bool IsGrassy(Rgb pixel) { return pixel.g > pixel.r + 25 && pixel.g > pixel.b + 40; }
+bool IsSoil(Rgb pixel) { return pixel.r > pixel.g + 20 && pixel.g > pixel.b + 10; }
 
-TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
-    TestSupport::LogCapture log;
-    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
-    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
-    const Picture shot = render.Shot(4);
-    ASSERT_EQ(shot.width, 540);
-    ASSERT_EQ(shot.height, 960);
-    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
-
-    // Not a blank or one-coloured frame: many colours, none covering most of it.
+// Not a blank or one-coloured frame: many colours, none covering most of it.
+void ExpectManyColours(const Picture& shot) {
     std::map<std::tuple<int, int, int>, int> colours;
     for (int row = 0; row < shot.height; ++row) {
         for (int x = 0; x < shot.width; ++x) {
@@ -68,6 +75,90 @@ TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
     for (const auto& [colour, count] : colours) largest = std::max(largest, count);
     EXPECT_GT(colours.size(), 50U);
     EXPECT_LT(largest, shot.width * shot.height / 2);
+}
+
+// The pixel where the game camera shows a world point; the point must be in front of it.
+Rgb Seen(const Picture& shot, Vector3 world) {
+    const Engine::Camera* camera = Engine::Camera::main();
+    EXPECT_NE(camera, nullptr);
+    if (camera == nullptr) return {};
+    const Vector3 screen = camera->WorldToScreenPoint(world);
+    EXPECT_GT(screen.z, 0.0f);
+    EXPECT_GE(screen.x, 0.0f);
+    EXPECT_LT(screen.x, static_cast<float>(shot.width));
+    EXPECT_GE(screen.y, 0.0f);
+    EXPECT_LT(screen.y, static_cast<float>(shot.height));
+    return shot.At({std::clamp(screen.x, 0.0f, static_cast<float>(shot.width - 1)), std::clamp(screen.y, 0.0f, static_cast<float>(shot.height - 1))});
+}
+
+// The middle of a screen-space UI element as its canvas's camera puts it.
+Vector2 MiddleOf(const char* name) {
+    const Engine::GameObject* object = Engine::GameObject::Find(name);
+    EXPECT_NE(object, nullptr) << name;
+    if (object == nullptr) return {};
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object->transform());
+    const Engine::Camera* uiCamera = object->GetComponentInParent<Engine::Canvas>()->eventCamera();
+    const Box box = ScreenBox(*rect, *uiCamera);
+    return {(box.left + box.right) * 0.5f, (box.bottom + box.top) * 0.5f};
+}
+
+// What every view of the garden shows: the gardener in his blue, the soil of every bed, the red of
+// the store's awning and the gold of the money counter's coin.
+void ExpectTheGardenShown(const Picture& shot) {
+    const Engine::GameObject* player = Engine::GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    const Rgb body = Seen(shot, player->transform().position() + Vector3{0.0f, 0.6f, 0.0f});
+    EXPECT_TRUE(body.b > body.r + 40 && body.b > body.g) << "the gardener " << RenderTests::Show(body);
+    const Pomvale::PlantSlotsView* beds = Pomvale::PlantSlotsView::instance();
+    ASSERT_NE(beds, nullptr);
+    ASSERT_FALSE(beds->slots.empty()) << "no bed was laid out";
+    for (const auto& bed : beds->slots) {
+        const Rgb soil = Seen(shot, bed->transform().position() + Vector3{-0.6f, 0.13f, -0.6f});
+        EXPECT_TRUE(IsSoil(soil)) << "bed " << RenderTests::Show(soil);
+    }
+    const Engine::GameObject* stripe = Engine::GameObject::Find("Stripe3");
+    ASSERT_NE(stripe, nullptr);
+    const Rgb awning = Seen(shot, stripe->transform().position());
+    EXPECT_TRUE(awning.r > awning.g + 80 && awning.r > awning.b + 80) << "the store " << RenderTests::Show(awning);
+    const Rgb coin = shot.At(MiddleOf("CoinIcon"));
+    EXPECT_TRUE(coin.r > 180 && coin.g > 120 && coin.b < coin.g - 40) << "the money counter " << RenderTests::Show(coin);
+}
+
+// The pointer through the window's own events, the way the desktop delivers a mouse.
+class WindowHands final : public AppTests::PlayerHands {
+public:
+    explicit WindowHands(RenderTests::RenderFixture& fixture) : render(fixture) {}
+    void Press(Vector2 at) override { render.SendMouseButton(true, at.x, at.y); }
+    void MoveTo(Vector2 at) override {
+        SDL_Event motion{};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.windowID = render.window().windowId();
+        motion.motion.state = SDL_BUTTON_LMASK;
+        motion.motion.x = static_cast<int>(at.x);
+        motion.motion.y = render.height() - static_cast<int>(at.y);
+        render.Send(motion);
+    }
+    void Lift(Vector2 at) override { render.SendMouseButton(false, at.x, at.y); }
+    void Frame() override {
+        render.engine().clock().AdvanceSeconds(AppTests::playFrame);
+        render.Frame(AppTests::playFrame);
+    }
+
+private:
+    RenderTests::RenderFixture& render;
+};
+
+TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
+    TestSupport::LogCapture log;
+    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
+    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
+    const Picture shot = render.Shot(4);
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+
+    ExpectManyColours(shot);
+    ExpectTheGardenShown(shot);
 
     // The sky: the top corners, beside the money counter, are the daylight colour the frame is
     // cleared and fogged with.
@@ -123,6 +214,53 @@ TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
         if (pixel.r > 220 && pixel.g > 220 && pixel.b > 220) ++light;
     }
     EXPECT_GT(light, 10) << "no caption on the play button";
+}
+
+// The first seed bought with the mouse through the window: the garden behind the closed store
+// panel shows the gardener, both beds, the store and the money counter; closing the window then
+// saves the purchase for the next start.
+TEST(GameScreenshot, TheGardenAfterTheFirstPurchaseShowsItsPiecesAndClosingSavesIt) {
+    TestSupport::LogCapture log;
+    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
+    WindowHands hands(render);
+    AppTests::GardenPlayer player(hands);
+    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
+    player.Frames(3);
+    player.Tap(MiddleOf("PlayButton"));
+    auto* store = render.engine().runtime().FindObjectsOfType<Pomvale::SeedStore>(true).at(0);
+    ASSERT_TRUE(player.WalkTo({Vector3{-3.6f, 0.0f, -2.6f}}, [store] { return store->targetPlayer.Get() != nullptr; }))
+        << "the mouse never walked the gardener into the store";
+    Pomvale::InventoryView& panel = *store->inventoryView;
+    ASSERT_GT(player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, 60), 0);
+    player.Tap(dynamic_cast<const Engine::RectTransform&>(panel.items.at(0)->transform()));
+    Pomvale::PomvaleRoot* root = Pomvale::PomvaleRoot::instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->money->amount(), 0) << "the apple seed was not bought";
+    // Out of the store towards the beds; the panel closes behind the gardener.
+    EXPECT_TRUE(player.WalkTo({Vector3{-1.0f, 0.0f, -2.8f}}, {}));
+    EXPECT_GT(player.FramesUntil([&panel] { return !panel.scaleParent->gameObject().activeSelf(); }, 90), 0);
+    const Picture shot = render.Shot(2);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+    ExpectManyColours(shot);
+    ExpectTheGardenShown(shot);
+    EXPECT_EQ(Pomvale::PlantSlotsView::instance()->slots.size(), 2U);
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.windowID = render.window().windowId();
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    render.Send(close);
+    Engine::GameLoopOptions loop;
+    loop.fixedDelta = AppTests::playFrame;
+    EXPECT_TRUE(Engine::RunGameLoop(render.engine().runtime(), render.window(), loop).windowClosed);
+    render.engine().Relaunch();
+    render.window().Attach(render.engine().runtime());
+    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
+    render.engine().StepFrames(3);
+    ASSERT_NE(Pomvale::PomvaleRoot::instance(), nullptr);
+    EXPECT_EQ(Pomvale::PomvaleRoot::instance()->money->amount(), 0);
+    ASSERT_EQ(Pomvale::PlantSlotsView::instance()->slots.size(), 2U);
+    EXPECT_EQ(Pomvale::PlantSlotsView::instance()->slots[0]->Phase(), Pomvale::PlantSlotPhase::Inactive);
 }
 
 }  // namespace

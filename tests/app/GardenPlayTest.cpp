@@ -1,0 +1,494 @@
+// The garden as a new player meets it: the real scenes (the boot scene, then the garden) on the
+// program's own type list, played by a scripted player through the pointer only, with the tutorial
+// on, from a new game through the whole loop (buy, dig, fetch water, water, harvest, sell, buy
+// again) and two restarts, one in the middle of the tutorial. Frames are 1/60 s and the wall clock
+// moves with them; times are checked to within two frames. The device plugins are the recording
+// stand-ins of an iPhone.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "ECSGame/ECSUtils.h"
+#include "ECSGame/levels/MainMenuWindow.h"
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/money/PlayerMoneyView.h"
+#include "ECSGame/tutorial/TutorialManager.h"
+#include "ECSGame/tutorial/TutorialSettings.h"
+#include "engine/core/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/scene/SceneService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/PomvaleRoot.h"
+#include "game/beds/DrynessIndicator.h"
+#include "game/beds/PlantSlot.h"
+#include "game/beds/PlantSlotsController.h"
+#include "game/beds/PlantSlotsView.h"
+#include "game/depots/BasketDepot.h"
+#include "game/depots/CoinsTarget.h"
+#include "game/depots/Scales.h"
+#include "game/depots/ScalesIncome.h"
+#include "game/depots/SimpleDepotsController.h"
+#include "game/depots/WaterCanDepot.h"
+#include "game/depots/WellController.h"
+#include "game/depots/WellDepot.h"
+#include "game/levels/PomvaleMoneyController.h"
+#include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/plants/PlantData.h"
+#include "game/plants/PlantsController.h"
+#include "game/plants/TreePlant.h"
+#include "game/store/InventoryItemUI.h"
+#include "game/store/InventoryView.h"
+#include "game/store/SeedStore.h"
+#include "game/tutorial/PomvaleTutorialChapter.h"
+#include "game/tutorial/TutorialChapter_GoPlant1.h"
+#include "kit/depots/TreeDepot.h"
+#include "kit/input/JoystickCharacterController.h"
+#include "services/notifications/PushNotificationsManager.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "tests/app/GameSceneOptions.h"
+#include "tests/app/GardenPlayer.h"
+#include "ui/Windows.h"
+
+namespace {
+
+namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+using AppTests::GardenPlayer;
+using Engine::Vector3;
+using Pomvale::InventoryItemType;
+using Pomvale::PlantSlotPhase;
+using TestSupport::EngineFixture;
+
+// Within two frames of so many seconds.
+constexpr int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
+constexpr int slack = 2;
+
+// The pointer as the engine's input queue takes it: the mouse with its primary button.
+class EngineHands final : public AppTests::PlayerHands {
+public:
+    explicit EngineHands(EngineFixture& fixture) : engine(fixture) {}
+    void Press(Engine::Vector2 at) override { engine.MouseDown(at.x, at.y); }
+    void MoveTo(Engine::Vector2 at) override { engine.input().QueueMouseMove(at); }
+    void Lift(Engine::Vector2 at) override { engine.MouseUp(at.x, at.y); }
+    void Frame() override {
+        engine.clock().AdvanceSeconds(AppTests::playFrame);
+        engine.StepFrame(AppTests::playFrame);
+    }
+
+private:
+    EngineFixture& engine;
+};
+
+// The one component of that class in the scene, inactive objects included.
+template <class T>
+T& Only(EngineFixture& engine) {
+    const std::vector<T*> found = engine.runtime().FindObjectsOfType<T>(true);
+    if (found.size() != 1) throw std::runtime_error("expected one " + std::string(typeid(T).name()));
+    return *found.front();
+}
+
+// Whether an object of that name is shown (active in the scene).
+bool Shown(const char* name) { return Engine::GameObject::Find(name) != nullptr; }
+
+struct BedSeen {
+    PlantSlotPhase phase = PlantSlotPhase::Empty;
+    Vector3 at;
+    int water = 0;
+    int capacity = 0;
+    int level = -1;   // -1: no plant
+    int fruit = -1;   // -1: no tree
+    bool operator==(const BedSeen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const BedSeen& bed) {
+    return out << "{phase " << static_cast<int>(bed.phase) << " at (" << bed.at.x << ", " << bed.at.y << ", " << bed.at.z
+               << ") water " << bed.water << "/" << bed.capacity << " level " << bed.level << " fruit " << bed.fruit << "}";
+}
+
+std::vector<BedSeen> Beds() {
+    std::vector<BedSeen> beds;
+    for (const auto& handle : Pomvale::PlantSlotsView::instance()->slots) {
+        const Pomvale::PlantSlot& bed = *handle;
+        BedSeen seen{bed.Phase(), bed.transform().localPosition(), bed.waterDepot->Amount(), bed.waterDepot->Capacity()};
+        if (const Pomvale::IPlant* plant = bed.Plant()) seen.level = plant->Level();
+        if (const auto* tree = dynamic_cast<const Pomvale::TreePlant*>(bed.Plant())) seen.fruit = tree->Depot()->Amount();
+        beds.push_back(seen);
+    }
+    return beds;
+}
+
+class GardenPlay : public testing::Test {
+protected:
+    GardenPlay() : engine(Options()) {}
+
+    TestSupport::EngineFixtureOptions Options() {
+        TestSupport::EngineFixtureOptions options = AppTests::GameSceneOptions();
+        options.configureRuntime = [this](Engine::RuntimeOptions& runtime) { devices.InstallInto(runtime); };
+        return options;
+    }
+
+    // The app's start: the boot scene, whose first frame ends with the garden loaded.
+    void Start() {
+        devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::IPhone);
+        HalvernTools::ECSGame::Tutorial::TutorialSettings::instance().setEnabled(true);
+        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+        player.Frames(1);
+        ASSERT_EQ(engine.runtime().scenes().activeScene().name, "Garden");
+    }
+    // Quits (the quit step saves), lets the wall clock run on while the app is closed, starts again.
+    void Restart(double secondsAway) {
+        engine.Relaunch();
+        engine.clock().AdvanceSeconds(secondsAway);
+        Start();
+    }
+
+    Pomvale::PomvaleRoot& root() { return *Pomvale::PomvaleRoot::instance(); }
+    Pomvale::PlayerCharacter& gardener() { return *Pomvale::PlayerCharacter::instance(); }
+    bool HasControl() {
+        if (!link) link = &Only<HcUtils::JoystickCharacterController>(engine);
+        return link->CanControl();
+    }
+    int Money() { return root().money->amount(); }
+    std::string MoneyShown() { return HalvernTools::ECSGame::Player::Money::PlayerMoneyView::instance()->money->text; }
+    Pomvale::SeedStore& Store() { return Only<Pomvale::SeedStore>(engine); }
+    Pomvale::SeedStoreItemUI& Entry(InventoryItemType kind) {
+        for (const auto& entry : Only<Pomvale::InventoryView>(engine).items) {
+            auto* seed = dynamic_cast<Pomvale::SeedStoreItemUI*>(entry.Get());
+            if (seed != nullptr && seed->Item() != nullptr && seed->Item()->itemType == kind) return *seed;
+        }
+        throw std::runtime_error("no store entry of that seed");
+    }
+    std::vector<std::string> Prices() {
+        return {Entry(InventoryItemType::AppleSeed).priceTxt->text, Entry(InventoryItemType::LemonSeed).priceTxt->text,
+                Entry(InventoryItemType::CherrySeed).priceTxt->text};
+    }
+    Pomvale::WellDepot& Well() { return Only<Pomvale::WellDepot>(engine); }
+    Pomvale::PlantSlot& Bed(std::size_t index) { return *Pomvale::PlantSlotsView::instance()->slots.at(index); }
+    const HalvernTools::ECSGame::Tutorial::TutorialChapter* ShownChapter() {
+        return Only<HalvernTools::ECSGame::Tutorial::TutorialManager>(engine).shownChapter.Get();
+    }
+    int Reminders() {
+        int count = 0;
+        for (const auto& config : HalvernTools::PushNotificationsManager::instance()->configs) count += config.configId == "after_game_time";
+        return count;
+    }
+
+    // Taps the play button of the main menu and checks that a level is being played.
+    void Play() {
+        player.Tap(dynamic_cast<const Engine::RectTransform&>(Engine::GameObject::Find("PlayButton")->transform()));
+        EXPECT_TRUE(HalvernTools::ECSGame::Controller::Get<HalvernTools::ECSGame::WinnableLocationsController>()->isPlaying());
+        EXPECT_FALSE(Only<HalvernTools::ECSGame::MainMenuWindow>(engine).shown());
+    }
+    // Walks up to the store's counter and waits for its panel to have popped up.
+    void IntoTheStore(const std::vector<Vector3>& way) {
+        ASSERT_TRUE(player.WalkTo(way, {})) << "never reached the store";
+        ASSERT_NE(Store().targetPlayer.Get(), nullptr);
+        Pomvale::InventoryView& panel = Only<Pomvale::InventoryView>(engine);
+        ASSERT_GT(player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, Frames(1.0)), 0);
+    }
+    void Buy(InventoryItemType kind) { player.Tap(dynamic_cast<const Engine::RectTransform&>(Entry(kind).transform())); }
+
+    // Into the well; down to the water until the can is full (the frames from the first unit the
+    // well fired to a full can); up and out again.
+    void ClimbIn();
+    int FillTheCan();
+    void ClimbOut();
+
+    TestSupport::LogCapture log;
+    Engine::ScriptedDevices devices;
+    EngineFixture engine;
+    EngineHands hands{engine};
+    GardenPlayer player{hands};
+    Engine::Handle<HcUtils::JoystickCharacterController> link;   // the scene's, found on first use
+};
+
+void GardenPlay::ClimbIn() {
+    const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
+    int climbing = -1;
+    EXPECT_TRUE(player.WalkTo({wellAt}, [&] { return !HasControl() && (climbing = player.frame()) > 0; }))
+        << "never climbed into the well";
+    EXPECT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(2.0)), 0);
+    EXPECT_NEAR(player.frame() - climbing, Frames(1.0), slack) << "climbing in";
+    EXPECT_EQ(gardener().activeArea, Pomvale::Area::Well);
+}
+
+int GardenPlay::FillTheCan() {
+    Pomvale::WaterCanDepot& can = *gardener().canDepot;
+    Pomvale::WellDepot& well = Well();
+    int firstUnit = -1;
+    int full = -1;
+    std::vector<int> fired;   // the frames, counted from the first one, in which the well fired a unit
+    int lastWell = well.Amount();
+    for (int i = 0; i < Frames(10.0) && full < 0; ++i) {
+        player.Push({0.0f, -1.0f});
+        player.Frames(1);
+        // The refill adds 16 hundredths a frame; a unit takes 100.
+        if (well.Amount() < lastWell - 50) {
+            if (firstUnit < 0) firstUnit = player.frame();
+            fired.push_back(player.frame() - firstUnit);
+        }
+        lastWell = well.Amount();
+        if (can.IsFull()) full = player.frame();
+    }
+    player.LetGo();
+    EXPECT_GT(firstUnit, 0) << "the water was never touched";
+    EXPECT_EQ(fired.size(), 30U);
+    for (std::size_t k = 0; k < fired.size(); ++k) {
+        EXPECT_NEAR(fired[k], static_cast<double>(k) * 0.07 * 60.0, 1.0) << "unit " << k + 1 << " of the well";
+    }
+    return full - firstUnit;
+}
+
+void GardenPlay::ClimbOut() {
+    const int start = player.frame();
+    int climbing = -1;
+    while (HasControl() && player.frame() < start + Frames(5.0)) {
+        player.Push({0.0f, 1.0f});
+        player.Frames(1);
+        climbing = player.frame();
+    }
+    player.LetGo();
+    EXPECT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(2.0)), 0);
+    EXPECT_NEAR(player.frame() - climbing, Frames(1.0), slack) << "climbing out";
+    EXPECT_EQ(gardener().activeArea, Pomvale::Area::Garden);
+}
+
+TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
+    // --- 0. A new game. ---
+    Start();
+    player.Frames(2);
+    EXPECT_FALSE(Shown("StoreArrow"));
+    player.Frames(1);
+    EXPECT_TRUE(Shown("StoreArrow")) << "the first chapter's arrow after 3 frames";
+    std::vector<std::string> order;
+    for (const auto* controller : root().controllers()) order.push_back(controller->GetTypeInfo()->shortName);
+    EXPECT_EQ(order, (std::vector<std::string>{"PlayerCharacterController", "SeedStoreController", "SimpleController",
+                                               "PlantsController", "PlantSlotsController", "SimpleDepotsController",
+                                               "WellController", "PomvaleLevelsController", "PomvaleRateApp",
+                                               "PomvaleMoneySkinController", "PomvaleProgressSkinController",
+                                               "DurableProcessSystem", "IdsController", "TutorialController",
+                                               "PlayerController", "PomvaleMoneyController", "PomvaleGameTime"}));
+    EXPECT_EQ(Reminders(), 1);
+    EXPECT_EQ(Money(), 10);
+    EXPECT_GT(player.FramesUntil([this] { return MoneyShown() == "10"; }, Frames(2.0)), 0) << MoneyShown();
+    EXPECT_EQ(Beds(), (std::vector<BedSeen>{{PlantSlotPhase::Empty, {0, 0, 0}, 0, 10}}));
+    EXPECT_EQ(Prices(), (std::vector<std::string>{"10", "99", "999"}));
+    EXPECT_TRUE(Only<HalvernTools::ECSGame::MainMenuWindow>(engine).shown());
+    EXPECT_FALSE(HalvernTools::Windows::instance()->backParent->activeSelf()) << "the backdrop over the main menu";
+    Play();
+    EXPECT_EQ(devices.analytics->calls, (std::vector<std::string>{"GameStarted 0"}));
+
+    // --- 1. Into the store, an apple seed bought. ---
+    const Vector3 storeFront{-3.6f, 0.0f, -2.6f};
+    IntoTheStore({storeFront});
+    EXPECT_TRUE(Entry(InventoryItemType::AppleSeed).button->interactable);
+    EXPECT_FALSE(Entry(InventoryItemType::LemonSeed).button->interactable);
+    Engine::Animator& seller = *Store().sellerAnim;
+    devices.vibration->calls.clear();
+    Buy(InventoryItemType::AppleSeed);
+    EXPECT_EQ(seller.TriggerCount("Dance"), 1);
+    EXPECT_EQ(Entry(InventoryItemType::AppleSeed).priceTxt->text, "20");
+    EXPECT_FALSE(Entry(InventoryItemType::AppleSeed).button->interactable);
+    EXPECT_EQ(Beds(), (std::vector<BedSeen>{{PlantSlotPhase::Inactive, {0, 0, 0}, 0, 10, 0, 0},
+                                            {PlantSlotPhase::Empty, {3, 0, 3}, 0, 10}}));
+    const Engine::Entity firstPlant = root().plants->GetPlant(0);
+    const Pomvale::PlantData plant = ECSUtils::GetComponentData<Pomvale::PlantData>(firstPlant);
+    EXPECT_EQ(plant.id, 0);
+    EXPECT_EQ(plant.slotId, 0);
+    EXPECT_EQ(plant.type, Pomvale::PlantType::AppleTree);
+    EXPECT_EQ(plant.level, 0);
+    EXPECT_TRUE(ECSUtils::HasComponent<Pomvale::TutorialPlant>(firstPlant));
+    const Pomvale::SimpleDepotData fruitRecord = Pomvale::SimpleDepotsController::GetData(firstPlant);
+    EXPECT_EQ(fruitRecord.type, HcUtils::ResourceType::Apple);
+    EXPECT_EQ(fruitRecord.Amount, 0);
+    EXPECT_EQ(fruitRecord.Capacity, 15);
+    ASSERT_EQ(devices.vibration->calls.size(), 1U);
+    EXPECT_EQ(devices.vibration->calls[0].kind, Engine::ScriptedVibration::Call::Kind::Impact);
+    EXPECT_EQ(devices.vibration->calls[0].style, Engine::ImpactStyle::Medium);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_GT(player.FramesUntil([this] { return MoneyShown() == "0"; }, Frames(2.0)), 0) << MoneyShown();
+    player.Frames(3);
+    EXPECT_TRUE(Shown("BedArrow")) << "the digging chapter's arrow";
+
+    // --- 2. The bed dug. ---
+    int digged = -1;
+    gardener().Digged.Add([&digged, this] { digged = player.frame() + 1; });
+    int touched = -1;
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [&] { return !HasControl() && (touched = player.frame()) > 0; }))
+        << "never reached the dig target";
+    EXPECT_EQ(gardener().view->state, Pomvale::CharacterAnimState::Dig);
+    EXPECT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(3.0)), 0);
+    EXPECT_NEAR(player.frame() - touched, Frames(2.5), slack) << "control back";
+    EXPECT_NEAR(digged - touched, Frames(2.0), slack);
+    EXPECT_EQ(Bed(0).Phase(), PlantSlotPhase::Active);
+    EXPECT_EQ(Bed(0).Plant()->Level(), 1);
+    EXPECT_EQ(ECSUtils::GetComponentData<Pomvale::PlantData>(firstPlant).level, 1);
+
+    // --- 3. The can unlocked and filled at the well. ---
+    player.Frames(4);
+    EXPECT_TRUE(Shown("WellArrow"));
+    Pomvale::WaterCanDepot& can = *gardener().canDepot;
+    EXPECT_TRUE(can.gameObject().activeInHierarchy());
+    int filledCan = -1;
+    gardener().FilledCan.Add([&filledCan, this] { filledCan = player.frame(); });
+    ClimbIn();
+    EXPECT_TRUE(log.Contains("Enter Well"));
+    EXPECT_NEAR(FillTheCan(), Frames(29 * 0.07 + 0.5), slack) << "30 units every 0.07 s, each flying 0.5 s";
+    EXPECT_GT(filledCan, 0);
+
+    // --- A restart in the middle of the tutorial, from the well, the app closed for a minute. ---
+    EXPECT_LT(Well().Amount(), 3000 - 100) << "more than a frame's refill short of full";
+    Restart(60.0);
+    player.Frames(1);
+    EXPECT_EQ(Well().Amount(), 3000) << "the minute away refills the well on the first frame";
+    EXPECT_EQ(Pomvale::SimpleDepotsController::GetData(root().well->Entity()).Amount, 3000);
+    EXPECT_EQ(gardener().canDepot->Amount(), 0) << "the can starts with the scene's amount";
+    EXPECT_TRUE(gardener().canDepot->gameObject().activeInHierarchy());
+    EXPECT_FALSE(gardener().basketDepot->gameObject().activeInHierarchy());
+    player.Frames(2);
+    EXPECT_NE(dynamic_cast<const Pomvale::TutorialChapter_GoPlant1*>(ShownChapter()), nullptr)
+        << "the first unfinished chapter runs again";
+    EXPECT_TRUE(Shown("BedArrow"));
+    EXPECT_EQ(Reminders(), 1);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Beds(), (std::vector<BedSeen>{{PlantSlotPhase::Active, {0, 0, 0}, 0, 10, 1, 0},
+                                            {PlantSlotPhase::Empty, {3, 0, 3}, 0, 10}}));
+    Play();
+
+    // --- 4. The can filled again, the first bed watered twice. ---
+    Pomvale::WaterCanDepot& refilled = *gardener().canDepot;
+    int firstDrop = -1;
+    bool wasFull = false;
+    refilled.ValuesChanged.AddListener([&] {
+        if (firstDrop < 0 && wasFull && refilled.Amount() < 30) firstDrop = player.frame() + 1;
+        wasFull = refilled.IsFull();
+    });
+    ClimbIn();
+    EXPECT_NEAR(FillTheCan(), Frames(29 * 0.07 + 0.5), slack);
+    ClimbOut();
+    Pomvale::PlantSlot& firstBed = Bed(0);
+    // Out of the well the gardener stands by the bed, and the scan starts the watering.
+    EXPECT_GT(player.FramesUntil([&] { return firstBed.Plant()->Level() == 2; }, Frames(4.0)), 0);
+    EXPECT_NEAR(player.frame() - firstDrop, Frames(9 * 0.15 + 0.5), slack) << "10 units every 0.15 s, each flying 0.5 s";
+    EXPECT_EQ(firstBed.waterDepot->Amount(), 0);
+    EXPECT_EQ(refilled.Amount(), 20);
+    EXPECT_GT(player.FramesUntil([&] { return firstBed.Plant()->Level() == 3; }, Frames(4.0)), 0);
+    EXPECT_FALSE(firstBed.drynessIndicator->gameObject().activeSelf());
+    EXPECT_FALSE(firstBed.waterDepotCollider->enabled());
+    auto& tree = dynamic_cast<Pomvale::TreePlant&>(*firstBed.Plant());
+    EXPECT_FALSE(tree.Depot()->Locked());
+    EXPECT_EQ(refilled.Amount(), 10);
+
+    // --- 5. The harvest: the basket unlocked, the tree bearing a fruit a frame. ---
+    Pomvale::BasketDepot& basket = *gardener().basketDepot;
+    EXPECT_GT(player.FramesUntil([&basket] { return basket.gameObject().activeInHierarchy(); }, 10), 0);
+    EXPECT_TRUE(Shown("TreeArrow"));
+    int filledBasket = -1;
+    gardener().FilledBasket.Add([&filledBasket, this] { filledBasket = player.frame(); });
+    int lastFruit = tree.Depot()->Amount();
+    int mostFruit = lastFruit;
+    int longestRun = 0;
+    int run = 0;
+    EXPECT_GT(player.FramesUntil(
+                  [&] {
+                      const int fruit = tree.Depot()->Amount();
+                      EXPECT_LE(fruit - lastFruit, 1) << "more than one fruit in a frame";
+                      run = fruit == lastFruit + 1 ? run + 1 : 0;
+                      longestRun = std::max(longestRun, run);
+                      mostFruit = std::max(mostFruit, fruit);
+                      lastFruit = fruit;
+                      return basket.Amount() == 30;
+                  },
+                  Frames(20.0)),
+              0);
+    EXPECT_GE(longestRun, 5) << "a fruit a frame";
+    EXPECT_LE(mostFruit, 15);
+    EXPECT_GT(filledBasket, 0);
+
+    // --- 6. Selling at the scales. ---
+    EXPECT_GT(player.FramesUntil([] { return Shown("ScalesArrow"); }, 10), 0);
+    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
+    int selling = -1;
+    ASSERT_TRUE(player.WalkTo({scalesAt}, [&] { return basket.Amount() < 30 && (selling = player.frame()) > 0; }))
+        << "never reached the scales";
+    Pomvale::ScalesIncome& income = Only<Pomvale::ScalesIncome>(engine);
+    std::vector<std::string> incomeShown;
+    int landed = -1;
+    float fillAtPayout = -1.0f;
+    income.ValuesChanged.AddListener([&] {
+        const std::string shown = income.text->text;
+        if (incomeShown.empty() || incomeShown.back() != shown) incomeShown.push_back(shown);
+        if (landed < 0 && shown == "30") landed = player.frame() + 1 - selling;
+        if (fillAtPayout < 0.0f && shown == "60") fillAtPayout = Pomvale::Scales::instance()->FillAmount();
+    });
+    std::vector<int> moneySteps;
+    root().money->AmountChanged.AddListener([&moneySteps](int amount) { moneySteps.push_back(amount); });
+    EXPECT_GT(player.FramesUntil([this] { return Money() == 60; }, Frames(10.0)), 0);
+    EXPECT_NEAR(landed, Frames(29 * 0.1 + 0.4), slack) << "30 fruits every 0.1 s, each flying 0.4 s";
+    incomeShown.erase(incomeShown.begin(), std::find(incomeShown.begin(), incomeShown.end(), "1"));
+    std::vector<std::string> counted;
+    for (int i = 1; i <= 30; ++i) counted.push_back(std::to_string(i));
+    ASSERT_GE(incomeShown.size(), 31U);
+    EXPECT_EQ(std::vector<std::string>(incomeShown.begin(), incomeShown.begin() + 30), counted);
+    EXPECT_EQ(incomeShown[30], "60") << "a full pan doubles the income";
+    EXPECT_FLOAT_EQ(fillAtPayout, 1.0f);
+    std::vector<int> coins;
+    for (int i = 1; i <= 15; ++i) coins.push_back(4 * i);
+    EXPECT_EQ(moneySteps, coins) << "15 coins of 4";
+    EXPECT_EQ(Only<Pomvale::CoinsTarget>(engine).Depot()->Amount(), 0);
+    EXPECT_EQ(ShownChapter(), nullptr);
+    EXPECT_TRUE(Only<HalvernTools::ECSGame::Tutorial::TutorialManager>(engine).completed());
+
+    // --- 7. Two more seeds: round the back of the stall into the store. ---
+    IntoTheStore({Vector3{-1.2f, 0.0f, 0.8f}, Vector3{-1.5f, 0.0f, -2.6f}, storeFront});
+    Buy(InventoryItemType::AppleSeed);
+    EXPECT_EQ(Money(), 40);
+    EXPECT_EQ(Entry(InventoryItemType::AppleSeed).priceTxt->text, "40");
+    EXPECT_EQ(Beds().back(), (BedSeen{PlantSlotPhase::Empty, {0, 0, 6}, 0, 10}));
+    Buy(InventoryItemType::AppleSeed);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Entry(InventoryItemType::AppleSeed).priceTxt->text, "80");
+    EXPECT_EQ(Beds().back(), (BedSeen{PlantSlotPhase::Empty, {3, 0, 9}, 0, 10}));
+    EXPECT_EQ(Beds().size(), 4U);
+
+    // --- 8. A while at the store, then quit and start again. ---
+    player.Frames(Frames(4.0));
+    const std::vector<BedSeen> bedsAtQuit = Beds();
+    const std::vector<std::string> pricesAtQuit = Prices();
+    EXPECT_GT(bedsAtQuit.front().fruit, 0) << "the tree has ripened fruit again";
+    EXPECT_EQ(refilled.Amount(), 10);
+    Restart(60.0);
+    player.Frames(1);
+    EXPECT_EQ(Beds(), bedsAtQuit);
+    EXPECT_EQ(Prices(), pricesAtQuit);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_TRUE(gardener().canDepot->gameObject().activeInHierarchy());
+    EXPECT_TRUE(gardener().basketDepot->gameObject().activeInHierarchy());
+    EXPECT_EQ(gardener().canDepot->Amount(), 0) << "the can starts with the scene's amount";
+    // What the gardener carries is no part of the save: the basket starts empty, as the can does.
+    EXPECT_EQ(gardener().basketDepot->Amount(), 0);
+    player.Frames(10);
+    EXPECT_EQ(ShownChapter(), nullptr) << "the tutorial is done";
+    for (const char* arrow : {"StoreArrow", "BedArrow", "WellArrow", "TreeArrow", "ScalesArrow"}) EXPECT_FALSE(Shown(arrow)) << arrow;
+    EXPECT_TRUE(Only<HalvernTools::ECSGame::MainMenuWindow>(engine).shown());
+    EXPECT_EQ(Reminders(), 1);
+    Play();
+    EXPECT_EQ(devices.analytics->calls, (std::vector<std::string>{"GameStarted 0"})) << "this run's level start";
+
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+}  // namespace
