@@ -3,7 +3,6 @@
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
-#include "game/ScaleTween.h"
 #include "game/plants/PlantData.h"
 #include "services/share/Haptic.h"
 
@@ -11,16 +10,6 @@ namespace Pomvale {
 
 namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
 using Engine::Vector3;
-
-namespace {
-
-// The pop-in of a new level: up to a stretched scale, then settling.
-void PopIn(Engine::GameObject& level) {
-    ScaleTween().Play(level.transform(), Vector3{0.5f, 0.5f, 0.5f}, Vector3{1.0f, 1.2f, 1.0f}, 0.42f,
-                      Vector3{1.0f, 1.0f, 1.0f}, 0.28f);
-}
-
-}  // namespace
 
 void BasePlant::Load(Engine::Entity record) {
     entity = record;
@@ -66,7 +55,11 @@ void BasePlant::OnGrown() {
     _level += 1;
     _growProgress = 0.0f;
     SetGrowLevel(_level);
-    if (Engine::GameObject* level = activeGrowLevel.Get()) PopIn(*level);
+    // The pop-in of the new level: up to a stretched scale, then settling.
+    if (Engine::GameObject* level = activeGrowLevel.Get()) {
+        levelUpTween.Play(level->transform(), Vector3{0.5f, 0.5f, 0.5f}, Vector3{1.0f, 1.2f, 1.0f}, 0.42f,
+                          Vector3{1.0f, 1.0f, 1.0f}, 0.28f);
+    }
     if (Engine::GameObject* particles = levelupParticles.Get()) particles->SetActive(true);
     WriteRecord();
     HalvernTools::Haptic::Vibrate(HalvernTools::HapticType::Heavy);

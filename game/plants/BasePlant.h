@@ -13,8 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/entities/Entity.h"
-#include "kit/IValidatable.h"
+#include "game/ScaleTween.h"
 #include "game/plants/IPlant.h"
+#include "kit/IValidatable.h"
 
 namespace Pomvale {
 
@@ -67,6 +68,8 @@ protected:
 private:
     int _level = 0;
     float _growProgress = 0.0f;
+    // The pop-in of the level just reached; kept here so that its second step still runs.
+    ScaleTween levelUpTween;
     Engine::Entity entity = Engine::Entity::Null();
 };
 

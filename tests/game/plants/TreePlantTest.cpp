@@ -1,5 +1,7 @@
 #include "game/plants/TreePlant.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ECSGame/ECSUtils.h"
@@ -141,6 +143,22 @@ TEST(TreePlant, GrowingVibratesHeavily) {
     int heavy = 0;
     for (const auto& call : scene.game.devices.vibration->calls) heavy += call.milliseconds == 60 ? 1 : 0;
     EXPECT_EQ(heavy, 3);
+}
+
+TEST(TreePlant, ANewLevelPopsInStretchedAndSettlesAtItsFullSize) {
+    GrownTree scene;
+    const Engine::GameObject* level = scene.tree().activeGrowLevel.Get();
+    ASSERT_NE(level, nullptr);
+    float tallest = 0.0f;
+    for (int frame = 0; frame < 32; ++frame) {   // a second of 1/32 s frames
+        scene.game.Step();
+        tallest = std::max(tallest, level->transform().localScale().y);
+    }
+    EXPECT_GT(tallest, 1.15f) << "the pop-in stretches the level up first";
+    const Engine::Vector3 settled = level->transform().localScale();
+    EXPECT_FLOAT_EQ(settled.x, 1.0f);
+    EXPECT_FLOAT_EQ(settled.y, 1.0f) << "then it settles at its full size";
+    EXPECT_FLOAT_EQ(settled.z, 1.0f);
 }
 
 }  // namespace
