@@ -23,7 +23,11 @@ public:
     int targetFrameRate = -1;   // -1: the platform's default
     std::filesystem::path persistentDataPath;
     std::filesystem::path assetsPath;
-    bool vSync = true;
+    // Frames between two presented frames: 0 presents at once, 1 waits for every vertical sync.
+    int vSyncCount = 1;
+    // The graphics API in use: "Null" with no renderer, "OpenGLCore" once a window draws.
+    std::string graphicsDeviceType = "Null";
+    bool profilerEnabled = false;
 };
 
 class Application final {

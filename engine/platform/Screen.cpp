@@ -31,4 +31,29 @@ void Screen::SetSize(int width, int height) {
 
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
 
+Resolution Screen::currentResolution() {
+    const ScreenState& state = State();
+    return {state.width, state.height, state.refreshRate};
+}
+
+std::vector<Resolution> Screen::resolutions() {
+    const ScreenState& state = State();
+    if (state.displayResolutions.empty()) return {currentResolution()};
+    return state.displayResolutions;
+}
+
+bool Screen::fullScreen() { return State().fullScreen; }
+
+void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
+    ScreenState& state = State();
+    const Resolution wanted{width > 0 ? width : 1, height > 0 ? height : 1, refreshRate > 0 ? refreshRate : state.refreshRate};
+    state.fullScreen = fullScreen;
+    if (state.windowAttached) {
+        state.requestedResolution = wanted;
+        return;
+    }
+    SetSize(wanted.width, wanted.height);
+    state.orientation = wanted.height >= wanted.width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
 }  // namespace Engine

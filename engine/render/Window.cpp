@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -115,9 +116,30 @@ void Window::Attach(Runtime& runtime) {
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) screen.refreshRate = mode.refresh_rate;
     float dpi = 0.0f;
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) screen.dpi = dpi;
+    screen.displayResolutions.clear();
+    const int modes = display >= 0 ? SDL_GetNumDisplayModes(display) : 0;
+    for (int i = 0; i < modes; ++i) {
+        if (SDL_GetDisplayMode(display, i, &mode) == 0) screen.displayResolutions.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
+    screen.windowAttached = true;
+    runtime.application().graphicsDeviceType = "OpenGLCore";
+}
+
+void Window::ApplyRequestedResolution(Runtime& runtime) {
+    ScreenState& screen = runtime.screen();
+    if (!screen.requestedResolution) return;
+    const Resolution wanted = *screen.requestedResolution;
+    screen.requestedResolution.reset();
+    // The request is in pixels; the window is sized in the desktop's units.
+    const double unitsPerPixel = static_cast<double>(impl->metrics.windowWidth) / static_cast<double>(std::max(impl->metrics.drawableWidth, 1));
+    SDL_SetWindowSize(impl->window.get(), std::max(1, static_cast<int>(wanted.width * unitsPerPixel + 0.5)),
+                      std::max(1, static_cast<int>(wanted.height * unitsPerPixel + 0.5)));
+    impl->ReadMetrics();
+    SdlEventTranslator::ApplyScreenSize(runtime, impl->metrics);
 }
 
 bool Window::PumpEvents(Runtime& runtime) {
+    ApplyRequestedResolution(runtime);
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -162,7 +184,7 @@ std::vector<std::uint8_t> Window::ReadPixels() const {
 
 void Window::Present() {
     Runtime* runtime = Runtime::CurrentOrNull();
-    const int interval = runtime != nullptr && !runtime->application().vSync ? 0 : 1;
+    const int interval = runtime != nullptr ? runtime->application().vSyncCount : 1;
     if (interval != impl->appliedSwapInterval) {
         // Not every driver can change it (the offscreen one cannot); frame pacing still holds the rate.
         SDL_GL_SetSwapInterval(interval);
@@ -177,5 +199,6 @@ int Window::drawableWidth() const noexcept { return impl->metrics.drawableWidth;
 int Window::drawableHeight() const noexcept { return impl->metrics.drawableHeight; }
 const RenderStats& Window::renderStats() const noexcept { return impl->renderer->stats(); }
 std::uint32_t Window::windowId() const noexcept { return impl->metrics.windowId; }
+int Window::swapInterval() const noexcept { return impl->appliedSwapInterval; }
 
 }  // namespace Engine

@@ -34,7 +34,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Gives the runtime the window's facts: screen size and orientation, refresh rate, dpi.
+    // Gives the runtime the window's facts: screen size and orientation, refresh rate, dpi, the
+    // display's modes; from then on resolution requests wait for the window.
     void Attach(Runtime& runtime);
     // Takes every waiting event into the runtime; false once closing was asked for (the window
     // closed or the desktop asks the program to quit).
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] bool SaveScreenshot(const std::filesystem::path& file) const;
     // The frame just drawn (before Present) as RGB bytes, the top row first; waits for the drawing.
     [[nodiscard]] std::vector<std::uint8_t> ReadPixels() const;
-    // Shows the frame; first applies the application's vertical-sync switch when it changed.
+    // Shows the frame; first applies the application's vertical-sync count when it changed.
     void Present();
     // Shows a message box over the window and waits until the player closes it; false (with a
     // warning in the log) when the desktop has none to show, as offscreen.
@@ -57,12 +58,17 @@ public:
     [[nodiscard]] int drawableWidth() const noexcept;
     [[nodiscard]] int drawableHeight() const noexcept;
     [[nodiscard]] const RenderStats& renderStats() const noexcept;
+    // The swap interval last asked of the driver (the application's vertical-sync count); -2
+    // before the first frame was presented.
+    [[nodiscard]] int swapInterval() const noexcept;
     // SDL's id of the window, for code that sends it events (tests).
     [[nodiscard]] std::uint32_t windowId() const noexcept;
 
 private:
     struct Impl;
     explicit Window(std::unique_ptr<Impl> impl);
+    // Sizes the window to a resolution the game asked for (Screen::SetResolution).
+    void ApplyRequestedResolution(Runtime& runtime);
     std::unique_ptr<Impl> impl;
 };
 

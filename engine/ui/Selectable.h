@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,7 @@ class Selectable : public Component,
 public:
     bool interactable = true;
     Handle<Graphic> targetGraphic;
+    ColorBlock colors;
 
     // interactable, and every canvas group above lets controls be used.
     [[nodiscard]] bool IsInteractable() const;

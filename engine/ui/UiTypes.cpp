@@ -106,6 +106,14 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("right", &RectOffset::right)
         .Field("top", &RectOffset::top)
         .Field("bottom", &RectOffset::bottom);
+    registry.Struct<ColorBlock>("ColorBlock", "Engine.ColorBlock")
+        .Field("normalColor", &ColorBlock::normalColor)
+        .Field("highlightedColor", &ColorBlock::highlightedColor)
+        .Field("pressedColor", &ColorBlock::pressedColor)
+        .Field("selectedColor", &ColorBlock::selectedColor)
+        .Field("disabledColor", &ColorBlock::disabledColor)
+        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
+        .Field("fadeDuration", &ColorBlock::fadeDuration);
     registry.Struct<Dropdown::OptionData>("OptionData", "Engine.Dropdown+OptionData")
         .Field("text", &Dropdown::OptionData::text)
         .Field("image", &Dropdown::OptionData::image);
@@ -228,7 +236,8 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     // --- Controls and events ---
     registry.Class<Selectable, Component>("Selectable", "Engine.Selectable")
         .Field("interactable", &Selectable::interactable)
-        .Field("targetGraphic", &Selectable::targetGraphic);
+        .Field("targetGraphic", &Selectable::targetGraphic)
+        .Field("colors", &Selectable::colors);
     registry.Class<Button, Selectable>("Button", "Engine.Button");
     registry.Class<Toggle, Selectable>("Toggle", "Engine.Toggle")
         .Field("graphic", &Toggle::graphic)
