@@ -2,22 +2,36 @@
 
 #include "debug/BuildModesDebugView.h"
 #include "debug/ConfigDebugView.h"
-#include "debug/DebugPanelConfigEditor.h"
-#include "debug/DebugPanelParamEditor.h"
 #include "debug/DebugMenuEditor.h"
 #include "debug/DebugPanel.h"
+#include "debug/DebugPanelConfigEditor.h"
 #include "debug/DebugPanelItemView.h"
+#include "debug/DebugPanelParamEditor.h"
 #include "debug/DebugPanelSettings.h"
 #include "debug/DebugPanelTabView.h"
+#include "debug/DebugPerformanceSettings.h"
+#include "debug/DebugSceneObjectsDisabling.h"
+#include "debug/DebugScenePerformance.h"
+#include "debug/DebugSleeps.h"
 #include "debug/DebugStopTime.h"
 #include "debug/ECSCommonDebugView.h"
+#include "debug/FrameRateViews.h"
 #include "debug/FrameworkDebugViews.h"
 #include "debug/LanscapeDebugPanelView.h"
 #include "debug/LogEntryView.h"
 #include "debug/LogsCapturer.h"
 #include "debug/LogsDebugView.h"
+#include "debug/ModuleDebugViews.h"
 #include "debug/PasswordView.h"
+#include "debug/PerformanceBudgetDebugView.h"
+#include "debug/PerformanceBudgetManager.h"
+#include "debug/PerformanceStatsView.h"
+#include "debug/PerformanceTemplate.h"
 #include "debug/PlayPauseView.h"
+#include "debug/PomvaleDebugPanelTab.h"
+#include "debug/ResolutionViews.h"
+#include "debug/SceneDisablingView.h"
+#include "debug/ShowFPS.h"
 #include "debug/ToggleBind.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/ConfigExportImport.h"
@@ -195,6 +209,168 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("bonusButtonTemplate", &ECSCommonDebugView::bonusButtonTemplate)
         .Field("resetButton", &ECSCommonDebugView::resetButton)
         .Field("tutorialToggle", &ECSCommonDebugView::tutorialToggle);
+    // --- Section: toolkit module pages ---
+    registry.Class<TouchesDebugView, HVNModuleDebugPanel>("TouchesDebugView", "HalvernTools.DebugTools.TouchesDebugView")
+        .Field("debugCursorToggle", &TouchesDebugView::debugCursorToggle);
+    registry.Class<ShareDebugView, HVNModuleDebugPanel>("ShareDebugView", "HalvernTools.DebugTools.ShareDebugView")
+        .Field("sharedTextInput", &ShareDebugView::sharedTextInput)
+        .Field("sharedTitleInput", &ShareDebugView::sharedTitleInput)
+        .Field("shareButton", &ShareDebugView::shareButton);
+    registry.Class<InternetDebugView, DebugPanelItemView>("InternetDebugView", "HalvernTools.DebugTools.InternetDebugView")
+        .Field("input", &InternetDebugView::input);
+    registry.Class<WindowsDebugView, ECSModuleDebugPanel>("WindowsDebugView", "HalvernTools.DebugTools.WindowsDebugView")
+        .Field("closeWindows", &WindowsDebugView::closeWindows);
+    registry.Class<AdsDebugView, HVNModuleDebugPanel>("AdsDebugView", "HalvernTools.DebugTools.AdsDebugView")
+        .Field("maxSDKParent", &AdsDebugView::maxSDKParent)
+        .Field("gmaSDKParent", &AdsDebugView::gmaSDKParent)
+        .Field("rewardedAvailable", &AdsDebugView::rewardedAvailable)
+        .Field("interstitialAvailable", &AdsDebugView::interstitialAvailable)
+        .Field("bannerAvailable", &AdsDebugView::bannerAvailable)
+        .Field("mockedUnavailable", &AdsDebugView::mockedUnavailable)
+        .Field("adSourceTitle", &AdsDebugView::adSourceTitle)
+        .Field("rewardedSuccesses", &AdsDebugView::rewardedSuccesses)
+        .Field("rewardedFails", &AdsDebugView::rewardedFails)
+        .Field("interstitialSuccesses", &AdsDebugView::interstitialSuccesses)
+        .Field("internet", &AdsDebugView::internet)
+        .Field("realAds", &AdsDebugView::realAds)
+        .Field("mockedAds", &AdsDebugView::mockedAds)
+        .Field("omitAds", &AdsDebugView::omitAds);
+    registry.Class<RateAppAdvancedDebugView, ECSModuleDebugPanel>("RateAppAdvancedDebugView",
+                                                                  "HalvernTools.DebugTools.RateAppAdvancedDebugView")
+        .Field("timeoutButton", &RateAppAdvancedDebugView::timeoutButton)
+        .Field("label", &RateAppAdvancedDebugView::label);
+    registry.Class<LocalizationDebugView, HVNModuleDebugPanel>("LocalizationDebugView",
+                                                               "HalvernTools.DebugTools.LocalizationDebugView");
+
+    // --- Section: scene switchers ---
+    registry.Class<TransformView, Component>("TransformView", "HalvernTools.DebugTools.TransformView")
+        .Field("enabledCheckbox", &TransformView::enabledCheckbox)
+        .Field("nameLabel", &TransformView::nameLabel)
+        .Field("childCountLabel", &TransformView::childCountLabel)
+        .Field("toChildrenParent", &TransformView::toChildrenParent);
+    registry.Class<SceneDisablingView, Component>("SceneDisablingView", "HalvernTools.DebugTools.SceneDisablingView")
+        .Field("depthLabel", &SceneDisablingView::depthLabel)
+        .Field("pathLabel", &SceneDisablingView::pathLabel)
+        .Field("transformTemplate", &SceneDisablingView::transformTemplate)
+        .Field("viewsParent", &SceneDisablingView::viewsParent)
+        .Field("backParent", &SceneDisablingView::backParent);
+    registry.Class<ChromaKeyDebugView, HVNModuleDebugPanel>("ChromaKeyDebugView", "HalvernTools.DebugTools.ChromaKeyDebugView")
+        .Field("sceneDisabling", &ChromaKeyDebugView::sceneDisabling)
+        .Field("enabledCheckbox", &ChromaKeyDebugView::enabledCheckbox)
+        .Field("enabledParent", &ChromaKeyDebugView::enabledParent);
+    registry.Class<DisablableSceneObject, Component>("DisablableSceneObject", "HalvernTools.DebugTools.DisablableSceneObject")
+        .Field("nameOverride", &DisablableSceneObject::nameOverride);
+    registry.Class<DebugDisablerToggleView, Component>("DebugDisablerToggleView",
+                                                       "HalvernTools.DebugTools.DebugDisablerToggleView")
+        .Field("toggle", &DebugDisablerToggleView::toggle)
+        .Field("nameLabel", &DebugDisablerToggleView::nameLabel)
+        .Field("countLabel", &DebugDisablerToggleView::countLabel);
+    registry.Class<DebugSceneObjectsDisabling, Component>("DebugSceneObjectsDisabling",
+                                                          "HalvernTools.DebugTools.DebugSceneObjectsDisabling")
+        .Field("template", &DebugSceneObjectsDisabling::template_)
+        .Field("layout", &DebugSceneObjectsDisabling::layout);
+
+    // --- Section: scene performance switches ---
+    // The two lists share their fields through their base; the member pointers name the leaf class.
+    using Canvases = DebugCanvasPerformance;
+    using Cameras = DebugCamerasPerformance;
+    registry.Class<Canvases, Component>("DebugCanvasPerformance", "HalvernTools.DebugTools.DebugCanvasPerformance")
+        .Field("selector", static_cast<Engine::Handle<Engine::Dropdown> Canvases::*>(&Canvases::selector))
+        .Field("selectedOn", static_cast<Engine::Handle<Engine::Toggle> Canvases::*>(&Canvases::selectedOn))
+        .Field("status", static_cast<Engine::Handle<Engine::Label> Canvases::*>(&Canvases::status));
+    registry.Class<Cameras, Component>("DebugCamerasPerformance", "HalvernTools.DebugTools.DebugCamerasPerformance")
+        .Field("camerasSelector", static_cast<Engine::Handle<Engine::Dropdown> Cameras::*>(&Cameras::selector))
+        .Field("selectedOn", static_cast<Engine::Handle<Engine::Toggle> Cameras::*>(&Cameras::selectedOn))
+        .Field("status", static_cast<Engine::Handle<Engine::Label> Cameras::*>(&Cameras::status));
+    registry.Class<DebugControllersPerformance, Component>("DebugControllersPerformance",
+                                                           "HalvernTools.DebugTools.DebugControllersPerformance")
+        .Field("enableButton", &DebugControllersPerformance::enableButton)
+        .Field("disableButton", &DebugControllersPerformance::disableButton);
+    registry.Class<DebugComponentsPerformance, Component>("DebugComponentsPerformance",
+                                                          "HalvernTools.DebugTools.DebugComponentsPerformance")
+        .Field("enableButton", &DebugComponentsPerformance::enableButton)
+        .Field("disableButton", &DebugComponentsPerformance::disableButton);
+
+    // --- Section: performance budget and statistics ---
+    registry.Struct<PerformanceTemplateBudget>("PerformanceTemplateBudget", "HalvernTools.DebugTools.PerformanceTemplateBudget")
+        .Field("templateName", &PerformanceTemplateBudget::templateName)
+        .Field("budgetCount", &PerformanceTemplateBudget::budgetCount)
+        .Field("simulatedCount", &PerformanceTemplateBudget::simulatedCount);
+    registry.Class<PerformanceTemplate, Component>("PerformanceTemplate", "HalvernTools.DebugTools.PerformanceTemplate")
+        .Field("templateName", &PerformanceTemplate::templateName);
+    registry.Class<DebugPerformanceSettings, SettingsScriptableBase>("DebugPerformanceSettings",
+                                                                     "HalvernTools.DebugTools.DebugPerformanceSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("performanceBudgetTracking", &DebugPerformanceSettings::performanceBudgetTracking)
+        .Field("templatesBudget", &DebugPerformanceSettings::templatesBudget)
+        .Field("CPUPerformanceSimulatedSpending", &DebugPerformanceSettings::CPUPerformanceSimulatedSpending)
+        .Field("templatesSimulationDisp", &DebugPerformanceSettings::templatesSimulationDisp)
+        .Field("templatesSimulationDist", &DebugPerformanceSettings::templatesSimulationDist)
+        .Field("performanceTemplatesForSimulation", &DebugPerformanceSettings::performanceTemplatesForSimulation)
+        .Field("CPUPerformanceBudget", &DebugPerformanceSettings::CPUPerformanceBudget);
+    registry.Class<DebugPerformanceLocalSettings, SettingsScriptableBase>("DebugPerformanceLocalSettings",
+                                                                          "HalvernTools.DebugTools.DebugPerformanceLocalSettings")
+        .ClosedFrom<SettingsScriptableBase>()
+        .Field("cpuSpeed", &DebugPerformanceLocalSettings::cpuSpeed);
+    registry.Class<PerformanceBudgetManager, Component>("PerformanceBudgetManager",
+                                                        "HalvernTools.DebugTools.PerformanceBudgetManager");
+    registry.Class<CPUTimeMeasuringFirstComponent, Component>("CPUTimeMeasuringFirstComponent",
+                                                              "HalvernTools.DebugTools.CPUTimeMeasuringFirstComponent");
+    registry.Class<CPUTimeMeasuringLastComponent, Component>("CPUTimeMeasuringLastComponent",
+                                                             "HalvernTools.DebugTools.CPUTimeMeasuringLastComponent");
+    registry.Class<PerformanceDebugView, HVNModuleDebugPanel>("PerformanceDebugView", "HalvernTools.DebugTools.PerformanceDebugView");
+    registry.Class<PerformanceBudgetDebugView, Component>("PerformanceBudgetDebugView",
+                                                          "HalvernTools.DebugTools.PerformanceBudgetDebugView")
+        .Field("fps", &PerformanceBudgetDebugView::fps)
+        .Field("scripts", &PerformanceBudgetDebugView::scripts)
+        .Field("stateLabel", &PerformanceBudgetDebugView::stateLabel)
+        .Field("templateNameInput", &PerformanceBudgetDebugView::templateNameInput)
+        .Field("templateSimulatedCountInput", &PerformanceBudgetDebugView::templateSimulatedCountInput)
+        .Field("templateSimulatedDistanceInput", &PerformanceBudgetDebugView::templateSimulatedDistanceInput);
+    registry.Class<PerformanceStatsView, Component>("PerformanceStatsView", "HalvernTools.DebugTools.PerformanceStatsView")
+        .Field("text", &PerformanceStatsView::text)
+        .Field("updateInterval", &PerformanceStatsView::updateInterval);
+
+    // --- Section: frame, resolution and timing tools ---
+    registry.Class<ShowFPS, Component>("ShowFPS", "HalvernTools.DebugTools.ShowFPS")
+        .Field("updateInterval", &ShowFPS::updateInterval)
+        .Field("integrationPeriod", &ShowFPS::integrationPeriod)
+        .Field("text", &ShowFPS::text)
+        .Field("fpsToggle", &ShowFPS::fpsToggle)
+        .Field("showFPSParent", &ShowFPS::showFPSParent);
+    registry.Class<TargetFrameRateDebugView, HVNModuleDebugPanel>("TargetFrameRateDebugView",
+                                                                  "HalvernTools.DebugTools.TargetFrameRateDebugView");
+    registry.Class<TargetFrameRateView, Component>("TargetFrameRateView", "HalvernTools.DebugTools.TargetFrameRateView")
+        .Field("curr", &TargetFrameRateView::curr)
+        .Field("input", &TargetFrameRateView::input)
+        .Field("set", &TargetFrameRateView::set);
+    registry.Enum<HowToChangeFPS>("HowToChangeFPS", "HalvernTools.DebugTools.HowToChangeFPS",
+                                  {{"ApplicationTargetFrameRate", HowToChangeFPS::ApplicationTargetFrameRate},
+                                   {"Sleep", HowToChangeFPS::Sleep}});
+    registry.Class<TargetFrameRateEditorDebug, Component>("TargetFrameRateEditorDebug",
+                                                          "HalvernTools.DebugTools.TargetFrameRateEditorDebug")
+        .Field("how", &TargetFrameRateEditorDebug::how)
+        .Field("targetFrameRate", &TargetFrameRateEditorDebug::targetFrameRate);
+    registry.Class<VSyncView, Component>("VSyncView", "HalvernTools.DebugTools.VSyncView").Field("view", &VSyncView::view);
+    registry.Class<ResolutonView, Component>("ResolutonView", "HalvernTools.DebugTools.ResolutonView")
+        .Field("view", &ResolutonView::view);
+    registry.Class<ResolutionsDropdown, Component>("ResolutionsDropdown", "HalvernTools.DebugTools.ResolutionsDropdown")
+        .Field("dropdown", &ResolutionsDropdown::dropdown);
+    registry.Class<DebugSleeps, Component>("DebugSleeps", "HalvernTools.DebugTools.DebugSleeps");
+    registry.Class<DebugSleepsView, Component>("DebugSleepsView", "HalvernTools.DebugTools.DebugSleepsView")
+        .Field("curr", &DebugSleepsView::curr)
+        .Field("input", &DebugSleepsView::input)
+        .Field("set", &DebugSleepsView::set);
+    registry.Class<DebugShowResolution, Component>("DebugShowResolution", "HalvernTools.DebugTools.DebugShowResolution")
+        .Field("text", &DebugShowResolution::text)
+        .Field("canvas", &DebugShowResolution::canvas);
+    registry.Class<DebugShowDeviceModel, Component>("DebugShowDeviceModel", "HalvernTools.DebugTools.DebugShowDeviceModel");
+
+    // --- Section: the game's page ---
+    registry.Class<Pomvale::PomvaleDebugPanelTab, DebugPanelItemView>("PomvaleDebugPanelTab", "Pomvale.PomvaleDebugPanelTab")
+        .Field("cameraIndex", &Pomvale::PomvaleDebugPanelTab::cameraIndex)
+        .Field("skinSetButtons", &Pomvale::PomvaleDebugPanelTab::skinSetButtons)
+        .Field("changeSkinBtn", &Pomvale::PomvaleDebugPanelTab::changeSkinBtn);
 
     ClickCall::AddMethod<DebugPanel>("OnOpenPressed", &DebugPanel::OnOpenPressed);
     ClickCall::AddMethod<DebugPanel>("OnClosePressed", &DebugPanel::OnClosePressed);
@@ -220,6 +396,16 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     ClickCall::AddMethod<ECSCommonDebugView>("OnX1TimePressed", &ECSCommonDebugView::OnX1TimePressed);
     ClickCall::AddMethod<ECSCommonDebugView>("OnX2TimePressed", &ECSCommonDebugView::OnX2TimePressed);
     ClickCall::AddMethod<ECSCommonDebugView>("OnX4TimePressed", &ECSCommonDebugView::OnX4TimePressed);
+    ClickCall::AddMethod<SceneDisablingView>("OnToParentPressed", &SceneDisablingView::OnToParentPressed);
+    ClickCall::AddMethod<TransformView>("OnToChildrenPressed", &TransformView::OnToChildrenPressed);
+    ClickCall::AddMethod<PerformanceBudgetDebugView>("OnApplySimulatedCountPressed",
+                                                     &PerformanceBudgetDebugView::OnApplySimulatedCountPressed);
+    ClickCall::AddMethod<PerformanceBudgetDebugView>("OnSimulateAllBudgetTemplates",
+                                                     &PerformanceBudgetDebugView::OnSimulateAllBudgetTemplates);
+    ClickCall::AddMethod<PerformanceBudgetDebugView>("OnApplySimulatedTemplatesDist",
+                                                     &PerformanceBudgetDebugView::OnApplySimulatedTemplatesDist);
+    ClickCall::AddMethod<Pomvale::PomvaleDebugPanelTab>("PreviousCamera", &Pomvale::PomvaleDebugPanelTab::PreviousCamera);
+    ClickCall::AddMethod<Pomvale::PomvaleDebugPanelTab>("NextCamera", &Pomvale::PomvaleDebugPanelTab::NextCamera);
 }
 
 }  // namespace HalvernTools::DebugTools

@@ -24,6 +24,17 @@ bool DropPlus(std::string_view& text) {
 }
 
 template <class T>
+bool ParseInteger(std::string_view text, T& value) {
+    text = Trimmed(text);
+    if (!DropPlus(text)) return false;
+    T parsed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    value = parsed;
+    return true;
+}
+
+template <class T>
 std::string Shortest(T value) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -32,15 +43,8 @@ std::string Shortest(T value) {
 
 }  // namespace
 
-bool ParseWhole(std::string_view text, int& value) {
-    text = Trimmed(text);
-    if (!DropPlus(text)) return false;
-    int parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (error != std::errc() || end != text.data() + text.size()) return false;
-    value = parsed;
-    return true;
-}
+bool ParseWhole(std::string_view text, int& value) { return ParseInteger(text, value); }
+bool ParseWhole(std::string_view text, std::int64_t& value) { return ParseInteger(text, value); }
 
 bool ParseNumber(std::string_view text, float& value) {
     text = Trimmed(text);

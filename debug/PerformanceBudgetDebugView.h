@@ -1,0 +1,60 @@
+#pragma once
+
+// The Performance page of the developer panel (PerformanceDebugView, a whole tab) and its view:
+// the live counts of budgeted templates against their budgets, the CPU speed, the frame rate and
+// the CPU items spent per frame, and the load simulation controls. The name "CPU" (any case)
+// in the template name input stands for the simulated CPU spending. Calibrates the CPU speed
+// when it is created while the speed is unknown. Typed numbers that do not parse are logged and
+// change nothing.
+
+#include <string>
+
+#include "debug/DebugPanelItemView.h"
+#include "debug/DebugScenePerformance.h"
+#include "debug/ShowFPS.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+
+namespace HalvernTools::DebugTools {
+
+class PerformanceDebugView final : public HVNModuleDebugPanel {
+public:
+    [[nodiscard]] std::string tab() const override { return "Performance"; }
+    [[nodiscard]] std::string module() const override { return "DEBUG_PERFORMANCE"; }
+    [[nodiscard]] bool wholeTab() const override { return true; }
+    void OnDebugPanelAwake() override;
+};
+
+class PerformanceBudgetDebugView final : public Engine::Component {
+public:
+    Engine::Handle<ShowFPS> fps;
+    Engine::Handle<DebugComponentsPerformance> scripts;
+    Engine::Handle<Engine::Label> stateLabel;
+    Engine::Handle<Engine::InputField> templateNameInput;
+    Engine::Handle<Engine::InputField> templateSimulatedCountInput;
+    Engine::Handle<Engine::InputField> templateSimulatedDistanceInput;
+    std::string shownStateString;
+
+    // The state text: a header line, one line per counted template, the CPU speed.
+    [[nodiscard]] static std::string StateText();
+    // The two lines under it: the frame rate and the CPU items spent.
+    [[nodiscard]] std::string FrameText() const;
+
+    void Awake() override;
+    void OnEnable() override { UpdateState(); }
+    void Update() override;
+
+    void OnApplySimulatedCountPressed();
+    void OnSimulateAllBudgetTemplates();
+    void OnApplySimulatedTemplatesDist();
+    // 1000 / the counter's rate; 0 when it has no rate yet.
+    [[nodiscard]] float GetFrameMS() const;
+
+private:
+    void UpdateState();
+    std::string label;
+};
+
+}  // namespace HalvernTools::DebugTools

@@ -1,0 +1,181 @@
+#include "debug/PerformanceBudgetManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "debug/DebugPerformanceSettings.h"
+#include "debug/PerformanceTemplate.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/time/Random.h"
+#include "foundation/BuildMode.h"
+#include "foundation/UtilsRandom.h"
+
+namespace HalvernTools::DebugTools {
+namespace {
+
+constexpr std::int64_t ticksPerSecond = 10'000'000;
+
+// A point inside the unit sphere, by rejection from the cube around it.
+Engine::Vector3 InsideUnitSphere() {
+    Engine::Random& random = Engine::Random::Global();
+    for (int tries = 0; tries < 64; ++tries) {
+        const Engine::Vector3 point(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+        if (point.sqrMagnitude() <= 1.0f) return point;
+    }
+    return Engine::Vector3::zero;
+}
+
+}  // namespace
+
+float PerformanceBudgetManager::GetCPUItemsSpent() {
+    const DebugPerformanceLocalSettings& local = DebugPerformanceLocalSettings::instance();
+    if (!local.CPUSpeedKnown()) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(Engine::Mathf::RoundToInt(static_cast<double>(scriptsMSPerFrame) * 0.001 * local.CPUSpeed()));
+}
+
+void PerformanceBudgetManager::DummyOperation() {
+    for (int i = 0; i < 100; ++i) {
+        const float r = static_cast<float>(Utils::Random(10, 1000));
+        const float x = std::sin(std::pow(std::sqrt(r), 2.4f));
+        dummyCount = x * x + x * 32.0f / (x / 3.0f);
+    }
+}
+
+void PerformanceBudgetManager::CalcCPUSpeed(const std::function<std::int64_t()>& clock, double backstopSeconds) {
+    const auto now = [&clock] { return clock ? clock() : Engine::Stopwatch::GetTimestampTicks(); };
+    const std::int64_t backstop = static_cast<std::int64_t>(backstopSeconds * static_cast<double>(ticksPerSecond));
+    const Engine::Stopwatch real = Engine::Stopwatch::StartNew();
+    const std::int64_t start = now();
+    std::int64_t elapsed = 0;
+    std::int64_t n = 0;
+    while (elapsed < ticksPerSecond && real.ElapsedTicks() < backstop) {
+        DummyOperation();
+        ++n;
+        elapsed = now() - start;
+    }
+    if (elapsed <= 0) {
+        Engine::Log::Error("PerformanceBudgetManager: the clock showed no time passing over %lld dummy operations; the CPU speed stays unknown",
+                           static_cast<long long>(n));
+        return;
+    }
+    DebugPerformanceLocalSettings::instance().cpuSpeed =
+        static_cast<double>(n) / (static_cast<double>(elapsed) / static_cast<double>(ticksPerSecond));
+}
+
+void PerformanceBudgetManager::Awake() {
+    ComponentSingleton::Awake();
+    if (IsDuplicate()) return;
+    if (gameObject().GetComponent<CPUTimeMeasuringFirstComponent>() == nullptr) gameObject().AddComponent<CPUTimeMeasuringFirstComponent>();
+    if (gameObject().GetComponent<CPUTimeMeasuringLastComponent>() == nullptr) gameObject().AddComponent<CPUTimeMeasuringLastComponent>();
+}
+
+void PerformanceBudgetManager::OnDestroy() { ComponentSingleton::OnDestroy(); }
+
+void PerformanceBudgetManager::OnEnable() { UpdateSimulatedTemplates(); }
+
+void PerformanceBudgetManager::Update() { CheckBudgets(Engine::Time::deltaTime()); }
+
+void PerformanceBudgetManager::CheckBudgets(float delta) {
+    if (!BuildModeSettings::develop() || !DebugPerformanceSettings::instance().performanceBudgetTracking) return;
+    if (!templatesBudgetExceededErrorWritten) CheckTemplates(delta);
+    SimulateCPU();
+    if (!cpuBudgetExceededErrorWritten) CheckCPU();
+}
+
+void PerformanceBudgetManager::CheckTemplates(float delta) {
+    remainingToCheckTemplates -= delta;
+    if (remainingToCheckTemplates > 0.0f) return;
+    remainingToCheckTemplates = TemplatesCheckInterval;
+    const DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
+    for (const auto& [name, count] : PerformanceTemplate::shownCounts()) {
+        const int budget = settings.GetBudget(name);
+        if (budget >= count) continue;
+        Engine::Log::Error("Template %s is shown %d times, over its budget of %d. Performance problems inbound", name.c_str(),
+                           count, budget);
+        templatesBudgetExceededErrorWritten = true;
+    }
+}
+
+void PerformanceBudgetManager::SimulateCPU() {
+    const std::int64_t spending = DebugPerformanceSettings::instance().CPUPerformanceSimulatedSpending;
+    for (std::int64_t i = 0; i < spending; ++i) DummyOperation();
+}
+
+void PerformanceBudgetManager::CheckCPU() {
+    const float spent = GetCPUItemsSpent();
+    const std::int64_t budget = DebugPerformanceSettings::instance().CPUPerformanceBudget;
+    // NaN (no calibration) is never above the budget.
+    if (!(spent > static_cast<float>(budget))) return;
+    cpuBudgetExceededErrorWritten = true;
+    Engine::Log::Error("CPU budget exceeded (%s/%lld)", std::to_string(static_cast<long long>(spent)).c_str(),
+                       static_cast<long long>(budget));
+}
+
+void PerformanceBudgetManager::UpdateCPUPerformance() {
+    SimulateCPU();
+    if (!cpuBudgetExceededErrorWritten) CheckCPU();
+}
+
+void PerformanceBudgetManager::AddFrameScriptsMS(std::int64_t ms) {
+    lastFrameScriptsElapsedMS = ms;
+    framesMS[framesNext] = ms;
+    framesNext = (framesNext + 1) % framesKept;
+    if (framesCount < framesKept) ++framesCount;
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < framesCount; ++i) sum += framesMS[i];
+    scriptsMSPerFrame = static_cast<float>(sum) / static_cast<float>(framesCount);
+}
+
+void PerformanceBudgetManager::UpdateSimulatedTemplates() {
+    DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
+    Engine::Camera* camera = Engine::Camera::main();
+    for (const PerformanceTemplateBudget& entry : settings.templatesBudget) {
+        auto& list = simulatedTemplates[entry.templateName];
+        std::erase_if(list, [](const Engine::Handle<Engine::GameObject>& instance) { return !instance; });
+        const std::size_t wanted = static_cast<std::size_t>(std::max(entry.simulatedCount, 0));
+        while (list.size() > wanted) {
+            Engine::Runtime::Current().Destroy(list.front().Get());
+            list.erase(list.begin());
+        }
+        if (list.size() < wanted) {
+            const PerformanceTemplate* original = nullptr;
+            for (const auto& candidate : settings.performanceTemplatesForSimulation) {
+                if (candidate && candidate->templateName == entry.templateName) {
+                    original = candidate.Get();
+                    break;
+                }
+            }
+            if (original == nullptr || camera == nullptr) {
+                Engine::Log::Error("PerformanceBudgetManager: cannot simulate %s: %s", entry.templateName.c_str(),
+                                   original == nullptr ? "no template of that name to simulate" : "no main camera");
+                continue;
+            }
+            while (list.size() < wanted) {
+                list.emplace_back(&Engine::Instantiate(original->gameObject(), &camera->transform()));
+            }
+        }
+        for (const auto& instance : list) {
+            const Engine::Vector3 local =
+                (Engine::Vector3(0.0f, 0.0f, 1.0f) + InsideUnitSphere() * settings.templatesSimulationDisp) * settings.templatesSimulationDist;
+            instance->transform().SetLocalPosition(local);
+        }
+    }
+}
+
+void CPUTimeMeasuringFirstComponent::Update() {
+    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>()) manager->scriptsTotalSW.Restart();
+}
+
+void CPUTimeMeasuringLastComponent::LateUpdate() {
+    PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>();
+    if (manager == nullptr) return;
+    manager->scriptsTotalSW.Stop();
+    manager->AddFrameScriptsMS(manager->scriptsTotalSW.ElapsedMilliseconds());
+}
+
+}  // namespace HalvernTools::DebugTools

@@ -1,0 +1,89 @@
+#pragma once
+
+// Watches two budgets in develop builds with performanceBudgetTracking on, each error written at
+// most once a run: the live instances of budgeted templates (checked every 3 s of game time; a
+// template without a budget entry has budget 0) and the script time per frame in CPU items, once
+// the CPU speed is calibrated. It also simulates load: extra instances of budgeted templates in
+// front of the main camera and extra dummy work every frame. The script time of a frame runs from
+// the first marker's frame step to the last marker's after-all-updates step; the markers sit on
+// the manager's own object, so they time the scripts that the engine steps after it.
+// A persistent singleton; main thread only. Calibration holds the main thread for about a second.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/time/Stopwatch.h"
+#include "foundation/ComponentSingleton.h"
+
+namespace HalvernTools::DebugTools {
+
+class PerformanceBudgetManager final : public ComponentSingleton<PerformanceBudgetManager> {
+public:
+    static constexpr float TemplatesCheckInterval = 3.0f;
+    static constexpr std::size_t framesKept = 100;
+    // One calibration never runs longer than this on the real clock, whatever its own clock says.
+    static constexpr double calibrationBackstopSeconds = 3.0;
+
+    float remainingToCheckTemplates = 0.0f;
+    bool templatesBudgetExceededErrorWritten = false;
+    bool cpuBudgetExceededErrorWritten = false;
+    Engine::Stopwatch scriptsTotalSW;
+    Engine::Stopwatch simulationSW;
+    float dummyCount = 0.0f;
+    std::map<std::string, std::vector<Engine::Handle<Engine::GameObject>>> simulatedTemplates;
+
+    static inline std::int64_t lastFrameScriptsElapsedMS = 0;
+    static inline float scriptsMSPerFrame = 0.0f;
+
+    // NaN while the CPU speed is not calibrated; else RoundToInt(scriptsMSPerFrame x 0.001 x speed).
+    [[nodiscard]] static float GetCPUItemsSpent();
+
+    // Counts dummy operations for one second of clock (100-ns ticks; empty: the monotonic
+    // clock) and stores the speed in the local settings. A clock that shows no time passing
+    // leaves the speed uncalibrated, with an error in the log; the backstop (real seconds) ends
+    // the count when the clock does not reach a second.
+    void CalcCPUSpeed(const std::function<std::int64_t()>& clock = {},
+                      double backstopSeconds = calibrationBackstopSeconds);
+    // One CPU item of dummy work.
+    void DummyOperation();
+    void UpdateSimulatedTemplates();
+    void UpdateCPUPerformance();
+    // Budget checks of one frame, delta seconds of game time (what the frame step does).
+    void CheckBudgets(float delta);
+    // The last marker's step: the frame's script time in whole milliseconds.
+    void AddFrameScriptsMS(std::int64_t ms);
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void CheckTemplates(float delta);
+    void SimulateCPU();
+    void CheckCPU();
+
+    std::array<std::int64_t, framesKept> framesMS{};   // a ring of the last frames' script times
+    std::size_t framesCount = 0;
+    std::size_t framesNext = 0;
+};
+
+// Markers without fields: the first starts the frame's script time, the last ends it.
+class CPUTimeMeasuringFirstComponent final : public Engine::Component {
+public:
+    void Update() override;
+};
+
+class CPUTimeMeasuringLastComponent final : public Engine::Component {
+public:
+    void LateUpdate() override;
+};
+
+}  // namespace HalvernTools::DebugTools
