@@ -54,6 +54,17 @@ inline void RegisterTypes(Engine::TypeRegistry& registry) {
         .Field("priority", &TestPage::priority);
 }
 
+// A component on a new object whose fields setup fills before the object wakes.
+template <class T, class F>
+T& Awoken(const std::string& name, F&& setup, Engine::Transform* parent = nullptr) {
+    Engine::GameObject& object = Engine::GameObject::Create(name, parent);
+    object.SetActive(false);
+    T& component = object.AddComponent<T>();
+    setup(component);
+    object.SetActive(true);
+    return component;
+}
+
 inline TestSupport::EngineFixtureOptions Options() {
     TestSupport::EngineFixtureOptions options;
     options.registerTypes = RegisterTypes;

@@ -1,0 +1,178 @@
+#include "debug/DebugScenePerformance.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "debug/DebugPanel.h"
+#include "engine/core/Time.h"
+#include "game/beds/PlantSlotsView.h"
+#include "game/plants/PlantsManager.h"
+#include "tests/debug/DebugTestScene.h"
+#include "tests/game/GameFixture.h"
+#include "tests/game/GardenScene.h"
+
+namespace {
+
+using namespace HalvernTools::DebugTools;
+using DebugTests::Awoken;
+using testing::ElementsAre;
+
+std::vector<std::string> Options(const Engine::Dropdown& dropdown) {
+    std::vector<std::string> texts;
+    for (const auto& option : dropdown.options) texts.push_back(option.text);
+    return texts;
+}
+
+// The switch's dropdown, toggle and status label on a panel canvas.
+template <class T>
+T& MakeSwitch(Engine::Canvas& panel) {
+    Engine::Dropdown& dropdown = TestSupport::MakeImageRect("Selector", panel.transform()).gameObject().AddComponent<Engine::Dropdown>();
+    Engine::Toggle& toggle = TestSupport::MakeImageRect("On", panel.transform()).gameObject().AddComponent<Engine::Toggle>();
+    Engine::Label& status = TestSupport::MakeRect("Status", panel.transform()).gameObject().AddComponent<Engine::Label>();
+    return Awoken<T>(
+        "Switch",
+        [&](T& view) {
+            view.selector = &dropdown;
+            view.selectedOn = &toggle;
+            view.status = &status;
+        },
+        &panel.transform());
+}
+
+TEST(DebugCanvasPerformance, SwitchesTheChosenRootCanvasOffAndOn) {
+    TestSupport::EngineFixture engine{DebugTests::Options()};
+    Engine::Canvas& hud = TestSupport::MakeCanvas("Hud");
+    TestSupport::MakeCanvas("Popup");
+    TestSupport::MakeCanvas("ShopTemplate");
+    Engine::GameObject& nestedHolder = TestSupport::MakeRect("Nested", hud.transform()).gameObject();
+    nestedHolder.AddComponent<Engine::Canvas>();
+    Engine::Canvas& panel = TestSupport::MakeCanvas("Panel");
+    auto& canvases = MakeSwitch<DebugCanvasPerformance>(panel);
+
+    EXPECT_THAT(Options(*canvases.selector), ElementsAre("Hud on", "Popup on", "Panel on"));
+    EXPECT_EQ(canvases.status->text, "3 canvases, 3 enabled");
+    canvases.selector->SetValue(1);
+    EXPECT_TRUE(canvases.selectedOn->isOn());
+    canvases.selectedOn->SetIsOn(false);
+    EXPECT_THAT(Options(*canvases.selector), ElementsAre("Hud on", "Popup off", "Panel on"));
+    EXPECT_EQ(canvases.status->text, "3 canvases, 2 enabled");
+    EXPECT_EQ(canvases.selector->value(), 1) << "the selection stays";
+    canvases.gameObject().SetActive(false);
+    canvases.gameObject().SetActive(true);
+    EXPECT_EQ(canvases.selector->value(), 1) << "and stays across refreshes";
+    canvases.selectedOn->SetIsOn(true);
+    EXPECT_THAT(Options(*canvases.selector), ElementsAre("Hud on", "Popup on", "Panel on"));
+    EXPECT_EQ(canvases.status->text, "3 canvases, 3 enabled");
+}
+
+TEST(DebugCamerasPerformance, ListsEveryCameraAndSwitchesOne) {
+    TestSupport::EngineFixture engine{DebugTests::Options()};
+    Engine::Camera& main = Engine::GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
+    Engine::GameObject& off = Engine::GameObject::Create("Minimap");
+    off.AddComponent<Engine::Camera>();
+    off.SetActive(false);
+    Engine::Canvas& panel = TestSupport::MakeCanvas("Panel");
+    auto& cameras = MakeSwitch<DebugCamerasPerformance>(panel);
+    EXPECT_THAT(Options(*cameras.selector), ElementsAre("Main Camera on", "Minimap off"));
+    EXPECT_EQ(cameras.status->text, "2 cameras, 1 enabled");
+    cameras.selectedOn->SetIsOn(true);    // the chosen one is the first, already on
+    cameras.selectedOn->SetIsOn(false);
+    EXPECT_FALSE(main.gameObject().activeSelf());
+    EXPECT_FALSE(main.enabled());
+    EXPECT_EQ(cameras.status->text, "2 cameras, 0 enabled");
+    cameras.selector->SetValue(1);
+    cameras.selectedOn->SetIsOn(true);
+    EXPECT_THAT(Options(*cameras.selector), ElementsAre("Main Camera off", "Minimap on"));
+}
+
+TEST(DebugCamerasPerformance, AChangeWithNoValidSelectionDoesNothing) {
+    TestSupport::EngineFixture engine{DebugTests::Options()};
+    Engine::Canvas& panel = TestSupport::MakeCanvas("Panel");
+    auto& cameras = MakeSwitch<DebugCamerasPerformance>(panel);
+    EXPECT_EQ(cameras.status->text, "0 cameras, 0 enabled");
+    cameras.selectedOn->SetIsOn(true);
+    cameras.selector->SetValue(3);
+    EXPECT_TRUE(cameras.cams().empty());
+}
+
+// The running garden with the root, and a developer panel whose performance page holds the
+// controller and script switches.
+struct RunningGarden {
+    GameTests::GameFixture game;
+    Pomvale::PomvaleRoot& root = game.MakeRoot();
+    GameTests::Garden garden = GameTests::MakeGarden();
+    Engine::Canvas& panelCanvas = TestSupport::MakeCanvas("DebugPanel");
+    DebugPanel& panel = panelCanvas.gameObject().AddComponent<DebugPanel>();
+    Engine::Button& enable = TestSupport::MakeImageRect("Enable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
+    Engine::Button& disable = TestSupport::MakeImageRect("Disable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
+
+    RunningGarden() { game.Step(2); }
+
+    template <class T>
+    T& Switch() {
+        return Awoken<T>(
+            "Switch",
+            [this](T& view) {
+                view.enableButton = &enable;
+                view.disableButton = &disable;
+            },
+            &panelCanvas.transform());
+    }
+};
+
+TEST(DebugControllersPerformance, StopsAndResumesTheRootsLoop) {
+    RunningGarden scene;
+    auto& controllers = scene.Switch<DebugControllersPerformance>();
+    EXPECT_FALSE(scene.enable.gameObject().activeSelf());
+    EXPECT_TRUE(scene.disable.gameObject().activeSelf());
+
+    scene.disable.onClick.Invoke();
+    EXPECT_TRUE(scene.enable.gameObject().activeSelf());
+    EXPECT_FALSE(scene.disable.gameObject().activeSelf());
+    const float rootTime = scene.root.time();
+    const float engineTime = Engine::Time::time();
+    scene.game.Step(20);
+    EXPECT_FLOAT_EQ(scene.root.time(), rootTime) << "the root's clock stands still";
+    EXPECT_GT(Engine::Time::time(), engineTime) << "the engine's goes on";
+
+    controllers.SetControllersEnabled(true);
+    scene.game.Step(20);
+    EXPECT_GT(scene.root.time(), rootTime);
+    EXPECT_FALSE(scene.enable.gameObject().activeSelf());
+}
+
+TEST(DebugComponentsPerformance, SwitchesTheGardensScriptsOffAndAllBackOn) {
+    RunningGarden scene;
+    Pomvale::PlantsManager& plants = *scene.garden.plants;
+    plants.SetEnabled(false);   // off before: switched back on too
+    auto& scripts = scene.Switch<DebugComponentsPerformance>();
+    EXPECT_TRUE(scripts.componentsEnabled());
+
+    scene.disable.onClick.Invoke();
+    EXPECT_FALSE(scripts.componentsEnabled());
+    EXPECT_FALSE(scene.root.enabled());
+    EXPECT_FALSE(scene.garden.beds->enabled());
+    EXPECT_TRUE(scene.panel.enabled()) << "the panel keeps working";
+    EXPECT_TRUE(scripts.enabled());
+    EXPECT_TRUE(scene.enable.gameObject().activeSelf());
+    const float rootTime = scene.root.time();
+    scene.game.Step(10);
+    EXPECT_FLOAT_EQ(scene.root.time(), rootTime);
+
+    // Destroyed while off: skipped when switching back on.
+    Engine::Runtime::Current().Destroy(&scene.garden.store->gameObject());
+    scene.game.Step(1);
+    scene.enable.onClick.Invoke();
+    EXPECT_TRUE(scripts.componentsEnabled());
+    EXPECT_TRUE(scene.root.enabled());
+    EXPECT_TRUE(scene.garden.beds->enabled());
+    EXPECT_TRUE(plants.enabled());
+    scene.game.Step(10);
+    EXPECT_GT(scene.root.time(), rootTime) << "nothing lost: the game goes on";
+    EXPECT_FALSE(scene.garden.store) << "the destroyed store stays gone";
+}
+
+}  // namespace
