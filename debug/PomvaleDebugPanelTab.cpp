@@ -23,13 +23,16 @@ int Wrapped(long long index, int count) {
 
 void PomvaleDebugPanelTab::ChangeCameraIndex(int index) {
     const int step = std::clamp(index, -1, 1);
+    HcUtils::CameraSwitch* cameras = HcUtils::CameraSwitch::instance();
+    // The scene's own list when it has one, so an index never points past its cameras.
+    const int count = cameras != nullptr && !cameras->cameras.empty() ? static_cast<int>(cameras->cameras.size()) : camerasCount;
     // A config missing from the scene counts as index 0 and keeps nothing.
     PomvaleGeneralConfig* config = PomvaleGeneralConfig::instance();
     const int stored = config != nullptr ? config->CameraIndex : 0;
-    const int next = Wrapped(static_cast<long long>(stored) + step + camerasCount, camerasCount);
+    const int next = Wrapped(static_cast<long long>(stored) + step + count, count);
     if (config != nullptr) config->CameraIndex = next;
     if (Engine::Label* label = cameraIndex.Get()) label->text = std::to_string(next);
-    if (HcUtils::CameraSwitch* cameras = HcUtils::CameraSwitch::instance()) cameras->ActivateCamera(next);
+    if (cameras != nullptr) cameras->ActivateCamera(next);
 }
 
 void PomvaleDebugPanelTab::SetSkinSet(int index) {

@@ -2,9 +2,10 @@
 
 // The game's own page of the developer panel (tab "HC"): steps through the garden's five virtual
 // cameras (the index is PomvaleGeneralConfig.CameraIndex, so it is balance data), switches the
-// theme set and cycles the character's money skin. A stored camera index outside 0 ... 4
-// (negative included) is brought into range when the page shows it. The selected theme-set
-// button is green (normal and selected colours), the others white.
+// theme set and cycles the character's money skin. Indices wrap over the camera switch's list
+// (five cameras; without a switch, five), and a stored index outside it (negative included) is
+// brought into range when the page shows it. The selected theme-set button is green (normal and
+// selected colours), the others white.
 
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
 
     [[nodiscard]] HalvernTools::DebugTools::DebugPanelPlace whereToShow() const override { return {"HC", "HC"}; }
 
-    // index is a step, clamped to -1 ... 1: the new index is (CameraIndex + step + 5) mod 5.
+    // index is a step, clamped to -1 ... 1: the new index is (CameraIndex + step + n) mod n over
+    // the n cameras.
     void ChangeCameraIndex(int index);
     // The template's previous and next buttons (ChangeCameraIndex with -1 and +1).
     void PreviousCamera() { ChangeCameraIndex(-1); }

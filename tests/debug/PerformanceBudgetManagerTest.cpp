@@ -58,12 +58,12 @@ TEST(PerformanceBudgetManager, AnInstanceEnabledLaterIsFoundAtTheNextCheck) {
     scene.AddInstance("Tree");
     (void)scene.manager();
     TestSupport::LogCapture log;
-    scene.engine.StepFrame(0.5f);
+    scene.engine.StepFrame(0.1f);
     EXPECT_TRUE(log.Errors().empty());
     scene.AddInstance("Tree");
-    scene.engine.StepSeconds(2.0f, 0.5f);
+    scene.engine.StepSeconds(2.5f, 0.1f);
     EXPECT_TRUE(log.Errors().empty()) << "the next check is 3 s after the first";
-    scene.engine.StepSeconds(1.0f, 0.5f);
+    scene.engine.StepSeconds(0.6f, 0.1f);
     EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("Tree is shown 2 times, over its budget of 1")));
     EXPECT_EQ(PerformanceTemplate::GetCount("Tree"), 2);
     EXPECT_EQ(PerformanceTemplate::GetCount("Never"), 0);

@@ -31,12 +31,12 @@ struct TabScene {
     Engine::Canvas& canvas = TestSupport::MakeCanvas("Panel");
     PomvaleDebugPanelTab* page = nullptr;
 
-    explicit TabScene(int storedIndex = 0, bool withCameras = true) {
+    explicit TabScene(int storedIndex = 0, int virtualCameras = 5) {
         Pomvale::PomvaleGeneralConfig::instance()->CameraIndex = storedIndex;
-        if (withCameras) {
-            cameras = &Awoken<HcUtils::CameraSwitch>("Cameras", [](HcUtils::CameraSwitch& cameraSwitch) {
+        if (virtualCameras > 0) {
+            cameras = &Awoken<HcUtils::CameraSwitch>("Cameras", [virtualCameras](HcUtils::CameraSwitch& cameraSwitch) {
                 cameraSwitch.gameObject().AddComponent<Engine::Camera>();
-                for (int i = 0; i < 5; ++i) {
+                for (int i = 0; i < virtualCameras; ++i) {
                     Engine::GameObject::Create("Virtual" + std::to_string(i), &cameraSwitch.transform())
                         .AddComponent<Engine::VirtualCamera>();
                 }
@@ -111,10 +111,20 @@ TEST(PomvaleDebugPanelTab, StartingShowsTheStoredCameraWithoutChangingIt) {
 }
 
 TEST(PomvaleDebugPanelTab, WithoutACameraSwitchTheIndexStillChanges) {
-    TabScene scene(4, false);
+    TabScene scene(4, 0);
     scene.page->NextCamera();
     EXPECT_EQ(scene.Stored(), 0);
     EXPECT_EQ(scene.page->cameraIndex->text, "0");
+    scene.page->PreviousCamera();
+    EXPECT_EQ(scene.Stored(), 4) << "five cameras are assumed";
+}
+
+TEST(PomvaleDebugPanelTab, IndicesWrapOverTheScenesOwnCameras) {
+    TabScene scene(3, 2);
+    EXPECT_EQ(scene.Stored(), 1);
+    EXPECT_EQ(scene.ActiveCameras(), (std::vector<bool>{false, true}));
+    scene.page->NextCamera();
+    EXPECT_EQ(scene.ActiveCameras(), (std::vector<bool>{true, false}));
 }
 
 TEST(PomvaleDebugPanelTab, ThemeSetButtonsSwitchSetsAndMarkTheActiveOne) {
