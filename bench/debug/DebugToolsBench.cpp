@@ -58,7 +58,11 @@ struct Garden {
         for (Engine::GameObject* object : engine.runtime().AllGameObjects()) {
             if (!object->activeInHierarchy()) continue;
             const std::string name = object->transform().root().gameObject().name();
-            object->AddComponent<PerformanceTemplate>().templateName = name;
+            // Added enabled, so counted under no name at first: switching it off and on recounts it.
+            auto& marker = object->AddComponent<PerformanceTemplate>();
+            marker.SetEnabled(false);
+            marker.templateName = name;
+            marker.SetEnabled(true);
             ++marked;
             if (settings.GetBudget(name) == 0) settings.templatesBudget.push_back({name, 100000, 0});
         }
