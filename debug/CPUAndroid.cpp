@@ -1,51 +1,13 @@
 #include "debug/CPUAndroid.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "debug/detail/ProcFile.h"
 
 namespace HalvernTools::DebugTools {
 namespace {
-
-struct Counters {
-    std::uint64_t busy = 0;
-    std::uint64_t idle = 0;
-};
-
-std::optional<std::uint64_t> ParseCounter(std::string_view field) {
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<Counters> ParseSummary(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.find("cpu") == std::string_view::npos) continue;
-        if (line.size() < 4) return std::nullopt;
-        line.remove_prefix(4);
-        // user, nice, system, idle, iowait, irq, softirq
-        std::array<std::uint64_t, 7> fields{};
-        for (std::uint64_t& field : fields) {
-            const std::optional<std::uint64_t> value = ParseCounter(detail::NextField(line));
-            if (!value) return std::nullopt;
-            field = *value;
-        }
-        Counters counters{0, fields[3]};
-        for (const std::size_t busy : {0u, 1u, 2u, 4u, 5u, 6u}) {
-            if (__builtin_add_overflow(counters.busy, fields[busy], &counters.busy)) return std::nullopt;
-        }
-        return counters;
-    }
-    return std::nullopt;
-}
 
 // The busy share in whole percent, rounded down.
 int BusyPercent(std::uint64_t busy, std::uint64_t total) {
@@ -61,7 +23,7 @@ CpuReading CPUAndroid::Read(const std::filesystem::path& path) {
     // The summary line comes first; the per-core lines after it are never needed.
     std::array<char, 16384> buffer;
     const std::optional<std::string_view> text = detail::ReadSmallFile(path, buffer);
-    const std::optional<Counters> counters = text ? ParseSummary(*text) : std::nullopt;
+    const std::optional<detail::CpuCounters> counters = text ? detail::ParseProcStat(*text) : std::nullopt;
     if (!counters) return {CpuReading::State::Failed, -1};
 
     const bool hadSample = sampled;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include <unistd.h>
 
@@ -14,28 +12,6 @@
 #include "engine/time/Stopwatch.h"
 
 namespace HalvernTools::DebugTools {
-namespace {
-
-// utime + stime in clock ticks. After the last ")" the fields start at the 3rd (state), so
-// utime and stime (14th and 15th) are the 12th and 13th there.
-std::optional<std::uint64_t> ParseProcessTicks(std::string_view text) {
-    const std::size_t close = text.rfind(')');
-    if (close == std::string_view::npos) return std::nullopt;
-    text.remove_prefix(close + 1);
-    std::uint64_t sum = 0;
-    for (int field = 3; field <= 15; ++field) {
-        const std::string_view value = detail::NextField(text);
-        if (value.empty()) return std::nullopt;
-        if (field < 14) continue;
-        std::uint64_t ticks = 0;
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), ticks);
-        if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-        if (__builtin_add_overflow(sum, ticks, &sum)) return std::nullopt;
-    }
-    return sum;
-}
-
-}  // namespace
 
 int CPUPC::ReadCPUPC() {
     return Read(defaultPath, static_cast<double>(Engine::Stopwatch::GetTimestampTicks()) / 1.0e7).Percent();
@@ -44,7 +20,7 @@ int CPUPC::ReadCPUPC() {
 CpuReading CPUPC::Read(const std::filesystem::path& path, double now, int processors, long ticksPerSecond) {
     std::array<char, 4096> buffer;
     const std::optional<std::string_view> text = detail::ReadSmallFile(path, buffer);
-    const std::optional<std::uint64_t> ticks = text ? ParseProcessTicks(*text) : std::nullopt;
+    const std::optional<std::uint64_t> ticks = text ? detail::ParseProcessTicks(*text) : std::nullopt;
     if (!ticks) return {CpuReading::State::Failed, -1};
     if (processors <= 0) processors = Engine::SystemInfo::processorCount();
     if (ticksPerSecond <= 0) ticksPerSecond = ::sysconf(_SC_CLK_TCK);

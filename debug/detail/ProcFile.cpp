@@ -1,11 +1,24 @@
 #include "debug/detail/ProcFile.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace HalvernTools::DebugTools::detail {
+namespace {
+
+std::optional<std::uint64_t> ParseCounter(std::string_view field) {
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 std::optional<std::string_view> ReadSmallFile(const std::filesystem::path& path, std::span<char> buffer) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -33,6 +46,46 @@ std::string_view NextField(std::string_view& text) noexcept {
     const std::string_view field = text.substr(start, end - start);
     text.remove_prefix(end);
     return field;
+}
+
+std::optional<CpuCounters> ParseProcStat(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.find("cpu") == std::string_view::npos) continue;
+        if (line.size() < 4) return std::nullopt;
+        line.remove_prefix(4);
+        // user, nice, system, idle, iowait, irq, softirq
+        std::array<std::uint64_t, 7> fields{};
+        for (std::uint64_t& field : fields) {
+            const std::optional<std::uint64_t> value = ParseCounter(NextField(line));
+            if (!value) return std::nullopt;
+            field = *value;
+        }
+        CpuCounters counters{0, fields[3]};
+        for (const std::size_t busy : {0u, 1u, 2u, 4u, 5u, 6u}) {
+            if (__builtin_add_overflow(counters.busy, fields[busy], &counters.busy)) return std::nullopt;
+        }
+        return counters;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> ParseProcessTicks(std::string_view text) {
+    const std::size_t close = text.rfind(')');
+    if (close == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(close + 1);
+    // After the ")" the fields start at the 3rd (state): utime and stime are the 14th and 15th.
+    std::uint64_t sum = 0;
+    for (int field = 3; field <= 15; ++field) {
+        const std::string_view value = NextField(text);
+        if (value.empty()) return std::nullopt;
+        if (field < 14) continue;
+        const std::optional<std::uint64_t> ticks = ParseCounter(value);
+        if (!ticks || __builtin_add_overflow(sum, *ticks, &sum)) return std::nullopt;
+    }
+    return sum;
 }
 
 }  // namespace HalvernTools::DebugTools::detail

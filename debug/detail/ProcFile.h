@@ -3,6 +3,7 @@
 // Reads a small kernel file (/proc/...) into a caller's buffer without allocating: at most the
 // buffer's size is read, so a file that never ends cannot hold the reader. Not API outside debug/.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -15,5 +16,18 @@ namespace HalvernTools::DebugTools::detail {
 
 // Splits off the next run of non-blank characters of text; empty once none is left.
 [[nodiscard]] std::string_view NextField(std::string_view& text) noexcept;
+
+// The machine's busy and idle time from /proc/stat text: the first line holding "cpu", its first
+// four characters dropped, fields user, nice, system, idle, iowait, irq, softirq. Busy is all but
+// idle. None when a field is missing, not a whole number or the sum passes 64 bits.
+struct CpuCounters {
+    std::uint64_t busy = 0;
+    std::uint64_t idle = 0;
+};
+[[nodiscard]] std::optional<CpuCounters> ParseProcStat(std::string_view text);
+
+// utime + stime in clock ticks from /proc/<pid>/stat text, counted after the last ")" (the
+// process name may hold blanks and parentheses). None when they are missing or not numbers.
+[[nodiscard]] std::optional<std::uint64_t> ParseProcessTicks(std::string_view text);
 
 }  // namespace HalvernTools::DebugTools::detail
