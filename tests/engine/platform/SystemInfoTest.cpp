@@ -12,6 +12,13 @@
 
 namespace {
 
+// Under the address sanitizer its own allocator serves every block, and glibc's figures stay 0.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool glibcAllocator = false;
+#else
+constexpr bool glibcAllocator = true;
+#endif
+
 TEST(SystemInfo, ReadsMemTotalOfAMeminfoFile) {
     struct Case {
         const char* name;
@@ -47,6 +54,10 @@ TEST(SystemInfo, FiguresOfThisMachineAreSane) {
     // A small test process may hold less than a MiB; a block of 4 MiB in use shows in the figures.
     std::vector<char> block(4 * 1048576, 'x');
     for (const std::int64_t figure : {Engine::Profiler::GetTotalReservedMemoryLong(), Engine::Profiler::GetTotalAllocatedMemoryLong()}) {
+        if (!glibcAllocator) {
+            EXPECT_EQ(figure, 0) << "no figure is invented";
+            continue;
+        }
         EXPECT_GT(figure, 1048576);
         EXPECT_LT(figure, memoryBytes);
     }
