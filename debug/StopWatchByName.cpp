@@ -9,7 +9,7 @@
 
 namespace HalvernTools::DebugTools {
 
-std::int64_t StopWatchByName::Now() { return ticks ? ticks() : Engine::Stopwatch::GetTimestampTicks(); }
+std::int64_t StopWatchByName::Now() { return tickSource ? tickSource() : Engine::Stopwatch::GetTimestampTicks(); }
 
 void StopWatchByName::Start(const std::string& name) {
     if (started.contains(name)) {

@@ -38,8 +38,8 @@ public:
     static void Log();
     static void Clear();
 
-    // The tick source; tests put a fake clock here. Empty: the monotonic clock.
-    static inline std::function<std::int64_t()> ticks;
+    // Where ticks come from; tests put a fake clock here. Empty: the monotonic clock.
+    static inline std::function<std::int64_t()> tickSource;
 
 private:
     static std::int64_t Now();

@@ -235,7 +235,7 @@ TEST(DebugSleeps, ZeroStopsSleepingButKeepsTheSleeper) {
 TEST(StopWatchByName, AddsRunsUpAndKeepsTotalsThroughMisuse) {
     ToolsScene scene;
     std::int64_t now = 0;
-    StopWatchByName::ticks = [&now] { return now; };
+    StopWatchByName::tickSource = [&now] { return now; };
     StopWatchByName::Clear();
     TestSupport::LogCapture log;
     EXPECT_EQ(StopWatchByName::GetMs("load"), -1) << "never stopped";
@@ -266,7 +266,7 @@ TEST(StopWatchByName, AddsRunsUpAndKeepsTotalsThroughMisuse) {
     StopWatchByName::Clear();
     StopWatchByName::Log();
     EXPECT_EQ(log.Infos().back(), "NoItems");
-    StopWatchByName::ticks = nullptr;
+    StopWatchByName::tickSource = nullptr;
 }
 
 }  // namespace
