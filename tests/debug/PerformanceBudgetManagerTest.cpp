@@ -1,8 +1,10 @@
 #include "debug/PerformanceBudgetManager.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -98,6 +100,21 @@ TEST(PerformanceBudgetManager, ScriptTimeIsTheMeanOfTheLastHundredFrames) {
     for (int i = 0; i < 100; ++i) manager.AddFrameScriptsMS(2);
     EXPECT_FLOAT_EQ(PerformanceBudgetManager::scriptsMSPerFrame, 2.0f) << "older frames drop out";
     EXPECT_EQ(PerformanceBudgetManager::lastFrameScriptsElapsedMS, 2);
+}
+
+// A script that takes at least 4 ms of every frame step.
+class SlowScript final : public Engine::Component {
+public:
+    void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(4)); }
+};
+
+TEST(PerformanceBudgetManager, TheMarkersTimeTheScriptsSteppedAfterThem) {
+    DebugTests::PerformanceScene scene;
+    (void)scene.manager();
+    Engine::GameObject::Create("Slow").AddComponent<SlowScript>();
+    scene.engine.StepFrames(3, 0.02f);
+    EXPECT_GE(PerformanceBudgetManager::lastFrameScriptsElapsedMS, 4);
+    EXPECT_GE(PerformanceBudgetManager::scriptsMSPerFrame, 4.0f);
 }
 
 TEST(PerformanceBudgetManager, CalibrationCountsItemsForOneSecondOfItsClock) {
