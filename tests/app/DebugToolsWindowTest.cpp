@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
+#include "debug/DebugPanel.h"
 #include "debug/DebugSleeps.h"
 #include "debug/FrameRateViews.h"
 #include "debug/ResolutionViews.h"
@@ -14,10 +16,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/GameLoop.h"
+#include "engine/scene/SceneService.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Dropdown.h"
 #include "support/LogCapture.h"
 #include "tests/app/DebugPagesTest.h"
 #include "tests/app/GameSceneOptions.h"
+#include "tests/app/PanelInGame.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -64,6 +69,38 @@ TEST(DebugToolsWindow, ThePerformancePageIsDrawnOverTheGarden) {
         for (int x = 0; x < 540; x += 10) grassy += IsGrassy(shot.AtRow(x, row)) ? 1 : 0;
     }
     EXPECT_GT(grassy, 50) << "the garden's ground is not seen below the page";
+}
+
+TEST(DebugToolsWindow, ThePanelsPerformanceTabIsDrawnInTheGame) {
+    TestSupport::LogCapture log;
+    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
+    Engine::SceneService& scenes = render.engine().runtime().scenes();
+    ASSERT_TRUE(scenes.LoadSceneNow(0));
+    for (int frame = 0; frame < 10 && scenes.activeScene().name != "Garden"; ++frame) render.Frame();
+    render.Frame();
+    const auto* panel = HalvernTools::DebugTools::DebugPanel::instance();
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 3; ++i) render.Tap({20.0f, static_cast<float>(render.height()) - 20.0f});
+    ASSERT_TRUE(panel->shown());
+    render.Tap(AppTests::PanelCentreOf("PerformanceTabButton"));
+    const RenderTests::Picture shot = render.Shot(3);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+    // The page's own background beside its buttons, and its buttons' colour.
+    const Engine::Vector2 apply = AppTests::PanelCentreOf("ApplyCount");
+    const Engine::Vector2 besideCaption{apply.x - 80.0f, apply.y};   // the button is 180 pixels wide
+    EXPECT_TRUE(RenderTests::Near(shot.At(besideCaption), {0.3f, 0.5f, 0.8f, 1.0f}, 6)) << RenderTests::Show(shot.At(besideCaption));
+    const Engine::Vector2 between{(apply.x + AppTests::PanelCentreOf("SimulateAll").x) / 2.0f, apply.y};
+    EXPECT_TRUE(RenderTests::Near(shot.At(between), {0.16f, 0.17f, 0.2f, 1.0f}, 6)) << RenderTests::Show(shot.At(between));
+    // The state lines are drawn: light pixels in the state label's box.
+    const Engine::Vector2 state = AppTests::PanelCentreOf("State");
+    int light = 0;
+    for (float dy = -60.0f; dy < 60.0f; dy += 1.0f) {
+        for (float dx = -120.0f; dx < 120.0f; dx += 1.0f) {
+            const Rgb pixel = shot.At({state.x + dx, state.y + dy});
+            if (pixel.r > 180 && pixel.g > 180 && pixel.b > 180) ++light;
+        }
+    }
+    EXPECT_GT(light, 100) << "no text in the page's state lines";
 }
 
 // An offscreen window over a small scene with a camera, for the frame tools.

@@ -26,13 +26,6 @@ namespace {
 using RenderTests::Picture;
 using RenderTests::RenderFixture;
 
-void Tap(RenderFixture& render, Engine::Vector2 at) {
-    render.SendMouseButton(true, at.x, at.y);
-    render.Frame();
-    render.SendMouseButton(false, at.x, at.y);
-    render.Frame();
-}
-
 TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDrawn) {
     TestSupport::LogCapture log;
     RenderFixture render(AppTests::GameSceneOptions());
@@ -45,10 +38,10 @@ TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDraw
     auto* panel = HalvernTools::DebugTools::DebugPanel::instance();
     ASSERT_NE(panel, nullptr) << "the game scene holds the panel";
     ASSERT_FALSE(panel->shown());
-    for (int i = 0; i < 3; ++i) Tap(render, {20.0f, static_cast<float>(render.height()) - 20.0f});
+    for (int i = 0; i < 3; ++i) render.Tap({20.0f, static_cast<float>(render.height()) - 20.0f});
     ASSERT_TRUE(panel->shown()) << "three taps in the top-left corner";
 
-    Tap(render, AppTests::PanelCentreOf("ConfigTabButton"));
+    render.Tap(AppTests::PanelCentreOf("ConfigTabButton"));
     const Picture config = render.Shot();
     const Engine::Vector2 save = AppTests::PanelCentreOf("SaveButton");
     EXPECT_TRUE(RenderTests::Near(config.At({save.x - 30.0f, save.y}), {0.85f, 0.55f, 0.15f, 1.0f}, 6))
@@ -70,7 +63,7 @@ TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDraw
     ASSERT_NE(face, nullptr);
     EXPECT_TRUE(RenderTests::Near(config.At(box), face->color, 6)) << RenderTests::Show(config.At(box)) << ": a config's row";
 
-    Tap(render, AppTests::PanelCentreOf("LogsTabButton"));
+    render.Tap(AppTests::PanelCentreOf("LogsTabButton"));
     const Picture logs = render.Shot();
     const Engine::Vector2 copy = AppTests::PanelCentreOf("CopyLogsButton");
     EXPECT_TRUE(RenderTests::Near(logs.At({copy.x - 40.0f, copy.y}), {0.2f, 0.6f, 0.45f, 1.0f}, 6))

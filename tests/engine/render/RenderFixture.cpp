@@ -90,6 +90,13 @@ void RenderFixture::SendMouseButton(bool down, float x, float y) {
     Send(button);
 }
 
+void RenderFixture::Tap(Engine::Vector2 at) {
+    SendMouseButton(true, at.x, at.y);
+    Frame();
+    SendMouseButton(false, at.x, at.y);
+    Frame();
+}
+
 void RenderFixture::SendKey(SDL_Keycode key, bool down, bool repeat) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;

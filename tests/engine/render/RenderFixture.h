@@ -84,6 +84,8 @@ public:
     // Sends an event to the window, as the desktop would.
     void Send(SDL_Event event);
     void SendMouseButton(bool down, float x, float y);   // screen pixels, origin bottom left
+    // A click: the button goes down for one frame, then up for one frame.
+    void Tap(Engine::Vector2 at);
     void SendKey(SDL_Keycode key, bool down, bool repeat = false);
 
     // One frame as the game loop runs it: events, the engine frame, drawing, presenting.
