@@ -19,6 +19,7 @@
 #include "game/PomvaleRoot.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "kit/scene/CameraSwitch.h"
+#include "kit/scene/ThemeSet.h"
 #include "support/LogCapture.h"
 #include "tests/app/DebugPagesTest.h"
 #include "tests/app/GameSceneOptions.h"
@@ -160,6 +161,21 @@ TEST_F(DebugPages, TheGamesPageStepsTheGardensCameras) {
     const int active = Pomvale::PomvaleGeneralConfig::instance()->CameraIndex;
     EXPECT_TRUE(cameras->cameras[static_cast<std::size_t>(active)]->gameObject().activeSelf());
     EXPECT_EQ(shown.page->transform().Find("CameraIndex")->gameObject().GetComponent<Engine::Label>()->text, std::to_string(active));
+}
+
+TEST_F(DebugPages, TheGamesPageSwitchesTheGardensThemeSets) {
+    const AppTests::PageOverGarden shown = AppTests::ShowPage("PomvaleDebugPanelTab", 0.3f);
+    engine.StepFrames(2);
+    const auto* tab = shown.page->GetComponent<Pomvale::PomvaleDebugPanelTab>();
+    ASSERT_NE(tab, nullptr);
+    TestSupport::LogCapture log;
+    for (const int set : {1, 0, 1}) {
+        SCOPED_TRACE(set);
+        Press(shown, "Set" + std::to_string(set));
+        EXPECT_EQ(HcUtils::ThemeSet::activeSet, set);
+        EXPECT_EQ(tab->skinSetButtons[static_cast<std::size_t>(set)]->colors.normalColor, Engine::Color::green);
+    }
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
 TEST_F(DebugPages, TheSceneBrowserListsTheGardensRoots) {
