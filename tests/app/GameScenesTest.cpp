@@ -19,6 +19,11 @@
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
 #include "game/GameSettings.h"
+#include "game/depots/CoinsTarget.h"
+#include "game/depots/ScalesConfig.h"
+#include "game/depots/ScalesIncome.h"
+#include "game/plants/TreesConfig.h"
+#include "game/player/PlayerConfig.h"
 #include "kit/input/HCJoystick.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -213,6 +218,29 @@ TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
         }
         EXPECT_GE(inPlace, 1) << "no collider tagged " << place.tag << " in " << place.where;
     }
+}
+
+// The scene's income counter and coin target hold the largest payout the configs allow: a full
+// basket of the dearest fruit, doubled, and the most coins a payout is cut into (29 coins of 1 for
+// an income of 29; from 30 on at most 22). A smaller capacity would clamp money away.
+TEST_F(GameScenes, TheIncomeAndTheCoinTargetHoldTheLargestPayout) {
+    StartGame();
+    const auto* player = Pomvale::PlayerConfig::instance();
+    const auto* trees = Pomvale::TreesConfig::instance();
+    const auto* scales = Pomvale::ScalesConfig::instance();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(trees, nullptr);
+    ASSERT_NE(scales, nullptr);
+    const int dearest = std::max({trees->Apple_Fruit_Price, trees->Lemon_Fruit_Price, trees->Cherry_Fruit_Price});
+    const auto largest = static_cast<int>(scales->Scales_x2_Multiplier * static_cast<float>(player->FruitsBasketVolume * dearest));
+    EXPECT_EQ(largest, 6000);
+    const std::vector<Pomvale::ScalesIncome*> incomes = engine.runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true);
+    ASSERT_EQ(incomes.size(), 1U);
+    EXPECT_GE(incomes[0]->Capacity(), largest);
+    ASSERT_NE(Pomvale::CoinsTarget::instance(), nullptr);
+    const HcUtils::IDepot* target = Pomvale::CoinsTarget::instance()->Depot();
+    ASSERT_NE(target, nullptr);
+    EXPECT_GE(target->Capacity(), 29);
 }
 
 // A misspelt type, field or reference in the game scene or in a template it is made from is refused

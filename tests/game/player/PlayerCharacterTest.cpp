@@ -303,19 +303,22 @@ TEST(PlayerCharacter, TouchingTheWellWhileClimbingChangesNothing) {
 
 // --- Hiding the basket in the middle of a transfer ---
 
-// Digging hides the basket. The transfer it takes part in stops firing and ends with its fired
-// fruit landed: what left the basket is paid out, what left the tree is in the basket, no depot
-// stays locked but the hidden basket.
+// Digging and climbing into the well hide the basket. The transfer it takes part in stops firing
+// and ends with its fired fruit landed: what left the basket is paid out, what left the tree is in
+// the basket, no depot stays locked but the hidden basket.
 TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
     struct Case {
         const char* name;
         bool toScales;   // else from a tree
+        bool intoWell;   // else digging
     };
-    for (const Case& c : {Case{"basket to scales", true}, Case{"tree to basket", false}}) {
+    for (const Case& c : {Case{"digging: basket to scales", true, false}, Case{"digging: tree to basket", false, false},
+                          Case{"into the well: basket to scales", true, true}, Case{"into the well: tree to basket", false, true}}) {
         SCOPED_TRACE(c.name);
         GardenPlayer world;
         PlayerScene& scene = world.scene;
         Pomvale::PlantSlot& bed = world.Plant();
+        WellSetup* well = c.intoWell ? &scene.Well() : nullptr;
         UseScalesTemplates(scene.game);
         // Shown and unlocked for this run only (the flag is missing), so the dig leaves it hidden.
         scene.character->ShowBasket(true);
@@ -329,7 +332,11 @@ TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
             tree = &scene.Tree({1.0f, 0.0f, 0.0f}, 10);
         }
         ASSERT_TRUE(scene.StepUntil([&] { return c.toScales ? scene.basket->Amount() <= 7 : scene.basket->Amount() >= 3; }));
-        scene.character->OnTriggerEnter(world.DigTarget(0));
+        if (well != nullptr) {
+            scene.character->OnTriggerEnter(*well->opening);
+        } else {
+            scene.character->OnTriggerEnter(world.DigTarget(0));
+        }
         ASSERT_TRUE(scene.StepUntil([&] { return !scene.basket->gameObject().activeSelf(); }));
         EXPECT_TRUE(scene.basket->Locked());
         ASSERT_TRUE(scene.StepUntil(
@@ -338,7 +345,7 @@ TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
                        (pan == nullptr || (pan->fruits.empty() && !pan->Locked()));
             },
             600));
-        EXPECT_FALSE(scene.HasControl());   // settled while the bed is still dug
+        if (well == nullptr) EXPECT_FALSE(scene.HasControl());   // settled while the bed is still dug
         EXPECT_TRUE(scene.basket->Locked());
         if (c.toScales) {
             const int sold = 10 - scene.basket->Amount();
@@ -352,7 +359,11 @@ TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
             EXPECT_EQ(static_cast<int>(scene.basket->stack.size()), scene.basket->Amount());
         }
         ASSERT_TRUE(scene.StepUntil([&] { return scene.HasControl(); }));
-        EXPECT_EQ(bed.Phase(), Pomvale::PlantSlotPhase::Active);
+        if (well != nullptr) {
+            EXPECT_EQ(scene.character->activeArea, Area::Well);
+        } else {
+            EXPECT_EQ(bed.Phase(), Pomvale::PlantSlotPhase::Active);
+        }
         EXPECT_FALSE(scene.basket->gameObject().activeSelf());
         EXPECT_TRUE(scene.basket->Locked());
     }
