@@ -47,10 +47,10 @@ std::string PerformanceBudgetDebugView::FrameText() const {
     const ShowFPS* counter = fps.Get();
     const int rate = counter != nullptr ? counter->fps : 0;
     const float frameMS = GetFrameMS();
-    const std::string dt = frameMS > 0.0f ? std::to_string(Engine::Mathf::RoundToInt(frameMS)) : "N/A";
+    const std::string dt = frameMS > 0.0f ? std::to_string(Engine::Mathf::RoundToInt(frameMS)) + "ms" : "N/A";
     const float spent = PerformanceBudgetManager::GetCPUItemsSpent();
     const DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
-    return "fps = " + std::to_string(rate) + ", dt = " + dt + "ms\nCPU " +
+    return "fps = " + std::to_string(rate) + ", dt = " + dt + "\nCPU " +
            (std::isnan(spent) ? std::string("N/A") : std::to_string(static_cast<long long>(spent))) + "/" +
            std::to_string(settings.CPUPerformanceBudget) + " (" + std::to_string(settings.CPUPerformanceSimulatedSpending) + ")";
 }

@@ -74,7 +74,7 @@ TEST(PerformanceBudgetDebugView, UncalibratedAndRateLessFiguresShowAsUnknown) {
     PageScene scene;
     DebugPerformanceLocalSettings::instance().cpuSpeed = -1.0;
     EXPECT_EQ(scene.view->GetFrameMS(), 0.0f);
-    EXPECT_EQ(scene.view->FrameText(), "fps = 0, dt = N/Ams\nCPU N/A/0 (0)");
+    EXPECT_EQ(scene.view->FrameText(), "fps = 0, dt = N/A\nCPU N/A/0 (0)");
 }
 
 TEST(PerformanceBudgetDebugView, CreatingThePageCalibratesAnUnknownSpeed) {
