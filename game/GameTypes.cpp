@@ -140,6 +140,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     RegisterComponentType<RateUsData>(registry, "RateUsData", "Pomvale.RateUsData")
         .Field("showTimes", &RateUsData::showTimes)
         .Field("lastShownTime", &RateUsData::lastShownTime);
+    // Saved buffer elements; they come before the framework's in the save schema.
+    Engine::RegisterBufferElementType<BasketFruit>(registry, "BasketFruit", "Pomvale.BasketFruit").Field("type", &BasketFruit::type);
 
     // Enumerations; the saved ones in the save schema's order, after the kit's resource kinds.
     registry.Enum<PlantType>("PlantType", "Pomvale.PlantType",

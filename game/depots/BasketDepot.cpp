@@ -41,6 +41,47 @@ HcUtils::IResource* BasketDepot::CreateUnit(HcUtils::ResourceType type) {
     return unit;
 }
 
+void BasketDepot::Add(HcUtils::ResourceType type) {
+    const int before = Amount();
+    laying = true;
+    StackDepot::Add(type);
+    laying = false;
+    if (Amount() != before) ContentsChanged.Invoke();
+}
+
+void BasketDepot::SetAmount(int value) {
+    const int before = Amount();
+    StackDepot::SetAmount(value);
+    if (!laying && Amount() != before) ContentsChanged.Invoke();
+}
+
+std::vector<HcUtils::ResourceType> BasketDepot::FruitKinds() const {
+    std::vector<HcUtils::ResourceType> kinds;
+    for (const Engine::Handle<HcUtils::IResource>& unit : stack) {
+        if (const HcUtils::IResource* fruit = unit.Get()) kinds.push_back(fruit->Type());
+    }
+    return kinds;
+}
+
+int BasketDepot::Refill(std::span<const HcUtils::ResourceType> fruit) {
+    ValidateValues();
+    // An amount the scene left unset counts as an empty basket.
+    if (_amount < 0) _amount = 0;
+    int laid = 0;
+    for (const HcUtils::ResourceType kind : fruit) {
+        if (Amount() >= Capacity()) break;
+        // The amount first, as Add has it: the new fruit's place counts it.
+        ++_amount;
+        if (HcUtils::IResource* unit = CreateUnit(kind)) stack.emplace_back(unit);
+        ++laid;
+    }
+    if (laid > 0) {
+        ValuesChanged.Invoke();
+        ContentsChanged.Invoke();
+    }
+    return laid;
+}
+
 Engine::Vector3 BasketDepot::GetUnitPosition(int n) const {
     // Layout values from the scene below 1 would divide by zero: they count as 1.
     const int perRow = _countPerRow < 1 ? 1 : _countPerRow;

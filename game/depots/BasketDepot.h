@@ -10,11 +10,19 @@
 //   row = n / countPerRow, layer = row / rowsPerLayer;
 //   (PingPong(n, countPerRow) d - depotDimensions.x, 0.12 layer, PingPong(row, rowsPerLayer) d - depotDimensions.y)
 // so the first fruit lies at (-0.05, 0, -0.15) and the ninth starts the second layer at 0.12.
+//
+// ContentsChanged is raised after every change of the fruit held (Add, a spent fruit, a shown fruit
+// destroyed from outside, Refill), once the stack holds the new fruit: ValuesChanged comes too
+// early for that, as Add raises it before the new fruit is laid. The character saves the basket on it.
+
+#include <span>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/UiEvent.h"
 #include "kit/depots/StackDepot.h"
 
 namespace Pomvale {
@@ -26,6 +34,7 @@ public:
     float _fruitDiameter = 0.11f;
     int _countPerRow = 3;
     int rowsPerLayer = 3;
+    Engine::UiEvent<> ContentsChanged;
 
     [[nodiscard]] int UnitsPerBurst() const override { return 1; }
     [[nodiscard]] float BurstDelay() const override { return 0.1f; }   // seconds
@@ -38,8 +47,20 @@ public:
     HcUtils::IResource* CreateUnit(HcUtils::ResourceType type) override;
     // Where fruit n (n >= 1) lies in originTr's space (see the header comment).
     [[nodiscard]] Engine::Vector3 GetUnitPosition(int n) const;
+    // The base steps; ContentsChanged follows a change of the amount (for Add, once the fruit is laid).
+    void Add(HcUtils::ResourceType type) override;
+    void SetAmount(int value) override;
+    // The kinds of the fruit shown, the bottom one first.
+    [[nodiscard]] std::vector<HcUtils::ResourceType> FruitKinds() const;
+    // Lays these fruit on top of those held, as Add lays them, after taking the capacity from the
+    // config; stops at the capacity. Nothing flies and Filled is not raised: the fruit were counted
+    // when they first came. ValuesChanged and ContentsChanged follow once. Returns the number laid.
+    int Refill(std::span<const HcUtils::ResourceType> fruit);
     // Adds count apples, one every 0.1 s of engine time; nothing starts it.
     Engine::Task<void> FillRoutine(int count);
+
+private:
+    bool laying = false;   // within Add, whose SetAmount comes before the fruit is on the stack
 };
 
 }  // namespace Pomvale

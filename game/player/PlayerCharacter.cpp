@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <span>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -187,6 +188,38 @@ void PlayerCharacter::OnBasketTransferFinished() {
         basket->gameObject().SetActive(false);
         basket->Lock();
     }
+}
+
+void PlayerCharacter::RestoreBasket() {
+    BasketDepot* basket = basketDepot.Get();
+    PlayerCharacterController* character = Character();
+    if (basket == nullptr || character == nullptr) return;
+    std::vector<ResourceType> fruit;
+    int strange = 0;
+    for (const ResourceType kind : character->SavedBasket()) {
+        if (kind == ResourceType::Apple || kind == ResourceType::Lemon || kind == ResourceType::Cherry) {
+            fruit.push_back(kind);
+        } else {
+            ++strange;
+        }
+    }
+    if (strange > 0) Engine::Log::Error("PlayerCharacter: the saved basket holds %d things that are no fruit; they are left out", strange);
+    const int laid = basket->Refill(fruit);
+    if (laid < static_cast<int>(fruit.size())) {
+        Engine::Log::Error("PlayerCharacter: the saved basket holds %d fruit but has room for %d; the rest is left out",
+                           static_cast<int>(fruit.size()), basket->Capacity());
+    }
+    basketRestored = true;
+    SaveBasket();
+}
+
+void PlayerCharacter::SaveBasket() {
+    if (!basketRestored) return;
+    const BasketDepot* basket = basketDepot.Get();
+    PlayerCharacterController* character = Character();
+    if (basket == nullptr || character == nullptr) return;
+    const std::vector<ResourceType> fruit = basket->FruitKinds();
+    character->SaveBasket(fruit);
 }
 
 // --- Section: transfers ---
@@ -404,6 +437,9 @@ void PlayerCharacter::Subscribe() {
         basketFinishedId = basket->TransferFinished.AddListener([self](IDepot&) {
             if (PlayerCharacter* character = self.Get()) character->OnBasketTransferFinished();
         });
+        basketContentsId = basket->ContentsChanged.AddListener([self] {
+            if (PlayerCharacter* character = self.Get()) character->SaveBasket();
+        });
     }
     if (WaterCanDepot* can = canDepot.Get()) {
         subscribedCan = can;
@@ -420,6 +456,7 @@ void PlayerCharacter::Start() {
     if (!canDepot) Engine::Log::Error("PlayerCharacter: no watering can (canDepot) is set; it waters nothing");
     if (!basketDepot) Engine::Log::Error("PlayerCharacter: no basket (basketDepot) is set; it harvests nothing");
     if (!view) Engine::Log::Error("PlayerCharacter: no character view (view) is set; it is not animated");
+    RestoreBasket();
     ShowBasket(CanUseBasket());
     ShowCan(CanUseCan());
     SetCanControl(true);
@@ -430,6 +467,7 @@ void PlayerCharacter::OnDestroy() {
     if (BasketDepot* basket = subscribedBasket.Get()) {
         basket->Filled.RemoveListener(basketFilledId);
         basket->TransferFinished.RemoveListener(basketFinishedId);
+        basket->ContentsChanged.RemoveListener(basketContentsId);
     }
     if (WaterCanDepot* can = subscribedCan.Get()) {
         can->Filled.RemoveListener(canFilledId);

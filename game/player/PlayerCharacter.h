@@ -19,6 +19,9 @@
 //   - control is off from a dig target's touch until 2.5 s later, and during each climb from the
 //     touch of the well's trigger until the last move is done; a dig whose bed fails still gives
 //     control back;
+//   - the basket's fruit are kept on the player record: Start lays the saved fruit back in the
+//     basket (nothing flies, nothing is raised that would count them again), and from then on
+//     every change of the basket is written to the record;
 //   - scene data that is missing (can, basket, view, camera switch, a well's points, a depot on a
 //     tagged collider) is logged and that piece of work is skipped.
 // Main thread only.
@@ -112,7 +115,8 @@ public:
     // Registers as the instance, collects the movers, goes to the garden and follows the can's and
     // the basket's events.
     void Awake() override;
-    // Shows the basket and the can by the unlock flags, gives control and starts the scan.
+    // Lays the saved fruit back in the basket, shows the basket and the can by the unlock flags,
+    // gives control and starts the scan.
     void Start() override;
     void OnDestroy() override;
     // "Well": climbs in or out; "DigTarget": digs the bed the target belongs to.
@@ -145,6 +149,10 @@ private:
     }
     void ReportMissingDepot(Engine::GameObject& object);
     void Subscribe();
+    // Lays the record's fruit in the basket; kinds that are no fruit and fruit beyond the basket's
+    // capacity are logged and left out.
+    void RestoreBasket();
+    void SaveBasket();
 
     std::array<Engine::Handle<Engine::Collider>, scanBufferSize> scanBuffer;
     Engine::UiEvent<bool> canControlChanged;
@@ -158,6 +166,8 @@ private:
     int canDepletedId = 0;
     int basketFilledId = 0;
     int basketFinishedId = 0;
+    int basketContentsId = 0;
+    bool basketRestored = false;   // until then, a change of the basket must not overwrite the record
 };
 
 }  // namespace Pomvale

@@ -31,4 +31,21 @@ void PlayerCharacterController::UnlockCan() { SetFlag<HasCan>(Entity()); }
 
 void PlayerCharacterController::UnlockBasket() { SetFlag<HasBasket>(Entity()); }
 
+std::vector<HcUtils::ResourceType> PlayerCharacterController::SavedBasket() {
+    std::vector<HcUtils::ResourceType> fruit;
+    const Engine::Entity record = Entity();
+    if (record.IsNull() || !ECSUtils::HasComponent<BasketFruit>(record)) return fruit;
+    for (const BasketFruit& item : ECSUtils::GetBuffer<BasketFruit>(record).ToVector()) fruit.push_back(item.type);
+    return fruit;
+}
+
+void PlayerCharacterController::SaveBasket(std::span<const HcUtils::ResourceType> fruit) {
+    const Engine::Entity record = Entity();
+    if (record.IsNull()) return;
+    Engine::EntityBuffer<BasketFruit> buffer = ECSUtils::HasComponent<BasketFruit>(record) ? ECSUtils::GetBuffer<BasketFruit>(record)
+                                                                                           : ECSUtils::AddBuffer<BasketFruit>(record);
+    buffer.Clear();
+    for (const HcUtils::ResourceType type : fruit) buffer.Add(BasketFruit{type});
+}
+
 }  // namespace Pomvale

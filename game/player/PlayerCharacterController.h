@@ -1,11 +1,16 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "game/player/PlayerCharacterData.h"
 #include "game/player/SimpleController.h"
+#include "kit/resources/ResourceType.h"
 
 namespace Pomvale {
 
-// The player record and its two unlock flags, which only ever become set (by the tutorial).
+// The player record: its two unlock flags, which only ever become set (by the tutorial), and the
+// fruit the basket holds, which the character writes on every change of the basket.
 class PlayerCharacterController final : public SimpleController<PlayerCharacterData> {
 public:
     // The record with PlayerCharacterData and neither flag.
@@ -16,6 +21,12 @@ public:
     // Add the flag to the record, or overwrite it when present; nothing without a record.
     void UnlockCan();
     void UnlockBasket();
+    // The fruit kinds saved in the basket, the bottom one first; empty without a record or without
+    // its BasketFruit buffer.
+    [[nodiscard]] std::vector<HcUtils::ResourceType> SavedBasket();
+    // The record's BasketFruit buffer becomes exactly these kinds (made when missing); nothing
+    // without a record.
+    void SaveBasket(std::span<const HcUtils::ResourceType> fruit);
 };
 
 }  // namespace Pomvale

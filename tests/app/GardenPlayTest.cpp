@@ -1,9 +1,9 @@
 // The garden as a new player meets it: the real scenes (the boot scene, then the garden) on the
 // program's own type list, played by a scripted player through the pointer only, with the tutorial
 // on, from a new game through the whole loop (buy, dig, fetch water, water, harvest, sell, buy
-// again) and two restarts, one in the middle of the tutorial. Frames are 1/60 s and the wall clock
-// moves with them; times are checked to within two frames. The device plugins are the recording
-// stand-ins of an iPhone.
+// again, a few apples carried over a restart and sold) and two restarts, one in the middle of the
+// tutorial. Frames are 1/60 s and the wall clock moves with them; times are checked to within two
+// frames. The device plugins are the recording stand-ins of an iPhone.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,7 @@
 #include "game/depots/WellDepot.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/plants/PlantData.h"
 #include "game/plants/PlantsController.h"
@@ -464,11 +465,21 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_EQ(Beds().back(), (BedSeen{PlantSlotPhase::Empty, {3, 0, 9}, 0, 10}));
     EXPECT_EQ(Beds().size(), 4U);
 
-    // --- 8. A while at the store, then quit and start again. ---
+    // --- 8. A while at the store, a few apples picked and carried off, then quit and start again. ---
     player.Frames(Frames(4.0));
+    EXPECT_GT(tree.Depot()->Amount(), 0) << "the tree has ripened fruit again";
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, -1.2f}}, {})) << "never reached the tree";
+    EXPECT_GT(player.FramesUntil([&basket] { return basket.Amount() >= 4; }, Frames(15.0)), 0);
+    // Off where the scan finds no depot; the apples in flight land and the harvest ends.
+    const Vector3 gardenersStart{0.0f, 0.0f, -3.5f};
+    ASSERT_TRUE(player.WalkTo({gardenersStart}, {}));
+    EXPECT_GT(player.FramesUntil([&] { return !basket.Locked() && !tree.Depot()->Locked(); }, Frames(2.0)), 0);
+    player.Frames(Frames(1.0));
+    const int carried = basket.Amount();
+    const std::vector<HcUtils::ResourceType> carriedKinds = basket.FruitKinds();
+    EXPECT_EQ(carriedKinds, std::vector<HcUtils::ResourceType>(static_cast<std::size_t>(carried), HcUtils::ResourceType::Apple));
     const std::vector<BedSeen> bedsAtQuit = Beds();
     const std::vector<std::string> pricesAtQuit = Prices();
-    EXPECT_GT(bedsAtQuit.front().fruit, 0) << "the tree has ripened fruit again";
     EXPECT_EQ(refilled.Amount(), 10);
     Restart(60.0);
     player.Frames(1);
@@ -478,8 +489,14 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_TRUE(gardener().canDepot->gameObject().activeInHierarchy());
     EXPECT_TRUE(gardener().basketDepot->gameObject().activeInHierarchy());
     EXPECT_EQ(gardener().canDepot->Amount(), 0) << "the can starts with the scene's amount";
-    // What the gardener carries is no part of the save: the basket starts empty, as the can does.
-    EXPECT_EQ(gardener().basketDepot->Amount(), 0);
+    // The apples he carried are back in his basket, laid as they were; the can starts empty.
+    Pomvale::BasketDepot& carrying = *gardener().basketDepot;
+    EXPECT_EQ(carrying.Amount(), carried);
+    EXPECT_EQ(carrying.FruitKinds(), carriedKinds);
+    for (std::size_t i = 0; i < carrying.stack.size(); ++i) {
+        const Vector3 at = carrying.stack[i]->Transform().localPosition();
+        EXPECT_NEAR((at - carrying.GetUnitPosition(static_cast<int>(i) + 1)).Magnitude(), 0.0f, 1e-5f) << "apple " << i + 1;
+    }
     player.Frames(10);
     EXPECT_EQ(ShownChapter(), nullptr) << "the tutorial is done";
     for (const char* arrow : {"StoreArrow", "BedArrow", "WellArrow", "TreeArrow", "ScalesArrow"}) EXPECT_FALSE(Shown(arrow)) << arrow;
@@ -487,6 +504,18 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_EQ(Reminders(), 1);
     Play();
     EXPECT_EQ(devices.analytics->calls, (std::vector<std::string>{"GameStarted 0"})) << "this run's level start";
+
+    // --- 9. The apples carried over the restart sold: west round the stall, out of the tree's reach. ---
+    const Vector3 scales = Engine::GameObject::Find("Scales")->transform().position();
+    ASSERT_TRUE(player.WalkTo({Vector3{-1.0f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, 1.2f}, scales},
+                              [&] { return carrying.Amount() != carried; }))
+        << "never reached the scales";
+    EXPECT_LT(carrying.Amount(), carried) << "nothing picked on the way";
+    EXPECT_GT(player.FramesUntil([&] { return Money() == carried; }, Frames(10.0)), 0) << "an apple's price each";
+    player.Frames(Frames(2.0));
+    EXPECT_EQ(Money(), carried) << "paid once";
+    EXPECT_EQ(carrying.Amount(), 0);
+    EXPECT_TRUE(root().character->SavedBasket().empty());
 
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }

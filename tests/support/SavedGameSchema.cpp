@@ -53,6 +53,7 @@ const std::vector<SavedType>& GameComponents() {
 
 const std::vector<SavedType>& GameBuffers() {
     static const std::vector<SavedType> types = {
+        {"Pomvale.BasketFruit", {{"HcUtils.ResourceType", "type"}}},
         {"HalvernTools.ECSGame.StringChar", {{"System.Int32", "charInt"}}},
         {"HalvernTools.ECSGame.Skin", {{"System.Boolean", "locked"}}},
         {"HalvernTools.ECSGame.Tutorial.TutorialChapterData", {{"System.Int32", "completedCount"},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ECSGame/ECSUtils.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,8 @@
 #include "game/depots/ScalesDepot.h"
 #include "game/depots/ScalesIncome.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/player/PlayerCharacterController.h"
+#include "game/player/PlayerCharacterData.h"
 #include "game/player/PlayerConfig.h"
 #include "kit/resources/BaseResource.h"
 #include "support/LogCapture.h"
@@ -366,6 +369,91 @@ TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
         }
         EXPECT_FALSE(scene.basket->gameObject().activeSelf());
         EXPECT_TRUE(scene.basket->Locked());
+    }
+}
+
+// --- The basket kept over a restart ---
+
+// The fruit the basket holds on the player record, the bottom one first.
+std::vector<ResourceType> Saved(PlayerScene& scene) { return scene.root->character->SavedBasket(); }
+
+TEST(PlayerCharacter, EveryChangeOfTheBasketIsWrittenToThePlayerRecord) {
+    PlayerScene scene(Unlocked(false, true));
+    scene.Tree({1.0f, 0.0f, 0.0f}, 3);
+    ASSERT_TRUE(scene.StepUntil([&] { return scene.basket->Amount() == 3 && ActiveUnits() == 0; }));
+    EXPECT_EQ(Saved(scene), std::vector<ResourceType>(3, ResourceType::Apple)) << "fruit landed from a tree";
+    scene.basket->Add(ResourceType::Cherry);
+    EXPECT_EQ(Saved(scene), (std::vector<ResourceType>{ResourceType::Apple, ResourceType::Apple, ResourceType::Apple,
+                                                       ResourceType::Cherry}))
+        << "a fruit added, written once it lies in the basket";
+    static_cast<void>(scene.basket->Spend());
+    EXPECT_EQ(Saved(scene), std::vector<ResourceType>(3, ResourceType::Apple)) << "the top fruit spent";
+    auto* top = dynamic_cast<HcUtils::BaseResource*>(scene.basket->GetNextResource());
+    ASSERT_NE(top, nullptr);
+    Engine::Runtime::Current().Destroy(&top->gameObject());
+    scene.Step(2);
+    EXPECT_EQ(Saved(scene), std::vector<ResourceType>(2, ResourceType::Apple)) << "a shown fruit destroyed from outside";
+}
+
+// What the record holds at the quit is in the basket at the next start, laid as the basket lays
+// fruit, without a Filled or a fruit in flight; what cannot go back in is named in the log.
+TEST(PlayerCharacter, TheSavedBasketIsLaidBackAtStart) {
+    using enum ResourceType;
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> saved;   // empty: the record has no basket buffer (an older save)
+        std::vector<ResourceType> laid;
+        const char* error;                 // nullptr: none
+    };
+    const Case cases[] = {
+        {"kinds kept in order", {Lemon, Cherry, Apple}, {Lemon, Cherry, Apple}, nullptr},
+        {"a full basket", {Apple, Apple, Apple, Apple}, {Apple, Apple, Apple, Apple}, nullptr},
+        {"more than the basket holds", {Apple, Lemon, Apple, Apple, Cherry}, {Apple, Lemon, Apple, Apple},
+         "the saved basket holds 5 fruit but has room for 4; the rest is left out"},
+        {"kinds that are no fruit", {Water, Apple, Coin, Default}, {Apple}, "holds 3 things that are no fruit"},
+        {"an older save", {}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        PlayerSetup setup = Unlocked(false, true);
+        setup.beforeRoot = [] { Pomvale::PlayerConfig::instance()->FruitsBasketVolume = 4; };
+        PlayerScene scene(setup);
+        scene.Step();
+        const Engine::Entity record = scene.root->character->Entity();
+        if (c.saved.empty()) {
+            ASSERT_TRUE(HalvernTools::ECSGame::ECSUtils::manager().RemoveBuffer<Pomvale::BasketFruit>(record));
+        } else {
+            scene.root->character->SaveBasket(c.saved);
+        }
+        scene.Restart();
+        int filled = 0;
+        scene.character->FilledBasket.Add([&filled] { ++filled; });
+        scene.Step(2);
+
+        EXPECT_EQ(scene.basket->FruitKinds(), c.laid);
+        EXPECT_EQ(scene.basket->Amount(), static_cast<int>(c.laid.size()));
+        EXPECT_EQ(Saved(scene), c.laid) << "the record holds what the basket holds";
+        EXPECT_EQ(filled, 0);
+        EXPECT_EQ(ActiveUnits(), 0) << "nothing flies";
+        for (std::size_t i = 0; i < scene.basket->stack.size(); ++i) {
+            const Engine::Transform& fruit = scene.basket->stack[i]->Transform();
+            EXPECT_EQ(fruit.parent(), scene.basket->originTr.Get());
+            const Vector3 at = fruit.localPosition();
+            const Vector3 expected = scene.basket->GetUnitPosition(static_cast<int>(i) + 1);
+            EXPECT_NEAR((at - expected).Magnitude(), 0.0f, 1e-5f) << "fruit " << i + 1;
+        }
+        if (c.error == nullptr) {
+            EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+        } else {
+            EXPECT_EQ(log.Errors().size(), 1u);
+            EXPECT_TRUE(log.Contains(c.error)) << testing::PrintToString(log.Errors());
+        }
+        // Laid back, the fruit go on like any other: the next one fills the basket.
+        if (scene.basket->Amount() < 4) {
+            while (scene.basket->Amount() < 4) scene.basket->Add(Apple);
+            EXPECT_EQ(filled, 1);
+        }
     }
 }
 
