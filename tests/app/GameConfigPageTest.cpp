@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <charconv>
@@ -123,10 +124,23 @@ const std::vector<GameField>& GameFields() {
     return fields;
 }
 
-// The configs in the page's order: by "<object name> (<full class name>)"; all sit on "Configs".
-const std::vector<std::string> pageOrder = {"PlayerConfig",       "PomvaleGeneralConfig",   "PomvaleMoneyConfig",
-                                            "PomvaleMoneySkinConfig", "PomvaleProgressSkinConfig", "ScalesConfig",
-                                            "TreesConfig",        "WellConfig"};
+// The configs in the page's order, by "<object name> (<full class name>)": each sits on an object
+// of its own named after what it configures.
+struct PageTab {
+    const char* object;
+    const char* config;
+};
+const std::vector<PageTab> pageTabs = {
+    {"General config", "PomvaleGeneralConfig"},        {"Money config", "PomvaleMoneyConfig"},
+    {"Money skins config", "PomvaleMoneySkinConfig"},  {"Player config", "PlayerConfig"},
+    {"Progress skins config", "PomvaleProgressSkinConfig"}, {"Scales config", "ScalesConfig"},
+    {"Trees config", "TreesConfig"},                   {"Well config", "WellConfig"},
+};
+const std::vector<std::string> pageOrder = [] {
+    std::vector<std::string> configs;
+    for (const PageTab& tab : pageTabs) configs.emplace_back(tab.config);
+    return configs;
+}();
 
 // A value row of the page: its title and its input, whichever kind it is.
 struct ShownRow {
@@ -230,9 +244,13 @@ TEST_F(GameConfigPage, OneSubTabPerGameConfigWithARowPerField) {
     for (const auto& editor : page->configEditors) sorted.push_back(ConfigDebugView::SortText(*editor->config));
     for (const auto& button : page->tabsView->tabButtons) captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
     std::vector<std::string> expectedSorted;
-    for (const std::string& config : pageOrder) expectedSorted.push_back("Configs (Pomvale." + config + ")");
+    std::vector<std::string> expectedCaptions;
+    for (const PageTab& tab : pageTabs) {
+        expectedSorted.push_back(std::string(tab.object) + " (Pomvale." + tab.config + ")");
+        expectedCaptions.emplace_back(tab.object);
+    }
     EXPECT_EQ(sorted, expectedSorted);
-    EXPECT_EQ(captions, std::vector<std::string>(pageOrder.size(), "Configs")) << "a config's caption is its object's name";
+    EXPECT_EQ(captions, expectedCaptions) << "a config's caption is its object's name";
 
     std::size_t rows = 0;
     for (const std::string& config : pageOrder) {
@@ -341,7 +359,9 @@ TEST_F(GameConfigPage, TheBalanceTextRoundTripsEveryGameConfigBitForBit) {
             records.push_back(text.substr(at, colon - at));
             at = end + 2;
         }
-        EXPECT_EQ(records, pageOrder) << "one record per game config, by class name";
+        std::vector<std::string> byClassName = pageOrder;
+        std::sort(byClassName.begin(), byClassName.end());
+        EXPECT_EQ(records, byClassName) << "one record per game config, by class name";
 
         std::vector<const Engine::Component*> rowsBefore;
         for (const auto& editor : page->configEditors) {
