@@ -13,15 +13,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
+#include "game/GameConfig.h"
 #include "game/GameSettings.h"
+#include "game/beds/PlantSlotsView.h"
 #include "game/depots/CoinsTarget.h"
 #include "game/depots/ScalesConfig.h"
 #include "game/depots/ScalesIncome.h"
+#include "game/depots/Well.h"
+#include "game/depots/WellDepot.h"
 #include "game/plants/TreesConfig.h"
 #include "game/player/PlayerConfig.h"
 #include "kit/input/HCJoystick.h"
@@ -241,6 +248,82 @@ TEST_F(GameScenes, TheIncomeAndTheCoinTargetHoldTheLargestPayout) {
     const HcUtils::IDepot* target = Pomvale::CoinsTarget::instance()->Depot();
     ASSERT_NE(target, nullptr);
     EXPECT_GE(target->Capacity(), 29);
+}
+
+// A stand-in for a scanned collider of a template, where a copy of the template made under a bed
+// standing at bedAt would have it: the same layer, tag, shape, scale and place (the game makes
+// beds and trees that way, neither turned nor scaled).
+void PlaceLike(const Engine::Collider& original, const Engine::GameObject& templateRoot, Engine::Vector3 bedAt) {
+    const Engine::Transform& from = original.transform();
+    Engine::GameObject& copy = Engine::GameObject::Create(original.gameObject().name());
+    copy.SetTag(original.gameObject().tag());
+    copy.SetLayer(original.gameObject().layer());
+    copy.transform().SetPosition(bedAt + templateRoot.transform().localPosition() +
+                                 templateRoot.transform().InverseTransformPoint(from.position()));
+    copy.transform().SetLocalScale(from.lossyScale());
+    if (const auto* box = dynamic_cast<const Engine::BoxCollider*>(&original)) {
+        auto& made = copy.AddComponent<Engine::BoxCollider>();
+        made.center = box->center;
+        made.size = box->size;
+        made.isTrigger = box->isTrigger;
+    } else if (const auto* sphere = dynamic_cast<const Engine::SphereCollider*>(&original)) {
+        auto& made = copy.AddComponent<Engine::SphereCollider>();
+        made.center = sphere->center;
+        made.radius = sphere->radius;
+        made.isTrigger = sphere->isTrigger;
+    } else {
+        ADD_FAILURE() << "a scanned collider of a shape the test does not copy on '" << original.gameObject().name() << "'";
+    }
+}
+
+// Wherever the gardener is while in the well or stepping out of it (the climb from the water up to
+// the rim, from the rim down inside, and from the rim out to the exit), his depot scan reaches no
+// bed and no tree: else the can would start pouring, or fruit moving, straight out of the well.
+TEST_F(GameScenes, NoPointOfTheWellIsWithinTheScanOfABedOrATree) {
+    StartGame();
+    const int mask = GameSettings::instance().depotMask;
+    const float reach = Pomvale::GameConfig<Pomvale::PlayerConfig>().ScanningRadius;
+    const Pomvale::PlantSlotsView* beds = Pomvale::PlantSlotsView::instance();
+    ASSERT_NE(beds, nullptr);
+    // Every later bed stands farther from the well (the pattern goes on away from it).
+    constexpr int bedPlaces = 24;
+    int copies = 0;
+    for (const char* name : {"PlantSlot", "AppleTree", "LemonTree", "CherryTree"}) {
+        const Engine::GameObject* made = Engine::Resources::Load<Engine::GameObject>(name);
+        ASSERT_NE(made, nullptr) << name;
+        for (const Engine::Collider* collider : made->GetComponentsInChildren<Engine::Collider>(true)) {
+            const std::string& tag = collider->gameObject().tag();
+            if (tag != "PlantSlot" && tag != "TreeDepot") continue;
+            for (int bed = 0; bed < bedPlaces; ++bed) {
+                PlaceLike(*collider, *made, beds->transform().TransformPoint(beds->GetSlotPosition(bed)));
+                ++copies;
+            }
+        }
+    }
+    ASSERT_EQ(copies, 4 * bedPlaces) << "one scanned collider a bed and one a tree";
+
+    const auto* well = engine.runtime().FindObjectsOfType<Pomvale::Well>(true).front();
+    const auto* water = engine.runtime().FindObjectsOfType<Pomvale::WellDepot>(true).front();
+    ASSERT_TRUE(well->GetEntrance() && well->GetMiddle() && well->GetExit());
+    const Engine::Vector3 rim = well->GetMiddle()->position();
+    const struct {
+        const char* name;
+        Engine::Vector3 from, to;
+    } ways[] = {
+        {"up from the water", water->transform().position(), rim},
+        {"down inside", rim, well->GetEntrance()->position()},
+        {"out to the exit", rim, well->GetExit()->position()},
+    };
+    for (const auto& way : ways) {
+        for (int step = 0; step <= 20; ++step) {
+            const Engine::Vector3 at = Engine::Vector3::Lerp(way.from, way.to, static_cast<float>(step) / 20.0f);
+            for (const Engine::Collider* hit : Engine::Physics::OverlapSphere(at, reach, mask)) {
+                ADD_FAILURE() << way.name << ", at (" << at.x << ", " << at.y << ", " << at.z << "): the scan reaches '"
+                              << hit->gameObject().name() << "' at (" << hit->transform().position().x << ", "
+                              << hit->transform().position().z << ")";
+            }
+        }
+    }
 }
 
 // A misspelt type, field or reference in the game scene or in a template it is made from is refused

@@ -381,7 +381,10 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_NEAR(FillTheCan(), Frames(29 * 0.07 + 0.5), slack);
     ClimbOut();
     Pomvale::PlantSlot& firstBed = Bed(0);
-    // Out of the well the gardener stands by the bed, and the scan starts the watering.
+    // Out of the well the scan finds no depot: nothing is poured until he walks up to the bed.
+    player.Frames(Frames(0.5));
+    EXPECT_EQ(firstDrop, -1) << "poured straight out of the well";
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, -1.2f}}, {})) << "never reached the bed";
     EXPECT_GT(player.FramesUntil([&] { return firstBed.Plant()->Level() == 2; }, Frames(4.0)), 0);
     EXPECT_NEAR(player.frame() - firstDrop, Frames(9 * 0.15 + 0.5), slack) << "10 units every 0.15 s, each flying 0.5 s";
     EXPECT_EQ(firstBed.waterDepot->Amount(), 0);
