@@ -195,15 +195,17 @@ void PlayerCharacter::RestoreBasket() {
     PlayerCharacterController* character = Character();
     if (basket == nullptr || character == nullptr) return;
     std::vector<ResourceType> fruit;
-    int strange = 0;
+    int notFruit = 0;
     for (const ResourceType kind : character->SavedBasket()) {
         if (kind == ResourceType::Apple || kind == ResourceType::Lemon || kind == ResourceType::Cherry) {
             fruit.push_back(kind);
         } else {
-            ++strange;
+            ++notFruit;
         }
     }
-    if (strange > 0) Engine::Log::Error("PlayerCharacter: the saved basket holds %d things that are no fruit; they are left out", strange);
+    if (notFruit > 0) {
+        Engine::Log::Error("PlayerCharacter: the saved basket holds %d things that are no fruit; they are left out", notFruit);
+    }
     const int laid = basket->Refill(fruit);
     if (laid < static_cast<int>(fruit.size())) {
         Engine::Log::Error("PlayerCharacter: the saved basket holds %d fruit but has room for %d; the rest is left out",
