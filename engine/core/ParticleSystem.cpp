@@ -1,15 +1,37 @@
 #include "engine/core/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/detail/EnabledList.h"
+#include "engine/math/Mathf.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
+namespace {
+
+constexpr float gravity = 9.81f;
+
+detail::EnabledList<ParticleSystemRenderer> enabledRenderers;
+
+// A float in [0, 1) from a xorshift step of state.
+float NextUnit(std::uint32_t& state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state >> 8) / 16777216.0f;
+}
+
+}  // namespace
 
 void ParticleSystem::Play() {
     if (playing) return;
     playing = true;
+    stopActionDue = true;
     playbackTime = 0.0f;
     EmitDue(0.0f, 0.0f, true);
 }
@@ -31,21 +53,55 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& buffer, int count
     live.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(limit));
 }
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+void ParticleSystem::OnEnable() {
+    if (!playOnAwake) return;
+    // Each activation is a fresh burst: what was left from before goes.
+    Stop(true);
+    Play();
+}
+
+void ParticleSystem::OnDisable() {
+    // Particles are kept (frozen and not drawn) for code that reads them later; a playback cut
+    // short by switching off is not over, so its stop action never runs.
+    Stop();
+    stopActionDue = false;
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float deltaTime) {
     if (!(deltaTime > 0.0f)) return;
+    // A particle at rest stays exactly where it is: x + 0 is x.
+    const Vector3 fall = gravityModifier != 0.0f
+                             ? transform().InverseTransformDirection(Vector3::down) * (gravity * gravityModifier * deltaTime)
+                             : Vector3::zero;
+    for (Particle& particle : live) {
+        particle.velocity = particle.velocity + fall;
+        particle.position = particle.position + particle.velocity * deltaTime;
+    }
     for (Particle& particle : live) particle.remainingLifetime -= deltaTime;
     std::erase_if(live, [](const Particle& particle) { return !(particle.remainingLifetime > 0.0f); });
-    if (!playing) return;
-    const float before = playbackTime;
-    playbackTime += deltaTime;
-    EmitDue(before, std::min(playbackTime, duration), false);
-    if (playbackTime >= duration) playing = false;
+    if (playing) {
+        const float before = playbackTime;
+        playbackTime += deltaTime;
+        EmitDue(before, std::min(playbackTime, duration), false);
+        if (playbackTime >= duration) playing = false;
+    }
+    if (!playing && live.empty() && stopActionDue) RunStopAction();
+}
+
+void ParticleSystem::RunStopAction() {
+    stopActionDue = false;
+    switch (stopAction) {
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            gameObject().SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            Runtime::Current().Destroy(&gameObject());
+            break;
+    }
 }
 
 void ParticleSystem::EmitDue(float from, float to, bool includeFrom) {
@@ -58,6 +114,9 @@ void ParticleSystem::EmitDue(float from, float to, bool includeFrom) {
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(live.size()) < maxParticles; ++i) {
         Particle particle;
+        const Vector3 direction = ShapeDirection();
+        particle.position = direction * (shapeRadius * NextUnit(randomState));
+        particle.velocity = direction * startSpeed;
         particle.startSize = startSize;
         particle.startColor = startColor;
         particle.startLifetime = startLifetime;
@@ -66,23 +125,53 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+Vector3 ParticleSystem::ShapeDirection() {
+    // Up within the cone or half sphere: cos of the angle from +y uniform over the cap's area.
+    const float lowestCos = shapeType == ParticleSystemShapeType::Sphere       ? -1.0f
+                            : shapeType == ParticleSystemShapeType::Hemisphere ? 0.0f
+                                                                               : std::cos(std::clamp(shapeAngle, 0.0f, 180.0f) * Mathf::Deg2Rad);
+    const float y = 1.0f - NextUnit(randomState) * (1.0f - lowestCos);
+    const float around = NextUnit(randomState) * 2.0f * Mathf::PI;
+    const float ring = std::sqrt(std::max(0.0f, 1.0f - y * y));
+    return {ring * std::cos(around), y, ring * std::sin(around)};
+}
+
+std::vector<ParticleSystemRenderer*> ParticleSystemRenderer::allEnabled() { return enabledRenderers.Alive(); }
+
+void ParticleSystemRenderer::OnEnable() { enabledRenderers.Add(this); }
+void ParticleSystemRenderer::OnDisable() { enabledRenderers.Remove(this); }
+
 void RegisterParticleSystemTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<ParticleSystem>() != nullptr) return;
     registry.Class<Mesh, ScriptableObject>("Mesh", "Engine.Mesh");
     registry.Class<Material, ScriptableObject>("Material", "Engine.Material").Field("color", &Material::color);
+    registry.Enum<ParticleSystemStopAction>("ParticleSystemStopAction", "Engine.ParticleSystemStopAction",
+                                            {{"None", ParticleSystemStopAction::None},
+                                             {"Disable", ParticleSystemStopAction::Disable},
+                                             {"Destroy", ParticleSystemStopAction::Destroy}});
+    registry.Enum<ParticleSystemShapeType>("ParticleSystemShapeType", "Engine.ParticleSystemShapeType",
+                                           {{"Sphere", ParticleSystemShapeType::Sphere},
+                                            {"Hemisphere", ParticleSystemShapeType::Hemisphere},
+                                            {"Cone", ParticleSystemShapeType::Cone}});
     registry.Struct<ParticleBurst>("Burst", "Engine.ParticleSystem+Burst")
         .Field("time", &ParticleBurst::time)
         .Field("count", &ParticleBurst::count);
     registry.Class<ParticleSystem, Component>("ParticleSystem", "Engine.ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("startLifetime", &ParticleSystem::startLifetime)
+        .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("startSize", &ParticleSystem::startSize)
         .Field("startColor", &ParticleSystem::startColor)
+        .Field("gravityModifier", &ParticleSystem::gravityModifier)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("playOnAwake", &ParticleSystem::playOnAwake)
+        .Field("stopAction", &ParticleSystem::stopAction)
         .Field("bursts", &ParticleSystem::bursts)
+        .Field("shapeType", &ParticleSystem::shapeType)
+        .Field("shapeAngle", &ParticleSystem::shapeAngle)
+        .Field("shapeRadius", &ParticleSystem::shapeRadius)
         .Field("limitVelocityOverLifetimeEnabled", &ParticleSystem::limitVelocityOverLifetimeEnabled);
     // The assets are made by code or loaded by name elsewhere: the scene form does not hold them.
     registry.Class<ParticleSystemRenderer, Component>("ParticleSystemRenderer", "Engine.ParticleSystemRenderer")

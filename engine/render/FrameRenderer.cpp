@@ -19,6 +19,7 @@
 #include "engine/render/detail/UiDrawBuilder.h"
 #include "engine/render/detail/UiMapper.h"
 #include "engine/render/detail/WorldUi.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 // Sections: set-up (programs, meshes, buffers, the font texture); the frame; the scene pass; the
@@ -280,6 +281,7 @@ void FrameRenderer::Render(int width, int height) {
     self.stats.sceneBuildMs = ThreadMilliseconds() - cpu;
 
     cpu = ThreadMilliseconds();
+    Selectable::ApplyColorTints();
     const detail::UiFrame& ui = self.uiBuilder->Build(UiSystem::drawList(), self.frame.sprites, width, height, self.sprites);
     self.worldIndices.clear();
     self.worldDraws.clear();

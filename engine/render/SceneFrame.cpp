@@ -7,6 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Gizmos.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
@@ -174,6 +175,33 @@ void AddCameraInstances(SceneFrame& frame, CameraPass& pass, float halfHeightPix
     }
 }
 
+// The part of a particle's life over which it fades out, at its end.
+constexpr float particleFadePart = 0.3f;
+
+// The particles of system drawn by renderer, as unlit spheres: colour black at the particle's
+// opacity, the colour itself glowing, so light and highlight add nothing to it.
+void AddParticleCandidates(std::vector<MeshCandidate>& candidates, const ParticleSystemRenderer& renderer, const ParticleSystem& system,
+                           int& added) {
+    const Matrix4x4 world = system.transform().localToWorldMatrix();
+    const Vector3 scale = world.lossyScale();
+    const float sizeScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    const Material* material = renderer.material.Get();
+    const Color tint = material != nullptr ? material->color : Color::white;
+    for (const Particle& particle : system.particles()) {
+        const float size = particle.startSize * sizeScale;
+        if (!(size > 0.0f)) continue;
+        Color color = Color(particle.startColor) * tint;
+        const float fadeSpan = particle.startLifetime * particleFadePart;
+        if (fadeSpan > 0.0f) color.a *= std::clamp(particle.remainingLifetime / fadeSpan, 0.0f, 1.0f);
+        if (!(color.a > 0.0f)) continue;
+        const Matrix4x4 model = Matrix4x4::TRS(world.MultiplyPoint3x4(particle.position), Quaternion::identity, {size, size, size});
+        MeshCandidate candidate = MakeCandidate(PrimitiveMesh::Sphere, model, {0.0f, 0.0f, 0.0f, color.a}, color, 0.0f);
+        candidate.transparent = true;
+        candidates.push_back(candidate);
+        ++added;
+    }
+}
+
 // Solid gizmos read as shapes without a light and show their colour under any: half of it lit,
 // half of it glowing.
 MeshCandidate GizmoCandidate(const detail::GizmoSolid& solid) {
@@ -210,6 +238,13 @@ void BuildSceneFrame(SceneFrame& frame, bool debugShapes) {
         if (!(renderer->color.a > 0.0f)) continue;
         candidates.push_back(MakeCandidate(renderer->mesh, renderer->transform().localToWorldMatrix(), renderer->color,
                                            renderer->emissionColor, renderer->smoothness));
+    }
+
+    frame.particles = 0;
+    for (const ParticleSystemRenderer* renderer : ParticleSystemRenderer::allEnabled()) {
+        const ParticleSystem* system = renderer->GetComponent<ParticleSystem>();
+        if (system == nullptr || !system->isActiveAndEnabled() || system->particles().empty()) continue;
+        AddParticleCandidates(candidates, *renderer, *system, frame.particles);
     }
 
     Debug::DropExpiredLines();

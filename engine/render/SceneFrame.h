@@ -10,6 +10,9 @@
 //   - Opaque instances are grouped by mesh, detail level and mirroring (which turns the triangles
 //     round), near to far inside a group so hidden surfaces are shaded less.
 //   - Transparent instances (colour alpha below 1) are drawn after them, far to near, per camera.
+//   - Every live particle of an active system with an enabled particle renderer is a transparent
+//     instance too: a small unlit sphere, which every camera sees as a disc facing it, of the
+//     particle's size and start colour, fading out over the last part of its life.
 //   - The first camera clears the frame with the scene's background colour, else its own; the
 //     others clear only depth, so they draw over it.
 //   - Each camera's render callbacks run around taking its pass, and the pass keeps the render
@@ -112,6 +115,7 @@ struct SceneFrame {
     std::vector<LineVertex> lines;                  // two per line: debug lines and wire gizmos
     std::vector<WorldSprite> sprites;               // in the order they were enabled
     int meshRenderers = 0;
+    int particles = 0;                              // particles put in as instances
     int culledInstances = 0;                        // left out by the cameras, summed over cameras
     SceneFrameScratch scratch;
 };

@@ -1,7 +1,10 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -18,6 +21,19 @@ Canvas* Graphic::canvas() const {
 }
 
 bool Graphic::IsRaycastLocationValid(Vector2 /*screenPoint*/, const Camera* /*eventCamera*/) const { return true; }
+
+void Graphic::CrossFadeColor(Color target, float duration) {
+    tintFrom = tintColor();
+    tintTo = target;
+    tintStart = Time::unscaledTime();
+    tintDuration = duration > 0.0f ? duration : 0.0f;
+}
+
+Color Graphic::tintColor() const {
+    if (!(tintDuration > 0.0f)) return tintTo;
+    const float progress = std::clamp((Time::unscaledTime() - tintStart) / tintDuration, 0.0f, 1.0f);
+    return Color::Lerp(tintFrom, tintTo, progress);
+}
 
 void Graphic::Awake() {
     detail::RectAttachments& attached = rectTransform().attachments();

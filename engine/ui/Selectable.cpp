@@ -1,12 +1,18 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/detail/EnabledList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
+namespace {
+
+detail::EnabledList<Selectable> enabledSelectables;
+
+}  // namespace
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
@@ -28,12 +34,55 @@ void Selectable::OnPointerUp(PointerEventData& eventData) {
 void Selectable::OnSelect(BaseEventData& /*eventData*/) { hasSelection = true; }
 void Selectable::OnDeselect(BaseEventData& /*eventData*/) { hasSelection = false; }
 
+Selectable::SelectionState Selectable::currentSelectionState() const {
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (isPointerDown) return SelectionState::Pressed;
+    if (hasSelection) return SelectionState::Selected;
+    return SelectionState::Normal;
+}
+
+Color Selectable::StateColor(SelectionState state) const {
+    Color color = colors.normalColor;
+    switch (state) {
+        case SelectionState::Normal:
+            break;
+        case SelectionState::Pressed:
+            color = colors.pressedColor;
+            break;
+        case SelectionState::Selected:
+            color = colors.selectedColor;
+            break;
+        case SelectionState::Disabled:
+            color = colors.disabledColor;
+            break;
+    }
+    return color * colors.colorMultiplier;
+}
+
+void Selectable::ApplyColorTints() {
+    for (Selectable* control : enabledSelectables.Alive()) control->ApplyColorTint();
+}
+
+void Selectable::ApplyColorTint() {
+    const SelectionState state = currentSelectionState();
+    if (shownState == state) return;
+    Graphic* graphic = targetGraphic.Get();
+    if (graphic == nullptr) return;
+    graphic->CrossFadeColor(StateColor(state), shownState ? colors.fadeDuration : 0.0f);
+    shownState = state;
+}
+
 void Selectable::Awake() {
     UiSystem::EnsureRectTransform(gameObject());
     UiSystem::EnsureInstalled();
 }
 
+void Selectable::OnEnable() { enabledSelectables.Add(this); }
+
 void Selectable::OnDisable() {
+    enabledSelectables.Remove(this);
+    if (Graphic* graphic = targetGraphic.Get(); graphic != nullptr && shownState) graphic->CrossFadeColor(Color::white, 0.0f);
+    shownState.reset();
     isPointerDown = false;
     if (EventSystem* events = EventSystem::current(); events != nullptr && events->currentSelectedGameObject() == &gameObject()) {
         events->SetSelectedGameObject(nullptr);

@@ -60,7 +60,12 @@ void BasePlant::OnGrown() {
         levelUpTween.Play(level->transform(), Vector3{0.5f, 0.5f, 0.5f}, Vector3{1.0f, 1.2f, 1.0f}, 0.42f,
                           Vector3{1.0f, 1.0f, 1.0f}, 0.28f);
     }
-    if (Engine::GameObject* particles = levelupParticles.Get()) particles->SetActive(true);
+    if (Engine::GameObject* particles = levelupParticles.Get()) {
+        // The burst switches itself off when it is done; one still running starts over, because
+        // its system plays each time it is switched on.
+        if (particles->activeSelf()) particles->SetActive(false);
+        particles->SetActive(true);
+    }
     WriteRecord();
     HalvernTools::Haptic::Vibrate(HalvernTools::HapticType::Heavy);
 }

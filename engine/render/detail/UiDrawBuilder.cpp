@@ -280,7 +280,9 @@ void UiDrawBuilder::DrawSprite(const WorldSprite& sprite, ISpritePictures& pictu
 
 void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper) {
     if (label.text.empty() || !(label.fontSize > 0.0f)) return;
-    const float alpha = label.color.a * item.alpha;
+    const Color tint = label.tintColor();
+    const Color base = label.color * tint;
+    const float alpha = base.a * item.alpha;
     if (!(alpha > 0.0f)) return;
     ParseRichText(label.text, label.fontSize, label.richText, runs);
     const Rect& rect = item.rect;
@@ -296,8 +298,8 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
 
     runColors.clear();
     for (const TextRun& run : runs) {
-        Color color = run.color ? *run.color : label.color;
-        color.a = (run.color ? run.color->a * label.color.a : label.color.a) * item.alpha;
+        Color color = run.color ? *run.color * tint : base;
+        color.a = (run.color ? run.color->a * base.a : base.a) * item.alpha;
         runColors.push_back(PackColor(color));
     }
     // Glyphs are placed in the label's own units from its top-left corner (y down); each quad is

@@ -26,7 +26,7 @@ Rect FitAspect(const Rect& rect, float aspect) {
 }  // namespace
 
 void UiDrawBuilder::DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& pictures) {
-    Color tint = image.color;
+    Color tint = image.color * image.tintColor();
     tint.a *= item.alpha;
     if (!(tint.a > 0.0f)) return;
     const ImU32 color = PackColor(tint);

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Gizmos.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -156,6 +157,28 @@ TEST(FrameRenderer, TransparentObjectsBlendOverWhatIsBehind) {
     AddMesh(PrimitiveMesh::Sphere, {0, 0, 0}, Color(0.0f, 0.0f, 1.0f, 0.5f));
     const Picture shot = render.Shot();
     EXPECT_TRUE(Near(shot.At(Centre(render)), {0.5f, 0.0f, 0.5f, 1.0f})) << Show(shot.At(Centre(render)));
+}
+
+// Faults caught: particles not drawn at all, drawn lit (dark without a light), or not where their
+// system is.
+TEST(FrameRenderer, ParticlesShowAsDiscsOfTheirColour) {
+    RenderFixture render;
+    AddMainCamera({0, 0, -5});
+    GameObject& object = GameObject::Create("Sparks");
+    object.SetActive(false);
+    auto& sparks = object.AddComponent<Engine::ParticleSystem>();
+    sparks.playOnAwake = false;
+    sparks.startLifetime = 10.0f;
+    sparks.startSize = 1.0f;
+    sparks.startColor = Color(1.0f, 0.8f, 0.1f, 1.0f);
+    sparks.bursts = {{0.0f, 1}};
+    object.AddComponent<Engine::ParticleSystemRenderer>();
+    object.SetActive(true);
+    EXPECT_TRUE(Near(render.Shot().At(Centre(render)), Color::black)) << "nothing before it plays";
+    sparks.Play();
+    const Picture shot = render.Shot();
+    EXPECT_TRUE(Near(shot.At(Centre(render)), sparks.startColor, 4)) << Show(shot.At(Centre(render)));
+    EXPECT_TRUE(Near(shot.At(Centre(render) + Vector2{150.0f, 0.0f}), Color::black)) << "a small disc, not the screen";
 }
 
 // The scene's background colour wins over the camera's; without one the first camera's shows; a

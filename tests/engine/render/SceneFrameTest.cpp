@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Gizmos.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -346,6 +347,65 @@ TEST(SceneFrame, EnabledSpriteRenderersWithSomethingToShow) {
     EXPECT_EQ(frame.sprites[0].size, Engine::Vector2(0.5f, 1.0f));
     EXPECT_FLOAT_EQ(frame.sprites[1].world.m03, 6.0f);
     EXPECT_EQ(frame.sprites[1].sortingOrder, 3);
+}
+
+// Faults caught: particles not drawn, drawn for a system that is switched off or has no renderer,
+// drawn where the system is not (local space ignored), drawn opaque, lit (a dark side), not faded
+// at the end of their life, or drawn at size 0 (hidden coins).
+TEST(SceneFrame, LiveParticlesOfRenderedSystemsAreUnlitTransparentDiscs) {
+    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    AddCamera("Camera", {0, 0, -10}, 0);
+    auto add = [](const char* name, Vector3 position, bool withRenderer) -> Engine::ParticleSystem& {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition(position);
+        object.SetActive(false);
+        auto& system = object.AddComponent<Engine::ParticleSystem>();
+        system.bursts = {{0.0f, 2}};
+        system.startLifetime = 1.0f;
+        system.startSize = 0.5f;
+        system.startColor = Color(1.0f, 0.5f, 0.0f, 1.0f);
+        object.SetActive(true);
+        if (withRenderer) object.AddComponent<Engine::ParticleSystemRenderer>();
+        return system;
+    };
+    Engine::ParticleSystem& shown = add("shown", {1, 2, 0}, true);
+    add("no renderer", {0, 0, 0}, false);
+    add("inactive", {0, 0, 0}, true).gameObject().SetActive(false);
+    add("renderer off", {0, 0, 0}, true).GetComponent<Engine::ParticleSystemRenderer>()->SetEnabled(false);
+
+    std::vector<Engine::Particle> particles(2);
+    ASSERT_EQ(shown.GetParticles(particles), 2);
+    particles[0].position = {0.0f, 1.0f, 0.0f};
+    particles[1].remainingLifetime = 0.15f;   // half way through its last 0.3 s: half faded
+    shown.SetParticles(particles, 2);
+    SceneFrame frame;
+    Engine::BuildSceneFrame(frame);
+    EXPECT_EQ(frame.particles, 2);
+    ASSERT_EQ(frame.instances.size(), 2u);
+    ASSERT_EQ(frame.cameras.size(), 1u);
+    EXPECT_TRUE(frame.cameras[0].opaqueGroups.empty());
+    ASSERT_EQ(frame.cameras[0].transparentGroups.size(), 1u);
+    EXPECT_EQ(frame.cameras[0].transparentGroups[0].mesh, PrimitiveMesh::Sphere);
+    for (const Engine::MeshInstance& instance : frame.instances) {
+        EXPECT_FLOAT_EQ(instance.model[0], 0.5f) << "the particle's size";
+        EXPECT_FLOAT_EQ(instance.color[0] + instance.color[1] + instance.color[2], 0.0f) << "no lit colour";
+        EXPECT_FLOAT_EQ(instance.emission[0], 1.0f);
+        EXPECT_FLOAT_EQ(instance.emission[1], 128.0f / 255.0f);
+        EXPECT_FLOAT_EQ(instance.params[0], 0.0f) << "no highlight";
+    }
+    // Far to near: both are as far from the camera; the moved one is at the system's place + (0, 1, 0).
+    std::vector<float> heights, alphas;
+    for (const Engine::MeshInstance& instance : frame.instances) {
+        heights.push_back(instance.model[13]);
+        alphas.push_back(instance.color[3]);
+    }
+    EXPECT_TRUE((heights == std::vector<float>{3.0f, 2.0f}) || (heights == std::vector<float>{2.0f, 3.0f}));
+    EXPECT_FLOAT_EQ(alphas[0] + alphas[1], 1.5f) << "one opaque, one half faded";
+
+    particles[0].startSize = 0.0f;
+    shown.SetParticles(particles, 2);
+    Engine::BuildSceneFrame(frame);
+    EXPECT_EQ(frame.particles, 1) << "a particle of size 0 is not drawn";
 }
 
 }  // namespace
