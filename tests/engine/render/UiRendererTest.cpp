@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -351,6 +352,25 @@ TEST(UiRenderer, CameraCanvasesAreProjected) {
     EXPECT_TRUE(Near(shot.At({centre.x + 100, centre.y}), Color::green));
     EXPECT_TRUE(Near(shot.At({centre.x + 40, centre.y}), Color::black));
     EXPECT_EQ(CountPixels(shot, [](Rgb p) { return p.r > 100; }), 0);
+}
+
+// Faults caught: a button showing no press feedback on screen, or keeping it after release.
+TEST(UiRenderer, AButtonShowsItsPressedTint) {
+    RenderFixture render;
+    TestSupport::MakeEventSystem();
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    Image& face = AddImage(canvas.transform(), Vector2::zero, {200, 200}, Color(1.0f, 0.8f, 0.4f, 1.0f));
+    auto& button = face.gameObject().AddComponent<Engine::Button>();
+    button.targetGraphic = &face;
+    button.colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    button.colors.selectedColor = Color::white;
+    button.colors.fadeDuration = 0.0f;
+    EXPECT_TRUE(Near(render.Shot().At(centre), face.color)) << "normal";
+    render.SendMouseButton(true, centre.x, centre.y);
+    const Rgb held = render.Shot().At(centre);
+    EXPECT_TRUE(Near(held, {0.5f, 0.4f, 0.2f, 1.0f})) << "pressed " << Show(held);
+    render.SendMouseButton(false, centre.x, centre.y);
+    EXPECT_TRUE(Near(render.Shot().At(centre), face.color)) << "released";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
@@ -67,6 +68,65 @@ TEST(Button, ClicksOnlyWhileInteractable) {
         button.onClick.AddListener([&clicks] { ++clicks; });
         scene.Click({0.0f, 0.0f});
         EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
+// Faults caught: no press feedback (the tint left white), the wrong state's colour or the wrong
+// order among states, the multiplier left out, the fade on scaled time (a paused game would never
+// show it), the first tint faded in from white, the tint left on a control switched off.
+TEST(Selectable, TintsItsTargetGraphicByItsState) {
+    enum class Input { None, Hold, Click };
+    struct Case {
+        const char* name;
+        bool interactable;
+        Input input;
+        float multiplier;
+        Engine::Color expected;
+    };
+    const Engine::Color normal{1.0f, 1.0f, 1.0f, 1.0f}, pressed{0.8f, 0.2f, 0.2f, 1.0f}, selected{0.2f, 0.8f, 0.2f, 1.0f},
+        disabled{0.5f, 0.5f, 0.5f, 0.5f};
+    const Case cases[] = {
+        {"untouched", true, Input::None, 1.0f, normal},
+        {"held down", true, Input::Hold, 1.0f, pressed},
+        {"clicked: the selection", true, Input::Click, 1.0f, selected},
+        {"not interactable, held down", false, Input::Hold, 1.0f, disabled},
+        {"held down, colours doubled", true, Input::Hold, 2.0f, pressed * 2.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        auto& button = scene.Control<Engine::Button>("Button");
+        Engine::Image* face = button.GetComponent<Engine::Image>();
+        button.targetGraphic = face;
+        button.interactable = c.interactable;
+        button.colors.normalColor = normal;
+        button.colors.pressedColor = pressed;
+        button.colors.selectedColor = selected;
+        button.colors.disabledColor = disabled;
+        button.colors.colorMultiplier = c.multiplier;
+        button.colors.fadeDuration = 0.1f;
+        Engine::Selectable::ApplyColorTints();
+        EXPECT_EQ(face->tintColor(), c.interactable ? normal * c.multiplier : disabled) << "the first tint is at once";
+
+        const Vector2 at = Scene::Screen({0.0f, 0.0f});
+        if (c.input == Input::Click) scene.Click({0.0f, 0.0f});
+        if (c.input == Input::Hold) {
+            scene.engine.MouseDown(at.x, at.y);
+            scene.engine.StepFrame();
+        }
+        Engine::Selectable::ApplyColorTints();
+        scene.engine.runtime().time().timeScale = 0.0f;
+        scene.engine.StepSeconds(0.05f);
+        if (c.input == Input::Hold && c.interactable) {
+            EXPECT_NEAR(face->tintColor().g, (normal.g + pressed.g) * 0.5f * c.multiplier, 0.1f) << "half way";
+        }
+        scene.engine.StepSeconds(0.1f);
+        Engine::Selectable::ApplyColorTints();
+        EXPECT_EQ(face->tintColor(), c.expected);
+        EXPECT_EQ(face->color, Engine::Color::white) << "the graphic's own colour stays";
+
+        button.SetEnabled(false);
+        EXPECT_EQ(face->tintColor(), Engine::Color::white);
     }
 }
 
