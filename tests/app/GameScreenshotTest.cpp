@@ -1,7 +1,8 @@
 // What a player sees: the real scenes drawn offscreen through the window path, at the start and
 // after the first seed is bought with the pointer through the window's own events, checked region
 // by region against where the engine's own maths puts the sky, the ground, the gardener, the beds,
-// the store, the money counter and the main menu's play button, never against a stored picture.
+// the store, the money counter, the main menu's play button and particle bursts, never against a
+// stored picture.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,13 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,9 +31,11 @@
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/plants/TreePlant.h"
 #include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
+#include "kit/effects/EffectsManager.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
@@ -261,6 +267,53 @@ TEST(GameScreenshot, TheGardenAfterTheFirstPurchaseShowsItsPiecesAndClosingSaves
     EXPECT_EQ(Pomvale::PomvaleRoot::instance()->money->amount(), 0);
     ASSERT_EQ(Pomvale::PlantSlotsView::instance()->slots.size(), 2U);
     EXPECT_EQ(Pomvale::PlantSlotsView::instance()->slots[0]->Phase(), Pomvale::PlantSlotPhase::Inactive);
+}
+
+// Faults caught: particles simulated but never drawn, drawn away from their system, or in the
+// wrong colour: the dust of digging beside the gardener and a tree's level-up burst are seen where
+// the game camera shows their particles.
+TEST(GameScreenshot, DustAndALevelUpBurstShowInTheGarden) {
+    TestSupport::LogCapture log;
+    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
+    WindowHands hands(render);
+    AppTests::GardenPlayer player(hands);
+    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
+    player.Frames(3);
+    player.Tap(MiddleOf("PlayButton"));
+    player.Frames(30);
+    const Vector3 gardener = Engine::GameObject::Find("Player")->transform().position();
+    Engine::GameObject* dust = HcUtils::EffectsManager::instance()->PlayDustEffect(gardener + Vector3{1.6f, 0.1f, 0.5f});
+    ASSERT_NE(dust, nullptr);
+    Engine::GameObject& tree = Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("AppleTree"));
+    tree.transform().SetPosition(gardener + Vector3{-1.8f, 0.0f, 1.5f});
+    player.Frames(1);
+    tree.GetComponent<Pomvale::TreePlant>()->OnGrown();
+    player.Frames(8);
+    const Picture shot = render.Shot(1);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+
+    struct Burst {
+        const char* name;
+        const Engine::ParticleSystem* system;
+        bool (*looksRight)(Rgb);
+    };
+    const Burst bursts[] = {
+        {"dust", dust->GetComponent<Engine::ParticleSystem>(), [](Rgb pixel) { return !IsGrassy(pixel) && pixel.r > pixel.b + 30 && pixel.g > pixel.b; }},
+        {"level-up", tree.GetComponent<Pomvale::TreePlant>()->levelupParticles->GetComponent<Engine::ParticleSystem>(),
+         [](Rgb pixel) { return pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80; }},
+    };
+    for (const Burst& burst : bursts) {
+        SCOPED_TRACE(burst.name);
+        ASSERT_NE(burst.system, nullptr);
+        ASSERT_GT(burst.system->particleCount(), 0);
+        int seen = 0;
+        for (const Engine::Particle& particle : burst.system->particles()) {
+            const Rgb pixel = Seen(shot, burst.system->transform().TransformPoint(particle.position));
+            seen += burst.looksRight(pixel) ? 1 : 0;
+        }
+        // A few may be hidden behind the tree or the gardener.
+        EXPECT_GE(seen * 2, burst.system->particleCount()) << seen << " of " << burst.system->particleCount();
+    }
 }
 
 }  // namespace
