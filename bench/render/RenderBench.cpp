@@ -1,5 +1,5 @@
 // Drawing a busy frame offscreen on this machine's GL (software on the build machines): 500 mesh
-// renderers and 300 UI widgets (images, sliced sprites, fills, rich-text labels) at 540 x 960,
+// renderers, 12 particle bursts of 16 and 300 UI widgets (images, sliced sprites, fills, rich-text labels) at 540 x 960,
 // and the same garden with the world-space content a garden shows (icons as billboarded sprite
 // renderers, world canvases with amount panels and floating "+1" texts). Reported: frames per
 // second and milliseconds per frame for the whole frame (engine step, our draw-list building, GL
@@ -16,6 +16,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FrameRenderer.h"
@@ -48,6 +49,8 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr int meshCount = 500;
+constexpr int burstCount = 12;
+constexpr int particlesPerBurst = 16;
 constexpr int widgetCount = 300;
 
 TestSupport::EngineFixtureOptions Options() {
@@ -82,6 +85,23 @@ void BuildGarden() {
         auto& renderer = object.AddComponent<Engine::MeshRenderer>();
         renderer.mesh = kinds[i % 5];
         renderer.color = Color(0.2f + 0.6f * static_cast<float>(i % 7) / 7.0f, 0.6f, 0.3f, i % 20 == 0 ? 0.6f : 1.0f);
+    }
+    // Bursts as a level-up or a dig makes them, living for the whole run so every frame draws them.
+    for (int i = 0; i < burstCount; ++i) {
+        GameObject& object = GameObject::Create("Burst " + std::to_string(i));
+        object.SetActive(false);
+        object.transform().SetPosition({static_cast<float>(i % 4) * 7.0f - 10.5f, 1.0f, static_cast<float>(i / 4) * 10.0f + 2.0f});
+        auto& system = object.AddComponent<Engine::ParticleSystem>();
+        system.duration = 1.0f;
+        system.startLifetime = 1.0e6f;
+        system.startSpeed = 0.02f;
+        system.startSize = 0.2f;
+        system.startColor = Color(0.9f, 0.2f, 0.2f, 1.0f);
+        system.shapeType = Engine::ParticleSystemShapeType::Hemisphere;
+        system.shapeRadius = 0.5f;
+        system.bursts = {{0.0f, particlesPerBurst}};
+        object.AddComponent<Engine::ParticleSystemRenderer>();
+        object.SetActive(true);
     }
 }
 
@@ -245,6 +265,7 @@ void DrawFrames(benchmark::State& state, bool worldUi) {
     state.counters["gl_submit_ms"] = submit / frames;
     state.counters["meshes"] = last.meshInstances;
     state.counters["culled"] = last.culledInstances;
+    state.counters["particles"] = last.particles;
     state.counters["ui_items"] = last.uiItems;
     state.counters["ui_vertices"] = last.uiVertices;
     state.counters["draw_calls"] = last.drawCalls;

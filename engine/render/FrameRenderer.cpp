@@ -304,6 +304,7 @@ void FrameRenderer::Render(int width, int height) {
     self.stats.cameras = static_cast<int>(self.frame.cameras.size());
     self.stats.meshInstances = static_cast<int>(self.frame.instances.size());
     self.stats.culledInstances = self.frame.culledInstances;
+    self.stats.particles = self.frame.particles;
     self.stats.debugLines = static_cast<int>(self.frame.lines.size() / 2);
     self.stats.uiItems = self.uiBuilder->stats().items;
     self.stats.uiVertices = self.uiBuilder->stats().vertices;

@@ -23,6 +23,7 @@ struct RenderStats {
     int cameras = 0;
     int meshInstances = 0;       // drawn, summed over cameras
     int culledInstances = 0;     // outside a camera's view, summed over cameras
+    int particles = 0;           // live particles put in as mesh instances
     int drawCalls = 0;
     int debugLines = 0;
     int uiItems = 0;             // graphics and sprite renderers drawn
