@@ -154,6 +154,22 @@ private:
     RenderTests::RenderFixture& render;
 };
 
+// The game in an offscreen window, played with the mouse through the window's own events.
+struct WindowGame {
+    TestSupport::LogCapture log;
+    RenderTests::RenderFixture render{AppTests::GameSceneOptions()};
+    WindowHands hands{render};
+    AppTests::GardenPlayer player{hands};
+
+    // The game started and its main menu's play button tapped.
+    [[nodiscard]] bool StartPlaying() {
+        if (!render.engine().runtime().scenes().LoadSceneNow(0)) return false;
+        player.Frames(3);
+        player.Tap(MiddleOf("PlayButton"));
+        return true;
+    }
+};
+
 TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
     TestSupport::LogCapture log;
     RenderTests::RenderFixture render(AppTests::GameSceneOptions());
@@ -226,13 +242,11 @@ TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
 // panel shows the gardener, both beds, the store and the money counter; closing the window then
 // saves the purchase for the next start.
 TEST(GameScreenshot, TheGardenAfterTheFirstPurchaseShowsItsPiecesAndClosingSavesIt) {
-    TestSupport::LogCapture log;
-    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
-    WindowHands hands(render);
-    AppTests::GardenPlayer player(hands);
-    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
-    player.Frames(3);
-    player.Tap(MiddleOf("PlayButton"));
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    RenderTests::RenderFixture& render = game.render;
+    AppTests::GardenPlayer& player = game.player;
+    const TestSupport::LogCapture& log = game.log;
     auto* store = render.engine().runtime().FindObjectsOfType<Pomvale::SeedStore>(true).at(0);
     ASSERT_TRUE(player.WalkTo({Vector3{-3.6f, 0.0f, -2.6f}}, [store] { return store->targetPlayer.Get() != nullptr; }))
         << "the mouse never walked the gardener into the store";
@@ -273,24 +287,19 @@ TEST(GameScreenshot, TheGardenAfterTheFirstPurchaseShowsItsPiecesAndClosingSaves
 // wrong colour: the dust of digging beside the gardener and a tree's level-up burst are seen where
 // the game camera shows their particles.
 TEST(GameScreenshot, DustAndALevelUpBurstShowInTheGarden) {
-    TestSupport::LogCapture log;
-    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
-    WindowHands hands(render);
-    AppTests::GardenPlayer player(hands);
-    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
-    player.Frames(3);
-    player.Tap(MiddleOf("PlayButton"));
-    player.Frames(30);
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.player.Frames(30);
     const Vector3 gardener = Engine::GameObject::Find("Player")->transform().position();
     Engine::GameObject* dust = HcUtils::EffectsManager::instance()->PlayDustEffect(gardener + Vector3{1.6f, 0.1f, 0.5f});
     ASSERT_NE(dust, nullptr);
     Engine::GameObject& tree = Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("AppleTree"));
     tree.transform().SetPosition(gardener + Vector3{-1.8f, 0.0f, 1.5f});
-    player.Frames(1);
+    game.player.Frames(1);
     tree.GetComponent<Pomvale::TreePlant>()->OnGrown();
-    player.Frames(8);
-    const Picture shot = render.Shot(1);
-    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+    game.player.Frames(8);
+    const Picture shot = game.render.Shot(1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 
     struct Burst {
         const char* name;
