@@ -64,12 +64,19 @@ void Selectable::ApplyColorTints() {
 }
 
 void Selectable::ApplyColorTint() {
-    const SelectionState state = currentSelectionState();
-    if (shownState == state) return;
     Graphic* graphic = targetGraphic.Get();
+    // Colours and the target are plain fields that code may change at any time, so what was shown
+    // is compared, not only the state.
+    if (tinted.Get() != graphic) {
+        if (Graphic* before = tinted.Get()) before->CrossFadeColor(Color::white, 0.0f);
+        tinted = graphic;
+        shownColor.reset();
+    }
     if (graphic == nullptr) return;
-    graphic->CrossFadeColor(StateColor(state), shownState ? colors.fadeDuration : 0.0f);
-    shownState = state;
+    const Color target = StateColor(currentSelectionState());
+    if (shownColor && *shownColor == target) return;
+    graphic->CrossFadeColor(target, shownColor ? colors.fadeDuration : 0.0f);
+    shownColor = target;
 }
 
 void Selectable::Awake() {
@@ -81,8 +88,9 @@ void Selectable::OnEnable() { enabledSelectables.Add(this); }
 
 void Selectable::OnDisable() {
     enabledSelectables.Remove(this);
-    if (Graphic* graphic = targetGraphic.Get(); graphic != nullptr && shownState) graphic->CrossFadeColor(Color::white, 0.0f);
-    shownState.reset();
+    if (Graphic* graphic = tinted.Get()) graphic->CrossFadeColor(Color::white, 0.0f);
+    tinted = nullptr;
+    shownColor.reset();
     isPointerDown = false;
     if (EventSystem* events = EventSystem::current(); events != nullptr && events->currentSelectedGameObject() == &gameObject()) {
         events->SetSelectedGameObject(nullptr);

@@ -36,9 +36,10 @@ public:
     [[nodiscard]] SelectionState currentSelectionState() const;
     // The tint of a state: its colour of colors times colorMultiplier.
     [[nodiscard]] Color StateColor(SelectionState state) const;
-    // Every enabled control whose state changed since it was last shown starts fading its target
-    // graphic's tint to the new state's colour over colors.fadeDuration seconds of unscaled time;
-    // the first time after it was switched on, at once.
+    // Every enabled control whose state's colour changed since it was last shown (its state or its
+    // colours changed) starts fading its target graphic's tint to it over colors.fadeDuration
+    // seconds of unscaled time; the first time after it was switched on or given a new target, at
+    // once.
     static void ApplyColorTints();
 
     // interactable, and every canvas group above lets controls be used.
@@ -64,7 +65,8 @@ private:
 
     bool isPointerDown = false;
     bool hasSelection = false;
-    std::optional<SelectionState> shownState;   // none until shown since switched on
+    Handle<Graphic> tinted;            // the graphic the control tints now
+    std::optional<Color> shownColor;   // its tint's target; none until shown since switched on
 };
 
 }  // namespace Engine

@@ -128,6 +128,16 @@ TEST(Selectable, TintsItsTargetGraphicByItsState) {
         button.SetEnabled(false);
         EXPECT_EQ(face->tintColor(), Engine::Color::white);
     }
+
+    // Colours changed by code show as well, in the same state (a tab marked as the current one).
+    Scene scene;
+    auto& tab = scene.Control<Engine::Button>("Tab");
+    tab.targetGraphic = tab.GetComponent<Engine::Image>();
+    tab.colors.fadeDuration = 0.0f;
+    Engine::Selectable::ApplyColorTints();
+    tab.colors.normalColor = Engine::Color::green;
+    Engine::Selectable::ApplyColorTints();
+    EXPECT_EQ(tab.targetGraphic->tintColor(), Engine::Color::green);
 }
 
 TEST(Toggle, ValueChangedFiresOnEveryChangeAlsoFromCode) {
