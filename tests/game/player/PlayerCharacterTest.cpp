@@ -348,7 +348,9 @@ TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
                        (pan == nullptr || (pan->fruits.empty() && !pan->Locked()));
             },
             600));
-        if (well == nullptr) EXPECT_FALSE(scene.HasControl());   // settled while the bed is still dug
+        if (well == nullptr) {
+            EXPECT_FALSE(scene.HasControl());   // settled while the bed is still dug
+        }
         EXPECT_TRUE(scene.basket->Locked());
         if (c.toScales) {
             const int sold = 10 - scene.basket->Amount();
