@@ -21,6 +21,7 @@
 #include "engine/scene/SceneService.h"
 #include "support/UiTestTree.h"
 #include "ui/TabView.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/levels/PomvaleLevelsController.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerConfig.h"
+#include "PomvaleBuildPaths.h"
 
 namespace Bench {
 

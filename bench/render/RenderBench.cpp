@@ -40,6 +40,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "support/EngineFixture.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

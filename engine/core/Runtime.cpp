@@ -30,6 +30,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenRunner.h"
+#include "PomvaleBuildPaths.h"
 
 namespace Engine {
 namespace {

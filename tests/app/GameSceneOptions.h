@@ -5,6 +5,7 @@
 
 #include "app/RegisterTypes.h"
 #include "support/EngineFixture.h"
+#include "PomvaleBuildPaths.h"
 
 namespace AppTests {
 

@@ -37,6 +37,7 @@
 #include "support/TempDir.h"
 #include "tests/app/GameSceneOptions.h"
 #include "ui/Windows.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

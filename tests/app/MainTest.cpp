@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "tests/ui/WindowsTestSupport.h"
 #include "ui/MessageWindowCustomization.h"
 #include "ui/MessageWindowSettings.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "ui/AskPermissionNativeWindow.h"
 #include "ui/RateAppNativeWindow.h"
 #include "ui/ShareNativeWindow.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "engine/platform/Files.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

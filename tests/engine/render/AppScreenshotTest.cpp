@@ -11,6 +11,7 @@
 
 #include "RenderFixture.h"
 #include "support/TempDir.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

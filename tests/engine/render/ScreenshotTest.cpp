@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "RenderFixture.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

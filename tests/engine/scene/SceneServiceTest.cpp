@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "kit/depots/TransferPair.h"
 #include "kit/effects/AddFruitIncome.h"
 #include "kit/resources/BaseResource.h"
+#include "PomvaleBuildPaths.h"
 
 namespace GameTests {
 namespace {

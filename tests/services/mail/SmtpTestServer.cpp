@@ -18,6 +18,7 @@
 #include <thread>
 
 #include <nlohmann/json.hpp>
+#include "PomvaleBuildPaths.h"
 
 extern char** environ;
 

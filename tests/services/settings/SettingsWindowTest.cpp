@@ -24,6 +24,7 @@
 #include "tests/services/ServicesTestSupport.h"
 #include "tests/ui/PopupTestScene.h"
 #include "ui/Windows.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 

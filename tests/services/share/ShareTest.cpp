@@ -18,6 +18,7 @@
 #include "tests/services/ServicesTestSupport.h"
 #include "tests/ui/PopupTestScene.h"
 #include "ui/ShareNativeWindow.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 
