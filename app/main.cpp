@@ -63,7 +63,13 @@ int main(int argc, char** argv) {
     if (screenshot || !options.headless) {
         Engine::WindowOptions windowOptions;
         windowOptions.offscreen = screenshot;
-        window = Engine::Window::Open(windowOptions);
+        Engine::WindowOpening opening = Engine::Window::TryOpen(windowOptions);
+        if (opening.noDisplay) {
+            std::fprintf(stderr, "pomvale: %s; --headless runs the game without a window\n",
+                         opening.displayProblem.c_str());
+            return Pomvale::noDisplayExitCode;
+        }
+        window = std::move(opening.window);
         if (!window) {
             std::fprintf(stderr, "pomvale: the window cannot open (see the log above)%s\n",
                          screenshot ? "" : "; --headless runs the game without one");

@@ -62,15 +62,54 @@ struct Window::Impl {
     }
 };
 
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The desktop displays this environment names, as SDL's driver list ("x11,wayland"); empty when it
+// names none. Trying only those keeps SDL from probing for a compositor that is not there (which
+// prints a line of its own) and from settling on a driver that shows nothing.
+std::string DesktopDrivers() {
+    std::string drivers;
+    if (IsSet("DISPLAY")) drivers = "x11";
+    if (IsSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
-    // SDL reads the driver when the video subsystem comes up; without an explicit choice it would
-    // try a desktop's display first.
-    if (options.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    WindowOpening opening = TryOpen(options);
+    if (opening.noDisplay) Log::Error("Window: %s", opening.displayProblem.c_str());
+    return std::move(opening.window);
+}
+
+WindowOpening Window::TryOpen(const WindowOptions& options) {
+    WindowOpening opening;
+    // SDL reads the driver when the video subsystem comes up. A choice the environment made stands.
+    if (options.offscreen) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    } else if (!IsSet("SDL_VIDEODRIVER")) {
+        const std::string drivers = DesktopDrivers();
+        if (drivers.empty()) {
+            opening.noDisplay = true;
+            opening.displayProblem = "no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return opening;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     auto impl = std::make_unique<Impl>();
     impl->video = std::make_unique<SdlVideo>();
     if (!impl->video->ok()) {
-        Log::Error("Window: SDL's video cannot start: %s", SDL_GetError());
-        return nullptr;
+        opening.noDisplay = true;
+        opening.displayProblem = std::string("no display could be opened: ") + SDL_GetError();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (IsSet(name)) opening.displayProblem += std::string(" (") + name + "=" + std::getenv(name) + ")";
+        }
+        return opening;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -88,20 +127,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!impl->window) {
         Log::Error("Window: cannot open a %d x %d window: %s", width, height, SDL_GetError());
-        return nullptr;
+        return opening;
     }
     impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
     if (!impl->context) {
         Log::Error("Window: no OpenGL 3.3 core context: %s", SDL_GetError());
-        return nullptr;
+        return opening;
     }
     SDL_GL_MakeCurrent(impl->window.get(), impl->context.get());
     impl->renderer = FrameRenderer::Create();
-    if (!impl->renderer) return nullptr;
+    if (!impl->renderer) return opening;
     impl->ReadMetrics();
     Log::Info("Window: %d x %d pixels, %s on %s", impl->metrics.drawableWidth, impl->metrics.drawableHeight,
               reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return std::unique_ptr<Window>(new Window(std::move(impl)));
+    opening.window.reset(new Window(std::move(impl)));
+    return opening;
 }
 
 Window::Window(std::unique_ptr<Impl> newImpl) : impl(std::move(newImpl)) {}

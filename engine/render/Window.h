@@ -26,10 +26,17 @@ struct WindowOptions {
     bool offscreen = false;   // SDL's offscreen driver: no display needed, nothing shown
 };
 
+struct WindowOpening;
+
 class Window final {
 public:
     // nullptr (and the reason in the log) when no window or GL 3.3 context can be had.
     [[nodiscard]] static std::unique_ptr<Window> Open(const WindowOptions& options);
+    // Open, telling apart a desktop with no display to show a window on (nothing logged then: the
+    // caller says so) from a window that failed on a display that exists. Unless the environment
+    // chooses SDL's driver (SDL_VIDEODRIVER), only a desktop display counts: X11 named by DISPLAY or
+    // Wayland named by WAYLAND_DISPLAY, never SDL's invisible offscreen or dummy drivers.
+    [[nodiscard]] static WindowOpening TryOpen(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -70,6 +77,12 @@ private:
     // Sizes the window to a resolution the game asked for (Screen::SetResolution).
     void ApplyRequestedResolution(Runtime& runtime);
     std::unique_ptr<Impl> impl;
+};
+
+struct WindowOpening {
+    std::unique_ptr<Window> window;   // nullptr when it could not open
+    bool noDisplay = false;           // no display to open it on (the reason in displayProblem)
+    std::string displayProblem;
 };
 
 }  // namespace Engine
