@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
 
 namespace Pomvale {
 namespace {
@@ -15,6 +18,14 @@ bool ParseInt(const std::string& text, int& value) {
 bool ParseFloat(const std::string& text, float& value) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The screenshot is always PNG, so a name that promises another format is refused rather than
+// filled with bytes its readers would not expect.
+bool HasPngExtension(const std::string& name) {
+    std::string extension = std::filesystem::path(name).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".png";
 }
 
 }  // namespace
@@ -39,7 +50,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             const std::string* text = value("frames");
             if (text == nullptr || !ParseInt(*text, options.frames) || options.frames < 0) {
-                return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
+                return {std::nullopt, "--frames needs a whole number of frames from 0 to " +
+                                          std::to_string(std::numeric_limits<int>::max())};
             }
         } else if (arg == "--dt") {
             const std::string* text = value("dt");
@@ -54,6 +66,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             const std::string* text = value("screenshot");
             if (text == nullptr || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
+            if (!HasPngExtension(*text)) {
+                return {std::nullopt, "--screenshot writes a PNG image: the file name must end in .png, not '" + *text + "'"};
+            }
             options.screenshot = *text;
         } else {
             return {std::nullopt, "unknown argument '" + arg + "'"};

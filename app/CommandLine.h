@@ -3,7 +3,10 @@
 // The pomvale command line:
 //   pomvale [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--screenshot FILE]
 // --headless runs N frames (default 300) of dt seconds (default 1/60) with no window, then quits.
-// --screenshot renders N frames (default 3) of dt seconds offscreen and writes the last as a PNG.
+// --screenshot renders N frames (default 3) of dt seconds offscreen and writes the last as a PNG
+// (the file's name must end in .png).
+// Exit codes: 0 done, 1 the run failed (the reason on one line), 2 a bad command line, and
+// noDisplayExitCode for a windowed run with no display to open the window on.
 
 #include <filesystem>
 #include <optional>
@@ -11,6 +14,8 @@
 #include <vector>
 
 namespace Pomvale {
+
+constexpr int noDisplayExitCode = 3;
 
 struct CommandLine {
     bool headless = false;

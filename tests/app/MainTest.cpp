@@ -1,6 +1,7 @@
-// The executable as a user runs it, where the data folder cannot be used: a run nobody watches
-// fails with one line saying why, since nothing it does could be saved; a windowed run tells the
-// player and plays on.
+// The executable as a user runs it: where the data folder cannot be used, a run nobody watches
+// fails with one line saying why, since nothing it does could be saved, and a windowed run tells the
+// player and plays on; where there is no display, a windowed run says so and stops; a command line
+// it cannot honour is refused with the reason.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +100,56 @@ TEST(Main, AWindowedRunWithAnUnusableDataFolderTellsThePlayerAndPlaysOn) {
     EXPECT_EQ(screenshot.exitCode, 1);
     EXPECT_EQ(Lines(screenshot.err).size(), 1u) << screenshot.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
+}
+#endif
+
+TEST(Main, RefusesACommandLineItCannotHonourWithTheReason) {
+    TestSupport::TempDir folder;
+    struct Case {
+        const char* arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"--frames 99999999999", "--frames needs a whole number of frames from 0 to 2147483647"},
+        {"--frames -3", "--frames needs a whole number of frames from 0 to 2147483647"},
+        {"--frames", "--frames needs a whole number of frames from 0 to 2147483647"},
+        {"--screenshot shot.jpg", "the file name must end in .png, not 'shot.jpg'"},
+        {"--screenshot shot", "the file name must end in .png, not 'shot'"},
+        {"--dt 0", "--dt needs a number of seconds above 0 and at most 10"},
+        {"--fast", "unknown argument '--fast'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const Outcome run = RunPomvale(folder, "", std::string(c.arguments) + " --data-dir " + Quoted(folder / "data"));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.err, testing::HasSubstr(c.reason));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.jpg"));
+}
+
+#if POMVALE_HAS_WINDOW
+TEST(Main, AWindowedRunWithNoDisplaySaysSoOnOneLineAndStops) {
+    TestSupport::TempDir folder;
+    struct Case {
+        const char* name;
+        const char* environment;
+    };
+    // Run for ever unless stopped: a run that found some invisible window would hang until the
+    // test's timeout, so a short bound of frames is not given.
+    const Case cases[] = {
+        {"no display named", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
+        {"a display with no server", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:93"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunPomvale(folder, std::string(c.environment) + " timeout 20",
+                                       "--data-dir " + Quoted(folder / "data"));
+        EXPECT_EQ(run.exitCode, 3) << run.err;
+        const std::vector<std::string> lines = Lines(run.err);
+        ASSERT_EQ(lines.size(), 1u) << run.err;
+        EXPECT_THAT(lines[0], testing::StartsWith("pomvale: no display could be opened"));
+        EXPECT_THAT(lines[0], testing::HasSubstr("--headless"));
+    }
 }
 #endif
 
