@@ -136,9 +136,11 @@ TEST(Main, AWindowedRunWithNoDisplaySaysSoOnOneLineAndStops) {
     };
     // Run for ever unless stopped: a run that found some invisible window would hang until the
     // test's timeout, so a short bound of frames is not given.
+    // SDL's start on a display keeps a little of the desktop bus's memory, which the leak checker of
+    // a sanitizer build would report as the run's failure.
     const Case cases[] = {
-        {"no display named", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
-        {"a display with no server", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:93"},
+        {"no display named", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0"},
+        {"a display with no server", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:93 ASAN_OPTIONS=detect_leaks=0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
