@@ -10,8 +10,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
+#include "game/GameConfig.h"
+#include "game/levels/PomvaleMoneyController.h"
 #include "game/player/PlayerConfig.h"
+#include "game/plants/TreesConfig.h"
+#include "kit/depots/TransferPair.h"
 #include "kit/resources/BaseResource.h"
+#include "kit/resources/Coin.h"
+#include "kit/resources/FruitResource.h"
 #include "tests/game/depots/ScalesScene.h"
 
 namespace GameTests {
@@ -96,6 +102,71 @@ TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     ASSERT_NE(paid, shown.end());
     EXPECT_EQ(shown.back(), "0");
     EXPECT_EQ(scene.income->text->text, "0");
+}
+
+// The player walks off the scales after 4 lemons and 4 apples (44: 22 coins of 2) and comes
+// straight back with the rest of the basket, which lands while those coins fly; then he sells one
+// apple more. Each payout pays its coins at its own value, the rest waits for the running payout,
+// and the money rises by exactly what the fruit earned. Throughout, the label shows the money the
+// counter holds: what landed on the pan less what the money and the coins in the air have.
+TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> rest;
+        int earned;
+    };
+    const Case cases[] = {
+        {"an apple left", Fruit(1, apple), 46},
+        {"two lemons left", Fruit(2, lemon), 65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        Pomvale::PomvaleMoneyController& money = *scene.game.root().money;
+        const int before = money.amount();
+        int landed = 0;
+        scene.pan->FruitAdded.AddListener([&landed](HcUtils::FruitResource& fruit) {
+            landed += Pomvale::GameConfig<Pomvale::TreesConfig>().GetFruitPrice(fruit.Type());
+        });
+        bool payoutsOverlapped = false;
+        auto checkLabel = [&] {
+            int flying = 0;
+            for (const HcUtils::Coin* coin : Engine::Runtime::Current().FindObjectsOfType<HcUtils::Coin>()) flying += coin->gameObject().activeSelf();
+            const int inTheAir = flying * static_cast<int>(scene.coinTarget->CoinValue());
+            const int gained = money.amount() - before;
+            if (scene.income->Locked() && scene.pan->Locked()) payoutsOverlapped = true;
+            EXPECT_EQ(std::stoi(scene.income->text->text), landed - gained - inTheAir)
+                << "after " << landed << " landed, " << gained << " paid, " << inTheAir << " in the air";
+        };
+        // Until the transfer and the payouts it brought are over; false when too many frames pass.
+        auto sell = [&](const std::vector<ResourceType>& fruit, int leaveAfter) {
+            for (ResourceType kind : fruit) scene.basket->Add(kind);
+            const int loaded = scene.basket->Amount();
+            const auto pair = scene.basket->Transfer(*scene.pan, ResourceType::Default);
+            if (pair == nullptr) return false;
+            for (int frame = 0; frame < 600; ++frame) {
+                scene.game.Step();
+                checkLabel();
+                if (leaveAfter >= 0 && loaded - scene.basket->Amount() >= leaveAfter) pair->Interrupt();
+                if (!pair->Active()) return true;
+            }
+            return false;
+        };
+        // The basket sends the last laid first: the rest lies at the bottom.
+        ASSERT_TRUE(sell(c.rest + Fruit(4, apple) + Fruit(4, lemon), 8)) << "walking off";
+        EXPECT_EQ(scene.basket->Amount(), static_cast<int>(c.rest.size()));
+        EXPECT_EQ(scene.coinTarget->CoinValue(), 2.0f) << "44 is paid in coins of 2";
+        ASSERT_TRUE(sell({}, -1)) << "coming straight back";
+        EXPECT_TRUE(payoutsOverlapped) << "the rest landed while the coins of 44 flew";
+        ASSERT_TRUE(sell(Fruit(1, apple), -1)) << "one apple more";
+        ASSERT_TRUE(scene.game.StepUntil([&] {
+            checkLabel();
+            return scene.Settled();
+        }));
+        EXPECT_EQ(money.amount() - before, c.earned);
+        EXPECT_EQ(scene.income->text->text, "0");
+        EXPECT_EQ(scene.coinTarget->Amount(), 0);
+    }
 }
 
 // The doubling label pops up to 1.2 in 0.4 s, then settles to 1.1, rises to 40 and fades out in

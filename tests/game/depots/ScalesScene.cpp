@@ -103,7 +103,7 @@ ScalesScene::Payout ScalesScene::Pay(const std::vector<HcUtils::ResourceType>& f
 bool ScalesScene::Settled() const {
     const std::size_t units = Engine::Runtime::Current().FindObjectsOfType<HcUtils::BaseResource>().size();
     return !basket->Locked() && !pan->Locked() && !income->Locked() && !coinTarget->Locked() && pan->fruits.empty() &&
-           units == basket->stack.size();
+           units == basket->stack.size() && income->Held() == 0;
 }
 
 std::vector<HcUtils::ResourceType> Fruit(int n, HcUtils::ResourceType kind) { return std::vector<HcUtils::ResourceType>(static_cast<std::size_t>(n), kind); }

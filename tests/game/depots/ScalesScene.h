@@ -37,7 +37,7 @@ public:
     // interruptAfter fruit have left (never when negative), and runs until every fruit and coin is
     // done.
     Payout Pay(const std::vector<HcUtils::ResourceType>& fruit, int interruptAfter = -1);
-    // Nothing locked, no fruit on the pan, no unit in flight.
+    // Nothing locked, no fruit on the pan, no unit in flight, no money left in the counter.
     [[nodiscard]] bool Settled() const;
 
     GameFixture game;
