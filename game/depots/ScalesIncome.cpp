@@ -36,10 +36,12 @@ int ClampToInt(std::int64_t value) {
 
 std::int64_t PriceOf(HcUtils::ResourceType kind) { return GameConfig<TreesConfig>().GetFruitPrice(kind); }
 
+// What so many coins of that value carry, truncated; 0 for no coins (or a value that is no number).
 std::int64_t Worth(float coinValue, int coins) {
     const double worth = static_cast<double>(coinValue) * static_cast<double>(coins);
-    if (!(worth > -9.0e18 && worth < 9.0e18)) return worth > 0.0 ? std::numeric_limits<std::int64_t>::max() : 0;
-    return static_cast<std::int64_t>(worth);
+    if (!(worth > 0.0)) return 0;
+    // Far beyond any payout; the cap keeps the conversion defined.
+    return worth < 1.0e15 ? static_cast<std::int64_t>(worth) : static_cast<std::int64_t>(1.0e15);
 }
 
 }  // namespace
@@ -76,14 +78,18 @@ void ScalesIncome::Awake() {
 }
 
 void ScalesIncome::Start() {
-    if (HcUtils::CoinsDepot* coins = CoinTarget()) {
-        const Engine::Handle<ScalesIncome> self(this);
-        targetFlightsListener = coins->UnitsOnTheWayChanged.AddListener([self] {
-            if (ScalesIncome* income = self.Get()) income->SaveUnpaid();
-        });
-        watchedTarget = coins;
-    }
+    if (HcUtils::CoinsDepot* coins = CoinTarget()) Watch(*coins);
     PayOwed();
+}
+
+void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
+    if (watchedTarget.Get() == &coins) return;
+    if (HcUtils::CoinsDepot* old = watchedTarget.Get()) old->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
+    const Engine::Handle<ScalesIncome> self(this);
+    targetFlightsListener = coins.UnitsOnTheWayChanged.AddListener([self] {
+        if (ScalesIncome* income = self.Get()) income->SaveUnpaid();
+    });
+    watchedTarget = &coins;
 }
 
 void ScalesIncome::OnDestroy() {
@@ -154,6 +160,7 @@ void ScalesIncome::PayDue() {
         count = SaturatingTruncate(static_cast<float>(due) / value);
     }
     due = 0;
+    Watch(*coins);
     SetCoinValue(value);
     SetAmount(count);
     coins->SetCoinValue(value);
@@ -174,7 +181,10 @@ void ScalesIncome::PayOwed() {
     PlayerCharacterController* character = root != nullptr ? root->character : nullptr;
     if (character == nullptr) return;
     const std::int64_t owed = character->UnpaidIncome();
-    if (owed > 0) {
+    if (owed < 0) {
+        Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, less than nothing; nothing is paid",
+                           static_cast<long long>(owed));
+    } else if (owed > 0) {
         PomvaleMoneyController* money = root->money;
         if (money == nullptr) {
             Engine::Log::Error("ScalesIncome: no money controller to pay the %lld owed from the last game; it stays owed",

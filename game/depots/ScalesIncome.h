@@ -77,6 +77,8 @@ private:
     [[nodiscard]] bool Paying() const { return CurrentTransfer() != 0; }
     // The coin target's depot as a coin depot; nullptr when the scene has none.
     [[nodiscard]] static HcUtils::CoinsDepot* CoinTarget();
+    // Follows the coins on their way to that coin target (the one paid into), and no other's.
+    void Watch(HcUtils::CoinsDepot& coins);
     // Starts the payout of the waiting income when the coin target can take it now.
     void PayDue();
     // The counter's own transfer ended: coins the target had no room for wait again.

@@ -1,6 +1,8 @@
 #include "game/depots/ScalesIncome.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,13 +13,16 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/GameConfig.h"
+#include "game/PomvaleRoot.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerConfig.h"
 #include "game/plants/TreesConfig.h"
 #include "kit/depots/TransferPair.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/Coin.h"
 #include "kit/resources/FruitResource.h"
+#include "support/LogCapture.h"
 #include "tests/game/depots/ScalesScene.h"
 
 namespace GameTests {
@@ -166,6 +171,43 @@ TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
         EXPECT_EQ(money.amount() - before, c.earned);
         EXPECT_EQ(scene.income->text->text, "0");
         EXPECT_EQ(scene.coinTarget->Amount(), 0);
+    }
+}
+
+// What the player record says the scales owed at the quit is paid into the money once, at the
+// next start, and the record then owes nothing; an older save owes nothing, and a damaged one that
+// owes less than nothing pays nothing and says so.
+TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> saved;   // none: the record has no UnpaidIncome
+        int paid;
+        const char* error;                   // nullptr: none
+    };
+    const Case cases[] = {
+        {"37 owed", 37, 37, nullptr},
+        {"an older save", std::nullopt, 0, nullptr},
+        {"less than nothing", -5, 0, "the save says the scales owe -5, less than nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        int before = 0;
+        ScalesScene scene([&] {
+            Pomvale::PomvaleRoot& root = *Pomvale::PomvaleRoot::instance();
+            before = root.money->amount();
+            if (c.saved) root.character->SaveUnpaidIncome(*c.saved);
+        });
+        Pomvale::PomvaleRoot& root = scene.game.root();
+        EXPECT_EQ(root.money->amount() - before, c.paid);
+        EXPECT_EQ(root.character->UnpaidIncome(), 0);
+        scene.game.Step(60);
+        EXPECT_EQ(root.money->amount() - before, c.paid) << "paid once";
+        if (c.error == nullptr) {
+            EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+        } else {
+            EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(c.error)));
+        }
     }
 }
 

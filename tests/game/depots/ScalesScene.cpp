@@ -56,9 +56,10 @@ Engine::GameObject& FromTemplate(const std::string& name, Engine::Vector3 at) {
     return made;
 }
 
-ScalesScene::ScalesScene() {
+ScalesScene::ScalesScene(const std::function<void()>& beforeScales) {
     UseScalesTemplates(game);
     game.MakeRoot();
+    if (beforeScales) beforeScales();
     effects = &MakeEffects();
     Engine::GameObject& scalesObject = FromTemplate("Scales", {0.0f, 0.0f, 0.0f});
     scales = scalesObject.GetComponent<Pomvale::Scales>();
