@@ -108,6 +108,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
         .Field("_", &PlayerCharacterData::_);
     RegisterComponentType<HasCan>(registry, "HasCan", "Pomvale.HasCan").Field("_", &HasCan::_);
     RegisterComponentType<HasBasket>(registry, "HasBasket", "Pomvale.HasBasket").Field("_", &HasBasket::_);
+    RegisterComponentType<UnpaidIncome>(registry, "UnpaidIncome", "Pomvale.UnpaidIncome").Field("money", &UnpaidIncome::money);
     RegisterComponentType<InventoryStock>(registry, "InventoryStock", "Pomvale.InventoryStock")
         .Field("count", &InventoryStock::count);
     RegisterComponentType<AppleSeedStock>(registry, "AppleSeedStock", "Pomvale.AppleSeedStock")

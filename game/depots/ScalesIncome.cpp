@@ -1,5 +1,7 @@
 #include "game/depots/ScalesIncome.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,9 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"
+#include "game/PomvaleRoot.h"
 #include "game/depots/CoinsTarget.h"
 #include "game/depots/ScalesConfig.h"
+#include "game/levels/PomvaleMoneyController.h"
 #include "game/plants/TreesConfig.h"
+#include "game/player/PlayerCharacterController.h"
 
 namespace Pomvale {
 namespace {
@@ -23,12 +28,34 @@ constexpr float riseHeight = 40.0f;
 
 Engine::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
 
+// Money sums in 64 bits, so prices from a balance file cannot overflow them; an amount stays in
+// the int range.
+int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::int64_t PriceOf(HcUtils::ResourceType kind) { return GameConfig<TreesConfig>().GetFruitPrice(kind); }
+
+// What so many coins of that value carry, truncated; 0 for no coins (or a value that is no number).
+std::int64_t Worth(float coinValue, int coins) {
+    const double worth = static_cast<double>(coinValue) * static_cast<double>(coins);
+    if (!(worth > 0.0)) return 0;
+    // Far beyond any payout; the cap keeps the conversion defined.
+    return worth < 1.0e15 ? static_cast<std::int64_t>(worth) : static_cast<std::int64_t>(1.0e15);
+}
+
 }  // namespace
 
 void ScalesIncome::Awake() {
     const Engine::Handle<ScalesIncome> self(this);
     ValuesChanged.AddListener([self] {
-        if (ScalesIncome* income = self.Get()) income->UpdateText();
+        if (ScalesIncome* income = self.Get()) {
+            income->UpdateText();
+            income->SaveUnpaid();
+        }
+    });
+    TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
+        if (ScalesIncome* income = self.Get()) income->OnPayoutFinished();
     });
     ScalesDepot* scales = scalesDepot.Get();
     if (scales == nullptr) {
@@ -44,52 +71,166 @@ void ScalesIncome::Awake() {
     valuesListener = scales->ValuesChanged.AddListener([self] {
         if (ScalesIncome* income = self.Get()) income->UpdateText();
     });
+    panFlightsListener = scales->UnitsOnTheWayChanged.AddListener([self] {
+        if (ScalesIncome* income = self.Get()) income->SaveUnpaid();
+    });
     subscribed = scales;
+}
+
+void ScalesIncome::Start() {
+    if (HcUtils::CoinsDepot* coins = CoinTarget()) Watch(*coins);
+    PayOwed();
+}
+
+void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
+    if (watchedTarget.Get() == &coins) return;
+    if (HcUtils::CoinsDepot* old = watchedTarget.Get()) old->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
+    const Engine::Handle<ScalesIncome> self(this);
+    targetFlightsListener = coins.UnitsOnTheWayChanged.AddListener([self] {
+        if (ScalesIncome* income = self.Get()) income->SaveUnpaid();
+    });
+    watchedTarget = &coins;
 }
 
 void ScalesIncome::OnDestroy() {
     StopX2();
+    if (HcUtils::CoinsDepot* coins = watchedTarget.Get()) coins->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
     ScalesDepot* scales = subscribed.Get();
     if (scales == nullptr) return;
     scales->FruitAdded.RemoveListener(fruitListener);
     scales->TransferFinished.RemoveListener(finishedListener);
     scales->ValuesChanged.RemoveListener(valuesListener);
+    scales->UnitsOnTheWayChanged.RemoveListener(panFlightsListener);
+}
+
+void ScalesIncome::Update() {
+    CoinsDepot::Update();
+    if (due != 0) PayDue();
 }
 
 void ScalesIncome::OnFruitAdded(HcUtils::FruitResource& fruit) {
+    const std::int64_t price = PriceOf(fruit.Type());
+    if (Paying()) {
+        // The amount is the running payout's coins: this fruit waits for its own payout. Like the
+        // amount, the income never drops below 0.
+        landedDuringPayout = std::max<std::int64_t>(landedDuringPayout + price, 0);
+        MoneyChanged();
+        return;
+    }
     SetCoinValue(1.0f);
-    SetAmount(Amount() + GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()));
+    SetAmount(ClampToInt(static_cast<std::int64_t>(Amount()) + price));
     // The amount may already have been the same: the label still shows the coin value of 1.
     UpdateText();
 }
 
 void ScalesIncome::Payout() {
+    std::int64_t income = landedDuringPayout;
+    if (!Paying()) income += Worth(CoinValue(), Amount());
     const ScalesConfig& config = GameConfig<ScalesConfig>();
     const ScalesDepot* scales = subscribed.Get();
-    if (scales != nullptr && scales->CapFill() > config.Scales_x2_Threshold_Percents / 100.0f) {
-        SetAmount(SaturatingTruncate(config.Scales_x2_Multiplier * static_cast<float>(Amount())));
-        PlayX2();
-    }
-    if (Amount() > MaxCoins) {
-        SetCoinValue(static_cast<float>(Amount() / MaxCoins));
-        SetAmount(SaturatingTruncate(static_cast<float>(Amount()) / CoinValue()));
-    }
-    CoinsTarget* target = CoinsTarget::instance();
-    HcUtils::CoinsDepot* coins = target != nullptr ? dynamic_cast<HcUtils::CoinsDepot*>(target->Depot()) : nullptr;
+    const bool doubled = scales != nullptr && scales->CapFill() > config.Scales_x2_Threshold_Percents / 100.0f;
+    if (doubled) income = SaturatingTruncate(config.Scales_x2_Multiplier * static_cast<float>(income));
+    // Moved to the waiting income before the amount is cleared, so the label never drops.
+    landedDuringPayout = 0;
+    due += std::max<std::int64_t>(income, 0);
+    if (!Paying()) SetAmount(0);
+    if (doubled) PlayX2();
+    PayDue();
+    MoneyChanged();
+}
+
+void ScalesIncome::PayDue() {
+    if (due <= 0 || Paying()) return;
+    HcUtils::CoinsDepot* coins = CoinTarget();
     if (coins == nullptr) {
-        Engine::Log::Error("ScalesIncome: no coin target in the scene to pay %d coins of %g into", Amount(),
-                           static_cast<double>(CoinValue()));
-    } else {
-        coins->SetCoinValue(CoinValue());
-        (void)Transfer(*coins, HcUtils::ResourceType::Default);
+        if (!missingTargetLogged) {
+            Engine::Log::Error("ScalesIncome: no coin target in the scene to pay %lld into; the counter keeps it",
+                               static_cast<long long>(due));
+        }
+        missingTargetLogged = true;
+        return;
     }
+    // Checked first: a payout that cannot start must not change the coin value of coins in flight.
+    if (IsLocked(*coins) || coins->IsFull()) return;
+    missingTargetLogged = false;
+    float value = 1.0f;
+    int count = ClampToInt(due);
+    if (due > MaxCoins) {
+        value = static_cast<float>(due / MaxCoins);
+        count = SaturatingTruncate(static_cast<float>(due) / value);
+    }
+    due = 0;
+    Watch(*coins);
+    SetCoinValue(value);
+    SetAmount(count);
+    coins->SetCoinValue(value);
+    (void)Transfer(*coins, HcUtils::ResourceType::Default);
+}
+
+void ScalesIncome::OnPayoutFinished() {
+    // Coins the target had no room for (or that a switched-off counter did not fire) are paid with
+    // the next payout.
+    if (Amount() > 0) {
+        due += Worth(CoinValue(), Amount());
+        SetAmount(0);
+    }
+}
+
+void ScalesIncome::PayOwed() {
+    PomvaleRoot* root = PomvaleRoot::instance();
+    PlayerCharacterController* character = root != nullptr ? root->character : nullptr;
+    if (character == nullptr) return;
+    const std::int64_t owed = character->UnpaidIncome();
+    if (owed < 0) {
+        Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, less than nothing; nothing is paid",
+                           static_cast<long long>(owed));
+    } else if (owed > 0) {
+        PomvaleMoneyController* money = root->money;
+        if (money == nullptr) {
+            Engine::Log::Error("ScalesIncome: no money controller to pay the %lld owed from the last game; it stays owed",
+                               static_cast<long long>(owed));
+            return;
+        }
+        money->AddMoney(static_cast<double>(owed), true);
+    }
+    started = true;
+    SaveUnpaid();
+}
+
+void ScalesIncome::SaveUnpaid() {
+    if (!started) return;
+    PomvaleRoot* root = PomvaleRoot::instance();
+    if (root == nullptr || root->character == nullptr) return;
+    root->character->SaveUnpaidIncome(Unpaid());
+}
+
+void ScalesIncome::MoneyChanged() {
     UpdateText();
+    SaveUnpaid();
+}
+
+std::int64_t ScalesIncome::Held() const { return Worth(CoinValue(), Amount()) + landedDuringPayout + due; }
+
+std::int64_t ScalesIncome::Unpaid() const {
+    std::int64_t owed = Held();
+    if (const ScalesDepot* scales = subscribed.Get()) {
+        for (const HcUtils::ResourceType kind : scales->UnitsOnTheWay()) owed += PriceOf(kind);
+    }
+    if (const HcUtils::CoinsDepot* coins = watchedTarget.Get()) {
+        owed += Worth(coins->CoinValue(), static_cast<int>(coins->UnitsOnTheWay().size()));
+    }
+    return owed;
+}
+
+HcUtils::CoinsDepot* ScalesIncome::CoinTarget() {
+    CoinsTarget* target = CoinsTarget::instance();
+    return target != nullptr ? dynamic_cast<HcUtils::CoinsDepot*>(target->Depot()) : nullptr;
 }
 
 void ScalesIncome::UpdateText() {
     Engine::Label* label = text.Get();
     if (label == nullptr) return;
-    label->text = std::to_string(SaturatingTruncate(CoinValue() * static_cast<float>(Amount())));
+    label->text = std::to_string(Held());
 }
 
 void ScalesIncome::PlayX2() {

@@ -1,17 +1,30 @@
 #pragma once
 
-// The scales' income counter: a coin depot whose amount is the money earned by the fruit on the
-// pan. Each landing fruit adds its price (with CoinValue back at 1). When a transfer into the
-// scales ends, the income is paid: doubled (ScalesConfig) when the pan was filled beyond the
-// threshold, with the doubling animation; above MaxCoins money it is cut into coins of
+// The scales' income counter: a coin depot that holds the money earned by the fruit on the pan and
+// pays it in coins. Each landing fruit adds its price (with CoinValue back at 1). When a transfer
+// into the scales ends, its income is paid: doubled (ScalesConfig) when the pan was filled beyond
+// the threshold, with the doubling animation; above MaxCoins money it is cut into coins of
 // income / MaxCoins each (what does not fill a whole coin is not paid); the coins fly to the coin
-// target under the money icon, one every 0.05 s. The label shows CoinValue x Amount. Main thread
-// only.
+// target under the money icon, one every 0.05 s. The label shows the money the counter holds: its
+// coins at their value and the income waiting to be paid. Main thread only.
 //
-// The counter's capacity comes from the scene and must hold the largest payout (a full basket of
-// the dearest fruit, doubled), or the setter clamps money away. A payout that cannot start (the
-// coin target busy or full, or none in the scene) leaves the income in the counter.
+// Rules that hold beyond the plain flow:
+//   - while a payout runs, the counter's amount is that payout's coins not yet fired; the fruit
+//     that land meanwhile are held apart until their own transfer ends, and an income whose
+//     transfer ends meanwhile waits and is paid once the running payout has ended; the coin target
+//     takes one payout at a time and is given its coin value only when that payout starts, so every
+//     coin pays the value of its own payout;
+//   - a payout that cannot start (no coin target in the scene, or the target busy or full) keeps
+//     its income, which is tried again every frame (a missing target is logged once);
+//   - what the counter still owes (its money, the fruit on their way to the pan at their price, its
+//     coins on their way to the coin target at their value) is kept on the player record at every
+//     change, and the next start pays it into the money at once: a quit during a sale loses nothing
+//     and pays nothing twice.
+//
+// The counter's capacity comes from the scene and must hold the income of a full basket of the
+// dearest fruit, or the setter clamps money away.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -33,29 +46,65 @@ public:
     Engine::Handle<Engine::Label> x2Text;
     Engine::Handle<Engine::ParticleSystem> x2Particles;
 
-    // Follows the scales' FruitAdded, TransferFinished and ValuesChanged and its own ValuesChanged.
+    // Follows the scales' FruitAdded, TransferFinished, ValuesChanged and fruit on their way, and
+    // its own ValuesChanged and TransferFinished.
     void Awake() override;
+    // Pays what the counter owed at the last save, then follows the coin target's coins on their
+    // way and keeps what it owes on the player record from now on.
+    void Start() override;
     void OnDestroy() override;
+    // The base step, then a payout that is waiting starts when the coin target can take it.
+    void Update() override;
 
-    // A fruit landed: CoinValue = 1, Amount + its price.
+    // A fruit landed: its price is added to the income (see the header comment).
     void OnFruitAdded(HcUtils::FruitResource& fruit);
-    // The payout (see the header comment).
+    // A transfer into the scales ended: its income is paid (see the header comment).
     void Payout();
     // The doubling label pops up, rises and fades; the particles are switched on.
     void PlayX2();
-    // The label shows (int)(CoinValue x Amount).
+    // The label shows Held().
     void UpdateText();
 
+    // The money the counter holds: its coins not yet fired at CoinValue each, and the income
+    // waiting for a payout.
+    [[nodiscard]] std::int64_t Held() const;
+    // What the counter still owes: Held(), the fruit on their way to the pan at their price, and
+    // its coins on their way to the coin target at the target's coin value.
+    [[nodiscard]] std::int64_t Unpaid() const;
+
 private:
+    // The counter's own transfer to the coin target runs.
+    [[nodiscard]] bool Paying() const { return CurrentTransfer() != 0; }
+    // The coin target's depot as a coin depot; nullptr when the scene has none.
+    [[nodiscard]] static HcUtils::CoinsDepot* CoinTarget();
+    // Follows the coins on their way to that coin target (the one paid into), and no other's.
+    void Watch(HcUtils::CoinsDepot& coins);
+    // Starts the payout of the waiting income when the coin target can take it now.
+    void PayDue();
+    // The counter's own transfer ended: coins the target had no room for wait again.
+    void OnPayoutFinished();
+    // Pays into the money what the player record says the counter owed at the last save.
+    void PayOwed();
+    // Writes Unpaid() on the player record (from the start step on).
+    void SaveUnpaid();
+    // The income changed without the amount: the label and the record follow, as for ValuesChanged.
+    void MoneyChanged();
     // The second half of the doubling animation: settle, rise and fade.
     void SettleX2();
     // Ends the doubling animation: its colour back, the label hidden.
     void StopX2();
 
+    std::int64_t landedDuringPayout = 0;   // income of fruit landed while a payout runs
+    std::int64_t due = 0;                  // income whose transfer has ended, not yet in coins
+    bool started = false;
+    bool missingTargetLogged = false;
     Engine::Handle<ScalesDepot> subscribed;
     int fruitListener = 0;
     int finishedListener = 0;
     int valuesListener = 0;
+    int panFlightsListener = 0;
+    Engine::Handle<HcUtils::CoinsDepot> watchedTarget;
+    int targetFlightsListener = 0;
     std::vector<Engine::TweenHandle> x2Tweens;
     Engine::Color x2Color;
     bool x2Playing = false;

@@ -137,7 +137,15 @@ void WellDepot::OnValuesChanged() {
     const float down = GameConfig<WellConfig>().WaterLevel_DownPerVolume;
     const float depth = static_cast<float>(FreeSpace()) * down * 1.0e-5f;
     const Engine::Vector3 target = startPosition + Engine::Vector3{0.0f, -1.0f, 0.0f} * depth;
-    transform().SetPosition(Engine::Vector3::MoveTowards(transform().position(), target, Engine::Time::deltaTime()));
+    // One move a frame: a second change in the same frame (a drop leaving as the well refills)
+    // moves again from where the surface stood at the frame's first change, towards the new target.
+    const int frame = Engine::Time::frameCount();
+    if (!surfaceMoved || frame != surfaceFrame) {
+        surfaceMoved = true;
+        surfaceFrame = frame;
+        surfaceFrom = transform().position();
+    }
+    transform().SetPosition(Engine::Vector3::MoveTowards(surfaceFrom, target, Engine::Time::deltaTime()));
     if (_entity.IsNull()) return;
     SimpleDepotsController::SetAmount(_entity, Amount());
 }

@@ -11,6 +11,8 @@
 //   - the part of a hundredth that a frame has not yet earned is carried to the next frame (the
 //     record's stamp stays where the added water ends), so the rate holds at any frame rate; a
 //     full well carries nothing;
+//   - the surface moves at most once a frame, by that frame's delta time, towards the depth of the
+//     frame's last change;
 //   - a clock set back (negative gap) drains nothing: the stamp moves to now and the amount stays;
 //   - a transfer counts whole units only: 150 hundredths give one unit, and less than 100 none;
 //   - without a game root (or a well record) the depot refills and saves nothing, and says so once.
@@ -67,7 +69,8 @@ public:
 
     // One refill step: the water earned since the record's stamp (see the header comment).
     void Refill();
-    // The surface moves towards its target by at most the frame's delta, and the amount is saved.
+    // The surface moves towards its target by at most the frame's delta, once a frame however often
+    // the amount changes in it, and the amount is saved.
     void OnValuesChanged();
 
 private:
@@ -76,6 +79,10 @@ private:
     // The well's record and its saved amount (through the setter), or none after a log line.
     void TakeRecord();
 
+    // Where the surface stood at the first change of the frame surfaceFrame.
+    Engine::Vector3 surfaceFrom;
+    int surfaceFrame = 0;
+    bool surfaceMoved = false;
     int worldListener = 0;
     Engine::Handle<PomvaleRoot> rootSubscribed;
     bool missingRecordLogged = false;

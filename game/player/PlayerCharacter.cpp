@@ -220,7 +220,10 @@ void PlayerCharacter::SaveBasket() {
     const BasketDepot* basket = basketDepot.Get();
     PlayerCharacterController* character = Character();
     if (basket == nullptr || character == nullptr) return;
-    const std::vector<ResourceType> fruit = basket->FruitKinds();
+    // Fruit on their way to the basket count as in it: the tree that fired them has already let
+    // them go.
+    std::vector<ResourceType> fruit = basket->FruitKinds();
+    for (const ResourceType kind : basket->UnitsOnTheWay()) fruit.push_back(kind);
     character->SaveBasket(fruit);
 }
 
@@ -442,6 +445,9 @@ void PlayerCharacter::Subscribe() {
         basketContentsId = basket->ContentsChanged.AddListener([self] {
             if (PlayerCharacter* character = self.Get()) character->SaveBasket();
         });
+        basketFlightsId = basket->UnitsOnTheWayChanged.AddListener([self] {
+            if (PlayerCharacter* character = self.Get()) character->SaveBasket();
+        });
     }
     if (WaterCanDepot* can = canDepot.Get()) {
         subscribedCan = can;
@@ -470,6 +476,7 @@ void PlayerCharacter::OnDestroy() {
         basket->Filled.RemoveListener(basketFilledId);
         basket->TransferFinished.RemoveListener(basketFinishedId);
         basket->ContentsChanged.RemoveListener(basketContentsId);
+        basket->UnitsOnTheWayChanged.RemoveListener(basketFlightsId);
     }
     if (WaterCanDepot* can = subscribedCan.Get()) {
         can->Filled.RemoveListener(canFilledId);

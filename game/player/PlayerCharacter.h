@@ -21,7 +21,8 @@
 //     control back;
 //   - the basket's fruit are kept on the player record: Start lays the saved fruit back in the
 //     basket (nothing flies, nothing is raised that would count them again), and from then on
-//     every change of the basket is written to the record;
+//     every change of the basket is written to the record, fruit on their way to it included, so
+//     a quit in the middle of a harvest loses none;
 //   - scene data that is missing (can, basket, view, camera switch, a well's points, a depot on a
 //     tagged collider) is logged and that piece of work is skipped.
 // Main thread only.
@@ -167,6 +168,7 @@ private:
     int basketFilledId = 0;
     int basketFinishedId = 0;
     int basketContentsId = 0;
+    int basketFlightsId = 0;
     bool basketRestored = false;   // until then, a change of the basket must not overwrite the record
 };
 

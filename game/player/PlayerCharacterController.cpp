@@ -48,4 +48,17 @@ void PlayerCharacterController::SaveBasket(std::span<const HcUtils::ResourceType
     for (const HcUtils::ResourceType type : fruit) buffer.Add(BasketFruit{type});
 }
 
+std::int64_t PlayerCharacterController::UnpaidIncome() {
+    const Engine::Entity record = Entity();
+    if (record.IsNull() || !ECSUtils::HasComponent<Pomvale::UnpaidIncome>(record)) return 0;
+    return ECSUtils::GetComponentData<Pomvale::UnpaidIncome>(record).money;
+}
+
+void PlayerCharacterController::SaveUnpaidIncome(std::int64_t money) {
+    const Engine::Entity record = Entity();
+    if (record.IsNull()) return;
+    if (money == 0 && !ECSUtils::HasComponent<Pomvale::UnpaidIncome>(record)) return;
+    ECSUtils::AddOrModifyComponent<Pomvale::UnpaidIncome>(record, Pomvale::UnpaidIncome{money});
+}
+
 }  // namespace Pomvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -9,8 +10,9 @@
 
 namespace Pomvale {
 
-// The player record: its two unlock flags, which only ever become set (by the tutorial), and the
-// fruit the basket holds, which the character writes on every change of the basket.
+// The player record: its two unlock flags, which only ever become set (by the tutorial), the
+// fruit the basket holds, which the character writes on every change of the basket, and the money
+// the scales still owe, which the scales' counter writes on every change of it.
 class PlayerCharacterController final : public SimpleController<PlayerCharacterData> {
 public:
     // The record with PlayerCharacterData and neither flag.
@@ -27,6 +29,10 @@ public:
     // The record's BasketFruit buffer becomes exactly these kinds (made when missing); nothing
     // without a record.
     void SaveBasket(std::span<const HcUtils::ResourceType> fruit);
+    // The money the scales owed at the last save (UnpaidIncome); 0 without a record or without it.
+    [[nodiscard]] std::int64_t UnpaidIncome();
+    // UnpaidIncome becomes money (made when missing, unless money is 0); nothing without a record.
+    void SaveUnpaidIncome(std::int64_t money);
 };
 
 }  // namespace Pomvale

@@ -1,7 +1,9 @@
 #pragma once
 
-// The saved player record, its two unlock marks and what the basket holds. Marks carry one field
+// The saved player record, its two unlock marks, what the basket holds and what the scales owe. Marks carry one field
 // that nothing reads, so that no component is empty; having the component is what counts.
+
+#include <cstdint>
 
 #include "kit/resources/ResourceType.h"
 
@@ -20,6 +22,14 @@ struct HasCan {
 // Present on the player record: the fruit basket is unlocked.
 struct HasBasket {
     bool _ = false;
+};
+
+// The money the scales still owed the player when the world was saved: the income on the counter,
+// its coins not yet paid (flying or not) and the fruit on their way to the pan at their price. The
+// next start pays it into the money. A record without it (a save from before it was kept) owes
+// nothing.
+struct UnpaidIncome {
+    std::int64_t money = 0;
 };
 
 // One fruit in the basket: a buffer of these on the player record keeps the basket's fruit from

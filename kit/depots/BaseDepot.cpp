@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -165,7 +166,12 @@ void BaseDepot::LaunchUnit(IResource& unit, IDepot& other) {
     unit.SetDepot(&other);
     const Engine::Handle<BaseDepot> source(this);
     const std::uint64_t transfer = activeTransfer;
-    unit.Jump(other, [source, transfer](IResource& landed) {
+    const Engine::Handle<BaseDepot> aimed(dynamic_cast<BaseDepot*>(&other));
+    // Before the jump, which may be over at once.
+    if (BaseDepot* expecting = aimed.Get()) expecting->ExpectUnit(unit);
+    unit.Jump(other, [source, transfer, aimed](IResource& landed) {
+        BaseDepot* expecting = aimed.Get();
+        const bool wasOnTheWay = expecting != nullptr && expecting->ForgetUnit(landed);
         const Engine::Handle<IDepot> target(landed.Depot());
         if (BaseDepot* depot = source.Get()) {
             depot->Land(target, landed.Type(), transfer);
@@ -174,7 +180,40 @@ void BaseDepot::LaunchUnit(IResource& unit, IDepot& other) {
             alive->Add(landed.Type());
             TryHaptic();
         }
+        // After the Add, so a listener sees the unit in the depot and no longer on its way.
+        if (wasOnTheWay) {
+            if (BaseDepot* arrived = aimed.Get()) arrived->UnitsOnTheWayChanged.Invoke();
+        }
     });
+}
+
+std::vector<ResourceType> BaseDepot::UnitsOnTheWay() const {
+    std::vector<ResourceType> kinds;
+    for (const UnitOnTheWay& entry : onTheWay) {
+        if (StillOnTheWay(entry.unit.Get())) kinds.push_back(entry.type);
+    }
+    return kinds;
+}
+
+bool BaseDepot::StillOnTheWay(const IResource* unit) const {
+    if (unit == nullptr || unit->Depot() != static_cast<const IDepot*>(this)) return false;
+    // A unit disposed on the way goes back to its pool, which switches it off.
+    const auto* component = dynamic_cast<const Engine::Component*>(unit);
+    return component == nullptr || component->gameObject().activeSelf();
+}
+
+void BaseDepot::ExpectUnit(IResource& unit) {
+    // A pooled unit may come back for another flight: it is on its way once.
+    std::erase_if(onTheWay, [this, &unit](const UnitOnTheWay& entry) {
+        const IResource* flying = entry.unit.Get();
+        return flying == &unit || !StillOnTheWay(flying);
+    });
+    onTheWay.push_back({Engine::Handle<IResource>(&unit), unit.Type()});
+    UnitsOnTheWayChanged.Invoke();
+}
+
+bool BaseDepot::ForgetUnit(const IResource& unit) {
+    return std::erase_if(onTheWay, [&unit](const UnitOnTheWay& entry) { return entry.unit.Get() == &unit; }) > 0;
 }
 
 void BaseDepot::OnUnitTransferComplete(IResource& unit) {

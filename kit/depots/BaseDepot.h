@@ -20,11 +20,15 @@
 //   - when the target is destroyed during the transfer, no further unit is fired; units flying to
 //     it land as usual and add nothing;
 //   - a variant that overrides one Transfer overload brings the others in with
-//     `using BaseDepot::Transfer;`.
+//     `using BaseDepot::Transfer;`;
+//   - a depot knows the units fired at it that have not landed yet (UnitsOnTheWay): the source's
+//     amount has dropped and its own has not risen, so an owner that saves what the depot holds
+//     counts them too, or a quit while they fly would lose them.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -104,6 +108,13 @@ public:
     // Ends a running transfer (see the header comment).
     void OnDisable() override;
 
+    // The kinds of the units fired at this depot that are still on their way, in firing order. A
+    // unit counts from its launch until it lands here (it no longer counts once it has been added)
+    // or is disposed or destroyed on the way.
+    [[nodiscard]] std::vector<ResourceType> UnitsOnTheWay() const;
+    // Raised when a unit sets off towards this depot and when one lands here (after its Add).
+    Engine::UiEvent<> UnitsOnTheWayChanged;
+
 protected:
     // A Light vibration when more than HapticInterval has passed since the last landing vibration
     // of any depot in this run.
@@ -130,6 +141,12 @@ protected:
 private:
     // The landing of a unit of `type` meant for target, fired by the transfer numbered `transfer`.
     void Land(Engine::Handle<IDepot> target, ResourceType type, std::uint64_t transfer);
+    // unit sets off towards this depot.
+    void ExpectUnit(IResource& unit);
+    // unit has landed here: true when it was on its way.
+    bool ForgetUnit(const IResource& unit);
+    // The unit still flies towards this depot: it exists, is in use and is aimed here.
+    [[nodiscard]] bool StillOnTheWay(const IResource* unit) const;
 
     static inline float hapticInterval = 0.25f;
     // Engine time of the last landing vibration of any depot, in the runtime numbered
@@ -141,6 +158,14 @@ private:
     std::uint64_t activeTransfer = 0;   // the running transfer's number; 0 when none runs
     Engine::Handle<IDepot> transferTarget;
     std::weak_ptr<TransferPair> transferPair;   // of the latest transfer
+
+    struct UnitOnTheWay {
+        Engine::Handle<IResource> unit;
+        ResourceType type;
+    };
+    // Units fired at this depot, in firing order; an entry whose unit was disposed or destroyed on
+    // the way is skipped when read and dropped at the next launch.
+    std::vector<UnitOnTheWay> onTheWay;
 };
 
 }  // namespace HcUtils

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@
 #include "game/PomvaleRoot.h"
 #include "game/beds/DrynessIndicator.h"
 #include "game/beds/PlantSlot.h"
+#include "game/beds/PlantSlotData.h"
 #include "game/beds/PlantSlotsController.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/BasketDepot.h"
@@ -57,6 +59,8 @@
 #include "game/tutorial/TutorialChapter_GoPlant1.h"
 #include "kit/depots/TreeDepot.h"
 #include "kit/input/JoystickCharacterController.h"
+#include "kit/resources/Apple.h"
+#include "kit/resources/Coin.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -144,7 +148,7 @@ protected:
     // The app's start: the boot scene, whose first frame ends with the garden loaded.
     void Start() {
         devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::IPhone);
-        HalvernTools::ECSGame::Tutorial::TutorialSettings::instance().setEnabled(true);
+        HalvernTools::ECSGame::Tutorial::TutorialSettings::instance().setEnabled(tutorial);
         ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
         player.Frames(1);
         ASSERT_EQ(engine.runtime().scenes().activeScene().name, "Garden");
@@ -208,6 +212,7 @@ protected:
     int FillTheCan();
     void ClimbOut();
 
+    bool tutorial = true;   // the tutorial runs from each start
     TestSupport::LogCapture log;
     Engine::ScriptedDevices devices;
     EngineFixture engine;
@@ -520,6 +525,102 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_EQ(carrying.Amount(), 0);
     EXPECT_TRUE(root().character->SavedBasket().empty());
 
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+
+// Quits in the middle of a harvest and of a sale, with fruit and coins in the air: after each
+// restart the fruit on the tree and in the basket and the money add up to what they were at the
+// quit, every fruit in the air counted (in the basket, or sold at its price), and nothing is paid
+// twice. The game is a few sales on: a full-grown apple tree with 15 apples, the tutorial done.
+TEST_F(GardenPlay, AQuitWithFruitAndCoinsInTheAirLosesNothingAndPaysNothingTwice) {
+    tutorial = false;
+    Start();
+    const Engine::Entity bedRecord = root().slots->GetSlots().front();
+    const Engine::Entity treeRecord = root().plants->CreatePlant(Pomvale::PlantType::AppleTree, bedRecord);
+    const int treeId = ECSUtils::GetComponentData<Pomvale::PlantData>(treeRecord).id;
+    ECSUtils::ModifyComponent<Pomvale::PlantData>(treeRecord, [](Pomvale::PlantData& data) { data.level = 3; });
+    Pomvale::SimpleDepotsController::SetAmount(treeRecord, 15);
+    ECSUtils::ModifyComponent<Pomvale::PlantSlotData>(bedRecord, [treeId](Pomvale::PlantSlotData& data) {
+        data.phase = PlantSlotPhase::Active;
+        data.plantId = treeId;
+    });
+    root().slots->CreateSlot();
+    Restart(0.0);
+    player.Frames(1);
+
+    auto tree = [] { return dynamic_cast<Pomvale::TreePlant*>(Pomvale::PlantSlotsView::instance()->slots.at(0)->Plant())->Depot(); };
+    auto basket = [this]() -> Pomvale::BasketDepot& { return *gardener().basketDepot; };
+    // Apples in the air: those shown neither on the tree, nor in the basket, nor on the pan.
+    auto applesInTheAir = [&] {
+        int shown = 0;
+        for (const HcUtils::Apple* apple : engine.runtime().FindObjectsOfType<HcUtils::Apple>()) shown += apple->gameObject().activeInHierarchy();
+        return shown - static_cast<int>(tree()->stack.size() + basket().stack.size() + Pomvale::Scales::instance()->depot->fruits.size());
+    };
+    auto coinsInTheAir = [this] {
+        int flying = 0;
+        for (const HcUtils::Coin* coin : engine.runtime().FindObjectsOfType<HcUtils::Coin>()) flying += coin->gameObject().activeInHierarchy();
+        return flying;
+    };
+    ASSERT_EQ(tree()->Amount(), 15);
+    ASSERT_EQ(basket().Amount(), 0);
+    const Vector3 underTheTree{0.0f, 0.0f, -1.2f};
+    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
+    const std::vector<Vector3> roundTheStall{Vector3{-1.0f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, 1.2f}, scalesAt};
+
+    // --- The harvest: quit with the first apple in the air, with tree 9 and basket 2 (4 in the air), with the last in the air. ---
+    struct Harvest {
+        const char* name;
+        int firedAtQuit;    // of this harvest
+        int landedAtQuit;   // at most
+    };
+    const Harvest harvests[] = {{"the first apple in the air", 1, 0}, {"tree 9, basket 2", 6, 2}, {"the last apple in the air", 8, 7}};
+    for (const Harvest& h : harvests) {
+        SCOPED_TRACE(h.name);
+        Play();
+        const int onTree = tree()->Amount();
+        const int inBasket = basket().Amount();
+        ASSERT_TRUE(player.WalkTo({underTheTree}, [&] { return tree()->Amount() < onTree; })) << "never reached the tree";
+        ASSERT_GT(player.FramesUntil([&] { return onTree - tree()->Amount() >= h.firedAtQuit; }, Frames(2.0)), 0);
+        EXPECT_LE(basket().Amount() - inBasket, h.landedAtQuit);
+        const int inTheAir = applesInTheAir();
+        EXPECT_GT(inTheAir, 0);
+        const int atQuit = tree()->Amount() + basket().Amount() + inTheAir;
+        Restart(0.0);
+        player.Frames(1);
+        EXPECT_EQ(tree()->Amount() + basket().Amount(), atQuit) << "tree " << tree()->Amount() << ", basket " << basket().Amount();
+        EXPECT_EQ(basket().Amount(), inBasket + h.firedAtQuit) << "the apples in the air are in the basket";
+    }
+    ASSERT_EQ(basket().Amount(), 15);
+
+    // --- The sale: quit with apples in the air and on the pan, then with coins in the air. ---
+    struct Sale {
+        const char* name;
+        std::function<bool(int moneyBefore)> quitWhen;
+    };
+    const Sale sales[] = {
+        {"apples in the air and on the pan",
+         [&](int /*moneyBefore*/) { return applesInTheAir() > 0 && !Pomvale::Scales::instance()->depot->fruits.empty(); }},
+        {"coins in the air, some paid and some not fired yet",
+         [&](int moneyBefore) {
+             return basket().Amount() == 0 && coinsInTheAir() > 0 && Money() > moneyBefore && Only<Pomvale::ScalesIncome>(engine).Amount() > 0;
+         }},
+    };
+    for (const Sale& sale : sales) {
+        SCOPED_TRACE(sale.name);
+        Play();
+        const int before = Money() + basket().Amount();   // an apple's price is 1
+        const int moneyBefore = Money();
+        const int carried = basket().Amount();
+        ASSERT_TRUE(player.WalkTo(roundTheStall, [&] { return basket().Amount() < carried; })) << "never reached the scales";
+        ASSERT_GT(player.FramesUntil([&] { return sale.quitWhen(moneyBefore); }, Frames(6.0)), 0);
+        Restart(0.0);
+        player.Frames(1);
+        EXPECT_EQ(Money() + basket().Amount(), before) << "money " << Money() << ", basket " << basket().Amount();
+        player.Frames(Frames(2.0));
+        EXPECT_EQ(Money() + basket().Amount(), before) << "paid once";
+    }
+    EXPECT_EQ(Money(), 10 + 15);
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 

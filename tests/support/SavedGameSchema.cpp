@@ -8,6 +8,7 @@ const std::vector<SavedType>& GameComponents() {
         {"Pomvale.PlayerCharacterData", {{"System.Boolean", "_"}}},
         {"Pomvale.HasCan", {{"System.Boolean", "_"}}},
         {"Pomvale.HasBasket", {{"System.Boolean", "_"}}},
+        {"Pomvale.UnpaidIncome", {{"System.Int64", "money"}}},
         {"Pomvale.InventoryStock", {{"System.Int32", "count"}}},
         {"Pomvale.AppleSeedStock", {{"System.Boolean", "active"}}},
         {"Pomvale.LemonSeedStock", {{"System.Boolean", "active"}}},

@@ -1,6 +1,8 @@
 #include "game/depots/ScalesIncome.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,17 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
+#include "game/GameConfig.h"
+#include "game/PomvaleRoot.h"
+#include "game/levels/PomvaleMoneyController.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerConfig.h"
+#include "game/plants/TreesConfig.h"
+#include "kit/depots/TransferPair.h"
 #include "kit/resources/BaseResource.h"
+#include "kit/resources/Coin.h"
+#include "kit/resources/FruitResource.h"
+#include "support/LogCapture.h"
 #include "tests/game/depots/ScalesScene.h"
 
 namespace GameTests {
@@ -96,6 +107,108 @@ TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     ASSERT_NE(paid, shown.end());
     EXPECT_EQ(shown.back(), "0");
     EXPECT_EQ(scene.income->text->text, "0");
+}
+
+// The player walks off the scales after 4 lemons and 4 apples (44: 22 coins of 2) and comes
+// straight back with the rest of the basket, which lands while those coins fly; then he sells one
+// apple more. Each payout pays its coins at its own value, the rest waits for the running payout,
+// and the money rises by exactly what the fruit earned. Throughout, the label shows the money the
+// counter holds: what landed on the pan less what the money and the coins in the air have.
+TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> rest;
+        int earned;
+    };
+    const Case cases[] = {
+        {"an apple left", Fruit(1, apple), 46},
+        {"two lemons left", Fruit(2, lemon), 65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        Pomvale::PomvaleMoneyController& money = *scene.game.root().money;
+        const int before = money.amount();
+        int landed = 0;
+        scene.pan->FruitAdded.AddListener([&landed](HcUtils::FruitResource& fruit) {
+            landed += Pomvale::GameConfig<Pomvale::TreesConfig>().GetFruitPrice(fruit.Type());
+        });
+        bool payoutsOverlapped = false;
+        auto checkLabel = [&] {
+            int flying = 0;
+            for (const HcUtils::Coin* coin : Engine::Runtime::Current().FindObjectsOfType<HcUtils::Coin>()) flying += coin->gameObject().activeSelf();
+            const int inTheAir = flying * static_cast<int>(scene.coinTarget->CoinValue());
+            const int gained = money.amount() - before;
+            if (scene.income->Locked() && scene.pan->Locked()) payoutsOverlapped = true;
+            EXPECT_EQ(std::stoi(scene.income->text->text), landed - gained - inTheAir)
+                << "after " << landed << " landed, " << gained << " paid, " << inTheAir << " in the air";
+        };
+        // Until the transfer and the payouts it brought are over; false when too many frames pass.
+        auto sell = [&](const std::vector<ResourceType>& fruit, int leaveAfter) {
+            for (ResourceType kind : fruit) scene.basket->Add(kind);
+            const int loaded = scene.basket->Amount();
+            const auto pair = scene.basket->Transfer(*scene.pan, ResourceType::Default);
+            if (pair == nullptr) return false;
+            for (int frame = 0; frame < 600; ++frame) {
+                scene.game.Step();
+                checkLabel();
+                if (leaveAfter >= 0 && loaded - scene.basket->Amount() >= leaveAfter) pair->Interrupt();
+                if (!pair->Active()) return true;
+            }
+            return false;
+        };
+        // The basket sends the last laid first: the rest lies at the bottom.
+        ASSERT_TRUE(sell(c.rest + Fruit(4, apple) + Fruit(4, lemon), 8)) << "walking off";
+        EXPECT_EQ(scene.basket->Amount(), static_cast<int>(c.rest.size()));
+        EXPECT_EQ(scene.coinTarget->CoinValue(), 2.0f) << "44 is paid in coins of 2";
+        ASSERT_TRUE(sell({}, -1)) << "coming straight back";
+        EXPECT_TRUE(payoutsOverlapped) << "the rest landed while the coins of 44 flew";
+        ASSERT_TRUE(sell(Fruit(1, apple), -1)) << "one apple more";
+        ASSERT_TRUE(scene.game.StepUntil([&] {
+            checkLabel();
+            return scene.Settled();
+        }));
+        EXPECT_EQ(money.amount() - before, c.earned);
+        EXPECT_EQ(scene.income->text->text, "0");
+        EXPECT_EQ(scene.coinTarget->Amount(), 0);
+    }
+}
+
+// What the player record says the scales owed at the quit is paid into the money once, at the
+// next start, and the record then owes nothing; an older save owes nothing, and a damaged one that
+// owes less than nothing pays nothing and says so.
+TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> saved;   // none: the record has no UnpaidIncome
+        int paid;
+        const char* error;                   // nullptr: none
+    };
+    const Case cases[] = {
+        {"37 owed", 37, 37, nullptr},
+        {"an older save", std::nullopt, 0, nullptr},
+        {"less than nothing", -5, 0, "the save says the scales owe -5, less than nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        int before = 0;
+        ScalesScene scene([&] {
+            Pomvale::PomvaleRoot& root = *Pomvale::PomvaleRoot::instance();
+            before = root.money->amount();
+            if (c.saved) root.character->SaveUnpaidIncome(*c.saved);
+        });
+        Pomvale::PomvaleRoot& root = scene.game.root();
+        EXPECT_EQ(root.money->amount() - before, c.paid);
+        EXPECT_EQ(root.character->UnpaidIncome(), 0);
+        scene.game.Step(60);
+        EXPECT_EQ(root.money->amount() - before, c.paid) << "paid once";
+        if (c.error == nullptr) {
+            EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+        } else {
+            EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(c.error)));
+        }
+    }
 }
 
 // The doubling label pops up to 1.2 in 0.4 s, then settles to 1.1, rises to 40 and fades out in

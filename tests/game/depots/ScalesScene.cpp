@@ -56,9 +56,10 @@ Engine::GameObject& FromTemplate(const std::string& name, Engine::Vector3 at) {
     return made;
 }
 
-ScalesScene::ScalesScene() {
+ScalesScene::ScalesScene(const std::function<void()>& beforeScales) {
     UseScalesTemplates(game);
     game.MakeRoot();
+    if (beforeScales) beforeScales();
     effects = &MakeEffects();
     Engine::GameObject& scalesObject = FromTemplate("Scales", {0.0f, 0.0f, 0.0f});
     scales = scalesObject.GetComponent<Pomvale::Scales>();
@@ -103,7 +104,7 @@ ScalesScene::Payout ScalesScene::Pay(const std::vector<HcUtils::ResourceType>& f
 bool ScalesScene::Settled() const {
     const std::size_t units = Engine::Runtime::Current().FindObjectsOfType<HcUtils::BaseResource>().size();
     return !basket->Locked() && !pan->Locked() && !income->Locked() && !coinTarget->Locked() && pan->fruits.empty() &&
-           units == basket->stack.size();
+           units == basket->stack.size() && income->Held() == 0;
 }
 
 std::vector<HcUtils::ResourceType> Fruit(int n, HcUtils::ResourceType kind) { return std::vector<HcUtils::ResourceType>(static_cast<std::size_t>(n), kind); }

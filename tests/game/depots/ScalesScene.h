@@ -6,6 +6,7 @@
 // fruit price is made in code. Payouts run through real transfers: fruit fly from the basket and
 // land on the pan, coins fly to the coin target and pay into the money controller.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace GameTests {
 
 class ScalesScene {
 public:
-    ScalesScene();
+    // beforeScales runs once the world is made, before the scales are (to write a saved record).
+    explicit ScalesScene(const std::function<void()>& beforeScales = {});
 
     // What one payout did: every change of the player's money in order, and the money before it.
     struct Payout {
@@ -37,7 +39,7 @@ public:
     // interruptAfter fruit have left (never when negative), and runs until every fruit and coin is
     // done.
     Payout Pay(const std::vector<HcUtils::ResourceType>& fruit, int interruptAfter = -1);
-    // Nothing locked, no fruit on the pan, no unit in flight.
+    // Nothing locked, no fruit on the pan, no unit in flight, no money left in the counter.
     [[nodiscard]] bool Settled() const;
 
     GameFixture game;

@@ -206,6 +206,55 @@ TEST(WellDepot, SurfaceGlidesTowardsItsDepthWhileTheAmountChanges) {
     EXPECT_GE(scene.well->transform().position().y, start - 1.0f - 1e-5f);
 }
 
+// Half empty, the surface is far above its depth and moves at one unit a second of frame time:
+// 1/32 in every 1/32 s frame in which the amount changed, however often it changed in that frame
+// (a drop leaving as the well refills), and not at all in a frame in which it did not.
+TEST(WellDepot, SurfaceMovesOnceAFrameByTheFrameTime) {
+    struct Case {
+        const char* name;
+        bool refills;   // the wall clock moves with the frames
+        bool pours;     // drops leave for a can, one every 0.07 s
+    };
+    const Case cases[] = {
+        {"refilling", true, false},
+        {"a drop leaving as the well refills", true, true},
+        {"drops leaving, the clock still", false, true},
+    };
+    constexpr float dt = 1.0f / 32.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WellScene scene(wellCapacity / 2);
+        Engine::GameObject& canObject = Engine::GameObject::Create("Can");
+        canObject.transform().SetPosition({0.0f, 3.0f, 2.0f});
+        Pomvale::WaterCanDepot& can = canObject.AddComponent<Pomvale::WaterCanDepot>();
+        can.type = ResourceType::Water;
+        can._amount = 0;
+        can._capacity = 30;
+        if (c.pours) {
+            ASSERT_NE(scene.well->Transfer(can, ResourceType::Default), nullptr);
+        }
+        int bothInOneFrame = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            const float before = scene.well->transform().position().y;
+            const int amountBefore = scene.well->Amount();
+            const int poured = can.Amount() + static_cast<int>(can.UnitsOnTheWay().size());
+            if (c.refills) {
+                scene.Run(1, dt);
+            } else {
+                scene.game.engine.StepFrame(dt);
+            }
+            const bool dropLeft = can.Amount() + static_cast<int>(can.UnitsOnTheWay().size()) > poured;
+            const bool refilled = c.refills && scene.well->Amount() != amountBefore - (dropLeft ? 100 : 0);
+            bothInOneFrame += dropLeft && refilled;
+            const bool changed = scene.well->Amount() != amountBefore;
+            EXPECT_NEAR(before - scene.well->transform().position().y, changed ? dt : 0.0f, 1e-5f) << "frame " << frame;
+        }
+        if (c.pours && c.refills) {
+            EXPECT_GT(bothInOneFrame, 5);
+        }
+    }
+}
+
 // A world reset from the developer panel makes a new well record (a full well): the depot takes it
 // and goes on refilling and saving into it.
 TEST(WellDepot, WorldResetHandsTheDepotTheNewRecord) {

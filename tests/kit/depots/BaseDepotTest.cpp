@@ -337,6 +337,62 @@ TEST(BaseDepot, InterruptAfterFourOfTenFiresNoMoreAndEndsAfterTheLandings) {
     EXPECT_EQ(target.Amount(), 10);
 }
 
+// A unit counts as on its way to the target from its launch until it has been added there, so at
+// every change of the list the source, the target and the units on their way hold all 5 units; a
+// unit disposed or destroyed on the way no longer counts, and a disposed one going back to the
+// pool and out again for the next flight counts once.
+TEST(BaseDepot, UnitsOnTheWayCountFromLaunchUntilTheyAreAdded) {
+    struct Case {
+        const char* name;
+        enum class Lost { None, Disposed, Destroyed } lost;
+        int landed;
+    };
+    const Case cases[] = {
+        {"all land", Case::Lost::None, 5},
+        {"the first disposed on the way", Case::Lost::Disposed, 4},
+        {"the first destroyed on the way", Case::Lost::Destroyed, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitFixture kit;
+        TestDepot& source = kit.MakeDepot({"A", sourcePoint, 5, 10, 1, 0.15f});
+        TestDepot& target = kit.MakeDepot({"B", targetPoint, 0, 10});
+        int changes = 0;
+        int lost = 0;
+        target.UnitsOnTheWayChanged.AddListener([&] {
+            ++changes;
+            EXPECT_EQ(source.Amount() + target.Amount() + static_cast<int>(target.UnitsOnTheWay().size()) + lost, 5)
+                << "change " << changes;
+        });
+        ASSERT_NE(source.Transfer(target, ResourceType::Water), nullptr);
+        EXPECT_THAT(target.UnitsOnTheWay(), ElementsAre(ResourceType::Water));
+        kit.Step(2);
+        if (c.lost != Case::Lost::None) {
+            std::vector<HcUtils::BaseResource*> flying = kit.ActiveUnits();
+            ASSERT_EQ(flying.size(), 1u);
+            if (c.lost == Case::Lost::Disposed) {
+                flying.front()->Dispose();
+            } else {
+                kit.runtime().DestroyImmediate(&flying.front()->gameObject());
+            }
+            lost = 1;
+            EXPECT_THAT(target.UnitsOnTheWay(), IsEmpty());
+        }
+        bool mostInFlightSeen = false;
+        ASSERT_TRUE(kit.StepUntil([&] {
+            const std::size_t inFlight = kit.ActiveUnits().size();
+            EXPECT_EQ(target.UnitsOnTheWay().size(), inFlight) << "at " << kit.Now();
+            mostInFlightSeen = mostInFlightSeen || inFlight >= 3;
+            // A unit that never lands keeps the transfer waiting: the landings are what count here.
+            return source.Amount() == 0 && inFlight == 0;
+        }));
+        EXPECT_TRUE(mostInFlightSeen);
+        EXPECT_EQ(target.Amount(), c.landed);
+        EXPECT_THAT(target.UnitsOnTheWay(), IsEmpty());
+        EXPECT_EQ(changes, 5 + c.landed) << "each launch and each landing";
+    }
+}
+
 // Landings anywhere share one stamp: with an interval of 0.25 s, two landings 0.125 s apart vibrate
 // once, and a later landing in another depot vibrates again only when it is more than 0.25 s later.
 TEST(BaseDepot, LandingsShareOneVibrationStamp) {
