@@ -36,6 +36,7 @@
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
 #include "kit/effects/EffectsManager.h"
+#include "kit/input/HCJoystickView.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
@@ -323,6 +324,76 @@ TEST(GameScreenshot, DustAndALevelUpBurstShowInTheGarden) {
         // A few may be hidden behind the tree or the gardener.
         EXPECT_GE(seen * 2, burst.system->particleCount()) << seen << " of " << burst.system->particleCount();
     }
+}
+
+
+// Faults caught: the joystick's base and knob shown away from the finger (a point worked out from
+// the middle of the joystick's area applied from its corner), off the screen, not following the
+// drag, or left on the screen once the finger lifts.
+TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.player.Frames(5);
+    const Engine::GameObject* joystick = Engine::GameObject::Find("Joystick");
+    ASSERT_NE(joystick, nullptr);
+    const auto* view = joystick->GetComponent<HcUtils::HCJoystickView>();
+    ASSERT_NE(view, nullptr);
+    const Engine::Camera* uiCamera = joystick->GetComponentInParent<Engine::Canvas>()->eventCamera();
+    ASSERT_NE(uiCamera, nullptr);
+    auto middle = [uiCamera](const Engine::RectTransform& rect) {
+        const Box box = ScreenBox(rect, *uiCamera);
+        return Vector2{(box.left + box.right) * 0.5f, (box.bottom + box.top) * 0.5f};
+    };
+
+    struct Drag {
+        const char* name;
+        Vector2 down;
+        Vector2 way;   // from where the finger went down
+    };
+    const Drag drags[] = {
+        {"right, low on the screen", {270.0f, 210.0f}, {80.0f, 0.0f}},
+        {"up and left, high on the screen", {150.0f, 700.0f}, {-30.0f, 60.0f}},
+        {"down, near the right edge", {470.0f, 400.0f}, {0.0f, -90.0f}},
+    };
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        game.hands.Press(drag.down);
+        game.player.Frames(1);
+        for (int step = 1; step <= 4; ++step) {
+            game.hands.MoveTo(drag.down + drag.way * (static_cast<float>(step) / 4.0f));
+            game.player.Frames(1);
+        }
+        const Picture held = game.render.Shot(1);
+        ASSERT_TRUE(view->originView->gameObject().activeInHierarchy());
+        ASSERT_TRUE(view->pointerView->gameObject().activeInHierarchy());
+        const Vector2 base = middle(*view->originView);
+        const Vector2 knob = middle(*view->pointerView);
+        EXPECT_NEAR(base.x, drag.down.x, 2.0f);
+        EXPECT_NEAR(base.y, drag.down.y, 2.0f);
+        const Vector2 pushed = knob - base;
+        EXPECT_GT(pushed.Magnitude(), 20.0f) << "the knob stays on the base";
+        EXPECT_GT(Vector2::Dot(pushed.normalized(), drag.way.normalized()), 0.99f) << "the knob is not towards the drag";
+        for (const Vector2 point : {base, knob}) {
+            EXPECT_TRUE(point.x >= 0.0f && point.x < 540.0f && point.y >= 0.0f && point.y < 960.0f) << point.x << ", " << point.y;
+        }
+        // The knob is nearly white; the base lightens what is under it, away from the knob.
+        const Rgb knobPixel = held.At(knob);
+        EXPECT_TRUE(knobPixel.r > 215 && knobPixel.g > 215 && knobPixel.b > 215) << "knob " << RenderTests::Show(knobPixel);
+        const Vector2 baseOnly = base - pushed.normalized() * 45.0f;
+        const Rgb basePixel = held.At(baseOnly);
+
+        game.hands.Lift(drag.down + drag.way);
+        game.player.Frames(1);
+        const Picture lifted = game.render.Shot(1);
+        EXPECT_FALSE(view->originView->gameObject().activeInHierarchy());
+        EXPECT_FALSE(view->pointerView->gameObject().activeInHierarchy());
+        const Rgb under = lifted.At(baseOnly);
+        EXPECT_GT(basePixel.r + basePixel.g + basePixel.b, under.r + under.g + under.b + 60)
+            << "the base " << RenderTests::Show(basePixel) << " over " << RenderTests::Show(under);
+        const Rgb afterKnob = lifted.At(knob);
+        EXPECT_FALSE(afterKnob.r > 215 && afterKnob.g > 215 && afterKnob.b > 215) << "a knob left " << RenderTests::Show(afterKnob);
+    }
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
 }  // namespace
