@@ -27,7 +27,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ECSGame/money/MoneySoakEffect.h"
 #include "game/PomvaleRoot.h"
+#include "game/SceneComponents.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/levels/PomvaleMoneyController.h"
@@ -148,8 +150,17 @@ public:
     void Lift(Vector2 at) override { render.SendMouseButton(false, at.x, at.y); }
     void Frame() override {
         render.engine().clock().AdvanceSeconds(AppTests::playFrame);
-        render.Frame(AppTests::playFrame);
+        if (drawing) {
+            render.Frame(AppTests::playFrame);
+        } else {
+            (void)render.window().PumpEvents(render.engine().runtime());
+            render.engine().StepFrame(AppTests::playFrame);
+        }
     }
+
+    // Off: frames run as the loop runs them but are not drawn, for the waits between pictures
+    // (the software driver takes most of a frame's time).
+    bool drawing = true;
 
 private:
     RenderTests::RenderFixture& render;
@@ -394,6 +405,53 @@ TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
         EXPECT_FALSE(afterKnob.r > 215 && afterKnob.g > 215 && afterKnob.b > 215) << "a knob left " << RenderTests::Show(afterKnob);
     }
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+
+// Faults caught: the coins of a won level simulated but never drawn (a screen canvas without a
+// particle pass), drawn in the 3D scene instead, in the wrong place or colour, or not on their way
+// from the window to the money counter.
+TEST(GameScreenshot, TheCoinsOfAWonLevelFlyFromTheWindowToTheCounter) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.hands.drawing = false;
+    game.player.Frames(5);
+    // Nothing in the garden wins a level: the developer panel's win button does this.
+    game.render.engine().runtime().FindObjectsOfType<Pomvale::GameManager>(true).at(0)->DoWin();
+    game.player.Frames(3);
+    ASSERT_GT(game.player.FramesUntil([] { return Engine::GameObject::Find("NextButton") != nullptr; }, 400), 0)
+        << "the win window shows no button";
+    const Vector2 window = MiddleOf("Stars");
+    game.player.Tap(MiddleOf("NextButton"));
+    const auto* effect = HalvernTools::ECSGame::Player::Money::MoneySoakEffect::instance();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_GT(game.player.FramesUntil([effect] { return effect->isPlaying(); }, 30), 0) << "no coins for the win";
+    // The burst, then the first coins on their way.
+    ASSERT_GT(game.player.FramesUntil([effect] { return effect->countFlying > 0; }, 180), 0);
+    game.hands.drawing = true;
+    game.player.Frames(12);
+    const Picture shot = game.render.Shot(1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+
+    const Engine::ParticleSystem& coins = *effect->particleSystem;
+    const Engine::Camera* uiCamera = coins.GetComponentInParent<Engine::Canvas>()->eventCamera();
+    ASSERT_NE(uiCamera, nullptr);
+    const Vector2 counter = MiddleOf("CoinIcon");
+    int shown = 0;
+    int gold = 0;
+    int onTheirWay = 0;
+    for (const Engine::Particle& coin : coins.particles()) {
+        if (!(coin.startSize > 0.0f)) continue;   // landed
+        const Vector3 at = uiCamera->WorldToScreenPoint(coins.transform().TransformPoint(coin.position));
+        ++shown;
+        const Rgb pixel = shot.At({std::clamp(at.x, 0.0f, 539.0f), std::clamp(at.y, 0.0f, 959.0f)});
+        gold += pixel.r > 200 && pixel.g > 150 && pixel.g < 235 && pixel.b < 110 ? 1 : 0;
+        onTheirWay += at.y > window.y + 60.0f && at.y < counter.y - 40.0f ? 1 : 0;
+    }
+    EXPECT_GT(shown, 5);
+    EXPECT_EQ(gold, shown) << "coins not drawn where they are";
+    EXPECT_GT(onTheirWay, 0) << "no coin between the window and the counter";
+    EXPECT_EQ(coins.GetComponent<Engine::ParticleSystemRenderer>()->enabled(), true);
 }
 
 }  // namespace

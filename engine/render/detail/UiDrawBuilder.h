@@ -8,6 +8,8 @@
 //     drawn over the 3D scene.
 //   - World canvases and sprite renderers go to the world mesh in world space, one block per
 //     canvas or sprite, which every camera draws with the scene's depth (see WorldUi.h).
+//   - Particle systems on a screen canvas are drawn with it, after its graphics: each particle a
+//     flat disc of its size and colour, mapped as the canvas maps its graphics.
 // Vertices read either the font atlas (glyphs, and its white pixel for plain rectangles) or one
 // sprite picture, so a draw only ends where the picture or the clip changes. ImGui's font atlas
 // is the glyph source here. Not API: the GL renderer and the benchmark use it.
@@ -25,8 +27,11 @@
 
 namespace Engine {
 class Camera;
+class Canvas;
 class Image;
 class Label;
+class ParticleSystem;
+class ParticleSystemRenderer;
 class Sprite;
 }  // namespace Engine
 
@@ -93,6 +98,7 @@ struct UiFrame {
 struct UiBuildStats {
     int items = 0;       // graphics and sprites drawn
     int vertices = 0;
+    int particles = 0;   // drawn on screen canvases
 };
 
 class UiDrawBuilder final {
@@ -117,6 +123,12 @@ private:
     [[nodiscard]] bool ClipFor(const UiDrawList& source, int clip, int batch, ImVec4& result);
     [[nodiscard]] bool MapperFor(const UiDrawList& source, int batch, const Matrix4x4& world, UiMapper& mapper);
     void DrawSprite(const WorldSprite& sprite, ISpritePictures& pictures);
+    // Screen-canvas particle systems: found once a build with the batch of their canvas (-1 for a
+    // canvas that has no batch), drawn when their batch is done.
+    void FindScreenParticles(const UiDrawList& source);
+    void DrawScreenParticles(int batch);
+    void DrawParticles(const ParticleSystemRenderer& renderer, const ParticleSystem& system, const Canvas& canvas);
+    void EmitDisc(ImVec2 centre, float radius, ImU32 color);
     void DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& pictures);
     void DrawTiled(const Image& image, const Rect& rect, const UiMapper& mapper, ImU32 color);
     void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper, ImU32 color);
@@ -146,6 +158,13 @@ private:
     std::vector<TextRun> runs;
     std::vector<ImU32> runColors;
     std::vector<Tile> tiles;
+    struct ScreenParticles {
+        const ParticleSystemRenderer* renderer;
+        const ParticleSystem* system;
+        const Canvas* canvas;
+        int batch;
+    };
+    std::vector<ScreenParticles> screenParticles;
     UiBuildStats lastStats;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
@@ -352,6 +353,60 @@ TEST(UiRenderer, CameraCanvasesAreProjected) {
     EXPECT_TRUE(Near(shot.At({centre.x + 100, centre.y}), Color::green));
     EXPECT_TRUE(Near(shot.At({centre.x + 40, centre.y}), Color::black));
     EXPECT_EQ(CountPixels(shot, [](Rgb p) { return p.r > 100; }), 0);
+}
+
+// Faults caught: particles on a screen canvas not drawn (or drawn in the 3D scene instead), drawn
+// away from their system or at the wrong size, under their own canvas's graphics or over a canvas
+// sorted above theirs.
+TEST(UiRenderer, ParticlesOnScreenCanvasesAreDrawnWithTheirCanvas) {
+    struct Case {
+        const char* name;
+        Engine::RenderMode mode;
+        bool coveredByALaterCanvas;
+    };
+    const Case cases[] = {
+        {"overlay", Engine::RenderMode::ScreenSpaceOverlay, false},
+        {"camera", Engine::RenderMode::ScreenSpaceCamera, false},
+        {"under a canvas sorted above", Engine::RenderMode::ScreenSpaceOverlay, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture render;
+        Engine::Camera& camera = RenderTests::AddMainCamera({0, 0, -10}, Color::black);
+        camera.orthographic = true;
+        camera.orthographicSize = 5.0f;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas("Canvas");
+        canvas.renderMode = c.mode;
+        canvas.worldCamera = &camera;
+        canvas.planeDistance = 5.0f;
+        AddImage(canvas.transform(), {100, 0}, {200, 200}, Color::blue);
+        Engine::RectTransform& holder = TestSupport::MakeRect("Sparks", canvas.transform(), {100, 0}, {10, 10});
+        auto& system = holder.gameObject().AddComponent<Engine::ParticleSystem>();
+        system.startSize = 60.0f;   // canvas units: pixels here
+        system.startColor = Color::red;
+        system.bursts = {{0.0f, 1}};
+        holder.gameObject().AddComponent<Engine::ParticleSystemRenderer>();
+        system.Stop(true);
+        system.Play();
+        if (c.coveredByALaterCanvas) {
+            Engine::Canvas& above = TestSupport::MakeCanvas("Above");
+            above.sortingOrder = 1;
+            AddImage(above.transform(), {100, 0}, {20, 20}, Color::green);
+        }
+        const Picture shot = render.Shot();
+        const Vector2 at{centre.x + 100, centre.y};
+        if (c.coveredByALaterCanvas) {
+            EXPECT_TRUE(Near(shot.At(at), Color::green)) << Show(shot.At(at));
+            EXPECT_TRUE(Near(shot.At({at.x + 20, at.y}), Color::red)) << Show(shot.At({at.x + 20, at.y}));
+        } else {
+            EXPECT_TRUE(Near(shot.At(at), Color::red)) << Show(shot.At(at));
+        }
+        // A disc of diameter 60: red 25 pixels out, the canvas's blue 35 out, on every side.
+        for (const Vector2 way : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+            EXPECT_TRUE(Near(shot.At(at + way * 25.0f), Color::red)) << Show(shot.At(at + way * 25.0f));
+            EXPECT_TRUE(Near(shot.At(at + way * 35.0f), Color::blue)) << Show(shot.At(at + way * 35.0f));
+        }
+    }
 }
 
 // Faults caught: a button showing no press feedback on screen, or keeping it after release.
