@@ -14,6 +14,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Sprite.h"
 
 // Sections: mapping and clips; the build; vertices; sprite renderers; screen particles; labels. Images are drawn in
@@ -406,15 +407,35 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
         color.a = (run.color ? run.color->a * base.a : base.a) * item.alpha;
         runColors.push_back(PackColor(color));
     }
-    // Glyphs are placed in the label's own units from its top-left corner (y down); each quad is
-    // carried to the label's local space, an italic one leaning right about its baseline.
-    const float left = rect.xMin();
-    const float top = rect.yMax();
+    outlineColors.resize(runColors.size());
+    // An outline goes under the text: the same glyphs moved along each diagonal, in its colour.
+    const Outline* outline = label.GetComponent<Outline>();
+    if (outline != nullptr && outline->enabled()) {
+        const Vector2 d = outline->effectDistance;
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            const float textAlpha = static_cast<float>((runColors[run] >> IM_COL32_A_SHIFT) & 0xFFu) / 255.0f;
+            Color border = outline->effectColor;
+            border.a *= outline->useGraphicAlpha ? textAlpha : item.alpha;
+            outlineColors[run] = PackColor(border);
+        }
+        for (const Vector2 offset : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
+            EmitGlyphs(rect, mapper, offset, &outlineColors);
+        }
+    }
+    EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
+}
+
+// Glyphs are placed in the label's own units from its top-left corner (y down); each quad is
+// carried to the label's local space (moved by offset), an italic one leaning right about its
+// baseline. Colours come from the runs, or from colors when given.
+void UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors) {
+    const float left = rect.xMin() + offset.x;
+    const float top = rect.yMax() + offset.y;
     for (const PlacedGlyph& placed : glyphs) {
         const ImFontGlyph* glyph = placed.font->FindGlyph(placed.character);
         if (glyph == nullptr || glyph->Visible == 0) continue;
-        ImU32 color = runColors[static_cast<std::size_t>(placed.run)];
-        if (glyph->Colored != 0) color |= ~IM_COL32_A_MASK;
+        ImU32 color = (colors != nullptr ? *colors : runColors)[static_cast<std::size_t>(placed.run)];
+        if (glyph->Colored != 0 && colors == nullptr) color |= ~IM_COL32_A_MASK;
         const float scale = placed.size / placed.font->FontSize;
         const float x = std::floor(placed.x);
         const float y = std::floor(placed.y);

@@ -2,7 +2,8 @@
 
 // Turns the UI toolkit's draw list (canvases in sort order, their graphics in hierarchy order,
 // canvas-group alpha and mask clips) and the frame's sprite renderers into vertices: images (tint,
-// sprite, sliced, tiled, filled, preserved aspect) and rich-text labels (bold and italic).
+// sprite, sliced, tiled, filled, preserved aspect) and rich-text labels (bold and italic, with an
+// outline when their object has one).
 //   - Overlay canvases map canvas space straight to screen pixels (y down); camera canvases are
 //     projected through their camera, with items behind it left out. Both go to the screen mesh,
 //     drawn over the 3D scene.
@@ -133,6 +134,7 @@ private:
     void DrawTiled(const Image& image, const Rect& rect, const UiMapper& mapper, ImU32 color);
     void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper, ImU32 color);
     void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
+    void EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors);
     // Corners counter-clockwise from the low-x, low-y one, in the mapper's local space.
     void EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture, ImU32 color);
     void EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture, ImU32 color);
@@ -157,6 +159,7 @@ private:
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextRun> runs;
     std::vector<ImU32> runColors;
+    std::vector<ImU32> outlineColors;
     std::vector<Tile> tiles;
     struct ScreenParticles {
         const ParticleSystemRenderer* renderer;

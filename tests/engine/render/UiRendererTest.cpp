@@ -14,6 +14,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -353,6 +354,53 @@ TEST(UiRenderer, CameraCanvasesAreProjected) {
     EXPECT_TRUE(Near(shot.At({centre.x + 100, centre.y}), Color::green));
     EXPECT_TRUE(Near(shot.At({centre.x + 40, centre.y}), Color::black));
     EXPECT_EQ(CountPixels(shot, [](Rgb p) { return p.r > 100; }), 0);
+}
+
+// Faults caught: a label's outline not drawn, drawn over the text instead of under it, not
+// following the text's fading, or drawn while switched off.
+TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
+    struct Case {
+        const char* name;
+        bool outlined;
+        bool enabled;
+        float textAlpha;
+        bool expectBorder;
+    };
+    const Case cases[] = {
+        {"no outline", false, true, 1.0f, false},
+        {"outlined", true, true, 1.0f, true},
+        {"switched off", true, false, 1.0f, false},
+        {"faded text", true, true, 0.3f, false},
+    };
+    int outlinedLit = -1;
+    int plainLit = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture render;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas();
+        AddImage(canvas.transform(), Vector2::zero, {540, 960}, {0.5f, 0.5f, 0.5f, 1.0f});
+        Engine::Label& label = AddLabel(canvas.transform(), "WWW", {400, 120}, {1.0f, 1.0f, 1.0f, c.textAlpha});
+        label.fontSize = 80.0f;
+        if (c.outlined) {
+            auto& outline = label.gameObject().AddComponent<Engine::Outline>();
+            outline.effectColor = Color::black;
+            outline.effectDistance = {3.0f, -3.0f};
+            outline.SetEnabled(c.enabled);
+        }
+        const Picture shot = render.Shot();
+        const int dark = CountPixels(shot, [](Rgb p) { return p.r < 20 && p.g < 20 && p.b < 20; });
+        const int lit = CountPixels(shot, [](Rgb p) { return p.r > 240 && p.g > 240 && p.b > 240; });
+        if (c.expectBorder) {
+            EXPECT_GT(dark, 400);
+            outlinedLit = lit;
+        } else {
+            EXPECT_EQ(dark, 0);
+        }
+        if (!c.outlined) plainLit = lit;
+    }
+    // The outline lies under the text: the white of the letters stays.
+    EXPECT_GT(plainLit, 400);
+    EXPECT_GT(outlinedLit, plainLit * 4 / 5) << "the outline covers the text";
 }
 
 // Faults caught: particles on a screen canvas not drawn (or drawn in the 3D scene instead), drawn
