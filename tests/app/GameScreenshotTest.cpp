@@ -31,12 +31,19 @@
 #include "game/PomvaleRoot.h"
 #include "game/SceneComponents.h"
 #include "game/beds/PlantSlot.h"
+#include "game/depots/BasketDepot.h"
+#include "game/depots/Scales.h"
+#include "game/depots/ScalesDepot.h"
+#include "game/depots/ScalesIncome.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/plants/TreePlant.h"
 #include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
+#include "kit/effects/AddFruitIncome.h"
 #include "kit/effects/EffectsManager.h"
 #include "kit/input/HCJoystickView.h"
 #include "support/LogCapture.h"
@@ -452,6 +459,83 @@ TEST(GameScreenshot, TheCoinsOfAWonLevelFlyFromTheWindowToTheCounter) {
     EXPECT_EQ(gold, shown) << "coins not drawn where they are";
     EXPECT_GT(onTheirWay, 0) << "no coin between the window and the counter";
     EXPECT_EQ(coins.GetComponent<Engine::ParticleSystemRenderer>()->enabled(), true);
+}
+
+
+// Faults caught: the scales' total, the "+1" floaters and the doubling label drawn over each other
+// or under the heap of fruit, thin text with nothing around it that the garden and the fruit
+// swallow, a doubling label never seen.
+TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.hands.drawing = false;
+    // A full basket, as a harvest leaves it.
+    Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+    Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
+    gardener.ShowBasket(true);
+    Pomvale::BasketDepot& basket = *gardener.basketDepot;
+    while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
+    ASSERT_TRUE(game.player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt}, [&basket] { return basket.Amount() < 30; }))
+        << "the mouse never walked the gardener to the scales";
+    auto* income = game.render.engine().runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true).at(0);
+    Engine::Label& doubling = *income->x2Text;
+    ASSERT_GT(game.player.FramesUntil([&doubling] { return doubling.gameObject().activeInHierarchy(); }, 400), 0)
+        << "a full pan is never doubled";
+    game.hands.drawing = true;
+    game.player.Frames(15);
+    const Picture shot = game.render.Shot(1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+
+    // The newest floater, of the last fruit to land.
+    const Engine::Label* floater = nullptr;
+    for (const auto* effect : game.render.engine().runtime().FindObjectsOfType<HcUtils::AddFruitIncome>(false)) {
+        if (floater == nullptr || effect->text->color.a > floater->color.a) floater = effect->text.Get();
+    }
+    ASSERT_NE(floater, nullptr) << "no floating price on the screen";
+    EXPECT_GT(floater->color.a, 0.5f);
+    const Engine::Camera& camera = *Engine::Camera::main();
+    struct Text {
+        const char* name;
+        const Engine::Label* label;
+        bool (*inked)(Rgb);
+    };
+    auto yellow = [](Rgb p) { return p.r > 170 && p.g > 130 && p.b < 110 && p.r > p.b + 100; };
+    const Text texts[] = {
+        {"floater", floater, yellow},
+        {"total", income->text.Get(), yellow},
+        {"doubling", &doubling, [](Rgb p) { return p.r > 200 && p.g > 70 && p.g < 170 && p.b < 90; }},
+    };
+    std::vector<Box> boxes;
+    for (const Text& text : texts) {
+        SCOPED_TRACE(text.name);
+        const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(text.label->transform()), camera);
+        boxes.push_back(box);
+        EXPECT_TRUE(box.left >= 0.0f && box.right < 540.0f && box.bottom >= 0.0f && box.top < 960.0f) << "off the screen";
+        int ink = 0;
+        int border = 0;
+        int fruit = 0;
+        for (float y = std::max(box.bottom, 0.0f); y < std::min(box.top, 959.0f); y += 1.0f) {
+            for (float x = std::max(box.left, 0.0f); x < std::min(box.right, 539.0f); x += 1.0f) {
+                const Rgb p = shot.At({x, y});
+                ink += text.inked(p) ? 1 : 0;
+                border += p.r < 110 && p.g < 70 && p.b < 40 ? 1 : 0;
+                fruit += p.r > 150 && p.g < 70 && p.b < 70 && std::abs(p.g - p.b) < 25 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 60) << "the text does not show; alpha " << text.label->color.a;
+        EXPECT_GT(border, ink / 4) << "no border around the text";
+        EXPECT_LT(fruit, 10) << "fruit over the text";
+    }
+    // Apart: floaters, then the total, then the doubling label, from the heap up.
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].bottom, boxes[i - 1].top - 1.0f) << texts[i].name << " over " << texts[i - 1].name;
+    }
+    // The heap lies below every text.
+    for (const auto& fruit : Pomvale::Scales::instance()->depot->fruits) {
+        if (fruit.Get() == nullptr) continue;
+        EXPECT_LT(camera.WorldToScreenPoint(fruit->transform().position()).y, boxes[0].bottom);
+    }
 }
 
 }  // namespace
