@@ -95,6 +95,16 @@ void AddToGroups(std::vector<InstanceGroup>& groups, const MeshCandidate& entry,
     groups.push_back({entry.mesh, detail, entry.mirrored, index, 1});
 }
 
+// A mesh renderer's float of this name is a fill level: 0 (empty, not drawn) to 1 (whole), as a
+// water shader shows how full a vessel is.
+constexpr const char* fillValueName = "_FillValue";
+
+// Local to local: the mesh squeezed along y to fill of its height, its bottom kept in place.
+Matrix4x4 FillMatrix(PrimitiveMesh mesh, float fill) {
+    const float bottom = PrimitiveBounds(mesh).min().y;
+    return Matrix4x4::Translate({0.0f, bottom * (1.0f - fill), 0.0f}) * Matrix4x4::Scale({1.0f, fill, 1.0f});
+}
+
 // --- Section: what a camera sees ---
 
 // The six planes of a view volume (x, y, z the inward normal, w the offset), from the rows of its
@@ -229,8 +239,14 @@ void BuildSceneFrame(SceneFrame& frame, bool debugShapes) {
     candidates.clear();
     for (const MeshRenderer* renderer : renderers) {
         if (!(renderer->color.a > 0.0f)) continue;
-        candidates.push_back(MakeCandidate(renderer->mesh, renderer->transform().localToWorldMatrix(), renderer->color,
-                                           renderer->emissionColor, renderer->smoothness));
+        Matrix4x4 model = renderer->transform().localToWorldMatrix();
+        if (renderer->HasFloat(fillValueName)) {
+            // Filled from its bottom: the mesh pressed down to that part of its height.
+            const float fill = renderer->GetFloat(fillValueName);
+            if (!(fill > 0.0f)) continue;
+            model = model * FillMatrix(renderer->mesh, std::min(fill, 1.0f));
+        }
+        candidates.push_back(MakeCandidate(renderer->mesh, model, renderer->color, renderer->emissionColor, renderer->smoothness));
     }
 
     frame.particles = 0;
