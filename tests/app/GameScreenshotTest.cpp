@@ -35,6 +35,7 @@
 #include "game/depots/Scales.h"
 #include "game/depots/ScalesDepot.h"
 #include "game/depots/ScalesIncome.h"
+#include "game/depots/WaterCanDepot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/player/PlayerCharacter.h"
@@ -535,6 +536,55 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     for (const auto& fruit : Pomvale::Scales::instance()->depot->fruits) {
         if (fruit.Get() == nullptr) continue;
         EXPECT_LT(camera.WorldToScreenPoint(fruit->transform().position()).y, boxes[0].bottom);
+    }
+}
+
+
+// Faults caught: the gardener hidden inside an opaque well (or under the ground he climbs below),
+// a can whose water never shows how full it is.
+TEST(GameScreenshot, InsideTheWellTheGardenerAndHisCanFillingShow) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.hands.drawing = false;
+    // The can as the tutorial hands it over.
+    Pomvale::PomvaleRoot::instance()->character->UnlockCan();
+    Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
+    gardener.ShowCan(true);
+    Pomvale::WaterCanDepot& can = *gardener.canDepot;
+    game.player.Frames(2);
+    ASSERT_EQ(can.Amount(), 0);
+    const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
+    (void)game.player.WalkTo({wellAt}, [&gardener] { return gardener.activeArea == Pomvale::Area::Well; });
+    ASSERT_GT(game.player.FramesUntil([&gardener] { return gardener.activeArea == Pomvale::Area::Well; }, 120), 0)
+        << "the mouse never walked the gardener into the well";
+    // Down the shaft, the can still empty.
+    ASSERT_GT(game.player.FramesUntil([&gardener, wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; }, 180), 0);
+    game.player.Frames(30);
+    ASSERT_EQ(can.Amount(), 0);
+    const Picture empty = game.render.Shot(1);
+
+    for (int i = 0; i < 600 && !can.IsFull(); ++i) {
+        game.player.Push({0.0f, -1.0f});
+        game.player.Frames(1);
+    }
+    game.player.LetGo();
+    ASSERT_TRUE(can.IsFull()) << "the can was never filled";
+    const Picture full = game.render.Shot(1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+
+    // The gardener's face and hat in both pictures; near its top the see-through can shows what
+    // is behind it when empty and the water's blue when full.
+    auto blue = [](Rgb p) { return p.b > p.r + 40 && p.b > p.g + 10; };
+    auto light = [](Rgb p) { return p.r > 180 && p.g > 140 && p.b > 70 && p.r > p.b + 40; };
+    const Engine::Transform& canAt = can.transform();
+    for (const auto& [name, shot, waterShown] : {std::tuple{"empty", &empty, false}, std::tuple{"full", &full, true}}) {
+        SCOPED_TRACE(name);
+        for (const float height : {1.5f, 1.75f}) {
+            const Rgb head = Seen(*shot, gardener.transform().position() + Vector3{0.0f, height, 0.0f});
+            EXPECT_TRUE(light(head)) << "the gardener at " << height << ": " << RenderTests::Show(head);
+        }
+        const Rgb top = Seen(*shot, canAt.TransformPoint({0.0f, 0.12f, 0.0f}));
+        EXPECT_EQ(blue(top), waterShown) << "the can " << RenderTests::Show(top);
     }
 }
 
