@@ -366,8 +366,9 @@ void UiDrawBuilder::DrawParticles(const ParticleSystemRenderer& renderer, const 
 }
 
 void UiDrawBuilder::EmitDisc(ImVec2 centre, float radius, ImU32 color) {
-    // Facets of about 4 pixels, between 8 and 32 of them.
-    const int segments = std::clamp(static_cast<int>(radius * 6.2832f / 4.0f), 8, 32);
+    // Facets of about 4 pixels, between 8 and 32 of them (clamped before the cast: a huge disc
+    // would not fit an int).
+    const int segments = static_cast<int>(std::clamp(radius * 6.2832f / 4.0f, 8.0f, 32.0f));
     UiDraw& draw = DrawFor(nullptr);
     const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
     mesh->vertices.push_back({{centre.x, centre.y, 0.0f}, {whiteUv.x, whiteUv.y}, color, 0.0f});
