@@ -413,6 +413,11 @@ TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
         EXPECT_FALSE(afterKnob.r > 215 && afterKnob.g > 215 && afterKnob.b > 215) << "a knob left " << RenderTests::Show(afterKnob);
     }
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    // The picture kept of this test: a drag held.
+    game.hands.Press(drags[0].down);
+    game.player.Frames(1);
+    game.hands.MoveTo(drags[0].down + drags[0].way);
+    (void)game.render.Shot(2);
 }
 
 

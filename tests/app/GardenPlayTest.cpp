@@ -575,7 +575,9 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
     for (std::size_t i = 0; i < std::size(chapters); ++i) {
         const Chapter& chapter = chapters[i];
         SCOPED_TRACE(chapter.asks);
-        if (!chapter.way.empty()) ASSERT_TRUE(player.WalkTo(chapter.way, {}, 1200)) << "never got in front of it";
+        if (!chapter.way.empty()) {
+            ASSERT_TRUE(player.WalkTo(chapter.way, {}, 1200)) << "never got in front of it";
+        }
         const Engine::Camera& camera = *Engine::Camera::main();
         auto screen = [&camera](Vector3 point) {
             const Vector3 p = camera.WorldToScreenPoint(point);
