@@ -3,8 +3,10 @@
 // Draws one of the primitive meshes at its object's transform, with the renderer's own material
 // values: a colour (alpha below 1 blends it over what is behind), an emission colour added
 // regardless of light, a smoothness for the highlight, and named float values that game code sets
-// on the renderer's material (drawn by nothing here, kept for whoever reads them). Its shared
-// material asset is kept the same way: the values above are what is drawn.
+// on the renderer's material. Of those only "_FillValue" is drawn: once set, the mesh shows filled
+// from its bottom to that part of its height (0 shows nothing, 1 all of it), as a vessel's water
+// does; the others are kept for whoever reads them. Its shared material asset is kept the same
+// way: the values above are what is drawn.
 
 #include <string>
 #include <vector>

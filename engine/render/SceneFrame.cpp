@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/detail/GizmoShapes.h"
+#include "engine/render/detail/ParticleLooks.h"
 #include "engine/ui/SpriteRenderer.h"
 
 // Sections: instances; what a camera sees; the frame.
@@ -92,6 +93,16 @@ void AddToGroups(std::vector<InstanceGroup>& groups, const MeshCandidate& entry,
         }
     }
     groups.push_back({entry.mesh, detail, entry.mirrored, index, 1});
+}
+
+// A mesh renderer's float of this name is a fill level: 0 (empty, not drawn) to 1 (whole), as a
+// water shader shows how full a vessel is.
+constexpr const char* fillValueName = "_FillValue";
+
+// Local to local: the mesh squeezed along y to fill of its height, its bottom kept in place.
+Matrix4x4 FillMatrix(PrimitiveMesh mesh, float fill) {
+    const float bottom = PrimitiveBounds(mesh).min().y;
+    return Matrix4x4::Translate({0.0f, bottom * (1.0f - fill), 0.0f}) * Matrix4x4::Scale({1.0f, fill, 1.0f});
 }
 
 // --- Section: what a camera sees ---
@@ -175,24 +186,16 @@ void AddCameraInstances(SceneFrame& frame, CameraPass& pass, float halfHeightPix
     }
 }
 
-// The part of a particle's life over which it fades out, at its end.
-constexpr float particleFadePart = 0.3f;
-
 // The particles of system drawn by renderer, as unlit spheres: colour black at the particle's
 // opacity, the colour itself glowing, so light and highlight add nothing to it.
 void AddParticleCandidates(std::vector<MeshCandidate>& candidates, const ParticleSystemRenderer& renderer, const ParticleSystem& system,
                            int& added) {
     const Matrix4x4 world = system.transform().localToWorldMatrix();
-    const Vector3 scale = world.lossyScale();
-    const float sizeScale = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    const Material* material = renderer.material.Get();
-    const Color tint = material != nullptr ? material->color : Color::white;
+    const float sizeScale = detail::ParticleSizeScale(world);
     for (const Particle& particle : system.particles()) {
         const float size = particle.startSize * sizeScale;
         if (!(size > 0.0f)) continue;
-        Color color = Color(particle.startColor) * tint;
-        const float fadeSpan = particle.startLifetime * particleFadePart;
-        if (fadeSpan > 0.0f) color.a *= std::clamp(particle.remainingLifetime / fadeSpan, 0.0f, 1.0f);
+        const Color color = detail::ParticleColor(particle, renderer);
         if (!(color.a > 0.0f)) continue;
         const Matrix4x4 model = Matrix4x4::TRS(world.MultiplyPoint3x4(particle.position), Quaternion::identity, {size, size, size});
         MeshCandidate candidate = MakeCandidate(PrimitiveMesh::Sphere, model, {0.0f, 0.0f, 0.0f, color.a}, color, 0.0f);
@@ -236,14 +239,22 @@ void BuildSceneFrame(SceneFrame& frame, bool debugShapes) {
     candidates.clear();
     for (const MeshRenderer* renderer : renderers) {
         if (!(renderer->color.a > 0.0f)) continue;
-        candidates.push_back(MakeCandidate(renderer->mesh, renderer->transform().localToWorldMatrix(), renderer->color,
-                                           renderer->emissionColor, renderer->smoothness));
+        Matrix4x4 model = renderer->transform().localToWorldMatrix();
+        if (renderer->HasFloat(fillValueName)) {
+            // Filled from its bottom: the mesh pressed down to that part of its height.
+            const float fill = renderer->GetFloat(fillValueName);
+            if (!(fill > 0.0f)) continue;
+            model = model * FillMatrix(renderer->mesh, std::min(fill, 1.0f));
+        }
+        candidates.push_back(MakeCandidate(renderer->mesh, model, renderer->color, renderer->emissionColor, renderer->smoothness));
     }
 
     frame.particles = 0;
     for (const ParticleSystemRenderer* renderer : ParticleSystemRenderer::allEnabled()) {
         const ParticleSystem* system = renderer->GetComponent<ParticleSystem>();
         if (system == nullptr || !system->isActiveAndEnabled() || system->particles().empty()) continue;
+        // Those on a screen canvas are drawn with it, over the scene.
+        if (detail::ScreenCanvasOf(*system) != nullptr) continue;
         AddParticleCandidates(candidates, *renderer, *system, frame.particles);
     }
 

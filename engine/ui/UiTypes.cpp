@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -222,6 +223,10 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("fontSize", &Label::fontSize)
         .Field("alignment", &Label::alignment)
         .Field("richText", &Label::richText);
+    registry.Class<Outline, Component>("Outline", "Engine.Outline")
+        .Field("effectColor", &Outline::effectColor)
+        .Field("effectDistance", &Outline::effectDistance)
+        .Field("useGraphicAlpha", &Outline::useGraphicAlpha);
     registry.Class<SpriteRenderer, Component>("SpriteRenderer", "Engine.SpriteRenderer")
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)

@@ -27,15 +27,26 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ECSGame/money/MoneySoakEffect.h"
 #include "game/PomvaleRoot.h"
+#include "game/SceneComponents.h"
 #include "game/beds/PlantSlot.h"
+#include "game/depots/BasketDepot.h"
+#include "game/depots/Scales.h"
+#include "game/depots/ScalesDepot.h"
+#include "game/depots/ScalesIncome.h"
+#include "game/depots/WaterCanDepot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/plants/TreePlant.h"
 #include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
+#include "kit/effects/AddFruitIncome.h"
 #include "kit/effects/EffectsManager.h"
+#include "kit/input/HCJoystickView.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
@@ -147,8 +158,17 @@ public:
     void Lift(Vector2 at) override { render.SendMouseButton(false, at.x, at.y); }
     void Frame() override {
         render.engine().clock().AdvanceSeconds(AppTests::playFrame);
-        render.Frame(AppTests::playFrame);
+        if (drawing) {
+            render.Frame(AppTests::playFrame);
+        } else {
+            (void)render.window().PumpEvents(render.engine().runtime());
+            render.engine().StepFrame(AppTests::playFrame);
+        }
     }
+
+    // Off: frames run as the loop runs them but are not drawn, for the waits between pictures
+    // (the software driver takes most of a frame's time).
+    bool drawing = true;
 
 private:
     RenderTests::RenderFixture& render;
@@ -322,6 +342,254 @@ TEST(GameScreenshot, DustAndALevelUpBurstShowInTheGarden) {
         }
         // A few may be hidden behind the tree or the gardener.
         EXPECT_GE(seen * 2, burst.system->particleCount()) << seen << " of " << burst.system->particleCount();
+    }
+}
+
+
+// Faults caught: the joystick's base and knob shown away from the finger (a point worked out from
+// the middle of the joystick's area applied from its corner), off the screen, not following the
+// drag, or left on the screen once the finger lifts.
+TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.player.Frames(5);
+    const Engine::GameObject* joystick = Engine::GameObject::Find("Joystick");
+    ASSERT_NE(joystick, nullptr);
+    const auto* view = joystick->GetComponent<HcUtils::HCJoystickView>();
+    ASSERT_NE(view, nullptr);
+    const Engine::Camera* uiCamera = joystick->GetComponentInParent<Engine::Canvas>()->eventCamera();
+    ASSERT_NE(uiCamera, nullptr);
+    auto middle = [uiCamera](const Engine::RectTransform& rect) {
+        const Box box = ScreenBox(rect, *uiCamera);
+        return Vector2{(box.left + box.right) * 0.5f, (box.bottom + box.top) * 0.5f};
+    };
+
+    struct Drag {
+        const char* name;
+        Vector2 down;
+        Vector2 way;   // from where the finger went down
+    };
+    const Drag drags[] = {
+        {"right, low on the screen", {270.0f, 210.0f}, {80.0f, 0.0f}},
+        {"up and left, high on the screen", {150.0f, 700.0f}, {-30.0f, 60.0f}},
+        {"down, near the right edge", {470.0f, 400.0f}, {0.0f, -90.0f}},
+    };
+    for (const Drag& drag : drags) {
+        SCOPED_TRACE(drag.name);
+        game.hands.Press(drag.down);
+        game.player.Frames(1);
+        for (int step = 1; step <= 4; ++step) {
+            game.hands.MoveTo(drag.down + drag.way * (static_cast<float>(step) / 4.0f));
+            game.player.Frames(1);
+        }
+        const Picture held = game.render.Shot(1);
+        ASSERT_TRUE(view->originView->gameObject().activeInHierarchy());
+        ASSERT_TRUE(view->pointerView->gameObject().activeInHierarchy());
+        const Vector2 base = middle(*view->originView);
+        const Vector2 knob = middle(*view->pointerView);
+        EXPECT_NEAR(base.x, drag.down.x, 2.0f);
+        EXPECT_NEAR(base.y, drag.down.y, 2.0f);
+        const Vector2 pushed = knob - base;
+        EXPECT_GT(pushed.Magnitude(), 20.0f) << "the knob stays on the base";
+        EXPECT_GT(Vector2::Dot(pushed.normalized(), drag.way.normalized()), 0.99f) << "the knob is not towards the drag";
+        for (const Vector2 point : {base, knob}) {
+            EXPECT_TRUE(point.x >= 0.0f && point.x < 540.0f && point.y >= 0.0f && point.y < 960.0f) << point.x << ", " << point.y;
+        }
+        // The knob is nearly white; the base lightens what is under it, away from the knob.
+        const Rgb knobPixel = held.At(knob);
+        EXPECT_TRUE(knobPixel.r > 215 && knobPixel.g > 215 && knobPixel.b > 215) << "knob " << RenderTests::Show(knobPixel);
+        const Vector2 baseOnly = base - pushed.normalized() * 45.0f;
+        const Rgb basePixel = held.At(baseOnly);
+
+        game.hands.Lift(drag.down + drag.way);
+        game.player.Frames(1);
+        const Picture lifted = game.render.Shot(1);
+        EXPECT_FALSE(view->originView->gameObject().activeInHierarchy());
+        EXPECT_FALSE(view->pointerView->gameObject().activeInHierarchy());
+        const Rgb under = lifted.At(baseOnly);
+        EXPECT_GT(basePixel.r + basePixel.g + basePixel.b, under.r + under.g + under.b + 60)
+            << "the base " << RenderTests::Show(basePixel) << " over " << RenderTests::Show(under);
+        const Rgb afterKnob = lifted.At(knob);
+        EXPECT_FALSE(afterKnob.r > 215 && afterKnob.g > 215 && afterKnob.b > 215) << "a knob left " << RenderTests::Show(afterKnob);
+    }
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    // The picture kept of this test: a drag held.
+    game.hands.Press(drags[0].down);
+    game.player.Frames(1);
+    game.hands.MoveTo(drags[0].down + drags[0].way);
+    (void)game.render.Shot(2);
+}
+
+
+// Faults caught: the coins of a won level simulated but never drawn (a screen canvas without a
+// particle pass), drawn in the 3D scene instead, in the wrong place or colour, or not on their way
+// from the window to the money counter.
+TEST(GameScreenshot, TheCoinsOfAWonLevelFlyFromTheWindowToTheCounter) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.hands.drawing = false;
+    game.player.Frames(5);
+    // Nothing in the garden wins a level: the developer panel's win button does this.
+    game.render.engine().runtime().FindObjectsOfType<Pomvale::GameManager>(true).at(0)->DoWin();
+    game.player.Frames(3);
+    ASSERT_GT(game.player.FramesUntil([] { return Engine::GameObject::Find("NextButton") != nullptr; }, 400), 0)
+        << "the win window shows no button";
+    const Vector2 window = MiddleOf("Stars");
+    game.player.Tap(MiddleOf("NextButton"));
+    const auto* effect = HalvernTools::ECSGame::Player::Money::MoneySoakEffect::instance();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_GT(game.player.FramesUntil([effect] { return effect->isPlaying(); }, 30), 0) << "no coins for the win";
+    // The burst, then the first coins on their way.
+    ASSERT_GT(game.player.FramesUntil([effect] { return effect->countFlying > 0; }, 180), 0);
+    game.hands.drawing = true;
+    game.player.Frames(12);
+    const Picture shot = game.render.Shot(1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+
+    const Engine::ParticleSystem& coins = *effect->particleSystem;
+    const Engine::Camera* uiCamera = coins.GetComponentInParent<Engine::Canvas>()->eventCamera();
+    ASSERT_NE(uiCamera, nullptr);
+    const Vector2 counter = MiddleOf("CoinIcon");
+    int shown = 0;
+    int gold = 0;
+    int onTheirWay = 0;
+    for (const Engine::Particle& coin : coins.particles()) {
+        if (!(coin.startSize > 0.0f)) continue;   // landed
+        const Vector3 at = uiCamera->WorldToScreenPoint(coins.transform().TransformPoint(coin.position));
+        ++shown;
+        const Rgb pixel = shot.At({std::clamp(at.x, 0.0f, 539.0f), std::clamp(at.y, 0.0f, 959.0f)});
+        gold += pixel.r > 200 && pixel.g > 150 && pixel.g < 235 && pixel.b < 110 ? 1 : 0;
+        onTheirWay += at.y > window.y + 60.0f && at.y < counter.y - 40.0f ? 1 : 0;
+    }
+    EXPECT_GT(shown, 5);
+    EXPECT_EQ(gold, shown) << "coins not drawn where they are";
+    EXPECT_GT(onTheirWay, 0) << "no coin between the window and the counter";
+    EXPECT_EQ(coins.GetComponent<Engine::ParticleSystemRenderer>()->enabled(), true);
+}
+
+
+// Faults caught: the scales' total, the "+1" floaters and the doubling label drawn over each other
+// or under the heap of fruit, thin text with nothing around it that the garden and the fruit
+// swallow, a doubling label never seen.
+TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.hands.drawing = false;
+    // A full basket, as a harvest leaves it.
+    Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+    Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
+    gardener.ShowBasket(true);
+    Pomvale::BasketDepot& basket = *gardener.basketDepot;
+    while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
+    ASSERT_TRUE(game.player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt}, [&basket] { return basket.Amount() < 30; }))
+        << "the mouse never walked the gardener to the scales";
+    auto* income = game.render.engine().runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true).at(0);
+    Engine::Label& doubling = *income->x2Text;
+    ASSERT_GT(game.player.FramesUntil([&doubling] { return doubling.gameObject().activeInHierarchy(); }, 400), 0)
+        << "a full pan is never doubled";
+    game.hands.drawing = true;
+    game.player.Frames(15);
+    const Picture shot = game.render.Shot(1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+
+    // The newest floater, of the last fruit to land.
+    const Engine::Label* floater = nullptr;
+    for (const auto* effect : game.render.engine().runtime().FindObjectsOfType<HcUtils::AddFruitIncome>(false)) {
+        if (floater == nullptr || effect->text->color.a > floater->color.a) floater = effect->text.Get();
+    }
+    ASSERT_NE(floater, nullptr) << "no floating price on the screen";
+    EXPECT_GT(floater->color.a, 0.5f);
+    const Engine::Camera& camera = *Engine::Camera::main();
+    struct Text {
+        const char* name;
+        const Engine::Label* label;
+        bool (*inked)(Rgb);
+    };
+    auto yellow = [](Rgb p) { return p.r > 170 && p.g > 130 && p.b < 110 && p.r > p.b + 100; };
+    const Text texts[] = {
+        {"floater", floater, yellow},
+        {"total", income->text.Get(), yellow},
+        {"doubling", &doubling, [](Rgb p) { return p.r > 200 && p.g > 70 && p.g < 170 && p.b < 90; }},
+    };
+    std::vector<Box> boxes;
+    for (const Text& text : texts) {
+        SCOPED_TRACE(text.name);
+        const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(text.label->transform()), camera);
+        boxes.push_back(box);
+        EXPECT_TRUE(box.left >= 0.0f && box.right < 540.0f && box.bottom >= 0.0f && box.top < 960.0f) << "off the screen";
+        int ink = 0;
+        int border = 0;
+        int fruit = 0;
+        for (float y = std::max(box.bottom, 0.0f); y < std::min(box.top, 959.0f); y += 1.0f) {
+            for (float x = std::max(box.left, 0.0f); x < std::min(box.right, 539.0f); x += 1.0f) {
+                const Rgb p = shot.At({x, y});
+                ink += text.inked(p) ? 1 : 0;
+                border += p.r < 110 && p.g < 70 && p.b < 40 ? 1 : 0;
+                fruit += p.r > 150 && p.g < 70 && p.b < 70 && std::abs(p.g - p.b) < 25 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 60) << "the text does not show; alpha " << text.label->color.a;
+        EXPECT_GT(border, ink / 4) << "no border around the text";
+        EXPECT_LT(fruit, 10) << "fruit over the text";
+    }
+    // Apart: floaters, then the total, then the doubling label, from the heap up.
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].bottom, boxes[i - 1].top - 1.0f) << texts[i].name << " over " << texts[i - 1].name;
+    }
+    // The heap lies below every text.
+    for (const auto& fruit : Pomvale::Scales::instance()->depot->fruits) {
+        if (fruit.Get() == nullptr) continue;
+        EXPECT_LT(camera.WorldToScreenPoint(fruit->transform().position()).y, boxes[0].bottom);
+    }
+}
+
+
+// Faults caught: the gardener hidden inside an opaque well (or under the ground he climbs below),
+// a can whose water never shows how full it is.
+TEST(GameScreenshot, InsideTheWellTheGardenerAndHisCanFillingShow) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.hands.drawing = false;
+    // The can as the tutorial hands it over.
+    Pomvale::PomvaleRoot::instance()->character->UnlockCan();
+    Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
+    gardener.ShowCan(true);
+    Pomvale::WaterCanDepot& can = *gardener.canDepot;
+    game.player.Frames(2);
+    ASSERT_EQ(can.Amount(), 0);
+    const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
+    (void)game.player.WalkTo({wellAt}, [&gardener] { return gardener.activeArea == Pomvale::Area::Well; });
+    ASSERT_GT(game.player.FramesUntil([&gardener] { return gardener.activeArea == Pomvale::Area::Well; }, 120), 0)
+        << "the mouse never walked the gardener into the well";
+    // Down the shaft, the can still empty.
+    ASSERT_GT(game.player.FramesUntil([&gardener, wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; }, 180), 0);
+    game.player.Frames(30);
+    ASSERT_EQ(can.Amount(), 0);
+    const Picture empty = game.render.Shot(1);
+
+    for (int i = 0; i < 600 && !can.IsFull(); ++i) {
+        game.player.Push({0.0f, -1.0f});
+        game.player.Frames(1);
+    }
+    game.player.LetGo();
+    ASSERT_TRUE(can.IsFull()) << "the can was never filled";
+    const Picture full = game.render.Shot(1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+
+    // The gardener's face and hat in both pictures; near its top the see-through can shows what
+    // is behind it when empty and the water's blue when full.
+    auto blue = [](Rgb p) { return p.b > p.r + 40 && p.b > p.g + 10; };
+    auto light = [](Rgb p) { return p.r > 180 && p.g > 140 && p.b > 70 && p.r > p.b + 40; };
+    const Engine::Transform& canAt = can.transform();
+    for (const auto& [name, shot, waterShown] : {std::tuple{"empty", &empty, false}, std::tuple{"full", &full, true}}) {
+        SCOPED_TRACE(name);
+        for (const float height : {1.5f, 1.75f}) {
+            const Rgb head = Seen(*shot, gardener.transform().position() + Vector3{0.0f, height, 0.0f});
+            EXPECT_TRUE(light(head)) << "the gardener at " << height << ": " << RenderTests::Show(head);
+        }
+        const Rgb top = Seen(*shot, canAt.TransformPoint({0.0f, 0.12f, 0.0f}));
+        EXPECT_EQ(blue(top), waterShown) << "the can " << RenderTests::Show(top);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -22,10 +24,12 @@
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "engine/core/Animator.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/devices/ScriptedDevices.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"
@@ -57,6 +61,7 @@
 #include "game/store/SeedStore.h"
 #include "game/tutorial/PomvaleTutorialChapter.h"
 #include "game/tutorial/TutorialChapter_GoPlant1.h"
+#include "game/tutorial/TutorialView.h"
 #include "kit/depots/TreeDepot.h"
 #include "kit/input/JoystickCharacterController.h"
 #include "kit/resources/Apple.h"
@@ -622,6 +627,75 @@ TEST_F(GardenPlay, AQuitWithFruitAndCoinsInTheAirLosesNothingAndPaysNothingTwice
     }
     EXPECT_EQ(Money(), 10 + 15);
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+// Faults caught: a chapter's arrow hung so high or so far off that, from the game camera, it
+// stands over another place (the well's over the bed behind it), beside its target, or off the
+// screen (then it only hovers by the gardener). Each arrow is seen as the gardener comes up to its
+// target, walked there with the pointer; the first one from where a new game starts.
+TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
+    Start();
+    auto& tutorial = Only<HalvernTools::ECSGame::Tutorial::TutorialManager>(engine);
+    const auto& arrows = Only<Pomvale::TutorialView>(engine).arrows;
+    auto at = [](const char* name) { return Engine::GameObject::Find(name)->transform().position(); };
+    const Vector3 stall = at("SeedStore");
+    const Vector3 well = at("Well");
+    const Vector3 scales = at("Scales");
+    // Every place an arrow could be taken to mark: the stall, the well, the scales and the beds of
+    // the first loop (the tutorial's and the one the first purchase adds).
+    const Vector3 bed = Pomvale::PlantSlotsView::instance()->transform().TransformPoint({0, 0, 0});
+    const Vector3 nextBed = Pomvale::PlantSlotsView::instance()->transform().TransformPoint(
+        Pomvale::PlantSlotsView::instance()->GetSlotPosition(1));
+    const std::vector<Vector3> places{stall, well, scales, bed, nextBed};
+    struct Chapter {
+        const char* asks;
+        Vector3 target;
+        std::vector<Vector3> way;   // walked before looking: to a few steps in front of the target
+    };
+    const Vector3 front{0.0f, 0.0f, -2.5f};
+    const Chapter chapters[] = {
+        {"buy a seed at the stall (seen from the start)", stall, {}},
+        {"dig the bed", bed, {bed + front}},
+        {"fill the can at the well", well, {well + front}},
+        {"water the bed", bed, {bed + front}},
+        {"harvest the tree on the bed", bed, {bed + front}},
+        {"sell at the scales", scales, {Vector3{-1.2f, 0.0f, 0.8f}, scales + front}},
+    };
+    ASSERT_EQ(tutorial.chapters.size(), std::size(chapters));
+    // The points the arrows mark: where each stands before it is first shown.
+    std::vector<Vector3> marked;
+    for (const auto& chapter : tutorial.chapters) {
+        const auto* game = dynamic_cast<const Pomvale::PomvaleTutorialChapter*>(chapter.Get());
+        ASSERT_NE(game, nullptr);
+        marked.push_back(arrows.at(static_cast<std::size_t>(game->arrowIndex))->transform().position());
+    }
+    const auto width = static_cast<float>(Engine::Screen::width());
+    const auto height = static_cast<float>(Engine::Screen::height());
+    Play();
+    for (std::size_t i = 0; i < std::size(chapters); ++i) {
+        const Chapter& chapter = chapters[i];
+        SCOPED_TRACE(chapter.asks);
+        if (!chapter.way.empty()) {
+            ASSERT_TRUE(player.WalkTo(chapter.way, {}, 1200)) << "never got in front of it";
+        }
+        const Engine::Camera& camera = *Engine::Camera::main();
+        auto screen = [&camera](Vector3 point) {
+            const Vector3 p = camera.WorldToScreenPoint(point);
+            return Engine::Vector2{p.x, p.y};
+        };
+        const Engine::Vector2 arrow = screen(marked[i]);
+        const Engine::Vector2 target = screen(chapter.target);
+        // On the screen as the arrow itself judges it, so it hangs over its point.
+        EXPECT_TRUE(arrow.x > 0.1f * width && arrow.x < 0.9f * width && arrow.y > 0.0f && arrow.y < height)
+            << arrow.x << ", " << arrow.y;
+        EXPECT_GT(arrow.y, target.y) << "not above its target";
+        EXPECT_LT(std::fabs(arrow.x - target.x), 0.06f * width) << "beside its target";
+        const float own = (arrow - target).Magnitude();
+        for (const Vector3 place : places) {
+            if ((place - chapter.target).Magnitude() < 0.01f) continue;
+            EXPECT_LT(own, (arrow - screen(place)).Magnitude()) << "nearer (" << place.x << ", " << place.z << ")";
+        }
+    }
 }
 
 }  // namespace

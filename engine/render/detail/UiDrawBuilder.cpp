@@ -4,17 +4,20 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RichText.h"
 #include "engine/render/detail/FontSet.h"
+#include "engine/render/detail/ParticleLooks.h"
 #include "engine/render/detail/UiMapper.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Sprite.h"
 
-// Sections: mapping and clips; the build; vertices; sprite renderers; labels. Images are drawn in
+// Sections: mapping and clips; the build; vertices; sprite renderers; screen particles; labels. Images are drawn in
 // UiDrawBuilderImages.cpp.
 
 namespace Engine::detail {
@@ -129,8 +132,15 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     clipState.assign(source.clips.size(), 0);
     lastStats = {};
 
+    FindScreenParticles(source);
     int blockBatch = -1;
+    int itemBatch = -1;
     for (const UiDrawItem& item : source.items) {
+        if (item.batch != itemBatch) {
+            // The particles of a canvas go over its graphics, under the canvases after it.
+            DrawScreenParticles(itemBatch);
+            itemBatch = item.batch;
+        }
         const Graphic* graphic = item.graphic.Get();
         if (graphic == nullptr || !graphic->isActiveAndEnabled() || !(item.alpha > 0.0f)) continue;
         UiMapper mapper;
@@ -160,6 +170,10 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
         }
         if (mesh->vertices.size() > verticesBefore) ++lastStats.items;
     }
+    DrawScreenParticles(itemBatch);
+    // Those of canvases without a graphic in the list: over every canvas.
+    for (const ScreenParticles& each : screenParticles) DrawParticles(*each.renderer, *each.system, *each.canvas);
+    screenParticles.clear();
     for (const WorldSprite& sprite : sprites) {
         StartBlock(sprite.world.GetPosition(), sprite.sortingOrder);
         blockBatch = -1;
@@ -276,6 +290,98 @@ void UiDrawBuilder::DrawSprite(const WorldSprite& sprite, ISpritePictures& pictu
     EmitRect(mapper, {-half.x, -half.y}, {half.x, half.y}, uvLow, uvHigh, picture != nullptr, PackColor(sprite.color));
 }
 
+// --- Section: screen particles ---
+
+void UiDrawBuilder::FindScreenParticles(const UiDrawList& source) {
+    screenParticles.clear();
+    for (const ParticleSystemRenderer* renderer : ParticleSystemRenderer::allEnabled()) {
+        const ParticleSystem* system = renderer->GetComponent<ParticleSystem>();
+        if (system == nullptr || !system->isActiveAndEnabled() || system->particles().empty()) continue;
+        const Canvas* canvas = ScreenCanvasOf(*system);
+        if (canvas == nullptr) continue;
+        // The batch of the nearest canvas above that has one (a nested canvas sorts with its root
+        // unless it overrides sorting).
+        int batch = -1;
+        for (const Canvas* at = canvas; at != nullptr && batch < 0;) {
+            for (std::size_t b = 0; b < source.batches.size() && batch < 0; ++b) {
+                if (source.batches[b].canvas.Get() == at) batch = static_cast<int>(b);
+            }
+            const Transform* above = at->transform().parent();
+            at = above != nullptr ? above->GetComponentInParent<Canvas>() : nullptr;
+        }
+        screenParticles.push_back({renderer, system, canvas, batch});
+    }
+}
+
+void UiDrawBuilder::DrawScreenParticles(int batch) {
+    if (batch < 0) return;
+    std::erase_if(screenParticles, [this, batch](const ScreenParticles& each) {
+        if (each.batch != batch) return false;
+        DrawParticles(*each.renderer, *each.system, *each.canvas);
+        return true;
+    });
+}
+
+void UiDrawBuilder::DrawParticles(const ParticleSystemRenderer& renderer, const ParticleSystem& system, const Canvas& canvas) {
+    EndBlock();
+    mesh = &frame.screen;
+    SetClip(fullScreen, -1);
+    const Canvas& root = canvas.rootCanvas();
+    const Camera* camera = root.renderMode == RenderMode::ScreenSpaceCamera ? root.eventCamera() : nullptr;
+    Matrix4x4 viewProjection;
+    Vector3 right = Vector3::right;
+    if (camera != nullptr) {
+        viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+        right = camera->transform().right();
+    }
+    const float w = static_cast<float>(screenWidth);
+    const float h = static_cast<float>(screenHeight);
+    // An overlay's world space is the screen's pixels, y up; a camera canvas is seen through its camera.
+    auto toScreen = [&](Vector3 point, ImVec2& screen) {
+        if (camera == nullptr) {
+            screen = ImVec2(point.x, h - point.y);
+            return true;
+        }
+        const Vector4 clip = viewProjection * Vector4(point.x, point.y, point.z, 1.0f);
+        if (!(clip.w > 1e-4f)) return false;
+        screen = ImVec2((clip.x / clip.w * 0.5f + 0.5f) * w, h - (clip.y / clip.w * 0.5f + 0.5f) * h);
+        return true;
+    };
+    const Matrix4x4 world = system.transform().localToWorldMatrix();
+    const float sizeScale = ParticleSizeScale(world);
+    for (const Particle& particle : system.particles()) {
+        const float size = particle.startSize * sizeScale;
+        if (!(size > 0.0f)) continue;
+        const Color color = ParticleColor(particle, renderer);
+        if (!(color.a > 0.0f)) continue;
+        const Vector3 centre = world.MultiplyPoint3x4(particle.position);
+        ImVec2 middle;
+        ImVec2 edge;
+        if (!toScreen(centre, middle) || !toScreen(centre + right * (size * 0.5f), edge)) continue;
+        const float radius = std::hypot(edge.x - middle.x, edge.y - middle.y);
+        if (!std::isfinite(radius) || !std::isfinite(middle.x) || !std::isfinite(middle.y)) continue;
+        EmitDisc(middle, radius, PackColor(color));
+        ++lastStats.particles;
+    }
+}
+
+void UiDrawBuilder::EmitDisc(ImVec2 centre, float radius, ImU32 color) {
+    // Facets of about 4 pixels, between 8 and 32 of them (clamped before the cast: a huge disc
+    // would not fit an int).
+    const int segments = static_cast<int>(std::clamp(radius * 6.2832f / 4.0f, 8.0f, 32.0f));
+    UiDraw& draw = DrawFor(nullptr);
+    const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+    mesh->vertices.push_back({{centre.x, centre.y, 0.0f}, {whiteUv.x, whiteUv.y}, color, 0.0f});
+    for (int i = 0; i < segments; ++i) {
+        const float angle = static_cast<float>(i) * 6.2831853f / static_cast<float>(segments);
+        mesh->vertices.push_back(
+            {{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), 0.0f}, {whiteUv.x, whiteUv.y}, color, 0.0f});
+        const auto next = static_cast<std::uint32_t>((i + 1) % segments);
+        mesh->indices.insert(mesh->indices.end(), {base, base + 1 + static_cast<std::uint32_t>(i), base + 1 + next});
+    }
+    draw.indexCount += static_cast<std::uint32_t>(segments * 3);
+}
+
 // --- Section: labels ---
 
 void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper) {
@@ -302,15 +408,35 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
         color.a = (run.color ? run.color->a * base.a : base.a) * item.alpha;
         runColors.push_back(PackColor(color));
     }
-    // Glyphs are placed in the label's own units from its top-left corner (y down); each quad is
-    // carried to the label's local space, an italic one leaning right about its baseline.
-    const float left = rect.xMin();
-    const float top = rect.yMax();
+    outlineColors.resize(runColors.size());
+    // An outline goes under the text: the same glyphs moved along each diagonal, in its colour.
+    const Outline* outline = label.GetComponent<Outline>();
+    if (outline != nullptr && outline->enabled()) {
+        const Vector2 d = outline->effectDistance;
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            const float textAlpha = static_cast<float>((runColors[run] >> IM_COL32_A_SHIFT) & 0xFFu) / 255.0f;
+            Color border = outline->effectColor;
+            border.a *= outline->useGraphicAlpha ? textAlpha : item.alpha;
+            outlineColors[run] = PackColor(border);
+        }
+        for (const Vector2 offset : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
+            EmitGlyphs(rect, mapper, offset, &outlineColors);
+        }
+    }
+    EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
+}
+
+// Glyphs are placed in the label's own units from its top-left corner (y down); each quad is
+// carried to the label's local space (moved by offset), an italic one leaning right about its
+// baseline. Colours come from the runs, or from colors when given.
+void UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors) {
+    const float left = rect.xMin() + offset.x;
+    const float top = rect.yMax() + offset.y;
     for (const PlacedGlyph& placed : glyphs) {
         const ImFontGlyph* glyph = placed.font->FindGlyph(placed.character);
         if (glyph == nullptr || glyph->Visible == 0) continue;
-        ImU32 color = runColors[static_cast<std::size_t>(placed.run)];
-        if (glyph->Colored != 0) color |= ~IM_COL32_A_MASK;
+        ImU32 color = (colors != nullptr ? *colors : runColors)[static_cast<std::size_t>(placed.run)];
+        if (glyph->Colored != 0 && colors == nullptr) color |= ~IM_COL32_A_MASK;
         const float scale = placed.size / placed.font->FontSize;
         const float x = std::floor(placed.x);
         const float y = std::floor(placed.y);

@@ -2,12 +2,15 @@
 
 // Turns the UI toolkit's draw list (canvases in sort order, their graphics in hierarchy order,
 // canvas-group alpha and mask clips) and the frame's sprite renderers into vertices: images (tint,
-// sprite, sliced, tiled, filled, preserved aspect) and rich-text labels (bold and italic).
+// sprite, sliced, tiled, filled, preserved aspect) and rich-text labels (bold and italic, with an
+// outline when their object has one).
 //   - Overlay canvases map canvas space straight to screen pixels (y down); camera canvases are
 //     projected through their camera, with items behind it left out. Both go to the screen mesh,
 //     drawn over the 3D scene.
 //   - World canvases and sprite renderers go to the world mesh in world space, one block per
 //     canvas or sprite, which every camera draws with the scene's depth (see WorldUi.h).
+//   - Particle systems on a screen canvas are drawn with it, after its graphics: each particle a
+//     flat disc of its size and colour, mapped as the canvas maps its graphics.
 // Vertices read either the font atlas (glyphs, and its white pixel for plain rectangles) or one
 // sprite picture, so a draw only ends where the picture or the clip changes. ImGui's font atlas
 // is the glyph source here. Not API: the GL renderer and the benchmark use it.
@@ -25,8 +28,11 @@
 
 namespace Engine {
 class Camera;
+class Canvas;
 class Image;
 class Label;
+class ParticleSystem;
+class ParticleSystemRenderer;
 class Sprite;
 }  // namespace Engine
 
@@ -93,6 +99,7 @@ struct UiFrame {
 struct UiBuildStats {
     int items = 0;       // graphics and sprites drawn
     int vertices = 0;
+    int particles = 0;   // drawn on screen canvases
 };
 
 class UiDrawBuilder final {
@@ -117,10 +124,17 @@ private:
     [[nodiscard]] bool ClipFor(const UiDrawList& source, int clip, int batch, ImVec4& result);
     [[nodiscard]] bool MapperFor(const UiDrawList& source, int batch, const Matrix4x4& world, UiMapper& mapper);
     void DrawSprite(const WorldSprite& sprite, ISpritePictures& pictures);
+    // Screen-canvas particle systems: found once a build with the batch of their canvas (-1 for a
+    // canvas that has no batch), drawn when their batch is done.
+    void FindScreenParticles(const UiDrawList& source);
+    void DrawScreenParticles(int batch);
+    void DrawParticles(const ParticleSystemRenderer& renderer, const ParticleSystem& system, const Canvas& canvas);
+    void EmitDisc(ImVec2 centre, float radius, ImU32 color);
     void DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& pictures);
     void DrawTiled(const Image& image, const Rect& rect, const UiMapper& mapper, ImU32 color);
     void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper, ImU32 color);
     void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
+    void EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors);
     // Corners counter-clockwise from the low-x, low-y one, in the mapper's local space.
     void EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture, ImU32 color);
     void EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture, ImU32 color);
@@ -145,7 +159,15 @@ private:
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextRun> runs;
     std::vector<ImU32> runColors;
+    std::vector<ImU32> outlineColors;
     std::vector<Tile> tiles;
+    struct ScreenParticles {
+        const ParticleSystemRenderer* renderer;
+        const ParticleSystem* system;
+        const Canvas* canvas;
+        int batch;
+    };
+    std::vector<ScreenParticles> screenParticles;
     UiBuildStats lastStats;
 };
 

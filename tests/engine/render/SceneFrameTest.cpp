@@ -50,6 +50,40 @@ Engine::Camera& AddCamera(const char* name, Vector3 position, float depth) {
     return camera;
 }
 
+// Faults caught: a vessel's fill level not shown (the mesh drawn whole), shown from the middle or
+// the top instead of the bottom, an empty one still drawn, a level beyond full drawn taller.
+TEST(SceneFrame, AFillValueShowsTheMeshFilledFromItsBottom) {
+    struct Case {
+        const char* name;
+        bool set;
+        float fill;
+        bool drawn;
+        float height;   // world units, of a cylinder 2 high scaled by 3
+    };
+    const Case cases[] = {
+        {"never set", false, 0.0f, true, 6.0f}, {"empty", true, 0.0f, false, 0.0f}, {"a quarter", true, 0.25f, true, 1.5f},
+        {"full", true, 1.0f, true, 6.0f},       {"beyond full", true, 2.0f, true, 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EngineFixture engine(RenderTests::RenderFixtureOptions());
+        AddCamera("camera", {0, 0, -20}, 0);
+        MeshRenderer& water = AddRenderer("water", PrimitiveMesh::Cylinder, {0, 1, 0});
+        water.transform().SetLocalScale({1, 3, 1});
+        if (c.set) water.SetFloat("_FillValue", c.fill);
+        SceneFrame frame;
+        Engine::BuildSceneFrame(frame);
+        ASSERT_EQ(frame.instances.size(), c.drawn ? 1u : 0u);
+        if (!c.drawn) continue;
+        const Engine::MeshInstance& drawn = frame.instances[0];
+        const Vector3 up{drawn.model[4], drawn.model[5], drawn.model[6]};
+        const float centre = drawn.model[13];
+        // Local y runs from -1 to 1: the bottom stays at 1 - 3.
+        EXPECT_NEAR(up.y * 2.0f, c.height, 1e-5f);
+        EXPECT_NEAR(centre - up.y, -2.0f, 1e-5f);
+    }
+}
+
 // Faults caught: one draw per renderer instead of per mesh kind, mirrored objects drawn with the
 // wrong winding (they would vanish), invisible renderers drawn.
 TEST(SceneFrame, OpaqueRenderersAreGroupedByMeshAndMirroring) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -352,6 +354,107 @@ TEST(UiRenderer, CameraCanvasesAreProjected) {
     EXPECT_TRUE(Near(shot.At({centre.x + 100, centre.y}), Color::green));
     EXPECT_TRUE(Near(shot.At({centre.x + 40, centre.y}), Color::black));
     EXPECT_EQ(CountPixels(shot, [](Rgb p) { return p.r > 100; }), 0);
+}
+
+// Faults caught: a label's outline not drawn, drawn over the text instead of under it, not
+// following the text's fading, or drawn while switched off.
+TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
+    struct Case {
+        const char* name;
+        bool outlined;
+        bool enabled;
+        float textAlpha;
+        bool expectBorder;
+    };
+    const Case cases[] = {
+        {"no outline", false, true, 1.0f, false},
+        {"outlined", true, true, 1.0f, true},
+        {"switched off", true, false, 1.0f, false},
+        {"faded text", true, true, 0.3f, false},
+    };
+    int outlinedLit = -1;
+    int plainLit = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture render;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas();
+        AddImage(canvas.transform(), Vector2::zero, {540, 960}, {0.5f, 0.5f, 0.5f, 1.0f});
+        Engine::Label& label = AddLabel(canvas.transform(), "WWW", {400, 120}, {1.0f, 1.0f, 1.0f, c.textAlpha});
+        label.fontSize = 80.0f;
+        if (c.outlined) {
+            auto& outline = label.gameObject().AddComponent<Engine::Outline>();
+            outline.effectColor = Color::black;
+            outline.effectDistance = {3.0f, -3.0f};
+            outline.SetEnabled(c.enabled);
+        }
+        const Picture shot = render.Shot();
+        const int dark = CountPixels(shot, [](Rgb p) { return p.r < 20 && p.g < 20 && p.b < 20; });
+        const int lit = CountPixels(shot, [](Rgb p) { return p.r > 240 && p.g > 240 && p.b > 240; });
+        if (c.expectBorder) {
+            EXPECT_GT(dark, 400);
+            outlinedLit = lit;
+        } else {
+            EXPECT_EQ(dark, 0);
+        }
+        if (!c.outlined) plainLit = lit;
+    }
+    // The outline lies under the text: the white of the letters stays.
+    EXPECT_GT(plainLit, 400);
+    EXPECT_GT(outlinedLit, plainLit * 4 / 5) << "the outline covers the text";
+}
+
+// Faults caught: particles on a screen canvas not drawn (or drawn in the 3D scene instead), drawn
+// away from their system or at the wrong size, under their own canvas's graphics or over a canvas
+// sorted above theirs.
+TEST(UiRenderer, ParticlesOnScreenCanvasesAreDrawnWithTheirCanvas) {
+    struct Case {
+        const char* name;
+        Engine::RenderMode mode;
+        bool coveredByALaterCanvas;
+    };
+    const Case cases[] = {
+        {"overlay", Engine::RenderMode::ScreenSpaceOverlay, false},
+        {"camera", Engine::RenderMode::ScreenSpaceCamera, false},
+        {"under a canvas sorted above", Engine::RenderMode::ScreenSpaceOverlay, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderFixture render;
+        Engine::Camera& camera = RenderTests::AddMainCamera({0, 0, -10}, Color::black);
+        camera.orthographic = true;
+        camera.orthographicSize = 5.0f;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas("Canvas");
+        canvas.renderMode = c.mode;
+        canvas.worldCamera = &camera;
+        canvas.planeDistance = 5.0f;
+        AddImage(canvas.transform(), {100, 0}, {200, 200}, Color::blue);
+        Engine::RectTransform& holder = TestSupport::MakeRect("Sparks", canvas.transform(), {100, 0}, {10, 10});
+        auto& system = holder.gameObject().AddComponent<Engine::ParticleSystem>();
+        system.startSize = 60.0f;   // canvas units: pixels here
+        system.startColor = Color::red;
+        system.bursts = {{0.0f, 1}};
+        holder.gameObject().AddComponent<Engine::ParticleSystemRenderer>();
+        system.Stop(true);
+        system.Play();
+        if (c.coveredByALaterCanvas) {
+            Engine::Canvas& above = TestSupport::MakeCanvas("Above");
+            above.sortingOrder = 1;
+            AddImage(above.transform(), {100, 0}, {20, 20}, Color::green);
+        }
+        const Picture shot = render.Shot();
+        const Vector2 at{centre.x + 100, centre.y};
+        if (c.coveredByALaterCanvas) {
+            EXPECT_TRUE(Near(shot.At(at), Color::green)) << Show(shot.At(at));
+            EXPECT_TRUE(Near(shot.At({at.x + 20, at.y}), Color::red)) << Show(shot.At({at.x + 20, at.y}));
+        } else {
+            EXPECT_TRUE(Near(shot.At(at), Color::red)) << Show(shot.At(at));
+        }
+        // A disc of diameter 60: red 25 pixels out, the canvas's blue 35 out, on every side.
+        for (const Vector2 way : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+            EXPECT_TRUE(Near(shot.At(at + way * 25.0f), Color::red)) << Show(shot.At(at + way * 25.0f));
+            EXPECT_TRUE(Near(shot.At(at + way * 35.0f), Color::blue)) << Show(shot.At(at + way * 35.0f));
+        }
+    }
 }
 
 // Faults caught: a button showing no press feedback on screen, or keeping it after release.
