@@ -95,9 +95,9 @@ void BM_GardenFrameWithPagesClosed(benchmark::State& state) {
     std::int64_t counted = 0;
     for (auto _ : state) {
         const std::int64_t before = allocations.load(std::memory_order_relaxed);
+        manager.gameObject().GetComponent<CPUTimeMeasuringFirstComponent>()->FrameBegins();
         manager.Update();
-        manager.gameObject().GetComponent<CPUTimeMeasuringFirstComponent>()->Update();
-        manager.gameObject().GetComponent<CPUTimeMeasuringLastComponent>()->LateUpdate();
+        manager.gameObject().GetComponent<CPUTimeMeasuringLastComponent>()->FrameEnds();
         counted += allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocsPerFrame"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
