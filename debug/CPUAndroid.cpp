@@ -9,11 +9,8 @@
 namespace HalvernTools::DebugTools {
 namespace {
 
-// The busy share in whole percent, rounded down.
-int BusyPercent(std::uint64_t busy, std::uint64_t total) {
-    if (busy <= UINT64_MAX / 100u) return static_cast<int>(busy * 100u / total);
-    return static_cast<int>(static_cast<long double>(busy) * 100.0L / static_cast<long double>(total));
-}
+// Wide enough for the sum of two 64-bit spans times 100.
+__extension__ typedef unsigned __int128 Wide;
 
 }  // namespace
 
@@ -26,19 +23,16 @@ CpuReading CPUAndroid::Read(const std::filesystem::path& path) {
     const std::optional<detail::CpuCounters> counters = text ? detail::ParseProcStat(*text) : std::nullopt;
     if (!counters) return {CpuReading::State::Failed, -1};
 
-    const bool hadSample = sampled;
     PrevIdle = CurrIdle;
     PrevCPU = CurrCPU;
     CurrIdle = counters->idle;
     CurrCPU = counters->busy;
-    sampled = true;
-    if (!hadSample || CurrIdle < PrevIdle || CurrCPU < PrevCPU) return {CpuReading::State::NotYetKnown, -1};
+    // Counters that went back started again: this sample covers the time since they started.
+    if (CurrIdle < PrevIdle || CurrCPU < PrevCPU) PrevIdle = PrevCPU = 0;
 
-    const std::uint64_t busy = CurrCPU - PrevCPU;
-    const std::uint64_t idle = CurrIdle - PrevIdle;
-    std::uint64_t total = 0;
-    int sample = 0;
-    if (!__builtin_add_overflow(busy, idle, &total) && total > 0) sample = BusyPercent(busy, total);
+    const Wide busy = CurrCPU - PrevCPU;
+    const Wide total = busy + (CurrIdle - PrevIdle);
+    const int sample = total == 0 ? 0 : static_cast<int>(busy * 100u / total);
     if (!Last5CPUs.empty()) Last5CPUs.erase(Last5CPUs.begin());
     Last5CPUs.push_back(sample);
     return {CpuReading::State::Known, sample};
@@ -46,7 +40,6 @@ CpuReading CPUAndroid::Read(const std::filesystem::path& path) {
 
 void CPUAndroid::Reset() {
     CurrIdle = PrevIdle = CurrCPU = PrevCPU = 0;
-    sampled = false;
     Last5CPUs.clear();
 }
 

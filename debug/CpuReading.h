@@ -1,8 +1,8 @@
 #pragma once
 
 // One processor-usage reading of the developer tools. A reading compares two samples of the
-// kernel's counters, so the first sample of a reader gives no figure yet ("not yet known"); a
-// file that cannot be read or parsed gives none at all ("N/A").
+// kernel's counters, so a reader with no earlier sample to compare with gives no figure yet ("not
+// yet known"); a file that cannot be read or parsed gives none at all ("N/A").
 
 #include <string>
 

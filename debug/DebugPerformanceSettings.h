@@ -4,7 +4,8 @@
 // per frame in CPU items (a device-independent unit: one fixed dummy workload), and the load
 // simulation (extra instances in front of the camera, extra dummy work every frame). The checks
 // run only in develop builds with performanceBudgetTracking on. The calibrated CPU speed lives in
-// the local settings, which are not shared between developers.
+// the local settings, which are not shared between developers. The simulation has caps, so that a
+// mistyped count on the page or in the asset cannot stall the game for good or exhaust memory.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,12 @@ struct TemplateSettings {
 
 class DebugPerformanceSettings final : public SettingsScriptable<DebugPerformanceSettings> {
 public:
+    // The most dummy work a frame simulates: ten seconds of it on a slow phone (about 5000 items a
+    // second), as long as the longest artificial sleep.
+    static constexpr std::int64_t maxSimulatedSpending = 50000;
+    // The most live copies of one template that are simulated.
+    static constexpr int maxSimulatedCount = 100000;
+
     bool performanceBudgetTracking = false;
     std::vector<PerformanceTemplateBudget> templatesBudget;
     std::int64_t CPUPerformanceSimulatedSpending = 0;   // CPU items of dummy work every frame
@@ -41,6 +48,14 @@ public:
     // The first entry named exactly name; (0, 0) when there is none.
     [[nodiscard]] TemplateSettings GetTemplateSettings(const std::string& name) const;
     [[nodiscard]] int GetBudget(const std::string& name) const { return GetTemplateSettings(name).budgetCount; }
+
+    // A value as it is simulated: over its cap it is the cap, with a warning; below 0 it is 0.
+    [[nodiscard]] static std::int64_t CappedSpending(std::int64_t items);
+    [[nodiscard]] static int CappedCount(std::int64_t instances, const std::string& templateName);
+    // The stored spending and an entry's stored count lowered to their caps, so that every view
+    // shows what runs and the warning is written once; they return what is simulated.
+    std::int64_t CapSimulatedSpending();
+    int CapSimulatedCount(PerformanceTemplateBudget& entry);
 };
 
 class DebugPerformanceLocalSettings final : public SettingsScriptable<DebugPerformanceLocalSettings> {

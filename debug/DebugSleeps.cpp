@@ -7,6 +7,7 @@
 #include "debug/detail/NumberText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace HalvernTools::DebugTools {
 
@@ -16,7 +17,11 @@ void DebugSleeps::SetSleepMS(int value) {
         value = maxSleepMS;
     }
     _sleepMS = value;
-    if (_sleepMS > 0 && instance() == nullptr) Engine::GameObject::Create("DebugSleeps").AddComponent<DebugSleeps>();
+    if (_sleepMS <= 0 || instance() != nullptr) return;
+    // Made once and kept across scene loads: the sleep lasts for the run.
+    Engine::GameObject& sleeper = Engine::GameObject::Create("DebugSleeps");
+    Engine::Runtime::Current().DontDestroyOnLoad(sleeper);
+    sleeper.AddComponent<DebugSleeps>();
 }
 
 void DebugSleeps::Update() {

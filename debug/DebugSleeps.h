@@ -2,7 +2,8 @@
 
 // An artificial per-frame sleep that makes the game behave like a slower device: while sleepMS is
 // above 0 the main thread sleeps that many milliseconds in every frame step of the DebugSleeps
-// object, which setting a positive value creates once ("DebugSleeps") when none exists.
+// object, which setting a positive value creates once ("DebugSleeps") when none exists and which
+// stays across scene loads.
 // DebugSleepsView shows "sleep = <ms>" and sets it from its input (a text that is not a whole
 // number does nothing). Main thread only.
 

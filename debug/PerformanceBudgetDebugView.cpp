@@ -15,9 +15,6 @@
 namespace HalvernTools::DebugTools {
 namespace {
 
-// More live copies of one template than this would only exhaust memory.
-constexpr int maxSimulatedCount = 100000;
-
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -27,8 +24,12 @@ std::string Upper(std::string text) {
 
 void PerformanceDebugView::OnDebugPanelAwake() { PerformanceBudgetManager::EnsureExists(); }
 
-void PerformanceBudgetDebugView::Awake() {
-    if (!DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) PerformanceBudgetManager::instance().CalcCPUSpeed();
+void PerformanceBudgetDebugView::OnEnable() {
+    if (!shownBefore) {
+        shownBefore = true;
+        if (!DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) PerformanceBudgetManager::instance().CalcCPUSpeed();
+    }
+    UpdateState();
 }
 
 std::string PerformanceBudgetDebugView::StateText() {
@@ -88,7 +89,7 @@ void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
     DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
     const std::string& name = nameInput->text();
     if (Upper(name) == "CPU") {
-        settings.CPUPerformanceSimulatedSpending = std::max<std::int64_t>(count, 0);
+        settings.CPUPerformanceSimulatedSpending = DebugPerformanceSettings::CappedSpending(count);
     } else {
         auto entry = std::find_if(settings.templatesBudget.begin(), settings.templatesBudget.end(),
                                   [&name](const PerformanceTemplateBudget& budget) { return budget.templateName == name; });
@@ -96,11 +97,7 @@ void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
             Engine::Log::Error("Performance page: template %s does not exist", name.c_str());
             return;
         }
-        if (count > maxSimulatedCount) {
-            Engine::Log::Warning("Performance page: %lld instances are more than the %d that can be simulated; simulating %d",
-                                 static_cast<long long>(count), maxSimulatedCount, maxSimulatedCount);
-        }
-        entry->simulatedCount = static_cast<int>(std::clamp<std::int64_t>(count, 0, maxSimulatedCount));
+        entry->simulatedCount = DebugPerformanceSettings::CappedCount(count, name);
     }
     UpdateState();
 }
@@ -108,7 +105,7 @@ void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
 void PerformanceBudgetDebugView::OnSimulateAllBudgetTemplates() {
     DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
     for (PerformanceTemplateBudget& entry : settings.templatesBudget) entry.simulatedCount = entry.budgetCount;
-    settings.CPUPerformanceSimulatedSpending = settings.CPUPerformanceBudget;
+    settings.CPUPerformanceSimulatedSpending = DebugPerformanceSettings::CappedSpending(settings.CPUPerformanceBudget);
     UpdateState();
 }
 

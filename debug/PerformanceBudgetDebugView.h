@@ -3,9 +3,10 @@
 // The Performance page of the developer panel (PerformanceDebugView, a whole tab) and its view:
 // the live counts of budgeted templates against their budgets, the CPU speed, the frame rate and
 // the CPU items spent per frame, and the load simulation controls. The name "CPU" (any case)
-// in the template name input stands for the simulated CPU spending. Calibrates the CPU speed
-// when it is created while the speed is unknown. Typed numbers that do not parse are logged and
-// change nothing.
+// in the template name input stands for the simulated CPU spending. Calibrates the CPU speed when
+// it is first shown while the speed is unknown (a second's wait then, never while the game starts
+// and builds the panel). Typed numbers that do not parse are logged and change nothing; counts
+// over the simulation's caps are lowered to them with a warning.
 
 #include <string>
 
@@ -42,8 +43,7 @@ public:
     // The two lines under it: the frame rate and the CPU items spent.
     [[nodiscard]] std::string FrameText() const;
 
-    void Awake() override;
-    void OnEnable() override { UpdateState(); }
+    void OnEnable() override;
     void Update() override;
 
     void OnApplySimulatedCountPressed();
@@ -55,6 +55,7 @@ public:
 private:
     void UpdateState();
     std::string label;
+    bool shownBefore = false;
 };
 
 }  // namespace HalvernTools::DebugTools

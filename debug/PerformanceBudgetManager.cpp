@@ -76,7 +76,11 @@ void PerformanceBudgetManager::Awake() {
 
 void PerformanceBudgetManager::OnDestroy() { ComponentSingleton::OnDestroy(); }
 
-void PerformanceBudgetManager::OnEnable() { UpdateSimulatedTemplates(); }
+void PerformanceBudgetManager::OnEnable() {
+    // Capped at once, so that the page shows from the start the spending that runs.
+    (void)DebugPerformanceSettings::instance().CapSimulatedSpending();
+    UpdateSimulatedTemplates();
+}
 
 void PerformanceBudgetManager::Update() { CheckBudgets(Engine::Time::deltaTime()); }
 
@@ -102,7 +106,7 @@ void PerformanceBudgetManager::CheckTemplates(float delta) {
 }
 
 void PerformanceBudgetManager::SimulateCPU() {
-    const std::int64_t spending = DebugPerformanceSettings::instance().CPUPerformanceSimulatedSpending;
+    const std::int64_t spending = DebugPerformanceSettings::instance().CapSimulatedSpending();
     for (std::int64_t i = 0; i < spending; ++i) DummyOperation();
 }
 
@@ -134,10 +138,10 @@ void PerformanceBudgetManager::AddFrameScriptsMS(std::int64_t ms) {
 void PerformanceBudgetManager::UpdateSimulatedTemplates() {
     DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
     Engine::Camera* camera = Engine::Camera::main();
-    for (const PerformanceTemplateBudget& entry : settings.templatesBudget) {
+    for (PerformanceTemplateBudget& entry : settings.templatesBudget) {
         auto& list = simulatedTemplates[entry.templateName];
         std::erase_if(list, [](const Engine::Handle<Engine::GameObject>& instance) { return !instance; });
-        const std::size_t wanted = static_cast<std::size_t>(std::max(entry.simulatedCount, 0));
+        const std::size_t wanted = static_cast<std::size_t>(settings.CapSimulatedCount(entry));
         while (list.size() > wanted) {
             Engine::Runtime::Current().Destroy(list.front().Get());
             list.erase(list.begin());
@@ -167,15 +171,57 @@ void PerformanceBudgetManager::UpdateSimulatedTemplates() {
     }
 }
 
-void CPUTimeMeasuringFirstComponent::Update() {
-    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>()) manager->scriptsTotalSW.Restart();
+void PerformanceBudgetManager::BeginFrameScripts() {
+    frameBegun = true;
+    scriptsTotalSW.Restart();
 }
 
-void CPUTimeMeasuringLastComponent::LateUpdate() {
-    PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>();
-    if (manager == nullptr) return;
-    manager->scriptsTotalSW.Stop();
-    manager->AddFrameScriptsMS(manager->scriptsTotalSW.ElapsedMilliseconds());
+void PerformanceBudgetManager::EndFrameScripts() {
+    if (!frameBegun) return;
+    frameBegun = false;
+    scriptsTotalSW.Stop();
+    AddFrameScriptsMS(scriptsTotalSW.ElapsedMilliseconds());
+}
+
+namespace {
+
+// Runs the marker's step in its place of the frame while the marker lives.
+template <class Marker>
+Engine::SystemId PlaceMarker(Marker& marker, Engine::FramePhase phase, void (Marker::*step)()) {
+    const Engine::Handle<Marker> handle(&marker);
+    return Engine::Runtime::Current().AddSystem(
+        phase,
+        [handle, step] {
+            if (Marker* live = handle.Get()) (live->*step)();
+        },
+        Engine::SystemPlace::BeforeOthers);
+}
+
+void RemoveMarker(Engine::SystemId& system) {
+    if (Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull()) runtime->RemoveSystem(system);
+    system = 0;
+}
+
+}  // namespace
+
+void CPUTimeMeasuringFirstComponent::OnEnable() {
+    if (system == 0) system = PlaceMarker(*this, Engine::FramePhase::Early, &CPUTimeMeasuringFirstComponent::FrameBegins);
+}
+
+void CPUTimeMeasuringFirstComponent::OnDisable() { RemoveMarker(system); }
+
+void CPUTimeMeasuringFirstComponent::FrameBegins() {
+    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>()) manager->BeginFrameScripts();
+}
+
+void CPUTimeMeasuringLastComponent::OnEnable() {
+    if (system == 0) system = PlaceMarker(*this, Engine::FramePhase::Late, &CPUTimeMeasuringLastComponent::FrameEnds);
+}
+
+void CPUTimeMeasuringLastComponent::OnDisable() { RemoveMarker(system); }
+
+void CPUTimeMeasuringLastComponent::FrameEnds() {
+    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>()) manager->EndFrameScripts();
 }
 
 }  // namespace HalvernTools::DebugTools

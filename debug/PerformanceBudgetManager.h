@@ -4,9 +4,12 @@
 // most once a run: the live instances of budgeted templates (checked every 3 s of game time; a
 // template without a budget entry has budget 0) and the script time per frame in CPU items, once
 // the CPU speed is calibrated. It also simulates load: extra instances of budgeted templates in
-// front of the main camera and extra dummy work every frame. The script time of a frame runs from
-// the first marker's frame step to the last marker's after-all-updates step; the markers sit on
-// the manager's own object, so they time the scripts that the engine steps after it.
+// front of the main camera and extra dummy work every frame, at most maxSimulatedSpending items
+// and maxSimulatedCount instances a template, whatever the settings say (a value over a cap is
+// lowered to it in the settings, with a warning). The script time of a frame runs from the first
+// marker's step to the last marker's: the markers sit on the manager's own object, but the engine
+// runs them ahead of every component's hook of the frame and after all of them, so a script made
+// before the manager counts as much as one made after it.
 // A persistent singleton; main thread only. Calibration holds the main thread for about a second.
 
 #include <array>
@@ -19,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
 #include "engine/time/Stopwatch.h"
 #include "foundation/ComponentSingleton.h"
 
@@ -57,7 +61,11 @@ public:
     void UpdateCPUPerformance();
     // Budget checks of one frame, delta seconds of game time (what the frame step does).
     void CheckBudgets(float delta);
-    // The last marker's step: the frame's script time in whole milliseconds.
+    // The markers' steps: the first starts the frame's script time, the last ends it and adds it.
+    // A frame that the first marker did not begin (the markers came mid-frame) adds nothing.
+    void BeginFrameScripts();
+    void EndFrameScripts();
+    // The frame's script time in whole milliseconds.
     void AddFrameScriptsMS(std::int64_t ms);
 
     void Awake() override;
@@ -73,17 +81,32 @@ private:
     std::array<std::int64_t, framesKept> framesMS{};   // a ring of the last frames' script times
     std::size_t framesCount = 0;
     std::size_t framesNext = 0;
+    bool frameBegun = false;
 };
 
-// Markers without fields: the first starts the frame's script time, the last ends it.
+// Markers without fields: while enabled, the first starts the frame's script time ahead of every
+// component's hook of the frame (placed first in the engine's early phase), the last ends it
+// after all of them (placed first in the late phase, after deferred destroys and scene loads).
 class CPUTimeMeasuringFirstComponent final : public Engine::Component {
 public:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The marker's step of the frame.
+    void FrameBegins();
+
+private:
+    Engine::SystemId system = 0;
 };
 
 class CPUTimeMeasuringLastComponent final : public Engine::Component {
 public:
-    void LateUpdate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The marker's step of the frame.
+    void FrameEnds();
+
+private:
+    Engine::SystemId system = 0;
 };
 
 }  // namespace HalvernTools::DebugTools

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "debug/CPUAndroid.h"
-#include "debug/CPUPC.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Profiler.h"
 #include "engine/platform/SystemInfo.h"
@@ -26,23 +24,23 @@ std::string PerformanceStatsView::MemoryText(std::int64_t bytes) {
 std::string PerformanceStatsView::StatsText() {
     const bool debugBuild = Engine::SystemInfo::isDebugBuild();
     const double now = static_cast<double>(Engine::Stopwatch::GetTimestampTicks()) / 1.0e7;
-    std::string text;
-    text += "graphicsDeviceType=" + Engine::SystemInfo::graphicsDeviceType() + "\n";
-    text += std::string("Debug.isDebugBuild = ") + (debugBuild ? "True" : "False") + "\n";
-    text += std::string("profiler ") + (Engine::Profiler::enabled() ? "enabled" : "disabled") + "\n";
-    text += "CPU UsagePC(does it work?) = \t" + CPUPC::Read(CPUPC::defaultPath, now).Text() + "\n";
-    text += "CPU UsageAndroid(does it work?) = \t" + CPUAndroid::Read().Text() + "\n";
-    text += "RAM memory = \t" + SizeInMb(Engine::SystemInfo::systemMemorySize()) + "\n";
-    text += "GPU memory = \t" + SizeInMb(Engine::SystemInfo::graphicsMemorySize()) + "\n";
-    text += "GPU allocated = \t" + (debugBuild ? MemoryText(Engine::Profiler::GetAllocatedMemoryForGraphicsDriver()) : std::string(na));
-    text += "\ntotal reserved = \t" + MemoryText(Engine::Profiler::GetTotalReservedMemoryLong());
-    text += "\ntotal used = \t" + MemoryText(Engine::Profiler::GetTotalAllocatedMemoryLong());
-    text += "\ntotal unused = \t" + MemoryText(Engine::Profiler::GetTotalUnusedReservedMemoryLong());
-    text += "\ncode heap = \t" + MemoryText(Engine::Profiler::GetMonoHeapSizeLong());
-    text += "\ncode used 1 = \t" + MemoryText(Engine::Profiler::usedHeapSizeLong());
-    text += "\ncode used 2 = \t" + MemoryText(Engine::Profiler::GetMonoUsedSizeLong());
-    text += "\n";
-    return text;
+    std::string stats;
+    stats += "graphicsDeviceType=" + Engine::SystemInfo::graphicsDeviceType() + "\n";
+    stats += std::string("Debug.isDebugBuild = ") + (debugBuild ? "True" : "False") + "\n";
+    stats += std::string("profiler ") + (Engine::Profiler::enabled() ? "enabled" : "disabled") + "\n";
+    stats += "CPU UsagePC(does it work?) = \t" + machineByProcesses.Read(CPUPC::defaultPath, now).Text() + "\n";
+    stats += "CPU UsageAndroid(does it work?) = \t" + machineCounters.Read().Text() + "\n";
+    stats += "RAM memory = \t" + SizeInMb(Engine::SystemInfo::systemMemorySize()) + "\n";
+    stats += "GPU memory = \t" + SizeInMb(Engine::SystemInfo::graphicsMemorySize()) + "\n";
+    stats += "GPU allocated = \t" + (debugBuild ? MemoryText(Engine::Profiler::GetAllocatedMemoryForGraphicsDriver()) : std::string(na));
+    stats += "\ntotal reserved = \t" + MemoryText(Engine::Profiler::GetTotalReservedMemoryLong());
+    stats += "\ntotal used = \t" + MemoryText(Engine::Profiler::GetTotalAllocatedMemoryLong());
+    stats += "\ntotal unused = \t" + MemoryText(Engine::Profiler::GetTotalUnusedReservedMemoryLong());
+    stats += "\ncode heap = \t" + MemoryText(Engine::Profiler::GetMonoHeapSizeLong());
+    stats += "\ncode used 1 = \t" + MemoryText(Engine::Profiler::usedHeapSizeLong());
+    stats += "\ncode used 2 = \t" + MemoryText(Engine::Profiler::GetMonoUsedSizeLong());
+    stats += "\n";
+    return stats;
 }
 
 void PerformanceStatsView::Start() { Engine::Profiler::SetEnabled(true); }

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)HalvernTools::DebugTools::detail::ParseProcessTicks(text);
+    (void)HalvernTools::DebugTools::detail::ParseProcessTimes(text);
     const auto counters = HalvernTools::DebugTools::detail::ParseProcStat(text);
     if (counters && text.find("cpu") == std::string_view::npos) std::abort();
     return 0;

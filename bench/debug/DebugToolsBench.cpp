@@ -1,6 +1,7 @@
 // The developer tools' per-frame costs in the running garden: the budget manager's template check
 // over every live object of the garden, a frame of the garden with the manager running and its
-// pages closed (with the allocations such a frame makes), and one reading of each CPU reader.
+// pages closed (with the allocations such a frame makes), and one reading of each CPU reader (the
+// machine's counters, and every process of the machine).
 
 #include <benchmark/benchmark.h>
 
@@ -95,9 +96,9 @@ void BM_GardenFrameWithPagesClosed(benchmark::State& state) {
     std::int64_t counted = 0;
     for (auto _ : state) {
         const std::int64_t before = allocations.load(std::memory_order_relaxed);
+        manager.gameObject().GetComponent<CPUTimeMeasuringFirstComponent>()->FrameBegins();
         manager.Update();
-        manager.gameObject().GetComponent<CPUTimeMeasuringFirstComponent>()->Update();
-        manager.gameObject().GetComponent<CPUTimeMeasuringLastComponent>()->LateUpdate();
+        manager.gameObject().GetComponent<CPUTimeMeasuringLastComponent>()->FrameEnds();
         counted += allocations.load(std::memory_order_relaxed) - before;
     }
     state.counters["allocsPerFrame"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
@@ -106,25 +107,23 @@ void BM_GardenFrameWithPagesClosed(benchmark::State& state) {
 BENCHMARK(BM_GardenFrameWithPagesClosed);
 
 void BM_ReadProcStat(benchmark::State& state) {
-    CPUAndroid::Reset();
+    CPUAndroid reader;
     int known = 0;
-    for (auto _ : state) known += CPUAndroid::Read().state == CpuReading::State::Known ? 1 : 0;
-    if (known == 0 && state.iterations() > 1) state.SkipWithError("/proc/stat gave no reading");
-    CPUAndroid::Reset();
+    for (auto _ : state) known += reader.Read().state == CpuReading::State::Known ? 1 : 0;
+    if (known == 0) state.SkipWithError("/proc/stat gave no reading");
 }
 BENCHMARK(BM_ReadProcStat);
 
-void BM_ReadSelfStat(benchmark::State& state) {
-    CPUPC::Reset();
+void BM_ReadEveryProcessStat(benchmark::State& state) {
+    CPUPC reader;
     double now = 0.0;
     int read = 0;
     for (auto _ : state) {
         now += 1.0;
-        read += CPUPC::Read(CPUPC::defaultPath, now).state != CpuReading::State::Failed ? 1 : 0;
+        read += reader.Read(CPUPC::defaultPath, now).state != CpuReading::State::Failed ? 1 : 0;
     }
-    if (read == 0) state.SkipWithError("/proc/self/stat could not be read");
-    CPUPC::Reset();
+    if (read == 0) state.SkipWithError("no process of /proc could be read");
 }
-BENCHMARK(BM_ReadSelfStat);
+BENCHMARK(BM_ReadEveryProcessStat);
 
 }  // namespace

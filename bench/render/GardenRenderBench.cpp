@@ -6,7 +6,9 @@
 //   GardenStartToFirstFrame: from nothing to the first drawn frame of the main menu over the
 //     garden, as `pomvale` starts: the program's type list, the engine, the window with its GL
 //     context and the renderer, the boot scene and the garden it loads, the frames up to the first
-//     one of the garden, drawn and read back. Each start is timed on its own.
+//     one of the garden, drawn and read back. Each start is timed on its own, on a machine whose
+//     CPU speed the developer tools have not calibrated yet (a fresh data folder): the start must
+//     not wait for a calibration.
 
 #include <chrono>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game/PlayedGarden.h"
+#include "debug/DebugPerformanceSettings.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneService.h"
@@ -97,6 +100,10 @@ void GardenStartToFirstFrame(benchmark::State& state) {
         const std::vector<std::uint8_t> pixels = window->ReadPixels();
         benchmark::DoNotOptimize(pixels.data());
         const double total = std::chrono::duration<double>(Clock::now() - start).count();
+        if (HalvernTools::DebugTools::DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) {
+            state.SkipWithError("the CPU speed was known after the start: it was calibrated, or not unknown to begin with");
+            return;
+        }
         if (firstStartMs < 0.0) firstStartMs = total * 1000.0;
         state.SetIterationTime(total);
     }

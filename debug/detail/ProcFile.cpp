@@ -20,8 +20,8 @@ std::optional<std::uint64_t> ParseCounter(std::string_view field) {
 
 }  // namespace
 
-std::optional<std::string_view> ReadSmallFile(const std::filesystem::path& path, std::span<char> buffer) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+std::optional<std::string_view> ReadSmallFile(const char* path, std::span<char> buffer) {
+    const int file = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return std::nullopt;
     std::size_t filled = 0;
     bool failed = false;
@@ -72,20 +72,25 @@ std::optional<CpuCounters> ParseProcStat(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::uint64_t> ParseProcessTicks(std::string_view text) {
+std::optional<ProcessTimes> ParseProcessTimes(std::string_view text) {
     const std::size_t close = text.rfind(')');
     if (close == std::string_view::npos) return std::nullopt;
     text.remove_prefix(close + 1);
-    // After the ")" the fields start at the 3rd (state): utime and stime are the 14th and 15th.
-    std::uint64_t sum = 0;
-    for (int field = 3; field <= 15; ++field) {
+    // After the ")" the fields start at the 3rd (state).
+    ProcessTimes times;
+    for (int field = 3; field <= 22; ++field) {
         const std::string_view value = NextField(text);
         if (value.empty()) return std::nullopt;
-        if (field < 14) continue;
-        const std::optional<std::uint64_t> ticks = ParseCounter(value);
-        if (!ticks || __builtin_add_overflow(sum, *ticks, &sum)) return std::nullopt;
+        if (field != 14 && field != 15 && field != 22) continue;
+        const std::optional<std::uint64_t> number = ParseCounter(value);
+        if (!number) return std::nullopt;
+        if (field == 22) {
+            times.startTime = *number;
+        } else if (__builtin_add_overflow(times.ticks, *number, &times.ticks)) {
+            return std::nullopt;
+        }
     }
-    return sum;
+    return times;
 }
 
 }  // namespace HalvernTools::DebugTools::detail

@@ -12,7 +12,10 @@
 namespace HalvernTools::DebugTools::detail {
 
 // The bytes read (possibly cut at the buffer's end); none when the file cannot be opened or read.
-[[nodiscard]] std::optional<std::string_view> ReadSmallFile(const std::filesystem::path& path, std::span<char> buffer);
+[[nodiscard]] std::optional<std::string_view> ReadSmallFile(const char* path, std::span<char> buffer);
+[[nodiscard]] inline std::optional<std::string_view> ReadSmallFile(const std::filesystem::path& path, std::span<char> buffer) {
+    return ReadSmallFile(path.c_str(), buffer);
+}
 
 // Splits off the next run of non-blank characters of text; empty once none is left.
 [[nodiscard]] std::string_view NextField(std::string_view& text) noexcept;
@@ -26,8 +29,13 @@ struct CpuCounters {
 };
 [[nodiscard]] std::optional<CpuCounters> ParseProcStat(std::string_view text);
 
-// utime + stime in clock ticks from /proc/<pid>/stat text, counted after the last ")" (the
-// process name may hold blanks and parentheses). None when they are missing or not numbers.
-[[nodiscard]] std::optional<std::uint64_t> ParseProcessTicks(std::string_view text);
+// From /proc/<pid>/stat text, fields counted after the last ")" (the process name may hold blanks
+// and parentheses): utime + stime and the start time (the 14th, 15th and 22nd fields), in clock
+// ticks. None when they are missing or not whole numbers, or the sum passes 64 bits.
+struct ProcessTimes {
+    std::uint64_t ticks = 0;       // processor time, user and system
+    std::uint64_t startTime = 0;   // after boot: with the id, it tells a process from a later one
+};
+[[nodiscard]] std::optional<ProcessTimes> ParseProcessTimes(std::string_view text);
 
 }  // namespace HalvernTools::DebugTools::detail

@@ -147,8 +147,42 @@ void Runtime::SetClock(std::unique_ptr<IClock> newClock) {
     WallClock::SetCurrent(clockService.get());
 }
 
-void Runtime::AddSystem(FramePhase phase, std::function<void()> system) {
-    (phase == FramePhase::Early ? earlySystems : lateSystems).push_back(std::move(system));
+SystemId Runtime::AddSystem(FramePhase phase, std::function<void()> system, SystemPlace place) {
+    PhaseSystems& systems = phase == FramePhase::Early ? earlySystems : lateSystems;
+    const SystemId id = ++lastSystemId;
+    (place == SystemPlace::BeforeOthers ? systems.first : systems.others).push_back({id, std::move(system)});
+    return id;
+}
+
+void Runtime::RemoveSystem(SystemId id) noexcept {
+    if (id == 0) return;
+    // Only marked here: the system may be the one running now.
+    for (std::deque<FrameSystem>* list : {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
+        for (FrameSystem& system : *list) {
+            if (system.id != id) continue;
+            system.id = 0;
+            systemsRemoved = true;
+            return;
+        }
+    }
+}
+
+void Runtime::RunSystems(PhaseSystems& phase, const char* what) {
+    // By index: a system may add others, which a deque takes without moving the running one.
+    for (std::deque<FrameSystem>* list : {&phase.first, &phase.others}) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            FrameSystem& system = (*list)[i];
+            if (system.id != 0) Guarded(nullptr, what, system.run);
+        }
+    }
+}
+
+void Runtime::CompactSystems() {
+    if (!systemsRemoved) return;
+    systemsRemoved = false;
+    for (std::deque<FrameSystem>* list : {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
+        std::erase_if(*list, [](const FrameSystem& system) { return system.id == 0; });
+    }
 }
 
 void Runtime::AddAfterFirstSceneLoad(std::function<void()> hook) {
@@ -173,9 +207,8 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     t.time += t.deltaTime;
 
     inputService->BeginFrame();
-    for (std::size_t i = 0; i < earlySystems.size(); ++i) {
-        Guarded(nullptr, "early system", earlySystems[i]);
-    }
+    CompactSystems();
+    RunSystems(earlySystems, "early system");
     if (!tweenService->empty()) Guarded(nullptr, "tweens", [&] { tweenService->Advance(t.deltaTime, t.frameCount); });
     RunStarts();
     RunFixedSteps(stats);
@@ -187,9 +220,7 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     RunDeferredDestroys();
     sceneService->ProcessPendingLoad();
     CompactComponents();
-    for (std::size_t i = 0; i < lateSystems.size(); ++i) {
-        Guarded(nullptr, "late system", lateSystems[i]);
-    }
+    RunSystems(lateSystems, "late system");
     return stats;
 }
 

@@ -14,7 +14,11 @@
 //   5. routines waiting on the next frame, on seconds or on conditions resume;
 //   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
 //   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
+// A system placed before the others of its phase runs first in it: an early one before every hook
+// of the frame's components, a late one after all of them (frame timers rely on both places).
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -64,6 +68,11 @@ struct RuntimeOptions {
 };
 
 enum class FramePhase { Early, Late };
+// Where a system goes in its phase: after the systems there (the usual place), or ahead of every
+// system placed after others (such systems run among themselves in the order added).
+enum class SystemPlace { AfterOthers, BeforeOthers };
+// Names an added system for its removal; 0 is never issued.
+using SystemId = std::uint64_t;
 
 // Scene handles: loaded scenes count up from 1; these two are special.
 constexpr int keptSceneHandle = -1;    // objects kept across scene loads
@@ -125,8 +134,12 @@ public:
     void RequestQuit() noexcept { quitRequested = true; }
     [[nodiscard]] bool quitWasRequested() const noexcept { return quitRequested; }
     // A function run every frame in the early phase (before any frame step) or the late phase (after
-    // deferred destroys). Systems run in the order added.
-    void AddSystem(FramePhase phase, std::function<void()> system);
+    // deferred destroys). Systems run in the order added, those placed before others first. One
+    // added while its phase runs joins that phase's run when it goes after the others.
+    SystemId AddSystem(FramePhase phase, std::function<void()> system, SystemPlace place = SystemPlace::AfterOthers);
+    // The system runs no more, from this moment on (also when it removes itself while it runs).
+    // Unknown or removed ids are ignored.
+    void RemoveSystem(SystemId id) noexcept;
 
     // --- Objects ---
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -162,6 +175,16 @@ public:
     void UnloadScene(int handle);
 
 private:
+    struct FrameSystem {
+        SystemId id = 0;   // 0 once removed; its function goes at the next frame's start
+        std::function<void()> run;
+    };
+    // Deques, so that a system added while the phase runs moves none that is running.
+    struct PhaseSystems {
+        std::deque<FrameSystem> first;
+        std::deque<FrameSystem> others;
+    };
+
     struct PendingDestroy {
         Handle<Object> target;
         double dueTime;   // scaled time
@@ -172,6 +195,8 @@ private:
     void RunUpdates(FrameStats& stats);
     void RunLateUpdates();
     void RunDeferredDestroys();
+    void RunSystems(PhaseSystems& phase, const char* what);
+    void CompactSystems();
     void CompactComponents();
     void DestroyNow(Object* object);
     void DestroyGameObjectNow(GameObject& object);
@@ -208,8 +233,10 @@ private:
     bool componentsDirty = false;
     bool objectsDirty = false;
     std::vector<PendingDestroy> pendingDestroys;
-    std::vector<std::function<void()>> earlySystems;
-    std::vector<std::function<void()>> lateSystems;
+    PhaseSystems earlySystems;
+    PhaseSystems lateSystems;
+    SystemId lastSystemId = 0;
+    bool systemsRemoved = false;
     std::vector<std::function<void()>> afterFirstSceneLoad;
     bool firstSceneLoaded = false;
     int activeScene = 0;

@@ -166,13 +166,7 @@ protected:
         if (!HasFatalFailure()) OpenConfigPage();
     }
 
-    void StartGame() {
-        Engine::SceneService& scenes = engine.runtime().scenes();
-        ASSERT_TRUE(scenes.LoadSceneNow(0)) << "the boot scene";
-        for (int frame = 0; frame < 10 && scenes.activeScene().name != "Garden"; ++frame) engine.StepFrame();
-        ASSERT_EQ(scenes.activeScene().name, "Garden");
-        engine.StepFrame();
-    }
+    void StartGame() { AppTests::StartGame(engine); }
 
     void OpenConfigPage() {
         DebugPanel* panel = DebugPanel::instance();

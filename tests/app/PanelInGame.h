@@ -3,15 +3,29 @@
 // Finding the developer panel's shown objects in the running game, for tests that press its
 // buttons as a developer does. The panel's canvas is an overlay, so world corners are screen pixels.
 
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
 
 #include "debug/DebugPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/SceneService.h"
 #include "engine/ui/RectTransform.h"
+#include "support/EngineFixture.h"
 
 namespace AppTests {
+
+// Starts the game from its boot scene and steps into the garden's first frame (a fatal failure
+// when the garden is not reached).
+inline void StartGame(TestSupport::EngineFixture& engine) {
+    Engine::SceneService& scenes = engine.runtime().scenes();
+    ASSERT_TRUE(scenes.LoadSceneNow(0)) << "the boot scene";
+    for (int frame = 0; frame < 10 && scenes.activeScene().name != "Garden"; ++frame) engine.StepFrame();
+    ASSERT_EQ(scenes.activeScene().name, "Garden");
+    engine.StepFrame();
+}
 
 // The first active object of that name below under, depth first; nullptr when there is none.
 inline const Engine::Transform* FindShown(const Engine::Transform& under, const std::string& name) {

@@ -77,10 +77,17 @@ TEST(PerformanceBudgetDebugView, UncalibratedAndRateLessFiguresShowAsUnknown) {
     EXPECT_EQ(scene.view->FrameText(), "fps = 0, dt = N/A\nCPU N/A/0 (0)");
 }
 
-TEST(PerformanceBudgetDebugView, CreatingThePageCalibratesAnUnknownSpeed) {
+// Calibration holds the main thread for a second: only a developer who opens the page waits.
+TEST(PerformanceBudgetDebugView, ThePageCalibratesAnUnknownSpeedWhenFirstShown) {
     DebugTests::PerformanceScene scene;
     ASSERT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown());
-    Awoken<PerformanceBudgetDebugView>("Performance", [](PerformanceBudgetDebugView&) {});
+    Engine::GameObject& hidden = Engine::GameObject::Create("Hidden");
+    hidden.SetActive(false);
+    Engine::GameObject& page = Engine::GameObject::Create("Performance", &hidden.transform());
+    page.AddComponent<PerformanceBudgetDebugView>();
+    scene.engine.StepFrame(0.02f);
+    EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "made, not shown";
+    hidden.SetActive(true);
     EXPECT_GT(DebugPerformanceLocalSettings::instance().cpuSpeed, 0.0);
 }
 
@@ -90,10 +97,13 @@ TEST(PerformanceBudgetDebugView, TheCountInputSetsSimulationOrTheCpuLoad) {
         const char* count;
         std::int64_t spending;
         int coins;
-        const char* error;   // nullptr: none
+        const char* error;              // nullptr: none
+        const char* warning = nullptr;  // nullptr: none
     };
     const Case cases[] = {
         {"cpu", "500", 500, 2, nullptr},
+        {"CPU", "1000000000000", 50000, 2, nullptr, "1000000000000 CPU items a frame are more than the 50000 that can be simulated"},
+        {"CPU", "50000", 50000, 2, nullptr},
         {"Cpu", "7", 7, 2, nullptr},
         {"Coin", "5", 0, 5, nullptr},
         {"Coin", "-3", 0, 0, nullptr},
@@ -116,6 +126,11 @@ TEST(PerformanceBudgetDebugView, TheCountInputSetsSimulationOrTheCpuLoad) {
             EXPECT_TRUE(log.Errors().empty());
         } else {
             EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(c.error)));
+        }
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(log.Warnings().empty());
+        } else {
+            EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr(c.warning)));
         }
     }
 }

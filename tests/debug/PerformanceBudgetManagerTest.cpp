@@ -102,19 +102,52 @@ TEST(PerformanceBudgetManager, ScriptTimeIsTheMeanOfTheLastHundredFrames) {
     EXPECT_EQ(PerformanceBudgetManager::lastFrameScriptsElapsedMS, 2);
 }
 
-// A script that takes at least 4 ms of every frame step.
+// A script that takes at least 4 ms of one of its hooks in every frame.
 class SlowScript final : public Engine::Component {
 public:
-    void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(4)); }
+    enum class Hook { Update, LateUpdate, FixedUpdate };
+    Hook slowIn = Hook::Update;
+
+    void Update() override { SlowIf(Hook::Update); }
+    void LateUpdate() override { SlowIf(Hook::LateUpdate); }
+    void FixedUpdate() override { SlowIf(Hook::FixedUpdate); }
+
+private:
+    void SlowIf(Hook hook) const {
+        if (hook == slowIn) std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
 };
 
-TEST(PerformanceBudgetManager, TheMarkersTimeTheScriptsSteppedAfterThem) {
-    DebugTests::PerformanceScene scene;
-    (void)scene.manager();
-    Engine::GameObject::Create("Slow").AddComponent<SlowScript>();
-    scene.engine.StepFrames(3, 0.02f);
-    EXPECT_GE(PerformanceBudgetManager::lastFrameScriptsElapsedMS, 4);
-    EXPECT_GE(PerformanceBudgetManager::scriptsMSPerFrame, 4.0f);
+// The markers sit on the manager's object, yet scripts made before it count as well as those
+// made after it, in every hook of the frame.
+TEST(PerformanceBudgetManager, TheMarkersTimeEveryScriptOfTheFrame) {
+    using Hook = SlowScript::Hook;
+    struct Case {
+        const char* name;
+        std::vector<Hook> before;   // slow scripts made before the manager
+        std::vector<Hook> after;    // and after it
+        std::int64_t atLeastMS;
+    };
+    const Case cases[] = {
+        {"a frame step made before the manager", {Hook::Update}, {}, 4},
+        {"a frame step made after it", {}, {Hook::Update}, 4},
+        {"one made before and one after", {Hook::Update}, {Hook::Update}, 8},
+        {"an after-all-updates step made before it", {Hook::LateUpdate}, {}, 4},
+        {"a fixed step made before it", {Hook::FixedUpdate}, {}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DebugTests::PerformanceScene scene;
+        PerformanceBudgetManager::lastFrameScriptsElapsedMS = 0;
+        const auto make = [](Hook hook) { Engine::GameObject::Create("Slow").AddComponent<SlowScript>().slowIn = hook; };
+        for (const Hook hook : c.before) make(hook);
+        (void)scene.manager();
+        for (const Hook hook : c.after) make(hook);
+        // Frames of one fixed step each.
+        scene.engine.StepFrames(3, 0.02f);
+        EXPECT_GE(PerformanceBudgetManager::lastFrameScriptsElapsedMS, c.atLeastMS);
+        EXPECT_GE(PerformanceBudgetManager::scriptsMSPerFrame, static_cast<float>(c.atLeastMS));
+    }
 }
 
 TEST(PerformanceBudgetManager, CalibrationCountsItemsForOneSecondOfItsClock) {
@@ -136,6 +169,44 @@ TEST(PerformanceBudgetManager, CalibrationCountsItemsForOneSecondOfItsClock) {
         scene.manager().CalcCPUSpeed([&now, &c] { return now += c.ticksPerRead; }, 0.05);
         EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, c.speed);
         EXPECT_EQ(log.Errors().size(), c.speed < 0.0 ? 1u : 0u);
+    }
+}
+
+// Counts from the settings asset are simulated within the same caps as typed ones: lowered to the
+// cap with one warning, so that the frame neither runs for days nor fills the memory.
+TEST(PerformanceBudgetManager, SimulationFromTheSettingsAssetIsCapped) {
+    struct Case {
+        const char* name;
+        const char* asset;
+        std::int64_t spending;   // as stored after the frames
+        int trees;               // the simulated count stored for Tree
+        const char* warning;     // nullptr: none
+    };
+    const Case cases[] = {
+        {"CPU items over the cap",
+         R"({"CPUPerformanceSimulatedSpending": 1000000000000})", 50000, 0,
+         "1000000000000 CPU items a frame are more than the 50000 that can be simulated; simulating 50000"},
+        {"a template count over the cap",
+         R"({"templatesBudget": [{"templateName": "Tree", "budgetCount": 1, "simulatedCount": 2000000000}]})", 0, 100000,
+         "2000000000 instances of Tree are more than the 100000 that can be simulated; simulating 100000"},
+        {"counts within the caps",
+         R"({"performanceBudgetTracking": true, "CPUPerformanceSimulatedSpending": 20,
+             "templatesBudget": [{"templateName": "Tree", "budgetCount": 1, "simulatedCount": 3}]})", 20, 3, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DebugTests::PerformanceScene scene;
+        scene.engine.WriteAsset("Resources/DebugPerformanceSettings.json", c.asset);
+        TestSupport::LogCapture log;
+        (void)scene.manager();
+        scene.engine.StepFrames(2, 0.02f);
+        EXPECT_EQ(scene.settings().CPUPerformanceSimulatedSpending, c.spending);
+        EXPECT_EQ(scene.settings().GetTemplateSettings("Tree").simulatedCount, c.trees);
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
+        } else {
+            EXPECT_THAT(log.Warnings(), testing::ElementsAre(HasSubstr(c.warning)));
+        }
     }
 }
 

@@ -340,4 +340,92 @@ TEST(FrameLoop, BackgroundAndQuitReachEveryActiveComponent) {
     EXPECT_THAT(events, ElementsAre("r.Pause(true)", "r.Pause(false)", "r.Quit"));
 }
 
+// Systems placed before the others of their phase open and close the frame: the early one runs
+// ahead of every hook of the frame's components, the late one after all of them (deferred
+// destroys included), each ahead of the systems placed after others.
+TEST(FrameLoop, SystemsPlacedBeforeOthersOpenAndCloseTheFrame) {
+    std::vector<std::string> events;
+    TestSupport::EngineFixture engine;
+    const auto note = [&events](const char* what) { return [&events, what] { events.push_back(what); }; };
+    engine.runtime().AddSystem(Engine::FramePhase::Early, note("early"));
+    engine.runtime().AddSystem(Engine::FramePhase::Early, note("first"), Engine::SystemPlace::BeforeOthers);
+    engine.runtime().AddSystem(Engine::FramePhase::Early, note("first 2"), Engine::SystemPlace::BeforeOthers);
+    engine.runtime().AddSystem(Engine::FramePhase::Late, note("late"));
+    engine.runtime().AddSystem(Engine::FramePhase::Late, note("last"), Engine::SystemPlace::BeforeOthers);
+    auto& recorder = GameObject::Create("a").AddComponent<Recorder>();
+    recorder.events = &events;
+    GameObject& doomed = GameObject::Create("d");
+    auto& goner = doomed.AddComponent<Recorder>();
+    goner.events = &events;
+    goner.tag = "d";
+    engine.runtime().Destroy(&doomed);
+    events.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_THAT(events, ElementsAre("first", "first 2", "early", "r.Start", "d.Start", "r.FixedUpdate", "d.FixedUpdate",
+                                    "r.Update", "d.Update", "r.LateUpdate", "d.LateUpdate", "d.OnDisable", "d.OnDestroy",
+                                    "last", "late"));
+}
+
+TEST(FrameLoop, RemovedSystemsRunNoMoreAndAddedOnesMoveNone) {
+    enum class Act { RemovedBeforeTheFrame, RemovesItself, RemovedByAnEarlierOne, UnknownIdRemoved, AddsManyWhileRunning };
+    struct Case {
+        const char* name;
+        Act act;
+        std::vector<std::string> frame1;
+        std::vector<std::string> frame2;
+    };
+    const Case cases[] = {
+        {"removed before the frame", Act::RemovedBeforeTheFrame, {"other"}, {"other"}},
+        {"removes itself while it runs", Act::RemovesItself, {"system", "other"}, {"other"}},
+        {"removed by a system before it", Act::RemovedByAnEarlierOne, {"remover", "other"}, {"remover", "other"}},
+        {"an unknown id and 0 are ignored", Act::UnknownIdRemoved, {"system", "other"}, {"system", "other"}},
+        // Those added while the system runs go after the others and join this frame's run.
+        {"adds many while it runs", Act::AddsManyWhileRunning, {"system", "other", "added"}, {"system", "other", "added"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        struct State {
+            Engine::Runtime& runtime;
+            Act act;
+            std::vector<std::string> events;
+            Engine::SystemId id = 0;
+            bool added = false;
+        } state{engine.runtime(), c.act, {}, 0, false};
+        State* const shared = &state;
+        if (c.act == Act::RemovedByAnEarlierOne) {
+            state.runtime.AddSystem(Engine::FramePhase::Early, [shared] {
+                shared->events.push_back("remover");
+                shared->runtime.RemoveSystem(shared->id);
+            }, Engine::SystemPlace::BeforeOthers);
+        }
+        // A closure small enough to live inside its function object: were the running one moved
+        // by the additions, reading its capture after them would read freed memory.
+        state.id = state.runtime.AddSystem(Engine::FramePhase::Early, [shared] {
+            shared->events.push_back("system");
+            if (shared->act == Act::RemovesItself) shared->runtime.RemoveSystem(shared->id);
+            if (shared->act == Act::AddsManyWhileRunning && !shared->added) {
+                for (int i = 0; i < 100; ++i) {
+                    shared->runtime.AddSystem(Engine::FramePhase::Early, [shared, i] {
+                        if (i == 0) shared->events.push_back("added");
+                    });
+                    shared->runtime.AddSystem(Engine::FramePhase::Early, [] {}, Engine::SystemPlace::BeforeOthers);
+                }
+                shared->added = true;
+            }
+        }, Engine::SystemPlace::BeforeOthers);
+        state.runtime.AddSystem(Engine::FramePhase::Early, [shared] { shared->events.push_back("other"); });
+        if (c.act == Act::RemovedBeforeTheFrame) state.runtime.RemoveSystem(state.id);
+        if (c.act == Act::UnknownIdRemoved) {
+            state.runtime.RemoveSystem(state.id + 1000);
+            state.runtime.RemoveSystem(0);
+        }
+        engine.StepFrame(0.02f);
+        EXPECT_EQ(state.events, c.frame1);
+        state.events.clear();
+        engine.StepFrame(0.02f);
+        EXPECT_EQ(state.events, c.frame2);
+    }
+}
+
 }  // namespace
