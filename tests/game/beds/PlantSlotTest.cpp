@@ -199,6 +199,17 @@ TEST(PlantSlot, RestoredWaterIsNoFillEvenWithASmallerTemplateCapacity) {
     EXPECT_EQ(garden.Bed(0).waterDepot->Capacity(), 10);
 }
 
+// A new game's garden whose first bed holds an apple seed, dug.
+Garden WithADugBed(GameFixture& game) {
+    game.MakeRoot();
+    Garden garden = MakeGarden();
+    game.Step();
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    game.Step();
+    garden.Bed(0).Activate();
+    return garden;
+}
+
 // The watering can as a plain water depot beside the garden: each transfer from it into a bed
 // flies its units, and the bed's water lands one unit at a time.
 HcUtils::SimpleDepot& MakeCan(int water) {
@@ -222,13 +233,8 @@ void Pour(GameFixture& game, HcUtils::SimpleDepot& can, Pomvale::PlantSlot& bed)
 
 TEST(PlantSlot, AGrownBedStaysLockedAfterTheTransferThatGrewItAsAfterARestart) {
     GameFixture game;
-    game.MakeRoot();
-    const Garden garden = MakeGarden();
-    game.Step();
-    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
-    game.Step();
+    const Garden garden = WithADugBed(game);
     Pomvale::PlantSlot& bed = garden.Bed(0);
-    bed.Activate();
     HcUtils::SimpleDepot& can = MakeCan(30);
 
     Pour(game, can, bed);
@@ -267,12 +273,7 @@ TEST(PlantSlot, ALowerWaterCapacityCutsTheWaterBackWithoutGrowth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameFixture game;
-        game.MakeRoot();
-        Garden garden = MakeGarden();
-        game.Step();
-        garden.beds->PlantSeed(InventoryItemType::AppleSeed);
-        game.Step();
-        garden.Bed(0).Activate();
+        Garden garden = WithADugBed(game);
         garden.Bed(0).waterDepot->SetAmount(c.held);
         game.Step();
         if (c.restart) {
@@ -296,13 +297,8 @@ TEST(PlantSlot, ALowerWaterCapacityCutsTheWaterBackWithoutGrowth) {
 
 TEST(PlantSlot, AGrownBedKeepsItsWaterFullAtALowerCapacity) {
     GameFixture game;
-    game.MakeRoot();
-    const Garden garden = MakeGarden();
-    game.Step();
-    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
-    game.Step();
+    const Garden garden = WithADugBed(game);
     Pomvale::PlantSlot& bed = garden.Bed(0);
-    bed.Activate();
     FillWater(bed);
     FillWater(bed);
     ASSERT_EQ(bed.waterDepot->Amount(), 10);
