@@ -92,7 +92,10 @@ TEST(PomvaleMoneyController, AmountChangedCarriesTheRoundedAmountAfterEveryChang
     root.money->AddMoney(0.6, false);   // 11.1
     root.money->PayMoney(2.6);          // 8.5
     root.money->PayMoney(0.1);          // 8.4
-    EXPECT_EQ(announced, (std::vector<int>{10, 11, 8, 8}));
+    root.money->DebugMultiply(10.0);    // 84, the developer panel's x10
+    root.money->DebugMultiply(0.1);     // 8.4
+    root.ResetWorld();                  // a new game's 10
+    EXPECT_EQ(announced, (std::vector<int>{10, 11, 8, 8, 84, 8, 10}));
 }
 
 TEST(PomvaleMoneyController, SettingTheMoneyAddsOrPaysTheDifference) {
