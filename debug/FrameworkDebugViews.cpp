@@ -47,6 +47,9 @@ bool TutorialChapterShown() {
 }
 
 void ResetGameWorld() {
+    // The button greys out while a chapter is shown when the page opens; a chapter that began
+    // since then still rules the reset out, as it would run on in the new world.
+    if (TutorialChapterShown()) return;
     Windows::CloseAll();
     if (GameRoot* root = GameRoot::instance()) root->ResetWorld();
 }

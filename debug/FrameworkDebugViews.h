@@ -19,7 +19,7 @@ namespace HalvernTools::DebugTools {
 
 // Whether a tutorial manager exists and shows a chapter; the world must not be reset then.
 [[nodiscard]] bool TutorialChapterShown();
-// Closes every window, then resets the running root's world.
+// Closes every window, then resets the running root's world; nothing while a chapter is shown.
 void ResetGameWorld();
 // Multiplies the running root's money (DebugMultiply); nothing without a money controller.
 void MultiplyMoney(double multiplier);

@@ -6,6 +6,7 @@
 
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/time/WallClock.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/depots/ScalesConfig.h"
@@ -15,6 +16,8 @@
 #include "game/levels/PomvaleProgressSkinConfig.h"
 #include "game/player/PlayerConfig.h"
 #include "game/plants/TreesConfig.h"
+#include "kit/depots/BaseDepot.h"
+#include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceManager.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "ui/Windows.h"
@@ -58,8 +61,18 @@ void PomvaleRoot::Start() {
 }
 
 void PomvaleRoot::ResetWorld() {
+    StopWhatFlies();
     GameRoot::ResetWorld();
     if (HcUtils::ResourceManager* registry = HcUtils::ResourceManager::instance()) registry->ClearPools();
+}
+
+void PomvaleRoot::StopWhatFlies() {
+    const Engine::Runtime& runtime = Engine::Runtime::Current();
+    // First the units, so that none lands; then the transfers that would wait for them.
+    for (HcUtils::BaseResource* unit : runtime.FindObjectsOfType<HcUtils::BaseResource>()) {
+        if (unit->_jumpTweener.IsActive()) unit->Dispose();
+    }
+    for (HcUtils::BaseDepot* depot : runtime.FindObjectsOfType<HcUtils::BaseDepot>()) depot->EndTransfer();
 }
 
 void PomvaleRoot::OnWorldInited() {

@@ -3,8 +3,8 @@
 // The garden game's root: the framework's game root with the game's typed controller fields. A
 // field is filled only when its declared class is exactly a controller's class, so the two skin
 // fields, typed as framework bases, stay empty. After every world initialisation (start-up and
-// every reset) it shows the main menu; a reset also empties the kit's unit pools; when the engine
-// starts it, it registers the idle-player reminder.
+// every reset) it shows the main menu; a reset also stops what flies and empties the kit's unit
+// pools; when the engine starts it, it registers the idle-player reminder.
 
 #include "ECSGame/GameRoot.h"
 
@@ -40,12 +40,17 @@ public:
 
     // Registers the reminder: empty title, "We miss you! :(", due one day after now (local time).
     void Start() override;
-    // The framework's reset, then the kit's unit pools are cleared.
+    // Every unit in flight is stopped where it is and every transfer ended (they belong to the old
+    // world: nothing lands or pays in the new one), then the framework's reset, then the kit's unit
+    // pools are cleared. The garden's scene objects follow the new world through onWorldInited.
     void ResetWorld() override;
 
 protected:
     // The framework's step, the missing balance configs named in the log, then the main menu.
     void OnWorldInited() override;
+
+private:
+    void StopWhatFlies();
 };
 
 }  // namespace Pomvale

@@ -1,7 +1,11 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
+#include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -37,19 +41,87 @@ void LogLoadError(const std::exception& error, const char* where) {
     }
 }
 
-// Keeps the bytes of a save that did not load, so that the new game's first save cannot destroy them.
+constexpr const char* brokenPrefix = "SaveWorld.broken.";
+constexpr const char* brokenSuffix = ".dat";
+constexpr const char* unnumberedBrokenName = "SaveWorld.broken.dat";
+
+struct KeptCopy {
+    std::uint32_t number = 0;   // 0 for the one copy of the days before copies were numbered
+    std::filesystem::path path;
+};
+
+// The number in a kept copy's file name: SaveWorld.broken.<digits>.dat, or SaveWorld.broken.dat
+// as 0; none for any other name.
+std::optional<std::uint32_t> KeptCopyNumber(const std::string& name) {
+    if (name == unnumberedBrokenName) return 0u;
+    const std::string_view prefix(brokenPrefix);
+    const std::string_view suffix(brokenSuffix);
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return std::nullopt;
+    }
+    const std::string_view digits(name.data() + prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.front() < '1' || digits.front() > '9') return std::nullopt;
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+// The kept copies in the data folder, oldest first.
+std::vector<KeptCopy> KeptCopies() {
+    std::vector<KeptCopy> copies;
+    std::error_code error;
+    const std::filesystem::path folder = Engine::Application::persistentDataPath();
+    for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+        std::error_code kindError;
+        if (!at->is_regular_file(kindError)) continue;
+        if (const std::optional<std::uint32_t> number = KeptCopyNumber(at->path().filename().string())) {
+            copies.push_back({*number, at->path()});
+        }
+    }
+    std::sort(copies.begin(), copies.end(), [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
+    return copies;
+}
+
+// Keeps the bytes of a save that did not load under a name of their own, so that neither the new
+// game's first save nor a later broken save destroys them; the oldest copies beyond the newest
+// few are deleted. A file the newest copy already holds is not kept twice.
 void KeepAside(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return;
-    DataMigration::detail::WriteFileBytes(Serialization::brokenSavePath(), bytes,
-                                          "Serialization: keeping the save that did not load");
+    std::vector<KeptCopy> copies = KeptCopies();
+    if (!copies.empty() && DataMigration::detail::ReadFileBytes(copies.back().path) == bytes) return;
+    const std::uint32_t last = copies.empty() ? 0u : copies.back().number;
+    if (last == std::numeric_limits<std::uint32_t>::max()) {
+        Engine::Log::Error("Serialization: the kept broken saves are numbered up to the end; this one is not kept");
+        return;
+    }
+    const std::filesystem::path path = std::filesystem::path(Engine::Application::persistentDataPath()) /
+                                       (brokenPrefix + std::to_string(last + 1) + brokenSuffix);
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || error) {
+        Engine::Log::Error("Serialization: '%s' is there already; the broken save is not kept over it", path.string().c_str());
+        return;
+    }
+    if (!DataMigration::detail::WriteFileBytes(path, bytes, "Serialization: keeping the save that did not load")) return;
+    copies.push_back({last + 1, path});
+    const std::size_t kept = static_cast<std::size_t>(Serialization::keptBrokenSaves);
+    for (std::size_t i = 0; i + kept < copies.size(); ++i) {
+        if (!std::filesystem::remove(copies[i].path, error) && error) {
+            Engine::Log::Error("Serialization: cannot delete the old broken save '%s': %s", copies[i].path.string().c_str(),
+                               error.message().c_str());
+        }
+    }
 }
 
 }  // namespace
 
 std::string Serialization::path() { return Engine::Application::persistentDataPath() + "/SaveWorld.dat"; }
 
-std::string Serialization::brokenSavePath() {
-    return Engine::Application::persistentDataPath() + "/SaveWorld.broken.dat";
+std::vector<std::string> Serialization::brokenSavePaths() {
+    std::vector<std::string> paths;
+    for (const KeptCopy& copy : KeptCopies()) paths.push_back(copy.path.string());
+    return paths;
 }
 
 bool Serialization::saveExists() {

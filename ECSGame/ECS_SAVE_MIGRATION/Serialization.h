@@ -7,13 +7,15 @@
 //
 // A save is written to a temporary file in the same folder, flushed and renamed over the old one,
 // so a failure or a crash midway leaves the last good save in place. A save file that exists but
-// does not load is copied to SaveWorld.broken.dat (one generation) before the new game's first
-// save replaces it, so that no player's progress is destroyed; release builds also mail it to the
-// developers as "Broken save".
+// does not load is copied aside under a name of its own, SaveWorld.broken.<n>.dat with n counting
+// up, before the new game's first save replaces it, so that no player's progress is destroyed; a
+// kept copy is never overwritten, and only the newest keptBrokenSaves copies stay (one the same as
+// the newest is not kept again). Release builds also mail the file to the developers as "Broken save".
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ECSGame/ISaveService.h"
 #include "engine/entities/EntityStore.h"
@@ -24,8 +26,11 @@ class Serialization final {
 public:
     // The persistent data folder followed by "/SaveWorld.dat".
     [[nodiscard]] static std::string path();
-    // Where an unreadable save is kept aside: "SaveWorld.broken.dat" beside it.
-    [[nodiscard]] static std::string brokenSavePath();
+    // How many copies of saves that did not load are kept at most.
+    static constexpr int keptBrokenSaves = 5;
+    // The kept copies of saves that did not load, oldest first: "SaveWorld.broken.<n>.dat" beside
+    // the save (and "SaveWorld.broken.dat", the one copy older builds kept, as the oldest).
+    [[nodiscard]] static std::vector<std::string> brokenSavePaths();
     [[nodiscard]] static bool saveExists();
     // The store of the active world.
     [[nodiscard]] static Engine::EntityStore& manager();

@@ -71,8 +71,9 @@ public:
     // The scene's coin effect; nullptr when there is none.
     [[nodiscard]] MoneySoakEffect* soakView() const;
 
-    // Balance x multiplier when the balance is above 0, otherwise 1 (the developer panel).
-    void DebugMultiply(double multiplier);
+    // Balance x multiplier when the balance is above 0, otherwise 1 (the developer panel). Virtual,
+    // so that a game that announces money changes announces this one too.
+    virtual void DebugMultiply(double multiplier);
 
     void OnUpdate() override;
     void InitDefault() override;

@@ -47,6 +47,8 @@ void PomvaleRateUsWindow::OnEnable() {
     for (const Engine::Handle<RateStar>& star : stars) {
         if (star) star->SetActive(false);
     }
+    // No star is lit, so no earlier choice counts: rating now asks for one.
+    lastIndex = 0;
 }
 
 void PomvaleRateUsWindow::SetStarActive(int i) {

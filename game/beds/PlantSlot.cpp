@@ -1,5 +1,7 @@
 #include "game/beds/PlantSlot.h"
 
+#include <algorithm>
+
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -51,6 +53,11 @@ void PlantSlot::Awake() {
         water->ValuesChanged.AddListener([self] {
             if (PlantSlot* bed = self.Get()) bed->SaveWater();
         });
+        // The transfer that brought a grown tree its last water unlocks the bed when it ends; the
+        // bed closes again, as it loads after a restart.
+        water->TransferFinished.AddListener([self](HcUtils::IDepot&) {
+            if (PlantSlot* bed = self.Get()) bed->KeepGrownBedClosed();
+        });
     }
     SetGroundState(PlantSlotPhase::Empty);
 }
@@ -63,7 +70,8 @@ void PlantSlot::Start() {
     const PlantSlotData data = ECSUtils::GetComponentData<PlantSlotData>(entity);
     plantId = data.plantId;
     SetGroundState(data.phase);
-    if (data.plantId >= 0) {
+    // A seed planted before this first start (two bought in one frame) already made the view.
+    if (data.plantId >= 0 && plant.Get() == nullptr) {
         const Engine::Entity plantRecord = PlantRecords().GetPlant(data.plantId);
         if (plantRecord.IsNull()) {
             Engine::Log::Error("PlantSlot: bed %d names plant %d, which does not exist", data.id, data.plantId);
@@ -99,7 +107,7 @@ void PlantSlot::Start() {
     // writes the template's amount, so the saved one is read before.
     const int savedWater = SimpleDepotsController::GetData(entity).Amount;
     ValidateValues();
-    if (water != nullptr) water->SetAmount(savedWater);
+    SetWaterWithoutGrowth(std::min(savedWater, MostWater()));
 }
 
 void PlantSlot::SetGroundState(PlantSlotPhase newPhase) {
@@ -150,9 +158,41 @@ void PlantSlot::Activate() {
 
 void PlantSlot::ValidateValues() {
     if (phase != PlantSlotPhase::Active || Plant() == nullptr) return;
-    if (HcUtils::PlantWaterDepot* water = waterDepot.Get()) {
-        water->SetCapacity(GameConfig<TreesConfig>().GetUpgradeWaterPerLevel(0));
+    HcUtils::PlantWaterDepot* water = waterDepot.Get();
+    if (water == nullptr) return;
+    water->SetCapacity(GameConfig<TreesConfig>().GetUpgradeWaterPerLevel(0));
+    // A capacity lowered while the bed holds more (the balance edited in the running game) cuts
+    // the water back; that is no fill.
+    if (water->Amount() > MostWater()) SetWaterWithoutGrowth(MostWater());
+}
+
+int PlantSlot::MostWater() const {
+    const HcUtils::PlantWaterDepot* water = waterDepot.Get();
+    if (water == nullptr) return 0;
+    const IPlant* grown = Plant();
+    if (grown == nullptr || grown->IsMaxLevel()) return std::max(water->Capacity(), 0);
+    // A growing plant's bed keeps room for the landing that fills it: full without growing, it
+    // could never be watered again.
+    return std::max(water->Capacity() - 1, 0);
+}
+
+void PlantSlot::SetWaterWithoutGrowth(int amount) {
+    HcUtils::PlantWaterDepot* water = waterDepot.Get();
+    if (water == nullptr) return;
+    settingWater = true;
+    try {
+        water->SetAmount(amount);
+    } catch (...) {
+        settingWater = false;
+        throw;
     }
+    settingWater = false;
+}
+
+void PlantSlot::KeepGrownBedClosed() {
+    const IPlant* grown = Plant();
+    if (phase != PlantSlotPhase::Active || grown == nullptr || !grown->IsMaxLevel()) return;
+    if (HcUtils::PlantWaterDepot* water = waterDepot.Get()) water->Lock();
 }
 
 void PlantSlot::Update() {
@@ -165,7 +205,7 @@ void PlantSlot::Update() {
 
 void PlantSlot::OnWaterFilled() {
     IPlant* grown = Plant();
-    if (grown == nullptr || grown->IsMaxLevel()) return;
+    if (settingWater || grown == nullptr || grown->IsMaxLevel()) return;
     grown->Grow(true);
     HcUtils::PlantWaterDepot* water = waterDepot.Get();
     if (!grown->IsMaxLevel()) {

@@ -4,8 +4,11 @@
 // ground tile per phase and, while planted and not yet dug, its dig target. Once dug (Active) its
 // water depot is open and every time it fills the plant grows a level; below the top level the
 // water is emptied for the next fill, at the top level the bed closes its water (locked, full,
-// collider off, indicator hidden) and the tree's fruit depot takes over. The bed's phase and plant
-// are written into its record when they change, its water at every change of the depot.
+// collider off, indicator hidden) and the tree's fruit depot takes over; it stays locked when the
+// transfer that brought the last water ends, as it loads after a restart. The water never holds
+// more than the capacity allows (a growing plant's bed keeps one unit of room), also when the
+// capacity is lowered while the game runs, and cutting it back grows nothing. The bed's phase and
+// plant are written into its record when they change, its water at every change of the depot.
 
 #include <vector>
 
@@ -48,7 +51,8 @@ public:
     // Instantiates the plant of the record under the bed; it loads itself from the record.
     void CreatePlantView(Engine::Entity plantRecord);
 
-    // While Active with a plant: the water capacity follows the config.
+    // While Active with a plant: the water capacity follows the config, and water above what the
+    // bed may hold is cut back without counting as a fill.
     void ValidateValues() override;
 
     void Awake() override;
@@ -61,11 +65,18 @@ private:
     void OnWaterFilled();
     void SaveWater();
     void WriteSlot();
+    // The capacity for a grown tree (its bed stays full), one less for a growing plant.
+    [[nodiscard]] int MostWater() const;
+    // Sets the water; reaching the capacity this way grows nothing.
+    void SetWaterWithoutGrowth(int amount);
+    // A grown tree's bed stays locked, also after a transfer into it has ended.
+    void KeepGrownBedClosed();
 
     Engine::Handle<Engine::Component> plant;
     PlantSlotPhase phase = PlantSlotPhase::Empty;
     int plantId = -1;
     Engine::Entity entity = Engine::Entity::Null();
+    bool settingWater = false;
 };
 
 }  // namespace Pomvale

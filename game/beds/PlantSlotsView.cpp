@@ -5,8 +5,10 @@
 #include "ECSGame/Controller.h"
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
+#include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsController.h"
 
 namespace Pomvale {
@@ -70,14 +72,47 @@ void PlantSlotsView::Start() {
     subscription = beds->SlotCreated.AddListener([self](Engine::Entity record) {
         if (PlantSlotsView* view = self.Get()) view->CreateSlotView(record);
     });
+    if (PomvaleRoot* root = PomvaleRoot::instance()) {
+        worldListener = root->onWorldInited.Add([self] {
+            if (PlantSlotsView* view = self.Get()) view->FollowRecords();
+        });
+        subscribedRoot = root;
+    }
+    FollowRecords();
+}
+
+void PlantSlotsView::FollowRecords() {
+    PlantSlotsController* beds = Beds();
+    if (beds == nullptr) return;
+    const auto idOf = [](Engine::Entity record) { return ECSUtils::GetComponentData<PlantSlotData>(record).id; };
+    std::vector<Engine::Handle<PlantSlot>> kept;
+    for (const Engine::Handle<PlantSlot>& handle : slots) {
+        PlantSlot* bed = handle.Get();
+        if (bed == nullptr) continue;
+        if (!bed->Entity().IsNull() && ECSUtils::Exists(bed->Entity())) {
+            kept.push_back(handle);
+            continue;
+        }
+        // Off at once: the destroy waits for the end of the frame, and until then nothing may dig,
+        // water or harvest the old bed.
+        bed->gameObject().SetActive(false);
+        Engine::Runtime::Current().Destroy(&bed->gameObject());
+    }
+    slots = std::move(kept);
     std::vector<Engine::Entity> records = beds->GetSlots();
-    std::stable_sort(records.begin(), records.end(), [](Engine::Entity a, Engine::Entity b) {
-        return ECSUtils::GetComponentData<PlantSlotData>(a).id < ECSUtils::GetComponentData<PlantSlotData>(b).id;
+    std::stable_sort(records.begin(), records.end(), [&idOf](Engine::Entity a, Engine::Entity b) { return idOf(a) < idOf(b); });
+    for (Engine::Entity record : records) {
+        const bool shown = std::any_of(slots.begin(), slots.end(),
+                                       [record](const Engine::Handle<PlantSlot>& bed) { return bed->Entity() == record; });
+        if (!shown) CreateSlotView(record);
+    }
+    std::stable_sort(slots.begin(), slots.end(), [&idOf](const Engine::Handle<PlantSlot>& a, const Engine::Handle<PlantSlot>& b) {
+        return idOf(a->Entity()) < idOf(b->Entity());
     });
-    for (Engine::Entity record : records) CreateSlotView(record);
 }
 
 void PlantSlotsView::OnDestroy() {
+    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
     if (subscription == 0) return;
     if (PlantSlotsController* beds = Beds()) beds->SlotCreated.RemoveListener(subscription);
     subscription = 0;

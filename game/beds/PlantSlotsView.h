@@ -2,7 +2,8 @@
 
 // The beds of the scene: one object per bed record, made from the bed template under the view and
 // placed by a fixed pattern in the view's local space. The last bed in the list is always the
-// newest, empty one, which a bought seed goes into.
+// newest, empty one, which a bought seed goes into. A new world (the developer panel's reset)
+// takes away at once the beds whose record went with the old one.
 
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "game/store/SeedStoreData.h"
 
 namespace Pomvale {
+
+class PomvaleRoot;
 
 class PlantSlotsView final : public HalvernTools::ComponentHasInstance<PlantSlotsView> {
 public:
@@ -37,12 +40,19 @@ public:
     // The bed object of a bed record.
     void CreateSlotView(Engine::Entity record);
 
-    // Follows new bed records, then makes the views of the existing ones in ascending id.
+    // Follows new bed records and new worlds, then makes the views of the existing ones in
+    // ascending id.
     void Start() override;
     void OnDestroy() override;
 
 private:
+    // The beds of records that are gone are switched off and destroyed; every record without a bed
+    // gets one; the list is in ascending id.
+    void FollowRecords();
+
     int subscription = 0;
+    Engine::Handle<PomvaleRoot> subscribedRoot;
+    int worldListener = 0;
 };
 
 // The fence behind the farthest bed: every new bed view moves it to that bed's world z + 8.

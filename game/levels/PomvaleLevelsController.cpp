@@ -44,8 +44,11 @@ int PomvaleLevelsController::levelWinMoney() const {
 }
 
 void PomvaleLevelsController::Play() {
+    // Play starts a level only from the menu; a press while playing or after a win starts none
+    // and is not reported.
+    const bool fromMenu = state() == HalvernTools::ECSGame::Level::State::inMenu;
     LevelBasedController::Play();
-    HCAnalyticsManager::LevelStart(LevelNumber());
+    if (fromMenu && isPlaying()) HCAnalyticsManager::LevelStart(LevelNumber());
 }
 
 }  // namespace Pomvale

@@ -24,7 +24,7 @@ public:
     void OnLose() override;
     // levelWinMoneyBase + location index x levelWinMoneyCoef.
     [[nodiscard]] int levelWinMoney() const override;
-    // The base play, then the analytics level start.
+    // The base play, then the analytics level start when it started a level from the menu.
     void Play() override;
 
 private:

@@ -25,6 +25,17 @@ void PomvaleMoneyController::PayMoney(double pay, const std::optional<std::strin
     AmountChanged.Invoke(amount());
 }
 
+void PomvaleMoneyController::DebugMultiply(double multiplier) {
+    PlayerMoneyController::DebugMultiply(multiplier);
+    AmountChanged.Invoke(amount());
+}
+
+void PomvaleMoneyController::OnInited() {
+    PlayerMoneyController::OnInited();
+    // A world reset brings other money than the views that follow the changes last heard.
+    AmountChanged.Invoke(amount());
+}
+
 void PomvaleMoneyController::SetMoney(double value) {
     const double now = Money();
     const double difference = value - now;

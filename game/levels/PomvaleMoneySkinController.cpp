@@ -25,4 +25,9 @@ int PomvaleMoneySkinController::GetSkinPrice(int unlockedSkinsCount) {
 
 void PomvaleMoneySkinController::IterateSkin() { ActivateSkin((activeSkinInd() + 1) % SkinsCount); }
 
+void PomvaleMoneySkinController::OnInited() {
+    MoneySkinController::OnInited();
+    InvokeSkinActivated(activeSkinInd());
+}
+
 }  // namespace Pomvale

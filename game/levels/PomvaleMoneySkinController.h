@@ -1,7 +1,7 @@
 #pragma once
 
 // The game's three money skins: prices double from skin to skin, and every activation is announced
-// to the kit's skin links (ISkinController).
+// to the kit's skin links (ISkinController), as is the active skin of every new world.
 
 #include <functional>
 
@@ -27,6 +27,10 @@ public:
 
     // The next skin after the active one, wrapping after the last (the game's debug page).
     void IterateSkin();
+
+    // The base step, then SkinActivated with the world's active skin: after a reset the skin links
+    // show the new world's skin, not the one they last heard of.
+    void OnInited() override;
 };
 
 }  // namespace Pomvale

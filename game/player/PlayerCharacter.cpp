@@ -335,6 +335,7 @@ void PlayerCharacter::OnTriggerEnter(Engine::Collider& other) {
 
 Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
     co_await Engine::CancelWhenDead(this);
+    const int dig = ++digs;
     ShowBasket(false);
     SetCanControl(false);
     StopMover();
@@ -347,6 +348,7 @@ Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
         if (towards.sqrMagnitude() > 0.0f) transform().SetRotation(Engine::Quaternion::LookRotation(towards, Vector3::up));
     }
     co_await Engine::WaitForSeconds(2.0f);
+    if (dig != digs) co_return;
     Logged([&bed] {
         if (PlantSlot* dug = bed.Get()) dug->Activate();
     });
@@ -355,6 +357,7 @@ Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
     ShowCan(CanUseCan());
     ShowBasket(CanUseBasket());
     co_await Engine::WaitForSeconds(0.5f);
+    if (dig != digs) co_return;
     SetCanControl(true);
 }
 
@@ -373,7 +376,7 @@ void PlayerCharacter::EnterWell(Well& well) {
     SetViewState(CharacterAnimState::StartClimbing);
     if (CharacterView* shown = view.Get()) shown->SetClimbSpeed(0.5f);
     MoveThrough(*middle, 0.3f, entrance, 0.7f, &PlayerCharacter::Entered);
-    Engine::TweenRotation(transform(), entrance->eulerAngles(), 0.8f);
+    climbTurn = Engine::TweenRotation(transform(), entrance->eulerAngles(), 0.8f);
     ShowBasket(false);
 }
 
@@ -411,12 +414,12 @@ void PlayerCharacter::Left() {
 void PlayerCharacter::MoveThrough(Engine::Transform& first, float firstSeconds, Engine::Handle<Engine::Transform> second,
                                   float secondSeconds, void (PlayerCharacter::*done)()) {
     const Engine::Handle<PlayerCharacter> self(this);
-    Engine::TweenPosition(transform(), first.position(), firstSeconds).OnComplete([self, second, secondSeconds, done] {
+    climbStep = Engine::TweenPosition(transform(), first.position(), firstSeconds).OnComplete([self, second, secondSeconds, done] {
         PlayerCharacter* character = self.Get();
         if (character == nullptr) return;
         const Engine::Transform* point = second.Get();
         const Vector3 to = point != nullptr ? point->position() : character->transform().position();
-        Engine::TweenPosition(character->transform(), to, secondSeconds).OnComplete([self, done] {
+        character->climbStep = Engine::TweenPosition(character->transform(), to, secondSeconds).OnComplete([self, done] {
             if (PlayerCharacter* arrived = self.Get()) (arrived->*done)();
         });
     });
@@ -426,6 +429,9 @@ void PlayerCharacter::MoveThrough(Engine::Transform& first, float firstSeconds, 
 
 void PlayerCharacter::Awake() {
     ComponentHasInstance<PlayerCharacter>::Awake();
+    startPosition = transform().position();
+    startRotation = transform().rotation();
+    if (const WaterCanDepot* can = canDepot.Get()) startCanWater = can->Amount();
     movers.clear();
     for (CharacterMover* mover : gameObject().GetComponents<CharacterMover>()) movers.emplace_back(mover);
     ChangeArea(Area::Garden);
@@ -469,9 +475,43 @@ void PlayerCharacter::Start() {
     ShowCan(CanUseCan());
     SetCanControl(true);
     scanning = ScanRoutine();
+    if (PomvaleRoot* root = PomvaleRoot::instance()) {
+        const Engine::Handle<PlayerCharacter> self(this);
+        worldListener = root->onWorldInited.Add([self] {
+            if (PlayerCharacter* character = self.Get()) character->StartAgain();
+        });
+        subscribedRoot = root;
+    }
+}
+
+void PlayerCharacter::StartAgain() {
+    ++digs;
+    climbStep.Kill();
+    climbTurn.Kill();
+    // The world's transfers have ended with it; what the scan kept of them is let go.
+    transPair = nullptr;
+    transform().SetPosition(startPosition);
+    transform().SetRotation(startRotation);
+    StopMover();
+    ChangeArea(Area::Garden);
+    if (CharacterView* shown = view.Get()) {
+        shown->SetIsClimbing(false);
+        shown->SetClimbSpeed(0.0f);
+    }
+    SetViewState(CharacterAnimState::Idle);
+    if (WaterCanDepot* can = canDepot.Get()) can->SetAmount(startCanWater);
+    if (BasketDepot* basket = basketDepot.Get()) {
+        while (basket->GetNextResource() != nullptr) static_cast<void>(basket->Spend());
+        basket->SetAmount(0);
+    }
+    RestoreBasket();
+    ShowBasket(CanUseBasket());
+    ShowCan(CanUseCan());
+    SetCanControl(true);
 }
 
 void PlayerCharacter::OnDestroy() {
+    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
     if (BasketDepot* basket = subscribedBasket.Get()) {
         basket->Filled.RemoveListener(basketFilledId);
         basket->TransferFinished.RemoveListener(basketFinishedId);

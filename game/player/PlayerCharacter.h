@@ -23,6 +23,9 @@
 //     basket (nothing flies, nothing is raised that would count them again), and from then on
 //     every change of the basket is written to the record, fruit on their way to it included, so
 //     a quit in the middle of a harvest loses none;
+//   - a new world (the developer panel's reset) puts him back as a new game has him: where the
+//     scene placed him, in the garden with control, no climb or dig going on, the can at the
+//     scene's amount and the basket empty, both shown by the new world's unlock flags;
 //   - scene data that is missing (can, basket, view, camera switch, a well's points, a depot on a
 //     tagged collider) is logged and that piece of work is skipped.
 // Main thread only.
@@ -34,10 +37,12 @@
 #include "ECSGame/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/depots/BasketDepot.h"
@@ -53,6 +58,7 @@
 namespace Pomvale {
 
 class PlantSlot;
+class PomvaleRoot;
 
 class PlayerCharacter final : public HalvernTools::ComponentHasInstance<PlayerCharacter>, public HcUtils::IControllable {
 public:
@@ -113,11 +119,11 @@ public:
     void EnterWell(Well& well);
     void LeaveWell(Well& well);
 
-    // Registers as the instance, collects the movers, goes to the garden and follows the can's and
-    // the basket's events.
+    // Registers as the instance, notes where the scene placed him, collects the movers, goes to the
+    // garden and follows the can's and the basket's events.
     void Awake() override;
     // Lays the saved fruit back in the basket, shows the basket and the can by the unlock flags,
-    // gives control and starts the scan.
+    // gives control, starts the scan and follows every new world.
     void Start() override;
     void OnDestroy() override;
     // "Well": climbs in or out; "DigTarget": digs the bed the target belongs to.
@@ -154,6 +160,8 @@ private:
     // capacity are logged and left out.
     void RestoreBasket();
     void SaveBasket();
+    // Back to a new game's gardener (see the header comment).
+    void StartAgain();
 
     std::array<Engine::Handle<Engine::Collider>, scanBufferSize> scanBuffer;
     Engine::UiEvent<bool> canControlChanged;
@@ -170,6 +178,15 @@ private:
     int basketContentsId = 0;
     int basketFlightsId = 0;
     bool basketRestored = false;   // until then, a change of the basket must not overwrite the record
+    // Where the scene placed him, and the can's amount there.
+    Engine::Vector3 startPosition;
+    Engine::Quaternion startRotation;
+    int startCanWater = 0;
+    Engine::TweenHandle climbStep;   // the running step of a climb
+    Engine::TweenHandle climbTurn;   // the turn into the well
+    int digs = 0;                    // a dig ends early once a new world counted past it
+    Engine::Handle<PomvaleRoot> subscribedRoot;
+    int worldListener = 0;
 };
 
 }  // namespace Pomvale

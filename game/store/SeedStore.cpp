@@ -2,6 +2,7 @@
 
 #include "ECSGame/Controller.h"
 #include "engine/core/Log.h"
+#include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/store/ItemsManager.h"
 #include "game/store/SeedStoreController.h"
@@ -33,9 +34,16 @@ void SeedStore::Start() {
     listed->ItemSelected.AddListener([self](InventoryItem& item) {
         if (SeedStore* shop = self.Get()) shop->Purchase(item);
     });
+    if (PomvaleRoot* root = PomvaleRoot::instance()) {
+        worldListener = root->onWorldInited.Add([self] {
+            if (SeedStore* shop = self.Get()) shop->SetCounts();
+        });
+        subscribedRoot = root;
+    }
 }
 
 void SeedStore::OnDestroy() {
+    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
     if (storeSubscription == 0) return;
     if (auto* store = Controller::Get<SeedStoreController>()) store->Modified.Remove(storeSubscription);
     storeSubscription = 0;
@@ -50,6 +58,15 @@ void SeedStore::SyncCounts() {
     for (const auto& item : items) {
         const int missing = store->GetCount(item->itemType) - item->Count();
         if (missing > 0) listed->AddItems(item->itemType, missing);
+    }
+}
+
+void SeedStore::SetCounts() {
+    auto* store = Controller::Get<SeedStoreController>();
+    Inventory* listed = inventory.Get();
+    if (store == nullptr || listed == nullptr) return;
+    for (const auto& item : listed->items) {
+        if (!store->GetEntity(item->itemType).IsNull()) item->SetCount(store->GetCount(item->itemType));
     }
 }
 

@@ -3,7 +3,8 @@
 // The seed store in the garden: while the player character stands in its trigger, the seed panel
 // is shown, and pressing an entry the player can afford buys that seed: the seller dances, the
 // kind's purchase level rises, the seed goes into the newest bed and a new empty bed is laid out,
-// the phone vibrates and the price is paid.
+// the phone vibrates and the price is paid. A new world (the developer panel's reset) brings every
+// entry to the new world's purchase level.
 
 #include "engine/core/Animator.h"
 #include "engine/core/Component.h"
@@ -15,6 +16,8 @@
 
 namespace Pomvale {
 
+class PomvaleRoot;
+
 class SeedStore final : public Engine::Component {
 public:
     Engine::Handle<Inventory> inventory;
@@ -25,7 +28,7 @@ public:
     Engine::Handle<PlayerCharacter> targetPlayer;
 
     // Fills the inventory from the stock records, hides the panel at once and listens for
-    // purchases and stock changes.
+    // purchases, stock changes and new worlds.
     void Start() override;
     void OnDestroy() override;
     void OnTriggerEnter(Engine::Collider& other) override;
@@ -37,7 +40,13 @@ public:
 private:
     // Brings every item's count up to its kind's purchase level.
     void SyncCounts();
+    // Sets every item's count to its kind's purchase level, also a lower one; each entry shows
+    // its price and whether the money covers it again.
+    void SetCounts();
+
     int storeSubscription = 0;
+    Engine::Handle<PomvaleRoot> subscribedRoot;
+    int worldListener = 0;
 };
 
 }  // namespace Pomvale

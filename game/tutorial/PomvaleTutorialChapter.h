@@ -53,11 +53,12 @@ protected:
     [[nodiscard]] StopWaiting ListenToCharacter(HalvernTools::ECSGame::Event PlayerCharacter::*event,
                                                 std::function<void()> onRaised) const;
     // ShowUntil for a chapter that waits for a new raise of the player character's event: its flag
-    // is cleared when the wait begins and set by the event.
+    // is cleared when the wait begins and set by the event. It also ends when doneBefore (may be
+    // empty) holds: the saved world shows the event's work done before the chapter was counted.
     template <class Chapter>
     [[nodiscard]] Engine::Task<void> ShowUntilRaised(Chapter& chapter, bool Chapter::*flag,
                                                      HalvernTools::ECSGame::Event PlayerCharacter::*event,
-                                                     std::function<void()> setUp = {}) {
+                                                     std::function<void()> setUp = {}, std::function<bool()> doneBefore = {}) {
         const Engine::Handle<Chapter> self(&chapter);
         return ShowUntil(
             std::move(setUp),
@@ -68,9 +69,9 @@ protected:
                     if (Chapter* raised = self.Get()) raised->*flag = true;
                 });
             },
-            [self, flag] {
+            [self, flag, doneBefore = std::move(doneBefore)] {
                 const Chapter* waiting = self.Get();
-                return waiting == nullptr || waiting->*flag;
+                return waiting == nullptr || waiting->*flag || (doneBefore && doneBefore());
             });
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Chapter 2: the arrow points at the planted bed until the player character has dug it (Digged).
-// Starts once chapter 1 is completed.
+// Chapter 2: the arrow points at the planted bed until the player character has dug it (Digged),
+// or at once when a saved bed is dug already (a restart before the chapter was counted). Starts
+// once chapter 1 is completed.
 
 #include "game/tutorial/PomvaleTutorialChapter.h"
 

@@ -7,6 +7,21 @@
 
 namespace Pomvale {
 
+namespace {
+
+// The saved purchase levels show a seed bought: the app may have stopped after the purchase was
+// saved and before the chapter was counted, and the money for another seed may be gone.
+bool ASeedWasBought() {
+    auto* store = HalvernTools::ECSGame::Controller::Get<SeedStoreController>();
+    if (store == nullptr) return false;
+    for (const Engine::Entity record : store->GetStoreItems()) {
+        if (store->GetCount(record) > 1) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Engine::Task<void> TutorialChapter_VisitSeedStore::Showing() {
     const Engine::Handle<TutorialChapter_VisitSeedStore> self(this);
     return ShowUntil(
@@ -29,7 +44,7 @@ Engine::Task<void> TutorialChapter_VisitSeedStore::Showing() {
         },
         [self] {
             const TutorialChapter_VisitSeedStore* chapter = self.Get();
-            return chapter == nullptr || chapter->_seedBought;
+            return chapter == nullptr || chapter->_seedBought || ASeedWasBought();
         });
 }
 

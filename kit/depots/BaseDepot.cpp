@@ -134,7 +134,9 @@ void BaseDepot::OnTransferFinished() {
     TransferFinished.Invoke(*this);
 }
 
-void BaseDepot::OnDisable() {
+void BaseDepot::OnDisable() { EndTransfer(); }
+
+void BaseDepot::EndTransfer() {
     if (activeTransfer != 0) FinishTransfer();
 }
 

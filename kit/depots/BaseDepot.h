@@ -107,6 +107,8 @@ public:
 
     // Ends a running transfer (see the header comment).
     void OnDisable() override;
+    // Ends a running transfer at once, as switching the depot off does; nothing when none runs.
+    void EndTransfer();
 
     // The kinds of the units fired at this depot that are still on their way, in firing order. A
     // unit counts from its launch until it lands here (it no longer counts once it has been added)

@@ -3,21 +3,28 @@
 // on, from a new game through the whole loop (buy, dig, fetch water, water, harvest, sell, buy
 // again, a few apples carried over a restart and sold) and two restarts, one in the middle of the
 // tutorial. Frames are 1/60 s and the wall clock moves with them; times are checked to within two
-// frames. The device plugins are the recording stand-ins of an iPhone.
+// frames. The device plugins are the recording stand-ins of an iPhone. Then what a developer and
+// a hurried player do: a world reset and the money buttons through the developer panel, two
+// fingers in one frame, and a stop between a tutorial chapter's sign and its count.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "ECSGame/ECSUtils.h"
+#include "debug/DebugPanel.h"
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/money/PlayerMoneyView.h"
@@ -50,6 +57,7 @@
 #include "game/depots/WellController.h"
 #include "game/depots/WellDepot.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/levels/PomvaleSkinViews.h"
 #include "game/player/CharacterView.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerCharacter.h"
@@ -59,6 +67,7 @@
 #include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
+#include "game/store/SeedStoreController.h"
 #include "game/tutorial/PomvaleTutorialChapter.h"
 #include "game/tutorial/TutorialChapter_GoPlant1.h"
 #include "game/tutorial/TutorialView.h"
@@ -71,6 +80,7 @@
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
+#include "tests/app/PanelInGame.h"
 #include "ui/Windows.h"
 
 namespace {
@@ -533,7 +543,6 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
-
 // Quits in the middle of a harvest and of a sale, with fruit and coins in the air: after each
 // restart the fruit on the tree and in the basket and the money add up to what they were at the
 // quit, every fruit in the air counted (in the basket, or sold at its price), and nothing is paid
@@ -696,6 +705,244 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
             EXPECT_LT(own, (arrow - screen(place)).Magnitude()) << "nearer (" << place.x << ", " << place.z << ")";
         }
     }
+}
+
+// --- The developer panel's reset and money buttons, and what a player does in one frame. ---
+
+// The index of the one active object among these; -1 for none or several.
+int ActiveIndex(const std::vector<Engine::Handle<Engine::GameObject>>& objects) {
+    int found = -1;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i] || !objects[i]->activeSelf()) continue;
+        if (found >= 0) return -1;
+        found = static_cast<int>(i);
+    }
+    return found;
+}
+
+// What the garden shows of a game, as text to compare whole: the beds, the trees on them and the
+// bed objects in the scene, the store's entries, the gardener with his can, basket and looks, the
+// money counter, the well, the scales, the tutorial's arrows and the main menu.
+std::string GardenShown(EngineFixture& engine) {
+    std::ostringstream out;
+    for (const BedSeen& bed : Beds()) out << bed << "\n";
+    for (const auto& handle : Pomvale::PlantSlotsView::instance()->slots) {
+        out << "trees " << handle->gameObject().GetComponentsInChildren<Pomvale::TreePlant>(true).size() << "\n";
+    }
+    out << "bed objects " << engine.runtime().FindObjectsOfType<Pomvale::PlantSlot>().size() << "\n";
+    const Pomvale::InventoryView& panel = Only<Pomvale::InventoryView>(engine);
+    out << "store panel " << (panel.Shown ? "shown" : "hidden") << "\n";
+    for (const auto& entry : panel.items) {
+        const auto* seed = dynamic_cast<const Pomvale::SeedStoreItemUI*>(entry.Get());
+        if (seed == nullptr) continue;
+        out << "entry " << seed->priceTxt->text << (seed->button->interactable ? " pressable" : " greyed") << "\n";
+    }
+    const Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
+    const Vector3 at = gardener.transform().position();
+    char where[96];
+    std::snprintf(where, sizeof where, "gardener at (%.2f, %.2f, %.2f) facing %.1f, area %d\n", at.x, at.y, at.z,
+                  gardener.transform().eulerAngles().y, static_cast<int>(gardener.activeArea));
+    out << where;
+    out << "can " << (gardener.canDepot->gameObject().activeInHierarchy() ? "shown " : "hidden ") << gardener.canDepot->Amount()
+        << (gardener.canDepot->Locked() ? " locked" : "") << "\n";
+    out << "basket " << (gardener.basketDepot->gameObject().activeInHierarchy() ? "shown " : "hidden ")
+        << gardener.basketDepot->Amount() << " with " << gardener.basketDepot->stack.size() << " fruit laid"
+        << (gardener.basketDepot->Locked() ? " locked" : "") << "\n";
+    out << "looks " << ActiveIndex(gardener.view->skins) << " "
+        << ActiveIndex(gardener.view->gameObject().GetComponent<Pomvale::PomvaleSkinView>()->skins) << "\n";
+    out << "money " << HalvernTools::ECSGame::Player::Money::PlayerMoneyView::instance()->money->text << "\n";
+    out << "well " << Only<Pomvale::WellDepot>(engine).Amount() << "\n";
+    out << "scales " << Pomvale::Scales::instance()->FillAmount() << "\n";
+    for (const char* arrow : {"StoreArrow", "BedArrow", "WellArrow", "TreeArrow", "ScalesArrow"}) {
+        if (Shown(arrow)) out << arrow << "\n";
+    }
+    out << "main menu " << (Only<HalvernTools::ECSGame::MainMenuWindow>(engine).shown() ? "shown" : "hidden") << "\n";
+    return out.str();
+}
+
+class GardenPanel : public GardenPlay {
+protected:
+    // Three taps in the top-left corner, as a developer opens and closes the panel.
+    void CornerTaps() {
+        const Engine::Vector2 corner{20.0f, static_cast<float>(Engine::Screen::height()) - 20.0f};
+        for (int i = 0; i < 3; ++i) player.Tap(corner);
+    }
+    void OpenPanel() {
+        CornerTaps();
+        ASSERT_TRUE(HalvernTools::DebugTools::DebugPanel::instance()->shown());
+    }
+    void ClosePanel() {
+        CornerTaps();
+        ASSERT_FALSE(HalvernTools::DebugTools::DebugPanel::instance()->shown());
+    }
+    // Taps the panel's shown button of that name.
+    void PressInPanel(const std::string& name) { player.Tap(AppTests::PanelCentreOf(name)); }
+    // Both fingers down in one frame, both up in the next.
+    void TwoFingers(Engine::Vector2 first, Engine::Vector2 second) {
+        engine.FingerDown(1, first.x, first.y);
+        engine.FingerDown(2, second.x, second.y);
+        player.Frames(1);
+        engine.FingerUp(1, first.x, first.y);
+        engine.FingerUp(2, second.x, second.y);
+        player.Frames(1);
+    }
+    static Engine::Vector2 OnScreen(const Engine::Component& element) {
+        return GardenPlayer::ScreenPointOf(dynamic_cast<const Engine::RectTransform&>(element.transform()));
+    }
+    // The loop of the tutorial, played to its end: a seed bought, the bed dug, the can filled,
+    // the tree watered until it bears, the basket filled and the fruit sold.
+    void PlayTheTutorial();
+};
+
+void GardenPanel::PlayTheTutorial() {
+    const Vector3 storeFront{-3.6f, 0.0f, -2.6f};
+    IntoTheStore({storeFront});
+    Buy(InventoryItemType::AppleSeed);
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [this] { return !HasControl(); })) << "never dug";
+    ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(3.0)), 0);
+    ClimbIn();
+    FillTheCan();
+    ClimbOut();
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, -1.2f}}, {})) << "never reached the bed";
+    ASSERT_GT(player.FramesUntil([this] { return Bed(0).Plant()->Level() == 3; }, Frames(8.0)), 0);
+    Pomvale::BasketDepot& basket = *gardener().basketDepot;
+    ASSERT_GT(player.FramesUntil([&basket] { return basket.Amount() == 30; }, Frames(20.0)), 0);
+    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
+    ASSERT_TRUE(player.WalkTo({scalesAt}, [&basket] { return basket.Amount() < 30; })) << "never reached the scales";
+    ASSERT_GT(player.FramesUntil([this] { return Money() == 60; }, Frames(10.0)), 0);
+    ASSERT_EQ(ShownChapter(), nullptr);
+}
+
+TEST_F(GardenPanel, AResetThroughThePanelLeavesTheGardenAsANewGameShowsItAndTheTutorialStartsAgain) {
+    Start();
+    player.Frames(Frames(1.5));
+    const std::string newGame = GardenShown(engine);
+    Play();
+    PlayTheTutorial();
+    // More of a game: money from the panel, two more seeds, the gardener's next look, a few fruit
+    // picked again, and some water in the can.
+    OpenPanel();
+    PressInPanel("ECSTabButton");
+    PressInPanel("X10");
+    EXPECT_EQ(Money(), 600);
+    PressInPanel("HCTabButton");
+    PressInPanel("ChangeSkin");
+    ClosePanel();
+    IntoTheStore({Vector3{-1.2f, 0.0f, 0.8f}, Vector3{-1.5f, 0.0f, -2.6f}, Vector3{-3.6f, 0.0f, -2.6f}});
+    Buy(InventoryItemType::AppleSeed);
+    Buy(InventoryItemType::LemonSeed);
+    EXPECT_EQ(Beds().size(), 4U);
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, -1.2f}}, {})) << "never reached the tree";
+    Pomvale::BasketDepot& basket = *gardener().basketDepot;
+    ASSERT_GT(player.FramesUntil([&basket] { return basket.Amount() >= 3; }, Frames(15.0)), 0);
+    ASSERT_NE(GardenShown(engine), newGame);
+
+    OpenPanel();
+    PressInPanel("ECSTabButton");
+    PressInPanel("Reset");
+    ClosePanel();
+    player.Frames(Frames(1.5));
+    EXPECT_EQ(GardenShown(engine), newGame);
+    EXPECT_TRUE(root().firstLaunch());
+
+    // Chapter 1 of the tutorial, played to its end with the new game's money.
+    Play();
+    EXPECT_TRUE(Shown("StoreArrow"));
+    IntoTheStore({Vector3{-3.6f, 0.0f, -2.6f}});
+    EXPECT_TRUE(Entry(InventoryItemType::AppleSeed).button->interactable);
+    Buy(InventoryItemType::AppleSeed);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_EQ(Beds(), (std::vector<BedSeen>{{PlantSlotPhase::Inactive, {0, 0, 0}, 0, 10, 0, 0},
+                                            {PlantSlotPhase::Empty, {3, 0, 3}, 0, 10}}));
+    EXPECT_GT(player.FramesUntil([] { return Shown("BedArrow"); }, Frames(1.0)), 0) << "chapter 2 follows";
+    EXPECT_FALSE(Shown("StoreArrow"));
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+TEST_F(GardenPanel, TheMoneyButtonsReachTheStoreAndTwoFingersBuyTwoSeedsInOneFrame) {
+    Start();
+    player.Frames(3);
+    // Two fingers on the main menu's tap area in one frame start one level.
+    const float w = static_cast<float>(Engine::Screen::width());
+    const float h = static_cast<float>(Engine::Screen::height());
+    TwoFingers({w * 0.25f, h * 0.3f}, {w * 0.75f, h * 0.3f});
+    EXPECT_TRUE(HalvernTools::ECSGame::Controller::Get<HalvernTools::ECSGame::WinnableLocationsController>()->isPlaying());
+    EXPECT_EQ(devices.analytics->calls, (std::vector<std::string>{"GameStarted 0"}));
+
+    player.Frames(1);   // the level begins before the walk
+    IntoTheStore({Vector3{-3.6f, 0.0f, -2.6f}});
+    struct Step {
+        const char* button;
+        int money;
+        bool lemon;
+        bool cherry;
+    };
+    const Step steps[] = {{"X10", 100, true, false}, {"X10", 1000, true, true}, {"Div10", 100, true, false}, {"X10", 1000, true, true}};
+    OpenPanel();
+    PressInPanel("ECSTabButton");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.button << " to " << step.money);
+        PressInPanel(step.button);
+        EXPECT_EQ(Money(), step.money);
+        EXPECT_TRUE(Entry(InventoryItemType::AppleSeed).button->interactable);
+        EXPECT_EQ(Entry(InventoryItemType::LemonSeed).button->interactable, step.lemon);
+        EXPECT_EQ(Entry(InventoryItemType::CherrySeed).button->interactable, step.cherry);
+    }
+    ClosePanel();
+
+    TwoFingers(OnScreen(Entry(InventoryItemType::AppleSeed)),
+               OnScreen(Entry(InventoryItemType::LemonSeed)));
+    EXPECT_EQ(Money(), 1000 - 10 - 99);
+    player.Frames(3);
+    ASSERT_EQ(Beds().size(), 3U);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Bed(i).Phase(), PlantSlotPhase::Inactive);
+        EXPECT_EQ(Bed(i).gameObject().GetComponentsInChildren<Pomvale::TreePlant>(true).size(), 1U) << "one tree a bed";
+    }
+    EXPECT_EQ(Bed(2).gameObject().GetComponentsInChildren<Pomvale::TreePlant>(true).size(), 0U);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+TEST_F(GardenPanel, AfterARestartBetweenItsSignAndItsCountAChapterCompletesFromTheSave) {
+    // The app stops in the frame of the sign, after the autosave of that frame: the save holds the
+    // purchase (or the dig) but not the chapter's count.
+    const std::filesystem::path save = engine.dataDir() / "SaveWorld.dat";
+    const auto stopAfterThisFramesSave = [this, &save] {
+        root().remainingToAutoSave = 0.0f;
+        std::vector<char> bytes;
+        player.Frames(1);
+        std::ifstream in(save, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        engine.Relaunch();
+        std::ofstream(save, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        Start();
+        player.Frames(1);
+    };
+    Start();
+    Play();
+    IntoTheStore({Vector3{-3.6f, 0.0f, -2.6f}});
+    bool bought = false;
+    root().Get<Pomvale::SeedStoreController>()->Modified.Add([&bought] { bought = true; });
+    const Engine::Vector2 apple = OnScreen(Entry(InventoryItemType::AppleSeed));
+    hands.Press(apple);
+    player.Frames(1);
+    hands.Lift(apple);
+    stopAfterThisFramesSave();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(Money(), 0) << "the save holds the purchase";
+    EXPECT_GT(player.FramesUntil([] { return Shown("BedArrow"); }, Frames(1.0)), 0) << "chapter 1 never completed";
+
+    Play();
+    bool dug = false;
+    gardener().Digged.Add([&dug] { dug = true; });
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [this] { return !HasControl(); })) << "never dug";
+    ASSERT_GT(player.FramesUntil([&dug] { return dug; }, Frames(3.0)), 0);
+    stopAfterThisFramesSave();
+    EXPECT_EQ(Bed(0).Phase(), PlantSlotPhase::Active) << "the save holds the dig";
+    EXPECT_GT(player.FramesUntil([] { return Shown("WellArrow"); }, Frames(1.0)), 0) << "chapter 2 never completed";
+    EXPECT_TRUE(gardener().canDepot->gameObject().activeInHierarchy());
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
 }  // namespace

@@ -38,13 +38,15 @@ void GardenPlayer::Tap(Vector2 at) {
     Frames(1);
 }
 
-void GardenPlayer::Tap(const Engine::RectTransform& element) {
+void GardenPlayer::Tap(const Engine::RectTransform& element) { Tap(ScreenPointOf(element)); }
+
+Vector2 GardenPlayer::ScreenPointOf(const Engine::RectTransform& element) {
     const Engine::Canvas* canvas = element.GetComponentInParent<Engine::Canvas>();
     const Engine::Camera* camera = canvas != nullptr ? canvas->eventCamera() : nullptr;
     if (camera == nullptr) throw std::runtime_error("no camera shows '" + element.gameObject().name() + "'");
     Vector3 sum;
     for (const Vector3 corner : element.GetWorldCorners()) sum += camera->WorldToScreenPoint(corner);
-    Tap(Vector2{sum.x / 4.0f, sum.y / 4.0f});
+    return {sum.x / 4.0f, sum.y / 4.0f};
 }
 
 Vector2 GardenPlayer::StickBase() {

@@ -50,6 +50,8 @@ public:
     void Tap(Engine::Vector2 at);
     // The middle of a UI element as its canvas shows it on the screen.
     void Tap(const Engine::RectTransform& element);
+    // Where that middle is on the screen.
+    [[nodiscard]] static Engine::Vector2 ScreenPointOf(const Engine::RectTransform& element);
 
     // Holds the joystick pushed all the way in stick's direction (x right, y up); the pointer goes
     // down first when it is not down yet. The push takes effect in the next frame.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -125,7 +126,21 @@ protected:
         return HalvernTools::ECSGame::ECSUtils::GetSingleComponentData<Progress>(false);
     }
     [[nodiscard]] std::filesystem::path SavePath() const { return engine.dataDir() / "SaveWorld.dat"; }
-    [[nodiscard]] std::filesystem::path BrokenPath() const { return engine.dataDir() / "SaveWorld.broken.dat"; }
+    // The first copy kept of a save that did not load.
+    [[nodiscard]] std::filesystem::path BrokenPath() const { return engine.dataDir() / "SaveWorld.broken.1.dat"; }
+    // The names of the files in the data folder that start like a kept copy's, sorted.
+    [[nodiscard]] std::vector<std::string> KeptNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(engine.dataDir())) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("SaveWorld.broken", 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void RemoveKeptCopies() const {
+        for (const std::string& name : KeptNames()) std::filesystem::remove(engine.dataDir() / name);
+    }
     void WriteSave(const std::vector<std::uint8_t>& bytes) const {
         std::ofstream(SavePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                            static_cast<std::streamsize>(bytes.size()));
@@ -158,7 +173,7 @@ TEST_F(SerializationTest, NoSaveStartsANewGameWithoutAWord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(SavePath());
-        std::filesystem::remove(BrokenPath());
+        RemoveKeptCopies();
         if (c.file) WriteSave(*c.file);
         TestSupport::LogCapture log;
         EXPECT_FALSE(Serialization::TryLoadWorld());
@@ -191,7 +206,7 @@ TEST_F(SerializationTest, BrokenSaveIsLoggedFlaggedAndKeptAside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(BrokenPath());
+        RemoveKeptCopies();
         WriteSave(c.file);
         TestSupport::LogCapture log;
         EXPECT_FALSE(Serialization::TryLoadWorld());
@@ -310,6 +325,80 @@ TEST_F(SerializationTest, BrokenSaveGivesANewGameAndIsKeptWhenTheFirstAutosaveRe
     ASSERT_TRUE(replaced.has_value()) << "the new game's save replaced the broken one";
     EXPECT_EQ(FileBytes(BrokenPath()), broken) << "the broken save's bytes are kept";
     EXPECT_THAT(transport->Records(), IsEmpty()) << "no mail outside release builds";
+}
+
+TEST_F(SerializationTest, EveryBrokenSaveIsKeptUnderItsOwnNameAndTheNewestFewStay) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        Names before;                          // kept copies already there, each holding its own name
+        std::vector<const char*> corrupted;    // the moods of the broken saves, loaded in turn
+        Names after;
+    };
+    const Case cases[] = {
+        {"two in a row", {}, {"Gone", "Lost"}, {"SaveWorld.broken.1.dat", "SaveWorld.broken.2.dat"}},
+        {"the same file failing twice", {}, {"Gone", "Gone"}, {"SaveWorld.broken.1.dat"}},
+        {"after the one copy older builds kept", {"SaveWorld.broken.dat"}, {"Gone"},
+         {"SaveWorld.broken.1.dat", "SaveWorld.broken.dat"}},
+        {"after the highest number kept", {"SaveWorld.broken.3.dat"}, {"Gone"}, {"SaveWorld.broken.3.dat", "SaveWorld.broken.4.dat"}},
+        {"names that are no kept copy are left alone", {"SaveWorld.broken.01.dat", "SaveWorld.broken.x.dat"}, {"Gone"},
+         {"SaveWorld.broken.01.dat", "SaveWorld.broken.1.dat", "SaveWorld.broken.x.dat"}},
+        {"seven: the newest five stay", {"SaveWorld.broken.dat"}, {"A", "B", "C", "D", "E", "F", "G"},
+         {"SaveWorld.broken.3.dat", "SaveWorld.broken.4.dat", "SaveWorld.broken.5.dat", "SaveWorld.broken.6.dat",
+          "SaveWorld.broken.7.dat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoveKeptCopies();
+        for (const std::string& name : c.before) std::ofstream(engine.dataDir() / name) << name;
+        TestSupport::LogCapture log;
+        std::vector<std::vector<std::uint8_t>> files;
+        for (const char* mood : c.corrupted) {
+            files.push_back(ProgressSave(mood));
+            WriteSave(files.back());
+            EXPECT_FALSE(Serialization::TryLoadWorld());
+        }
+        EXPECT_EQ(KeptNames(), c.after);
+        for (const std::string& name : c.before) {
+            if (std::filesystem::exists(engine.dataDir() / name)) {
+                EXPECT_EQ(FileBytes(engine.dataDir() / name), std::vector<std::uint8_t>(name.begin(), name.end()))
+                    << name << " was overwritten";
+            }
+        }
+        // The newest copy holds the last broken save, the one before it the one before.
+        const Names numbered = [&c] {
+            Names result = c.after;
+            std::erase_if(result, [&c](const std::string& name) {
+                return std::find(c.before.begin(), c.before.end(), name) != c.before.end();
+            });
+            return result;
+        }();
+        ASSERT_FALSE(numbered.empty());
+        EXPECT_EQ(FileBytes(engine.dataDir() / numbered.back()), files.back());
+        if (numbered.size() >= 2) {
+            EXPECT_EQ(FileBytes(engine.dataDir() / numbered[numbered.size() - 2]), files[files.size() - 2]);
+        }
+        EXPECT_THAT(log.Errors(), Not(Contains(HasSubstr("Serialization:"))));
+    }
+}
+
+TEST_F(SerializationTest, TwoBrokenSavesAtTwoStartsLeaveBothCopies) {
+    const std::vector<std::uint8_t> first = ProgressSave("Gone");
+    const std::vector<std::uint8_t> second = CutShort(ProgressSave("Busy"), 5);
+    TestSupport::LogCapture log;
+    WriteSave(first);
+    EXPECT_TRUE(MakeRoot().firstLaunch());
+    engine.StepFrame();   // the new game's first autosave replaces the broken file
+    engine.Relaunch();
+    FrameworkTest::Reset();
+    WriteSave(second);    // the save breaks again
+    EXPECT_TRUE(MakeRoot().firstLaunch());
+    engine.StepFrame();
+    EXPECT_EQ(KeptNames(), (std::vector<std::string>{"SaveWorld.broken.1.dat", "SaveWorld.broken.2.dat"}));
+    EXPECT_EQ(FileBytes(engine.dataDir() / "SaveWorld.broken.1.dat"), first);
+    EXPECT_EQ(FileBytes(engine.dataDir() / "SaveWorld.broken.2.dat"), second);
+    EXPECT_EQ(Serialization::brokenSavePaths(), (std::vector<std::string>{(engine.dataDir() / "SaveWorld.broken.1.dat").string(),
+                                                                           (engine.dataDir() / "SaveWorld.broken.2.dat").string()}));
 }
 
 TEST_F(SerializationTest, InReleaseBuildsABrokenSaveIsMailedToTheDevelopers) {

@@ -121,6 +121,28 @@ TEST(PomvaleRateUsWindow, ClosingCountsAndStampsTheTime) {
     EXPECT_FALSE(rate.window->hintText->activeSelf());
 }
 
+TEST(PomvaleRateUsWindow, ShowingTheWindowAgainForgetsTheEarlierChoice) {
+    struct Case {
+        const char* name;
+        std::vector<int> chosen;   // before closing
+    };
+    const Case cases[] = {{"five stars", {4}}, {"two stars", {1}}, {"three, then one", {2, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RateUs rate;
+        for (int star : c.chosen) rate.Choose(star);
+        rate.window->closeButton->onClick.Invoke();
+        rate.window->SetShown(true);
+        rate.game.Step();
+        EXPECT_EQ(rate.Lit(), 0);
+        rate.window->rateButton->onClick.Invoke();
+        EXPECT_TRUE(rate.window->hintText->activeSelf()) << "rated with the earlier choice";
+        EXPECT_TRUE(rate.window->shown());
+        EXPECT_TRUE(rate.opener->opened.empty());
+        EXPECT_EQ(Record().showTimes, 1) << "only the close counts";
+    }
+}
+
 TEST(PomvaleRateApp, ASaveWithoutTheRecordGetsOneWithZeros) {
     GameFixture game;
     game.MakeRoot();

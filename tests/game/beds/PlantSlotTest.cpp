@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "ECSGame/ECSUtils.h"
@@ -11,6 +12,9 @@
 #include "game/depots/SimpleDepotsController.h"
 #include "game/plants/PlantData.h"
 #include "game/plants/PlantsController.h"
+#include "game/plants/TreesConfig.h"
+#include "kit/depots/SimpleDepot.h"
+#include "kit/depots/TransferPair.h"
 #include "tests/game/GardenScene.h"
 
 namespace GameTests {
@@ -193,6 +197,116 @@ TEST(PlantSlot, RestoredWaterIsNoFillEvenWithASmallerTemplateCapacity) {
     EXPECT_EQ(garden.Tree(0).Level(), 1);
     EXPECT_EQ(garden.Bed(0).waterDepot->Amount(), 8);
     EXPECT_EQ(garden.Bed(0).waterDepot->Capacity(), 10);
+}
+
+// A new game's garden whose first bed holds an apple seed, dug.
+Garden WithADugBed(GameFixture& game) {
+    game.MakeRoot();
+    Garden garden = MakeGarden();
+    game.Step();
+    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+    game.Step();
+    garden.Bed(0).Activate();
+    return garden;
+}
+
+// The watering can as a plain water depot beside the garden: each transfer from it into a bed
+// flies its units, and the bed's water lands one unit at a time.
+HcUtils::SimpleDepot& MakeCan(int water) {
+    Engine::GameObject& object = Engine::GameObject::Create("Can");
+    object.SetActive(false);
+    auto& can = object.AddComponent<HcUtils::SimpleDepot>();
+    can.type = HcUtils::ResourceType::Water;
+    can._capacity = 30;
+    can._amount = water;
+    object.SetActive(true);
+    return can;
+}
+
+// Pours from the can into the bed until the transfer has ended, every unit landed.
+void Pour(GameFixture& game, HcUtils::SimpleDepot& can, Pomvale::PlantSlot& bed) {
+    const std::shared_ptr<HcUtils::TransferPair> pair = can.Transfer(*bed.waterDepot, HcUtils::ResourceType::Water);
+    ASSERT_NE(pair, nullptr) << "the bed takes no water";
+    for (int frame = 0; frame < 600 && pair->Active(); ++frame) game.Step();
+    ASSERT_FALSE(pair->Active()) << "the transfer never ended";
+}
+
+TEST(PlantSlot, AGrownBedStaysLockedAfterTheTransferThatGrewItAsAfterARestart) {
+    GameFixture game;
+    const Garden garden = WithADugBed(game);
+    Pomvale::PlantSlot& bed = garden.Bed(0);
+    HcUtils::SimpleDepot& can = MakeCan(30);
+
+    Pour(game, can, bed);
+    EXPECT_EQ(garden.Tree(0).Level(), 2);
+    EXPECT_FALSE(bed.waterDepot->Locked()) << "a growing plant's bed stays open";
+    Pour(game, can, bed);
+    EXPECT_EQ(garden.Tree(0).Level(), 3);
+    EXPECT_TRUE(bed.waterDepot->Locked()) << "the transfer's end unlocked the grown bed";
+    EXPECT_EQ(can.Transfer(*bed.waterDepot, HcUtils::ResourceType::Water), nullptr);
+    game.Step(30);
+    EXPECT_TRUE(bed.waterDepot->Locked());
+    const bool lockedInPlay = bed.waterDepot->Locked();
+
+    game.Restart();
+    game.MakeRoot();
+    const Garden reloaded = MakeGarden();
+    game.Step();
+    EXPECT_EQ(reloaded.Bed(0).waterDepot->Locked(), lockedInPlay);
+}
+
+TEST(PlantSlot, ALowerWaterCapacityCutsTheWaterBackWithoutGrowth) {
+    struct Case {
+        const char* name;
+        int held;
+        int capacity;   // the config's bed water capacity lowered to
+        bool restart;   // lowered while the game is closed, else in the running game
+        int cutTo;
+    };
+    const Case cases[] = {
+        {"more than the new capacity", 7, 5, false, 4},
+        {"as much as the new capacity", 5, 5, false, 4},
+        {"less than the new capacity", 3, 5, false, 3},
+        {"a capacity of 1", 3, 1, false, 0},
+        {"saved above the capacity of the next run", 8, 5, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture game;
+        Garden garden = WithADugBed(game);
+        garden.Bed(0).waterDepot->SetAmount(c.held);
+        game.Step();
+        if (c.restart) {
+            game.Restart();
+            game.MakeRoot();
+            garden = MakeGarden();
+        }
+        Pomvale::TreesConfig::instance()->Upgrade_BasePrice = c.capacity;
+        game.Step();
+        Pomvale::PlantSlot& bed = garden.Bed(0);
+        EXPECT_EQ(bed.waterDepot->Capacity(), c.capacity);
+        EXPECT_EQ(bed.waterDepot->Amount(), c.cutTo);
+        EXPECT_EQ(garden.Tree(0).Level(), 1) << "cutting the water back is no fill";
+        EXPECT_EQ(Pomvale::SimpleDepotsController::GetData(bed.Entity()).Amount, c.cutTo);
+        // The bed can still be filled, and that fill grows the plant.
+        bed.waterDepot->Add(HcUtils::ResourceType::Water);
+        if (c.cutTo + 1 < c.capacity) FillWater(bed);
+        EXPECT_EQ(garden.Tree(0).Level(), 2);
+    }
+}
+
+TEST(PlantSlot, AGrownBedKeepsItsWaterFullAtALowerCapacity) {
+    GameFixture game;
+    const Garden garden = WithADugBed(game);
+    Pomvale::PlantSlot& bed = garden.Bed(0);
+    FillWater(bed);
+    FillWater(bed);
+    ASSERT_EQ(bed.waterDepot->Amount(), 10);
+    Pomvale::TreesConfig::instance()->Upgrade_BasePrice = 4;
+    game.Step();
+    EXPECT_EQ(bed.waterDepot->Amount(), 4);
+    EXPECT_TRUE(bed.waterDepot->Locked());
+    EXPECT_EQ(garden.Tree(0).Level(), 3);
 }
 
 TEST(DrynessIndicator, TellsTheAnimatorHowDryTheBedIs) {

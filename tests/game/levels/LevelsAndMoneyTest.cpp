@@ -42,6 +42,34 @@ TEST(PomvaleLevelsController, ALevelNeverEndsByItselfAndItsFlowIsReported) {
     EXPECT_EQ(calls[3], "GameFinished 0 0 0");
 }
 
+TEST(PomvaleLevelsController, OnlyAPlayThatLeavesTheMenuReportsALevelStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> calls;
+        void (*before)(Pomvale::PomvaleLevelsController&);   // then Play() once more
+    };
+    const Case cases[] = {
+        {"from the menu", {"GameStarted 0"}, [](Pomvale::PomvaleLevelsController& levels) { levels.GoToMenu(); }},
+        {"while playing", {}, [](Pomvale::PomvaleLevelsController&) {}},
+        {"after a win", {"GameFinished 1 3 0"}, [](Pomvale::PomvaleLevelsController& levels) { levels.DoWin(); }},
+        {"after a loss", {"GameFinished 0 0 0"}, [](Pomvale::PomvaleLevelsController& levels) { levels.DoLose(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture game;
+        Pomvale::PomvaleRoot& root = game.MakeRoot();
+        root.levels->Play();
+        ASSERT_EQ(root.levels->state(), Level::State::playing);
+        Strings& calls = game.devices.analytics->calls;
+        calls.clear();
+        c.before(*root.levels);
+        root.levels->Play();
+        // A win's star count is drawn at random: 2 is as good as 3.
+        if (!calls.empty() && calls.front() == "GameFinished 1 2 0") calls.front() = "GameFinished 1 3 0";
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
 TEST(PomvaleLevelsController, AWinGivesThreeStarsSevenTimesInTenAndOtherwiseTwo) {
     GameFixture game;
     Pomvale::PomvaleRoot& root = game.MakeRoot();
@@ -64,7 +92,10 @@ TEST(PomvaleMoneyController, AmountChangedCarriesTheRoundedAmountAfterEveryChang
     root.money->AddMoney(0.6, false);   // 11.1
     root.money->PayMoney(2.6);          // 8.5
     root.money->PayMoney(0.1);          // 8.4
-    EXPECT_EQ(announced, (std::vector<int>{10, 11, 8, 8}));
+    root.money->DebugMultiply(10.0);    // 84, the developer panel's x10
+    root.money->DebugMultiply(0.1);     // 8.4
+    root.ResetWorld();                  // a new game's 10
+    EXPECT_EQ(announced, (std::vector<int>{10, 11, 8, 8, 84, 8, 10}));
 }
 
 TEST(PomvaleMoneyController, SettingTheMoneyAddsOrPaysTheDifference) {
