@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/ConfigExportImport.h"
 #include "foundation/ReflectionUtils.h"
+#include "foundation/UtilsSort.h"
 #include "ui/FillParentRect.h"
 
 namespace HalvernTools::DebugTools {
@@ -50,11 +51,13 @@ void ConfigDebugView::UpdateView() {
     TabView* tabs = tabsView.Get();
     if (tabs != nullptr) tabs->Clear();
 
+    // In the toolkit's order for texts people read, as the balance text's records are: "apple"
+    // before "Banana", not the order of the bytes.
     auto& configs = BalanceSettingsBase::instances();
-    std::stable_sort(configs.begin(), configs.end(),
-                     [](const Engine::Handle<BalanceSettingsBase>& a, const Engine::Handle<BalanceSettingsBase>& b) {
-                         return SortText(*a) < SortText(*b);
-                     });
+    Utils::SortBy(configs, [](const Engine::Handle<BalanceSettingsBase>& config) {
+        const BalanceSettingsBase* live = config.Get();
+        return live != nullptr ? SortText(*live) : std::string();
+    });
     const ConfigEditorFromComponent* editorTemplate = tabTemplate.Get();
     const Engine::Button* buttonTemplate = tabButtonTemplate.Get();
     // A snapshot: building an editor must not reorder the list being walked.

@@ -141,10 +141,10 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
 
     // --- Section: log capture and the Logs page ---
     registry.Class<LogsCapturer, Component>("LogsCapturer", "HalvernTools.DebugTools.LogsCapturer")
-        .Field("firstLogsCount", &LogsCapturer::firstLogsCount)
-        .Field("lastLogsCount", &LogsCapturer::lastLogsCount)
-        .Field("firstErrorsCount", &LogsCapturer::firstErrorsCount)
-        .Field("lastErrorsCount", &LogsCapturer::lastErrorsCount);
+        .Property("firstLogsCount", &LogsCapturer::firstLogsCount, &LogsCapturer::SetFirstLogsCount)
+        .Property("lastLogsCount", &LogsCapturer::lastLogsCount, &LogsCapturer::SetLastLogsCount)
+        .Property("firstErrorsCount", &LogsCapturer::firstErrorsCount, &LogsCapturer::SetFirstErrorsCount)
+        .Property("lastErrorsCount", &LogsCapturer::lastErrorsCount, &LogsCapturer::SetLastErrorsCount);
     registry.Class<LogEntryView, Component>("LogEntryView", "HalvernTools.DebugTools.LogEntryView")
         .Field("message", &LogEntryView::message)
         .Field("stacktrace", &LogEntryView::stacktrace)

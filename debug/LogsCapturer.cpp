@@ -56,25 +56,61 @@ void LogsCapturer::Unsubscribe() {
 
 void LogsCapturer::HandleLog(const std::string& message, const std::string& stackTrace, LogType type) {
     std::lock_guard lock(mutex);
-    if (std::find(capturedTypes.begin(), capturedTypes.end(), type) == capturedTypes.end()) return;
+    if (std::find(captured.begin(), captured.end(), type) == captured.end()) return;
     entries.push_back(std::make_shared<const LogEntry>(LogEntry{message, stackTrace, type}));
-    // Retention of the new entry's class: past first + last entries, the oldest entry after the
-    // first ones goes, so the class keeps its head and its most recent tail.
-    const bool error = IsError(type);
-    const int first = std::max(error ? firstErrorsCount : firstLogsCount, 0);
-    const int last = std::max(error ? lastErrorsCount : lastLogsCount, 0);
-    int inClass = 0;
-    for (const LogEntryRef& entry : entries) inClass += IsError(entry->type) == error ? 1 : 0;
-    if (inClass <= first + last) return;
-    int seen = 0;
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (IsError((*it)->type) != error) continue;
-        if (seen++ == first) {
-            entries.erase(it);
-            return;
-        }
-    }
+    TrimLocked(IsError(type));
 }
+
+void LogsCapturer::TrimLocked(bool errorClass) {
+    const int first = std::max(errorClass ? firstErrors : firstLogs, 0);
+    const int last = std::max(errorClass ? lastErrors : lastLogs, 0);
+    int inClass = 0;
+    for (const LogEntryRef& entry : entries) inClass += IsError(entry->type) == errorClass ? 1 : 0;
+    const int surplus = inClass - first - last;
+    if (surplus <= 0) return;
+    // The class keeps its head and its most recent tail: the surplus right after the head goes.
+    int seen = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (IsError(entries[i]->type) == errorClass) {
+            const int index = seen++;
+            if (index >= first && index < first + surplus) continue;
+        }
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        ++kept;
+    }
+    entries.resize(kept);
+}
+
+std::vector<LogType> LogsCapturer::capturedTypes() const {
+    std::lock_guard lock(mutex);
+    return captured;
+}
+
+void LogsCapturer::SetCapturedTypes(std::vector<LogType> types) {
+    std::lock_guard lock(mutex);
+    captured = std::move(types);
+}
+
+int LogsCapturer::Read(const int& count) const {
+    std::lock_guard lock(mutex);
+    return count;
+}
+
+void LogsCapturer::Change(int& count, int value, bool errorClass) {
+    std::lock_guard lock(mutex);
+    count = value;
+    TrimLocked(errorClass);
+}
+
+int LogsCapturer::firstLogsCount() const { return Read(firstLogs); }
+int LogsCapturer::lastLogsCount() const { return Read(lastLogs); }
+int LogsCapturer::firstErrorsCount() const { return Read(firstErrors); }
+int LogsCapturer::lastErrorsCount() const { return Read(lastErrors); }
+void LogsCapturer::SetFirstLogsCount(int count) { Change(firstLogs, count, false); }
+void LogsCapturer::SetLastLogsCount(int count) { Change(lastLogs, count, false); }
+void LogsCapturer::SetFirstErrorsCount(int count) { Change(firstErrors, count, true); }
+void LogsCapturer::SetLastErrorsCount(int count) { Change(lastErrors, count, true); }
 
 std::vector<LogEntryRef> LogsCapturer::capturedLogs() const {
     std::lock_guard lock(mutex);

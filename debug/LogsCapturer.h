@@ -6,9 +6,11 @@
 // Log). A full class keeps its first and its last entries (the first and last counts), so both the
 // start and the end of a run are there. The list goes to the clipboard or by developer mail.
 //
-// Log lines may arrive on any thread (the developer mail completes off the main thread): the list
-// is kept under a lock, and readers get a snapshot. Entries are shared, so a view can tell one
-// entry from another with the same text. Everything else is main thread only.
+// Log lines may arrive on any thread (the developer mail completes off the main thread): the list,
+// the captured kinds and the retention counts are kept under one lock, so they are read and
+// changed only through the calls below, and readers get a snapshot. Lowering a count trims its
+// class to the new counts at once. Entries are shared, so a view can tell one entry from another
+// with the same text. Everything else is main thread only.
 
 #include <memory>
 #include <mutex>
@@ -41,19 +43,28 @@ using LogEntryRef = std::shared_ptr<const LogEntry>;
 
 class LogsCapturer final : public ComponentSingleton<LogsCapturer> {
 public:
-    std::vector<LogType> capturedTypes{LogType::Error, LogType::Exception, LogType::Assert, LogType::Log};
-    // Retention of the two classes; set them on the main thread before other threads log.
-    int firstLogsCount = 20;
-    int lastLogsCount = 40;
-    int firstErrorsCount = 10;
-    int lastErrorsCount = 10;
-
     LogsCapturer() = default;
     ~LogsCapturer() override;
     LogsCapturer(const LogsCapturer&) = delete;
     LogsCapturer& operator=(const LogsCapturer&) = delete;
 
     [[nodiscard]] static bool IsError(LogType type) noexcept { return type == LogType::Error || type == LogType::Exception; }
+
+    // The kinds that are kept: Error, Exception, Assert and Log at first. A change applies from the
+    // next line on.
+    [[nodiscard]] std::vector<LogType> capturedTypes() const;
+    void SetCapturedTypes(std::vector<LogType> types);
+
+    // Retention: a full class keeps its first count of entries and its last count, and drops
+    // those between (a negative count counts as 0). Each setter trims at once.
+    [[nodiscard]] int firstLogsCount() const;
+    [[nodiscard]] int lastLogsCount() const;
+    [[nodiscard]] int firstErrorsCount() const;
+    [[nodiscard]] int lastErrorsCount() const;
+    void SetFirstLogsCount(int count);
+    void SetLastLogsCount(int count);
+    void SetFirstErrorsCount(int count);
+    void SetLastErrorsCount(int count);
 
     // The kept entries in arrival order, as they are now.
     [[nodiscard]] std::vector<LogEntryRef> capturedLogs() const;
@@ -77,9 +88,18 @@ public:
 
 private:
     void Unsubscribe();
+    int Read(const int& count) const;
+    void Change(int& count, int value, bool errorClass);
+    // Drops the entries of one class past its counts; the lock is held.
+    void TrimLocked(bool errorClass);
 
     mutable std::mutex mutex;
     std::vector<LogEntryRef> entries;
+    std::vector<LogType> captured{LogType::Error, LogType::Exception, LogType::Assert, LogType::Log};
+    int firstLogs = 20;
+    int lastLogs = 40;
+    int firstErrors = 10;
+    int lastErrors = 10;
     int subscription = 0;
 };
 

@@ -42,7 +42,9 @@ std::string ConfigJson(const BalanceSettingsBase& config) {
     return Engine::WriteCompact(fields);
 }
 
-// Overwrites the config's fields from one record's JSON; false (logged) when it cannot.
+// Overwrites the config's fields from one record's JSON; false (logged) when it cannot. A key the
+// config does not know (a field renamed or removed since the text was saved) is skipped with a
+// warning, so an older file still applies everything else.
 bool ApplyRecord(BalanceSettingsBase& config, std::string_view json, int recordInd) {
     const std::string context = "ConfigExportImport: record " + std::to_string(recordInd) + " (" +
                                 ClassShortName(config) + ")";
@@ -56,7 +58,11 @@ bool ApplyRecord(BalanceSettingsBase& config, std::string_view json, int recordI
         Engine::Log::Error("%s: %s", context.c_str(), parsed.error.c_str());
         return false;
     }
-    const std::vector<std::string> problems = Engine::FieldsFromJson(*type, &config, parsed.value, {}, context);
+    std::vector<std::string> skipped;
+    const std::vector<std::string> problems = Engine::FieldsFromJson(*type, &config, parsed.value, {}, context, &skipped);
+    for (const std::string& key : skipped) {
+        Engine::Log::Warning("%s: the field '%s' is unknown; skipped", context.c_str(), key.c_str());
+    }
     for (const std::string& problem : problems) Engine::Log::Error("%s", problem.c_str());
     return problems.empty();
 }

@@ -5,9 +5,11 @@
 //     <ClassShortName> ":" LF <the config's serialised fields as one-line compact JSON> LF LF
 // with nothing before, between or after them. It goes to "SaveBalance.dat" in the persistent data
 // folder (written atomically) or to the clipboard, and is read back by position: record i goes to
-// config i, names are never compared. Reading takes CR LF texts and a missing final LF LF, and
-// stops with a log line at the first record it cannot read; configs before it keep their new
-// values. Object references are not part of the text (they stay as they are on import).
+// config i, names are never compared. Reading takes CR LF texts and a missing final LF LF, skips
+// a key that names no field of its config with a warning naming the key, and stops with a log
+// line at the first record it cannot read (broken JSON, a value of the wrong type); configs before
+// it keep their new values, that record's config and those after it keep their old ones. Object
+// references are not part of the text (they stay as they are on import).
 // The scene component carries the developer panel's five buttons. Main thread only.
 
 #include <functional>

@@ -3,10 +3,13 @@
 // Sections: types, modules, names, members, calls. The description dump is in
 // ReflectionUtilsDescription.cpp.
 
-#include <cxxabi.h>
-
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
+#include <system_error>
+
+#include "foundation/detail/UnicodeCategories.h"
+#include "foundation/detail/Utf16Units.h"
 
 namespace HalvernTools::ReflectionUtils {
 namespace {
@@ -43,8 +46,25 @@ std::vector<const TypeInfo*> GetAllGameAssemblyTypes() {
     return types;
 }
 
+namespace {
+// A closed form of a generic type: marked as one, or named with its type arguments
+// ("Ns.IComparer`1[System.Int32]"), as the registry writes the full names of closed forms.
+bool IsClosedGeneric(const TypeInfo& type) {
+    if (type.genericDefinition != nullptr) return true;
+    const std::string& name = type.fullName;
+    const auto tick = name.rfind('`');
+    if (tick == std::string::npos) return false;
+    std::size_t at = tick + 1;
+    while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])) != 0) ++at;
+    return at > tick + 1 && at < name.size() && name[at] == '[';
+}
+}  // namespace
+
+// A generic base, open or closed, is looked for along the given type's base classes, and among
+// their interfaces only by open definition. So a closed generic class matches itself and its
+// subclasses, while a closed generic interface matches no class that implements it.
 bool IsAssignableFromAllowingGenerics(const TypeInfo& base, const TypeInfo& given) {
-    if (!base.isGenericDefinition) return given.Is(base);
+    if (!base.isGenericDefinition && !IsClosedGeneric(base)) return given.Is(base);
     for (const TypeInfo* at = &given; at != nullptr; at = at->base) {
         for (const TypeInfo* implemented : at->interfaces) {
             if (implemented->genericDefinition == &base) return true;
@@ -229,35 +249,40 @@ bool IsStruct(const TypeInfo& type) { return type.kind == Engine::TypeKind::Stru
 std::optional<std::int64_t> TryParseEnum(const std::string& text, const TypeInfo& enumType) {
     if (enumType.kind != Engine::TypeKind::Enum) return std::nullopt;
     if (const Engine::EnumValue* named = enumType.FindEnumValue(text)) return named->value;
-    if (text.empty()) return std::nullopt;
-    std::size_t at = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (at == text.size()) return std::nullopt;
+    // A number counts only when it is one of the enumeration's values.
+    const std::size_t start = !text.empty() && text[0] == '+' ? 1 : 0;
+    if (start == text.size() || (start == 1 && (text[1] == '+' || text[1] == '-'))) return std::nullopt;
     std::int64_t value = 0;
-    for (; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (!std::isdigit(c) || value > (INT64_MAX - 9) / 10) return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return text[0] == '-' ? -value : value;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + start, end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    if (enumType.FindEnumValue(value) == nullptr) return std::nullopt;
+    return value;
 }
 
 std::string ShortNameOf(const std::type_info& type) {
     if (const TypeInfo* info = Registry().Find(type)) return info->shortName;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    std::string name = Engine::TypeNameOf(type);
+    if (name.rfind("System.", 0) == 0) return name.substr(7);
     const auto separator = name.rfind("::");
     return separator == std::string::npos ? name : name.substr(separator + 2);
 }
 
+// Letters and digits are those of Unicode (categories L* and Nd), checked per UTF-16 unit as the
+// toolkit's text helpers do: a character beyond the basic plane is two surrogate units, and a
+// surrogate is no letter. Broken UTF-8 decodes to U+FFFD, which is none either.
 bool CanBeIdentifier(const std::string& text) {
     if (text.empty()) return false;
-    const auto first = static_cast<unsigned char>(text[0]);
-    if (!std::isalpha(first) && first != '_') return false;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (!std::isalnum(c) && c != '_') return false;
+    for (std::size_t at = 0; at < text.size();) {
+        const HalvernTools::detail::DecodedCodePoint decoded = HalvernTools::detail::DecodeUtf8At(text, at);
+        const bool first = at == 0;
+        at += decoded.length;
+        if (decoded.value == U'_') continue;
+        if (decoded.value > 0xFFFF) return false;
+        const auto unit = static_cast<char16_t>(decoded.value);
+        if (HalvernTools::detail::IsUnicodeLetter(unit)) continue;
+        if (!first && HalvernTools::detail::IsUnicodeDecimalDigit(unit)) continue;
+        return false;
     }
     return true;
 }
@@ -301,7 +326,13 @@ const TypeInfo& detail::TypeOf(const Engine::Reflectable& object, const std::str
 }
 
 std::string detail::CastError(const std::string& what, const std::type_info& wanted, const Engine::ValueType& type) {
-    return "Specified cast is not valid: " + what + " is a " + ValueTypeName(type, true) + ", not a " + ShortNameOf(wanted);
+    return "Specified cast is not valid: " + what + " is a " + ValueTypeName(type, true) + ", not a " +
+           Engine::TypeNameOf(wanted);
+}
+
+std::string detail::HeldCastError(const std::string& what, const std::any& value, const std::type_info& wanted) {
+    return "Specified cast is not valid: " + what + " holds a " + Engine::TypeNameOf(value.type()) + ", not a " +
+           Engine::TypeNameOf(wanted);
 }
 
 std::optional<MemberInfo> FindInstanceField(const TypeInfo& type, const std::string& name) {
@@ -444,8 +475,9 @@ std::any GetValue(const MemberInfo& member, const Engine::Reflectable* object) {
 void SetValue(const MemberInfo& member, Engine::Reflectable* object, const std::any& value) {
     if (member.kind == MemberKind::Field && member.field != nullptr) {
         if (member.field->type.store == nullptr || !member.field->type.store(FieldAt(member, object), value)) {
-            throw ToolkitError("Object of type '" + std::string(value.type().name()) + "' cannot be converted to " +
-                               ValueTypeName(member.field->type, true) + " for the field " + Describe(member));
+            throw ToolkitError("Object of type '" + (value.has_value() ? Engine::TypeNameOf(value.type()) : std::string("null")) +
+                               "' cannot be converted to " + ValueTypeName(member.field->type, true) + " for the field " +
+                               Describe(member));
         }
         return;
     }
@@ -506,6 +538,14 @@ bool ParametersAre(const MethodInfo& method, const std::vector<std::type_index>&
     return true;
 }
 
+bool SameParameters(const MethodInfo& a, const MethodInfo& b) {
+    if (a.parameters.size() != b.parameters.size()) return false;
+    for (std::size_t i = 0; i < a.parameters.size(); ++i) {
+        if (a.parameters[i].type.storedType != b.parameters[i].type.storedType) return false;
+    }
+    return true;
+}
+
 std::any Invoke(const MethodInfo& method, Engine::Reflectable* target, std::vector<std::any>& arguments,
                 const std::string& where) {
     if (!method.invoke) throw ToolkitError("The method " + where + " cannot be invoked without its type argument");
@@ -521,11 +561,15 @@ std::any Invoke(const MethodInfo& method, Engine::Reflectable* target, std::vect
 
 std::any CallStaticMethod(const TypeInfo& type, const std::string& name, std::vector<std::any> arguments) {
     for (const TypeInfo* at = &type; at != nullptr; at = at->base) {
+        // The first class up the chain that declares the name decides; two of the name there
+        // (overloads, or a generic one beside a plain one) leave the call undecided.
+        const MethodInfo* found = nullptr;
         for (const MethodInfo& method : at->methods) {
-            if (method.isStatic && method.name == name && !method.hasGenericParameters) {
-                return Invoke(method, nullptr, arguments, at->shortName + "." + name);
-            }
+            if (!method.isStatic || method.name != name) continue;
+            if (found != nullptr) throw ToolkitError("Ambiguous match found for " + at->shortName + "." + name);
+            found = &method;
         }
+        if (found != nullptr) return Invoke(*found, nullptr, arguments, at->shortName + "." + name);
     }
     throw ToolkitError("static method " + name + " not found in " + type.shortName);
 }
@@ -548,25 +592,26 @@ std::any CallStaticGenericMethod(const TypeInfo& type, const std::string& name, 
 
 std::any CallMethod(Engine::Reflectable& object, const std::string& name, std::vector<std::any> arguments) {
     const TypeInfo& type = detail::TypeOf(object, name);
-    const MethodInfo* found = nullptr;
-    const TypeInfo* declaring = nullptr;
+    // Every method of the name the class sees, the most derived first. One with the parameters
+    // of a method nearer the class is hidden by it (an override); any two left are ambiguous,
+    // whether one class declares both or a base and a subclass each declare one.
+    std::vector<const MethodInfo*> seen;
     int depth = 0;
     for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
         for (const MethodInfo& method : at->methods) {
-            if (method.name != name || method.hasGenericParameters) continue;
+            if (method.name != name) continue;
             if (method.isStatic ? !SeenAsStaticMember(method.visibility, depth) : !SeenAsInstanceMember(method.visibility, depth)) {
                 continue;
             }
-            // An override registered on a subclass hides the base's method of the same name.
-            if (found != nullptr && declaring == at) throw ToolkitError("Ambiguous match found for " + type.shortName + "." + name);
-            if (found == nullptr) {
-                found = &method;
-                declaring = at;
-            }
+            const bool hidden = depth > 0 && std::any_of(seen.begin(), seen.end(), [&method](const MethodInfo* nearer) {
+                return nearer->hasGenericParameters == method.hasGenericParameters && SameParameters(*nearer, method);
+            });
+            if (!hidden) seen.push_back(&method);
         }
     }
-    if (found == nullptr) throw ToolkitError("Method " + name + " not found in " + type.shortName);
-    return Invoke(*found, &object, arguments, type.shortName + "." + name);
+    if (seen.empty()) throw ToolkitError("Method " + name + " not found in " + type.shortName);
+    if (seen.size() > 1) throw ToolkitError("Ambiguous match found for " + type.shortName + "." + name);
+    return Invoke(*seen.front(), &object, arguments, type.shortName + "." + name);
 }
 
 void CallMethodExplicitParamTypes(Engine::Reflectable& object, const std::string& name,

@@ -58,7 +58,9 @@ template <class T> void ForEachDerivedType(const std::function<void(const TypeIn
 }
 // An open generic base matches every class derived from any closed form of it (and an open
 // generic interface every implementer of a closed form); a plain class or interface matches
-// itself and its subclasses or implementers; a closed generic interface matches nothing.
+// itself and its subclasses or implementers; a closed generic class (one marked as a closed form,
+// or whose full name carries its type arguments, "Ns.IPool`1[System.Int32]") matches itself and
+// its subclasses; a closed generic interface matches no other type, not even its implementers.
 [[nodiscard]] bool IsAssignableFromAllowingGenerics(const TypeInfo& base, const TypeInfo& given);
 [[nodiscard]] bool CanCreateInstance(const TypeInfo& type);
 // A new object through the constructor that takes the arguments; the registry records only the
@@ -110,11 +112,12 @@ void ForEachGameAssembly(const std::function<void(const Assembly&)>& action);
 [[nodiscard]] bool IsPrimitiveOrDecimal(const Engine::ValueType& type);
 // A user structure: a registered value type that is not an enumeration.
 [[nodiscard]] bool IsStruct(const TypeInfo& type);
-// The value of a name (or a decimal number) of the enumeration.
+// The value of a name of the enumeration, or of a decimal number that is one of its values.
 [[nodiscard]] std::optional<std::int64_t> TryParseEnum(const std::string& text, const TypeInfo& enumType);
-// The registered short name of a C++ class, else its C++ name without namespaces.
+// The registered short name of a C++ class, the system name of a built-in kind without
+// "System." ("Int32"), else the readable C++ name without namespaces.
 [[nodiscard]] std::string ShortNameOf(const std::type_info& type);
-// Not empty; first a letter or "_", then letters, digits or "_".
+// Not empty; first a letter or "_", then letters, digits or "_"; letters and digits of any script.
 [[nodiscard]] bool CanBeIdentifier(const std::string& text);
 
 // --- Members ---
@@ -222,11 +225,11 @@ void CallMethodExplicitParamTypes(Engine::Reflectable& object, const std::string
 namespace detail {
 [[nodiscard]] const TypeInfo& TypeOf(const Engine::Reflectable& object, const std::string& member);
 [[nodiscard]] std::string CastError(const std::string& what, const std::type_info& wanted, const Engine::ValueType& type);
+[[nodiscard]] std::string HeldCastError(const std::string& what, const std::any& value, const std::type_info& wanted);
 template <class T> T FromAny(const std::any& value, const std::string& what) {
     if (!value.has_value()) return T{};
     if (const T* typed = std::any_cast<T>(&value)) return *typed;
-    throw ToolkitError("Specified cast is not valid: " + what + " holds a " + value.type().name() + ", not a " +
-                       typeid(T).name());
+    throw ToolkitError(HeldCastError(what, value, typeid(T)));
 }
 }  // namespace detail
 

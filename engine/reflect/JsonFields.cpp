@@ -251,7 +251,8 @@ json ValueToJson(const ValueType& type, const void* at, const RefWriter& refs, i
 // and runs only when the first found nothing wrong.
 class FieldReader final {
 public:
-    FieldReader(const RefReader& refReader, const std::string& errorContext) : refs(refReader), context(errorContext) {}
+    FieldReader(const RefReader& refReader, const std::string& errorContext, std::vector<std::string>* skippedKeys)
+        : refs(refReader), context(errorContext), skipped(skippedKeys) {}
 
     std::vector<std::string> errors;
 
@@ -267,7 +268,12 @@ public:
         for (const auto& [key, value] : in.items()) {
             const auto found = byName.find(key);
             if (found == byName.end()) {
-                Problem(path, "unknown field '" + key + "' of '" + type.shortName + "'");
+                if (skipped == nullptr) {
+                    Problem(path, "unknown field '" + key + "' of '" + type.shortName + "'");
+                } else if (!write) {
+                    // Noted in the checking pass only, so each key is named once.
+                    skipped->push_back(path.empty() ? key : path + "." + key);
+                }
                 continue;
             }
             const FieldInfo& field = *found->second;
@@ -432,6 +438,7 @@ private:
 
     const RefReader& refs;
     const std::string& context;
+    std::vector<std::string>* skipped;
 };
 
 // Accepts every event; remembers the first parse error.
@@ -472,13 +479,14 @@ json FieldsToJson(const TypeInfo& type, const void* object, const RefWriter& ref
 }
 
 std::vector<std::string> FieldsFromJson(const TypeInfo& type, Reflectable* object, const json& in,
-                                        const RefReader& refs, const std::string& errorContext) {
-    return FieldsFromJson(type, static_cast<void*>(object), in, refs, errorContext);
+                                        const RefReader& refs, const std::string& errorContext,
+                                        std::vector<std::string>* skippedKeys) {
+    return FieldsFromJson(type, static_cast<void*>(object), in, refs, errorContext, skippedKeys);
 }
 
 std::vector<std::string> FieldsFromJson(const TypeInfo& type, void* object, const json& in, const RefReader& refs,
-                                        const std::string& errorContext) {
-    FieldReader reader(refs, errorContext);
+                                        const std::string& errorContext, std::vector<std::string>* skippedKeys) {
+    FieldReader reader(refs, errorContext, skippedKeys);
     reader.Fields(type, object, in, "", false);
     if (reader.errors.empty()) reader.Fields(type, object, in, "", true);
     return std::move(reader.errors);

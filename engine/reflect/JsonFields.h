@@ -54,13 +54,17 @@ using RefReader = std::function<RefReadResult(const nlohmann::ordered_json& valu
 
 // Overwrites only the fields json names. Returns every problem found, each starting with
 // errorContext (may be empty); empty when the fields were applied. Without a RefReader, any
-// reference that is not null is a problem.
+// reference that is not null is a problem. A key that names no serialised field is a problem,
+// unless skippedKeys is given: then it is left out, the other keys are applied, and its path
+// ("speed", "upgrade.level", "upgrades[1].cost") is appended to skippedKeys.
 [[nodiscard]] std::vector<std::string> FieldsFromJson(const TypeInfo& type, Reflectable* object,
                                                       const nlohmann::ordered_json& json, const RefReader& refs,
-                                                      const std::string& errorContext);
+                                                      const std::string& errorContext,
+                                                      std::vector<std::string>* skippedKeys = nullptr);
 [[nodiscard]] std::vector<std::string> FieldsFromJson(const TypeInfo& type, void* object,
                                                       const nlohmann::ordered_json& json, const RefReader& refs,
-                                                      const std::string& errorContext);
+                                                      const std::string& errorContext,
+                                                      std::vector<std::string>* skippedKeys = nullptr);
 
 // One-line compact text; invalid UTF-8 in strings is replaced rather than thrown on.
 [[nodiscard]] std::string WriteCompact(const nlohmann::ordered_json& json);

@@ -1,5 +1,10 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include <cxxabi.h>
+
+#include <cstdint>
+#include <cstdlib>
+
 #include "engine/core/Errors.h"
 
 namespace Engine {
@@ -130,6 +135,26 @@ const TypeInfo* TypeRegistry::FindByName(const std::string& name, bool fullName)
         if ((fullName ? info->fullName : info->shortName) == name) match = info;
     }
     return match;
+}
+
+std::string TypeNameOf(std::type_index type) {
+    static const std::pair<std::type_index, const char*> systemNames[] = {
+        {typeid(void), "System.Void"},        {typeid(bool), "System.Boolean"},
+        {typeid(std::uint8_t), "System.Byte"}, {typeid(std::int8_t), "System.SByte"},
+        {typeid(char16_t), "System.Char"},    {typeid(std::int16_t), "System.Int16"},
+        {typeid(std::uint16_t), "System.UInt16"}, {typeid(std::int32_t), "System.Int32"},
+        {typeid(std::uint32_t), "System.UInt32"}, {typeid(std::int64_t), "System.Int64"},
+        {typeid(std::uint64_t), "System.UInt64"}, {typeid(float), "System.Single"},
+        {typeid(double), "System.Double"},    {typeid(std::string), "System.String"},
+    };
+    if (const TypeInfo* info = TypeRegistry::Current().Find(type)) return info->fullName;
+    for (const auto& [cppType, name] : systemNames) {
+        if (cppType == type) return name;
+    }
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
 }  // namespace Engine

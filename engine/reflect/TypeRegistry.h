@@ -133,6 +133,11 @@ private:
     TypeGroup* currentGroup = nullptr;
 };
 
+// A C++ type named for a message, as the program names it: a type of the current registry by its
+// full name, the built-in value kinds by their system names ("System.Int32", "System.Single",
+// "System.String"), anything else by its readable C++ name, never the compiler's mangled one.
+[[nodiscard]] std::string TypeNameOf(std::type_index type);
+
 namespace detail {
 
 // Converts a std::any argument to the parameter type P (by value); throws EngineError naming both.
@@ -140,8 +145,9 @@ template <class P>
 std::decay_t<P> ArgumentAs(std::any& argument, const std::string& method, std::size_t index) {
     using V = std::decay_t<P>;
     if (V* value = std::any_cast<V>(&argument)) return *value;
-    throw EngineError("Object of type '" + std::string(argument.has_value() ? argument.type().name() : "null") +
-                      "' cannot be converted to the type of parameter " + std::to_string(index) + " of " + method);
+    throw EngineError("Object of type '" + (argument.has_value() ? TypeNameOf(argument.type()) : std::string("null")) +
+                      "' cannot be converted to " + TypeNameOf(typeid(V)) + ", the type of parameter " +
+                      std::to_string(index) + " of " + method);
 }
 
 // Calls fn with the arguments unpacked; the result as an any (empty for void).

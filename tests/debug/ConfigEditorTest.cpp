@@ -336,6 +336,21 @@ TEST(ConfigDebugView, OneSubTabPerConfigSortedByNameAndClass) {
     EXPECT_EQ(ConfigDebugView::instance(), scene.page);
 }
 
+TEST(ConfigDebugView, SubTabsAndTheRegistryFollowTheTextOrderNotTheBytes) {
+    ConfigPageScene scene;
+    for (const char* name : {"cherry", "Banana", "Item2", "Apple", "apple", "Item10", "_tools"}) {
+        scene.MakeConfig<SimpleConfig>(name);
+    }
+    scene.Build();
+    const std::vector<std::string> expected{"_tools", "apple", "Apple", "Banana", "cherry", "Item10", "Item2"};
+    std::vector<std::string> captions;
+    for (const auto& button : scene.tabs->tabButtons) captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
+    EXPECT_EQ(captions, expected);
+    std::vector<std::string> registry;
+    for (const auto& config : HalvernTools::BalanceSettingsBase::instances()) registry.push_back(config->gameObject().name());
+    EXPECT_EQ(registry, expected) << "sorted in place";
+}
+
 TEST(ConfigDebugView, AnImportRefreshesTheShownValuesWithoutRebuildingRows) {
     ConfigPageScene scene;
     auto& kinds = scene.MakeConfig<EveryKindConfig>("Kinds");

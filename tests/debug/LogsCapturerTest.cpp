@@ -1,5 +1,6 @@
 #include "debug/LogsCapturer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -80,6 +81,96 @@ TEST(LogsCapturer, RetentionKeepsTheFirstAndTheLastOfEachClass) {
     EXPECT_EQ(errors[9], "Error:error 9");
     EXPECT_EQ(errors[10], "Error:error 20");
     EXPECT_EQ(errors.back(), "Error:error 29");
+}
+
+TEST(LogsCapturer, LoweringACountAtRunTimeTrimsToTheNewCountsAtOnce) {
+    struct Case {
+        const char* name;
+        void (LogsCapturer::*set)(int);
+        int count;
+        std::vector<std::string> logs;     // the plain logs kept, in order
+        std::vector<std::string> errors;   // the errors kept, in order
+    };
+    const auto lines = [](const char* prefix, int from, int to) {
+        std::vector<std::string> texts;
+        for (int i = from; i < to; ++i) texts.push_back(prefix + std::to_string(i));
+        return texts;
+    };
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {"last plain logs", &LogsCapturer::SetLastLogsCount, 5, join(lines("Log:line ", 0, 20), lines("Log:line ", 95, 100)),
+         join(lines("Error:error ", 0, 10), lines("Error:error ", 20, 30))},
+        {"first plain logs", &LogsCapturer::SetFirstLogsCount, 2, join(lines("Log:line ", 0, 2), lines("Log:line ", 60, 100)),
+         join(lines("Error:error ", 0, 10), lines("Error:error ", 20, 30))},
+        {"first errors", &LogsCapturer::SetFirstErrorsCount, 0, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
+         lines("Error:error ", 20, 30)},
+        {"last errors", &LogsCapturer::SetLastErrorsCount, 1, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
+         join(lines("Error:error ", 0, 10), lines("Error:error ", 29, 30))},
+        {"a negative count is none", &LogsCapturer::SetLastErrorsCount, -3, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
+         lines("Error:error ", 0, 10)},
+        {"raising keeps what is there", &LogsCapturer::SetLastLogsCount, 100, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
+         join(lines("Error:error ", 0, 10), lines("Error:error ", 20, 30))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptureScene scene;
+        for (int i = 0; i < 100; ++i) Engine::Log::Info("line %d", i);
+        for (int i = 0; i < 30; ++i) Engine::Log::Error("error %d", i);
+        (scene.capture.*c.set)(c.count);
+        std::vector<std::string> logs;
+        std::vector<std::string> errors;
+        for (const std::string& text : scene.Texts()) (text.rfind("Error:", 0) == 0 ? errors : logs).push_back(text);
+        EXPECT_EQ(logs, c.logs);
+        EXPECT_EQ(errors, c.errors);
+        // The next line is kept within the new counts too.
+        const std::size_t before = scene.Texts().size();
+        Engine::Log::Info("one more");
+        EXPECT_EQ(scene.Texts().back(), "Log:one more");
+        EXPECT_LE(scene.Texts().size(), before + 1);
+    }
+}
+
+TEST(LogsCapturer, CapturedKindsAndCountsChangeSafelyWhileOtherThreadsLog) {
+    CaptureScene scene;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 3; ++w) {
+        writers.emplace_back([&stop, w] {
+            for (int i = 0; i < 20000 && !stop; ++i) {
+                if (i % 2 == 0) {
+                    Engine::Log::Error("writer %d error %d", w, i);
+                } else {
+                    Engine::Log::Info("writer %d line %d", w, i);
+                }
+            }
+        });
+    }
+    // Lists of different lengths, so that every change reallocates what the writers read.
+    const std::vector<LogType> few{LogType::Error};
+    const std::vector<LogType> many{LogType::Log,    LogType::Assert, LogType::Exception, LogType::Error,
+                                    LogType::Log,    LogType::Assert, LogType::Exception, LogType::Error,
+                                    LogType::Assert, LogType::Log};
+    while (scene.capture.capturedLogs().empty()) std::this_thread::yield();   // the writers are under way
+    std::size_t most = 0;
+    for (int i = 0; i < 2000; ++i) {
+        scene.capture.SetCapturedTypes(i % 2 == 0 ? few : many);
+        scene.capture.SetLastLogsCount(i % 40);
+        scene.capture.SetFirstErrorsCount(i % 10);
+        most = std::max(most, scene.capture.capturedLogs().size());
+        (void)scene.capture.capturedTypes();
+    }
+    stop = true;
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_LE(most, 20u + 40u + 10u + 10u);
+
+    scene.capture.SetCapturedTypes({LogType::Error});
+    scene.capture.ClearLogs();
+    Engine::Log::Info("not kept");
+    Engine::Log::Error("kept");
+    EXPECT_THAT(scene.Texts(), ElementsAre("Error:kept")) << "the last change of the kinds holds";
 }
 
 TEST(LogsCapturer, LinesFromOtherThreadsAreKeptSafely) {

@@ -1,5 +1,6 @@
 #include "foundation/ConfigExportImport.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -200,6 +201,46 @@ TEST(ConfigExportImport, ImportGoesByPositionAndStopsWithALogLineAtTheFirstBadRe
     ConfigExportImport::Import(std::nullopt);
     ConfigExportImport::Import("");
     EXPECT_TRUE(log.Entries().empty()) << "no text is no error";
+}
+
+TEST(ConfigExportImport, UnknownKeysAreSkippedWithAWarningAtStartUpAndOnTheLoadButton) {
+    struct Case {
+        const char* name;
+        std::string file;
+        int a;
+        int b;
+        std::vector<std::string> skipped;   // the keys the warnings name, in order
+    };
+    const Case cases[] = {
+        {"a renamed field in the first record", "ACfg:\n{\"oldX\":3,\"x\":5}\n\nBCfg:\n{\"x\":7}\n\n", 5, 7, {"oldX"}},
+        {"removed fields in the last record", "ACfg:\n{\"x\":5}\n\nBCfg:\n{\"x\":7,\"gone\":true,\"more\":[1]}\n\n", 5, 7,
+         {"gone", "more"}},
+        {"a record of unknown keys only", "ACfg:\n{\"y\":5}\n\nBCfg:\n{\"x\":7}\n\n", 1, 7, {"y"}},
+    };
+    enum class Path { StartUp, LoadButton };
+    for (const Case& c : cases) {
+        for (const Path path : {Path::StartUp, Path::LoadButton}) {
+            SCOPED_TRACE(testing::Message() << c.name << (path == Path::StartUp ? ", at start-up" : ", load button"));
+            EngineFixture engine = MakeEngine();
+            LogCapture log;
+            if (path == Path::StartUp) WriteBalanceFile(c.file);
+            ACfg& a = AddConfig<ACfg>("A");
+            BCfg& b = AddConfig<BCfg>("B");
+            if (path == Path::LoadButton) {
+                WriteBalanceFile(c.file);
+                Engine::GameObject::Create("Buttons").AddComponent<ConfigExportImport>().OnLoadPressed();
+            }
+            EXPECT_EQ(a.x, c.a);
+            EXPECT_EQ(b.x, c.b);
+            EXPECT_TRUE(log.Errors().empty());
+            const std::vector<std::string> warnings = log.Warnings();
+            ASSERT_EQ(warnings.size(), c.skipped.size());
+            for (std::size_t i = 0; i < warnings.size(); ++i) {
+                EXPECT_THAT(warnings[i], testing::HasSubstr("ConfigExportImport"));
+                EXPECT_THAT(warnings[i], testing::HasSubstr("'" + c.skipped[i] + "'"));
+            }
+        }
+    }
 }
 
 TEST(ConfigExportImport, ConfigsCountCountsOverlappingDoubleLineFeeds) {

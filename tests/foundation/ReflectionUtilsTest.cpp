@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +18,9 @@ using Engine::TypeRegistry;
 using HalvernTools::ToolkitError;
 
 // A small program: an engine-like platform module, a toolkit module with a base with an abstract
-// subclass, concrete ones, an open generic base with two closed forms and a closed generic
-// interface, and a game module with a type that shares a short name with a toolkit type.
+// subclass, concrete ones, an open generic base with two closed forms, closed generic interfaces
+// (one registered as an interface, one as a class that another class implements), and a game
+// module with a type that shares a short name with a toolkit type.
 struct PlatformBase : Engine::Reflectable {};
 struct ControllerBase : PlatformBase {
     static inline int made = 0;
@@ -33,8 +37,11 @@ struct Alpha final : AbstractController {
 struct Beta final : ControllerBase {};
 struct ConfigBase : Engine::Reflectable {};   // stands for the open generic definition
 struct ClosedInterface : Engine::Reflectable {};
+struct IPool {
+    virtual ~IPool() = default;
+};
 struct TreesConfig final : ConfigBase {};
-struct WellConfig final : ConfigBase {};
+struct WellConfig final : ConfigBase, IPool {};
 struct Other final : Engine::Reflectable {};
 namespace second {
 struct Beta final : Engine::Reflectable {};
@@ -66,10 +73,18 @@ struct Wallet : Engine::Reflectable {
     void Note(std::string text, int times) { log.push_back(text + std::to_string(times)); }
     void Note2(float value) { log.push_back("float " + std::to_string(value)); }
     static std::string Make(int count) { return std::string(static_cast<std::size_t>(count), 'x'); }
+    static int Pick(int value) { return value; }
+    static int PickText(std::string text) { return static_cast<int>(text.size()); }
+    void Pay(int amount) { coins -= amount; }
     static std::string NameOf(const TypeInfo& type, int suffix) { return type.shortName + std::to_string(suffix); }
 };
 struct RichWallet final : Wallet {
     int gems = 2;
+    static int PickOne(int value) { return value + 1; }
+    void PayIn(std::string currency) { log.push_back(currency); }
+};
+struct GoldWallet final : Wallet {
+    void PayTwice(int amount) { coins -= 2 * amount; }   // registered as an override of Pay
 };
 
 void Register(TypeRegistry& registry) {
@@ -95,7 +110,8 @@ void Register(TypeRegistry& registry) {
         registry.Class<ConfigBase>("BalanceSettings`1", "Tests.BalanceSettings`1").GenericDefinition();
         registry.Class<ClosedInterface>("IClosed`1", "Tests.IClosed`1[System.Int32]");
         registry.Class<TreesConfig, ConfigBase>("TreesConfig", "Tests.TreesConfig").ClosedFrom<ConfigBase>().Implements<ClosedInterface>();
-        registry.Class<WellConfig, ConfigBase>("WellConfig", "Tests.WellConfig").ClosedFrom<ConfigBase>();
+        registry.Interface<IPool>("IPool`1", "Tests.IPool`1[Tests.WellConfig]");
+        registry.Class<WellConfig, ConfigBase>("WellConfig", "Tests.WellConfig").ClosedFrom<ConfigBase>().Implements<IPool>();
         registry.Class<Other>("Other", "Tests.Other");
         registry.Class<Wallet>("Wallet", "Tests.Wallet")
             .Field("coins", &Wallet::coins)
@@ -111,11 +127,18 @@ void Register(TypeRegistry& registry) {
             .Method("Note", &Wallet::Note, {"text", "times"})
             .Method("Note", &Wallet::Note2, {"value"})
             .StaticMethod("Make", &Wallet::Make, {"count"})
+            .StaticMethod("Pick", &Wallet::Pick, {"value"})
+            .StaticMethod("Pick", &Wallet::PickText, {"text"})
+            .Method("Pay", &Wallet::Pay, {"amount"})
             .StaticGenericMethod("NameOf", &Wallet::NameOf, {"suffix"})
             .Tag("coins", std::make_shared<Shown>("money"))
             .Tag("balance", std::make_shared<Shown>("balance"))
             .Tag("rate", std::make_shared<Shown>("rate"));
-        registry.Class<RichWallet, Wallet>("RichWallet", "Tests.RichWallet").Field("gems", &RichWallet::gems);
+        registry.Class<RichWallet, Wallet>("RichWallet", "Tests.RichWallet")
+            .Field("gems", &RichWallet::gems)
+            .StaticMethod("Pick", &RichWallet::PickOne, {"value"})
+            .Method("Pay", &RichWallet::PayIn, {"currency"});
+        registry.Class<GoldWallet, Wallet>("GoldWallet", "Tests.GoldWallet").Method("Pay", &GoldWallet::PayTwice, {"amount"});
     }
     {
         const TypeRegistry::GroupScope game(registry, "Pomvale");
@@ -178,12 +201,20 @@ TEST(ReflectionUtils, AssignabilityWithGenerics) {
         {"open generic base and an unrelated class", open, program.registry.Get<Other>(), false},
         {"plain base and an indirect subclass", program.registry.Get<ControllerBase>(), program.registry.Get<Alpha>(), true},
         {"a class and its base", program.registry.Get<Alpha>(), program.registry.Get<ControllerBase>(), false},
+        {"closed generic interface and its implementer", program.registry.Get<IPool>(), program.registry.Get<WellConfig>(), false},
+        {"closed generic interface and itself", program.registry.Get<IPool>(), program.registry.Get<IPool>(), true},
+        {"closed generic registered as a class, and its implementer", program.registry.Get<ClosedInterface>(),
+         program.registry.Get<TreesConfig>(), false},
+        {"closed form's class and itself", program.registry.Get<TreesConfig>(), program.registry.Get<TreesConfig>(), true},
+        {"closed form's class and another closed form", program.registry.Get<TreesConfig>(), program.registry.Get<WellConfig>(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RU::IsAssignableFromAllowingGenerics(c.base, c.given), c.expected);
     }
     EXPECT_THAT(Names(RU::GetAllDerivedTypes(open)), testing::ElementsAre("TreesConfig", "WellConfig"));
+    EXPECT_THAT(Names(RU::GetAllDerivedTypes(program.registry.Get<IPool>())), testing::IsEmpty());
+    EXPECT_THAT(Names(RU::GetAllDerivedTypes(program.registry.Get<ClosedInterface>())), testing::IsEmpty());
 }
 
 TEST(ReflectionUtils, ModulesAreTheRegistrationGroups) {
@@ -307,6 +338,74 @@ TEST(ReflectionUtils, StaticCallsWalkUpTheChain) {
                  ToolkitError);
 }
 
+TEST(ReflectionUtils, AnAmbiguousMethodNameFails) {
+    Program program;
+    const TypeInfo& wallet = program.registry.Get<Wallet>();
+    const TypeInfo& rich = program.registry.Get<RichWallet>();
+    RichWallet richWallet;
+    GoldWallet gold;
+    Wallet plain;
+    struct Case {
+        const char* name;
+        std::function<std::any()> call;
+        const char* message;   // nullptr: the call succeeds
+    };
+    const Case cases[] = {
+        {"two static overloads, the int one's argument", [&] { return RU::CallStaticMethod(wallet, "Pick", {std::any(3)}); },
+         "Ambiguous match found for Wallet.Pick"},
+        {"two static overloads, the text one's argument",
+         [&] { return RU::CallStaticMethod(wallet, "Pick", {std::any(std::string("ab"))}); }, "Ambiguous match found for Wallet.Pick"},
+        {"a subclass's own static method comes first", [&] { return RU::CallStaticMethod(rich, "Pick", {std::any(3)}); }, nullptr},
+        {"a static generic method found by name needs its type argument",
+         [&] { return RU::CallStaticMethod(wallet, "NameOf", {std::any(1)}); }, "cannot be invoked without its type argument"},
+        {"a method of a base and one of a subclass", [&] { return RU::CallMethod(richWallet, "Pay", {std::any(1)}); },
+         "Ambiguous match found for RichWallet.Pay"},
+        {"the base alone has one", [&] { return RU::CallMethod(plain, "Pay", {std::any(1)}); }, nullptr},
+        {"an override hides the base's method", [&] { return RU::CallMethod(gold, "Pay", {std::any(1)}); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.message == nullptr) {
+            EXPECT_NO_THROW((void)c.call());
+        } else {
+            EXPECT_THAT(ErrorOf(c.call), testing::HasSubstr(c.message));
+        }
+    }
+    EXPECT_EQ(RU::CallStaticMethod<int>(rich, "Pick", {std::any(3)}), 4);
+    EXPECT_EQ(plain.coins, 4);
+    EXPECT_EQ(gold.coins, 3) << "the override ran, not the base's Pay";
+}
+
+TEST(ReflectionUtils, FailuresNameTypesAsTheRegistryNamesThem) {
+    Program program;
+    Wallet wallet;
+    const TypeInfo& type = program.registry.Get<Wallet>();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a property read as another type", [&] { (void)RU::GetProperty<float>(wallet, "balance"); },
+         "Specified cast is not valid: property balance holds a System.Int32, not a System.Single"},
+        {"a static property read as another type", [&] { (void)RU::GetStaticField<std::string>(type, "rate"); },
+         "Specified cast is not valid: static member rate holds a System.Single, not a System.String"},
+        {"a result read as another type", [&] { (void)RU::CallStaticMethod<int>(type, "Make", {std::any(1)}); },
+         "Specified cast is not valid: the result of Make holds a System.String, not a System.Int32"},
+        {"an argument of another type", [&] { (void)RU::CallStaticMethod(type, "Make", {std::any(2.5)}); },
+         "Object of type 'System.Double' cannot be converted to System.Int32, the type of parameter 0 of Wallet.Make"},
+        {"a value of another type for a field",
+         [&] { RU::SetValue(*RU::FindInstanceField(type, "coins"), &wallet, std::any(std::string("x"))); },
+         "Object of type 'System.String' cannot be converted to System.Int32 for the field Wallet.coins"},
+        {"a property set with another type", [&] { RU::SetProperty<float>(wallet, "balance", 1.0f); },
+         "Specified cast is not valid: property balance is a System.Int32, not a System.Single"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ErrorOf(c.call), c.message);
+    }
+}
+
 TEST(ReflectionUtils, StaticMembersFollowTheirVisibility) {
     Program program;
     const TypeInfo& beta = program.registry.Get<Beta>();
@@ -347,7 +446,7 @@ TEST(ReflectionUtils, InstanceMembersByName) {
     };
     const Case failures[] = {
         {"missing field", [&] { (void)RU::GetField<int>(wallet, "gold"); }, "Field gold not found in RichWallet"},
-        {"field of another type", [&] { (void)RU::GetField<float>(wallet, "coins"); }, "Specified cast is not valid: field coins is a System.Int32, not a float"},
+        {"field of another type", [&] { (void)RU::GetField<float>(wallet, "coins"); }, "Specified cast is not valid: field coins is a System.Int32, not a System.Single"},
         {"missing property", [&] { (void)RU::GetProperty(wallet, "debt"); }, "Property debt not found in RichWallet"},
         {"read-only property", [&] { RU::SetProperty<std::any>(wallet, "empty", std::any()); }, "Property empty of RichWallet has no setter"},
         {"unregistered class", [] { struct Loose : Engine::Reflectable {} loose; (void)RU::GetField<int>(loose, "x"); },
@@ -476,14 +575,55 @@ TEST(ReflectionUtils, EnumerationDescriptions) {
     EXPECT_EQ(RU::GetTypeDescription(registry.Get<Mode>()), "public enum T.Mode\nT.Mode members:\nenum value Slow\nenum value Fast\n");
     EXPECT_EQ(RU::GetMembersDescription(registry.Get<Inner>()),
               "T.Holder`1+Inner members:\nenum is nested in generic type, getting its values not implemented\n");
-    EXPECT_EQ(RU::TryParseEnum("Fast", registry.Get<Mode>()), 1);
-    EXPECT_EQ(RU::TryParseEnum("0", registry.Get<Mode>()), 0);
-    EXPECT_EQ(RU::TryParseEnum("Medium", registry.Get<Mode>()), std::nullopt);
+}
+
+TEST(ReflectionUtils, TryParseEnumTakesDefinedNamesAndValuesOnly) {
+    TypeRegistry registry;
+    enum class Mode { Slow, Fast };
+    enum class Sparse : std::int64_t { Low = -2, High = 5, Huge = INT64_MAX };
+    registry.Enum<Mode>("Mode", "T.Mode", {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
+    registry.Enum<Sparse>("Sparse", "T.Sparse", {{"Low", Sparse::Low}, {"High", Sparse::High}, {"Huge", Sparse::Huge}});
+    registry.Class<Other>("Other", "T.Other");
+    registry.Finalize();
+    TypeRegistry::ScopedCurrent scoped(registry);
+    struct Case {
+        const char* text;
+        const TypeInfo& type;
+        std::optional<std::int64_t> expected;
+    };
+    const Case cases[] = {
+        {"Fast", registry.Get<Mode>(), 1},
+        {"0", registry.Get<Mode>(), 0},
+        {"+1", registry.Get<Mode>(), 1},
+        {"2", registry.Get<Mode>(), std::nullopt},
+        {"-1", registry.Get<Mode>(), std::nullopt},
+        {"Medium", registry.Get<Mode>(), std::nullopt},
+        {"", registry.Get<Mode>(), std::nullopt},
+        {"1x", registry.Get<Mode>(), std::nullopt},
+        {"+-1", registry.Get<Mode>(), std::nullopt},
+        {"-2", registry.Get<Sparse>(), -2},
+        {"3", registry.Get<Sparse>(), std::nullopt},
+        {"9223372036854775807", registry.Get<Sparse>(), INT64_MAX},
+        {"99999999999999999999", registry.Get<Sparse>(), std::nullopt},
+        {"0", registry.Get<Other>(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RU::TryParseEnum(c.text, c.type), c.expected);
+    }
 }
 
 TEST(ReflectionUtils, CanBeIdentifier) {
     const std::pair<const char*, bool> cases[] = {
-        {"_a1", true}, {"a", true}, {"1a", false}, {"", false}, {"a-b", false}, {"a b", false}};
+        {"_a1", true},        {"a", true},          {"1a", false},          {"", false},
+        {"a-b", false},       {"a b", false},       {"\xd0\x96\xd1\x83\xd0\xba", true},   // Cyrillic letters
+        {"_\xc3\xa9t\xc3\xa9", true},                // Latin letters with accents
+        {"\xe6\x97\xa5\xe6\x9c\xac", true},          // CJK letters
+        {"x\xd9\xa3", true},                       // an Arabic-Indic digit after a letter
+        {"\xd9\xa3x", false},                      // that digit first
+        {"a\xe2\x82\xac", false},                  // a currency sign is no letter
+        {"a\xff", false},                          // broken UTF-8
+        {"a\xd0", false}};                         // a sequence cut short
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(RU::CanBeIdentifier(text), expected);

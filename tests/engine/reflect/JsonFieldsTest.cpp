@@ -379,6 +379,37 @@ TEST_F(JsonFields, ReadingOverwritesOnlyTheNamedFieldsAndNothingOnAnError) {
     EXPECT_EQ(target.s, "kept");
 }
 
+TEST_F(JsonFields, UnknownKeysCanBeSkippedAndNamed) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> skipped;
+        std::size_t errors;
+        int i32;   // what the known field holds afterwards
+    };
+    const Case cases[] = {
+        {"top level", R"({"old": 1, "i32": 7, "gone": [1]})", {"old", "gone"}, 0, 7},
+        {"inside a struct and a list", R"({"i32": 7, "inner": {"zz": 1}, "inners": [{}, {"y": 2}]})",
+         {"inner.zz", "inners[1].y"}, 0, 7},
+        {"a field not serialised is unknown too", R"({"hidden": 1, "i32": 7})", {"hidden"}, 0, 7},
+        {"a real problem still stops the read", R"({"old": 1, "i32": 7, "s": 5})", {"old"}, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllKinds target;
+        target.i32 = 4;
+        std::vector<std::string> skipped;
+        const std::vector<std::string> errors = FieldsFromJson(Type(), &target, json::parse(c.text), {}, "Balance", &skipped);
+        EXPECT_EQ(skipped, c.skipped);
+        EXPECT_EQ(errors.size(), c.errors);
+        EXPECT_EQ(target.i32, c.i32);
+        EXPECT_EQ(target.hidden, 0);
+    }
+    AllKinds target;
+    EXPECT_THAT(Read(target, R"({"old": 1})"), ElementsAre(HasSubstr("unknown field 'old'")))
+        << "without a list to name them in, unknown keys stay a problem";
+}
+
 TEST_F(JsonFields, EnumsAreWrittenAsNumbersAndReadByNumberOrName) {
     AllKinds target;
     target.mood = Mood::Happy;
