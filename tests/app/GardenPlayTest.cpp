@@ -644,7 +644,7 @@ TEST_F(GardenPlay, AQuitWithFruitAndCoinsInTheAirLosesNothingAndPaysNothingTwice
 // target, walked there with the pointer; the first one from where a new game starts.
 TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
     Start();
-    auto& tutorial = Only<HalvernTools::ECSGame::Tutorial::TutorialManager>(engine);
+    auto& manager = Only<HalvernTools::ECSGame::Tutorial::TutorialManager>(engine);
     const auto& arrows = Only<Pomvale::TutorialView>(engine).arrows;
     auto at = [](const char* name) { return Engine::GameObject::Find(name)->transform().position(); };
     const Vector3 stall = at("SeedStore");
@@ -670,10 +670,10 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
         {"harvest the tree on the bed", bed, {bed + front}},
         {"sell at the scales", scales, {Vector3{-1.2f, 0.0f, 0.8f}, scales + front}},
     };
-    ASSERT_EQ(tutorial.chapters.size(), std::size(chapters));
+    ASSERT_EQ(manager.chapters.size(), std::size(chapters));
     // The points the arrows mark: where each stands before it is first shown.
     std::vector<Vector3> marked;
-    for (const auto& chapter : tutorial.chapters) {
+    for (const auto& chapter : manager.chapters) {
         const auto* game = dynamic_cast<const Pomvale::PomvaleTutorialChapter*>(chapter.Get());
         ASSERT_NE(game, nullptr);
         marked.push_back(arrows.at(static_cast<std::size_t>(game->arrowIndex))->transform().position());
