@@ -594,3 +594,61 @@ TEST(GameScreenshot, InsideTheWellTheGardenerAndHisCanFillingShow) {
 }
 
 }  // namespace
+
+// The loop as a player meets it, kept as a set of pictures in the build folder's screens/ for the
+// next person to look at: the main menu, a drag on the joystick, the gardener walking, the payout
+// at the scales and the gardener inside the well with his can. Each picture is checked to be a
+// drawn frame of the garden, not a blank or one-coloured one.
+TEST(GameScreenshot, TheLoopInPictures) {
+    WindowGame game;
+    ASSERT_TRUE(game.render.engine().runtime().scenes().LoadSceneNow(0));
+    ExpectManyColours(game.render.Shot(4, "1-menu"));
+    game.player.Tap(MiddleOf("PlayButton"));
+    game.player.Frames(5);
+
+    // A drag held on the joystick, then the gardener walking with it.
+    Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
+    const Vector3 start = gardener.transform().position();
+    game.player.Push({0.3f, 1.0f});
+    game.player.Frames(2);
+    ExpectManyColours(game.render.Shot(1, "2-joystick-drag"));
+    for (int i = 0; i < 40; ++i) {
+        game.player.Push({0.3f, 1.0f});
+        game.player.Frames(1);
+    }
+    ExpectManyColours(game.render.Shot(1, "3-walking"));
+    game.player.LetGo();
+    EXPECT_GT((gardener.transform().position() - start).Magnitude(), 0.5f) << "the drag walked nobody";
+
+    // A full basket, as a harvest leaves it, emptied on the scales.
+    game.hands.drawing = false;
+    Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+    gardener.ShowBasket(true);
+    Pomvale::BasketDepot& basket = *gardener.basketDepot;
+    while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
+    ASSERT_TRUE(game.player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt}, [&basket] { return basket.Amount() < 30; }))
+        << "the mouse never walked the gardener to the scales";
+    game.player.Frames(40);
+    game.hands.drawing = true;
+    ExpectManyColours(game.render.Shot(2, "4-payout"));
+
+    // To the well, down the shaft with the can, and a few frames of drawing water.
+    game.hands.drawing = false;
+    ASSERT_GT(game.player.FramesUntil([&basket] { return basket.Amount() == 0; }, 600), 0) << "the basket never emptied";
+    Pomvale::PomvaleRoot::instance()->character->UnlockCan();
+    gardener.ShowCan(true);
+    const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
+    auto inTheWell = [&gardener] { return gardener.activeArea == Pomvale::Area::Well; };
+    (void)game.player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, Vector3{1.5f, 0.0f, -2.5f}, wellAt}, inTheWell, 1200);
+    ASSERT_GT(game.player.FramesUntil(inTheWell, 120), 0) << "the mouse never walked the gardener into the well";
+    ASSERT_GT(game.player.FramesUntil([&gardener, wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; }, 180), 0);
+    for (int i = 0; i < 60; ++i) {
+        game.player.Push({0.0f, -1.0f});
+        game.player.Frames(1);
+    }
+    game.hands.drawing = true;
+    ExpectManyColours(game.render.Shot(1, "5-inside-the-well"));
+    game.player.LetGo();
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}

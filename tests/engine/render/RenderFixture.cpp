@@ -114,7 +114,7 @@ void RenderFixture::Frame(float delta) {
     openWindow->Present();
 }
 
-Picture RenderFixture::Shot(int frames) {
+Picture RenderFixture::Shot(int frames, const std::string& keptAs) {
     for (int i = 1; i < frames; ++i) Frame();
     (void)openWindow->PumpEvents(fixture->runtime());
     fixture->StepFrame();
@@ -126,6 +126,7 @@ Picture RenderFixture::Shot(int frames) {
     if (const char* keep = std::getenv("RENDER_TESTS_SHOTS"); keep != nullptr && *keep != '\0') {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : "shot";
+        if (!keptAs.empty()) name += "." + keptAs;
         for (char& c : name) {
             if (c == '/') c = '_';
         }

@@ -90,8 +90,10 @@ public:
 
     // One frame as the game loop runs it: events, the engine frame, drawing, presenting.
     void Frame(float delta = 1.0f / 60.0f);
-    // Runs frames and returns the last one as its screenshot file reads.
-    [[nodiscard]] Picture Shot(int frames = 2);
+    // Runs frames and returns the last one as its screenshot file reads. With RENDER_TESTS_SHOTS
+    // set, the picture is kept there under the test's name, followed by keptAs when one is given
+    // (a test that keeps a set of pictures names each).
+    [[nodiscard]] Picture Shot(int frames = 2, const std::string& keptAs = {});
 
 private:
     std::unique_ptr<TestSupport::EngineFixture> fixture;
