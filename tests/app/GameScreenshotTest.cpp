@@ -188,6 +188,19 @@ struct WindowGame {
         player.Tap(MiddleOf("PlayButton"));
         return true;
     }
+
+    // The basket unlocked and filled with apples, as a harvest leaves it, and the gardener walked
+    // to the scales until the first fruit leaves it.
+    [[nodiscard]] bool WalkAFullBasketToTheScales() {
+        Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+        Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
+        gardener.ShowBasket(true);
+        Pomvale::BasketDepot& basket = *gardener.basketDepot;
+        while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+        const int full = basket.Amount();
+        const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
+        return player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt}, [&basket, full] { return basket.Amount() < full; });
+    }
 };
 
 TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
@@ -475,15 +488,7 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     WindowGame game;
     ASSERT_TRUE(game.StartPlaying());
     game.hands.drawing = false;
-    // A full basket, as a harvest leaves it.
-    Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
-    Pomvale::PlayerCharacter& gardener = *Pomvale::PlayerCharacter::instance();
-    gardener.ShowBasket(true);
-    Pomvale::BasketDepot& basket = *gardener.basketDepot;
-    while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
-    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
-    ASSERT_TRUE(game.player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt}, [&basket] { return basket.Amount() < 30; }))
-        << "the mouse never walked the gardener to the scales";
+    ASSERT_TRUE(game.WalkAFullBasketToTheScales()) << "the mouse never walked the gardener to the scales";
     auto* income = game.render.engine().runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true).at(0);
     Engine::Label& doubling = *income->x2Text;
     ASSERT_GT(game.player.FramesUntil([&doubling] { return doubling.gameObject().activeInHierarchy(); }, 400), 0)
@@ -622,13 +627,8 @@ TEST(GameScreenshot, TheLoopInPictures) {
 
     // A full basket, as a harvest leaves it, emptied on the scales.
     game.hands.drawing = false;
-    Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
-    gardener.ShowBasket(true);
+    ASSERT_TRUE(game.WalkAFullBasketToTheScales()) << "the mouse never walked the gardener to the scales";
     Pomvale::BasketDepot& basket = *gardener.basketDepot;
-    while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
-    const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
-    ASSERT_TRUE(game.player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt}, [&basket] { return basket.Amount() < 30; }))
-        << "the mouse never walked the gardener to the scales";
     game.player.Frames(40);
     game.hands.drawing = true;
     ExpectManyColours(game.render.Shot(2, "4-payout"));
