@@ -88,27 +88,35 @@ PointPair ClosestSegmentSegment(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2) 
 
 // Closest points of a segment and a box, both in the box's space. The squared distance from a point
 // moving along a segment to a convex box is convex in the segment's parameter, so a ternary search
-// finds its minimum.
+// finds its minimum. Where a stretch of the segment lies at the same least distance (a standing
+// capsule beside a box lower than it), the search is run towards either end of that stretch and
+// its middle taken: an end lies at the box's edge, where the slightest overshoot tilts the way
+// out, and a controller pressed against a low wall would be lifted a little at every move.
 PointPair ClosestSegmentBox(Vector3 start, Vector3 end, Vector3 half) noexcept {
     const auto distanceAt = [&](float t) {
         const Vector3 point = Vector3::LerpUnclamped(start, end, t);
         return (point - ClampToBox(point, half)).sqrMagnitude();
     };
-    float low = 0.0f;
-    float high = 1.0f;
-    if ((end - start).sqrMagnitude() > tinyLength * tinyLength) {
+    const auto search = [&](bool towardsEnd) {
+        float low = 0.0f;
+        float high = 1.0f;
         for (int step = 0; step < segmentSearchSteps; ++step) {
             const float third = (high - low) / 3.0f;
             const float m1 = low + third;
             const float m2 = high - third;
-            if (distanceAt(m1) < distanceAt(m2)) {
+            const float d1 = distanceAt(m1);
+            const float d2 = distanceAt(m2);
+            if (d1 < d2 || (d1 == d2 && !towardsEnd)) {
                 high = m2;
             } else {
                 low = m1;
             }
         }
-    }
-    const Vector3 point = Vector3::LerpUnclamped(start, end, (low + high) * 0.5f);
+        return (low + high) * 0.5f;
+    };
+    float t = 0.5f;
+    if ((end - start).sqrMagnitude() > tinyLength * tinyLength) t = (search(false) + search(true)) * 0.5f;
+    const Vector3 point = Vector3::LerpUnclamped(start, end, t);
     return {point, ClampToBox(point, half)};
 }
 

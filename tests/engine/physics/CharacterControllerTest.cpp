@@ -76,6 +76,8 @@ TEST_F(ControllerScene, SlidesAlongAWallInsteadOfPassingThrough) {
         {"the same in one long move", {1.5f, 1, 0}, {1, 2, 20}, {}, {2, 0, 2}, 1, {-1, 0, 0}, 2.0f},
         {"thin wall behind", {0, 1, -1}, {20, 2, 0.1f}, {}, {1, 0, -3}, 1, {0, 0, 1}, 1.0f},
         {"turned wall", {2, 1, 0}, {1, 2, 20}, {0, 45, 0}, {3, 0, 0}, 1, {-diagonal, 0, diagonal}, 3.0f * diagonal},
+        // Lower than the character, like a hedge: pressing into it for long must not lift him.
+        {"low wall pressed into for long", {1.5f, 0.45f, 0}, {1, 0.9f, 40}, {}, {0.05f, 0, 0.05f}, 200, {-1, 0, 0}, 10.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +89,9 @@ TEST_F(ControllerScene, SlidesAlongAWallInsteadOfPassingThrough) {
         controller->Move(c.motion);
 
         const Vector3 end = character.transform().position();
-        const Vector3 centre = end + Vector3(0, 1, 0);
-        const float gap = (centre - wall.ClosestPoint(centre)).Magnitude();
+        // The lower end of the capsule's core, beside every wall here.
+        const Vector3 core = end + Vector3(0, 0.5f, 0);
+        const float gap = (core - wall.ClosestPoint(core)).Magnitude();
         EXPECT_GE(gap, 0.5f - 1e-3f) << "not into the wall";
         EXPECT_LE(gap, 0.5f + skin + 1e-3f) << "kept at most the skin away";
         const Vector3 along = Vector3::ProjectOnPlane(end, c.wallNormal);
