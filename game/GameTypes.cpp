@@ -217,7 +217,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     registry.Class<Well, Engine::Component>("Well", "Pomvale.Well")
         .Field("entranceTransform", &Well::entranceTransform)
         .Field("middleTransform", &Well::middleTransform)
-        .Field("exitTransform", &Well::exitTransform);
+        .Field("exitTransform", &Well::exitTransform)
+        .Field("bottomTransform", &Well::bottomTransform);
     registry.Class<WaterCanDepot, HcUtils::SimpleDepot>("WaterCanDepot", "Pomvale.WaterCanDepot")
         .Field("waterRenderers", &WaterCanDepot::waterRenderers)
         .Field("dropTarget", &WaterCanDepot::dropTarget);

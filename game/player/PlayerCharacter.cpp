@@ -20,6 +20,7 @@
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerConfig.h"
+#include "game/player/WellMover.h"
 #include "kit/effects/EffectsManager.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/scene/CameraSwitch.h"
@@ -368,6 +369,13 @@ void PlayerCharacter::EnterWell(Well& well) {
         Engine::Log::Error("PlayerCharacter: the well '%s' lacks its middle, entrance or exit point; nobody climbs in",
                            well.gameObject().name().c_str());
         return;
+    }
+    if (well.GetBottom() == nullptr) {
+        Engine::Log::Warning("PlayerCharacter: the well '%s' has no bottom point; only what is in the way ends the climb down",
+                             well.gameObject().name().c_str());
+    }
+    for (const Engine::Handle<CharacterMover>& handle : movers) {
+        if (auto* climber = dynamic_cast<WellMover*>(handle.Get())) climber->well = &well;
     }
     if (CharacterView* shown = view.Get()) shown->SetIsClimbing(true);
     activeArea = Area::None;

@@ -116,6 +116,7 @@ public:
     // running one unless it involves from (see the header comment).
     void TryTransfer(HcUtils::IDepot& from, HcUtils::IDepot& to);
     // The climbing choreographies: into the well (1 s, then "Enter Well" in the log) and out of it.
+    // Climbing in hands the well to the well movers, which keep the climb within its bounds.
     void EnterWell(Well& well);
     void LeaveWell(Well& well);
 

@@ -60,7 +60,7 @@ TEST(GameTypes, SceneClassesAreRegisteredWithTheirFields) {
     };
     const Case cases[] = {
         {"Pomvale.WellDepot", {"sourceTransform", "raiseDelta", "lastAmount"}, "HcUtils.SimpleDepot"},
-        {"Pomvale.Well", {"entranceTransform", "middleTransform", "exitTransform"}, "Engine.Component"},
+        {"Pomvale.Well", {"entranceTransform", "middleTransform", "exitTransform", "bottomTransform"}, "Engine.Component"},
         {"Pomvale.WaterCanDepot", {"waterRenderers", "dropTarget"}, "HcUtils.SimpleDepot"},
         {"Pomvale.BasketDepot", {"originTr", "depotDimensions", "_fruitDiameter", "_countPerRow", "rowsPerLayer"},
          "HcUtils.StackDepot"},

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "support/LogCapture.h"
 #include "game/player/WellMover.h"
 #include "tests/game/player/PlayerScene.h"
 
@@ -104,6 +108,50 @@ TEST(WellMover, ClimbsByTheJoysticksHeightAndDownForAPushDown) {
         EXPECT_EQ(Vector3(climbed.x, 0.0f, climbed.z), Vector3::zero);
         EXPECT_EQ(scene.animator->GetFloat("ClimbSpeed"), c.climbSpeed);
         EXPECT_EQ(scene.animator->TriggerCount("Move"), 0);   // the garden's walk only
+    }
+}
+
+// Faults caught: a climb that rises out through the top of the well and floats on, or sinks
+// through its floor, for as long as the joystick is held. Nothing else is in the way here (the
+// opening's trigger and the water are switched off), so only the bounds stop the climb.
+TEST(WellMover, TheClimbStaysBetweenTheWellsBottomAndItsMiddle) {
+    struct Case {
+        const char* name;
+        float push;        // the joystick's height, pixels of 100
+        bool withBottom;   // the well has its bottom point
+        float endsAt;      // the height after 3 s of climbing; NAN: below the bottom point
+    };
+    const Case cases[] = {
+        {"up stops at the middle", 100.0f, true, 2.0f},
+        {"down stops at the bottom", -100.0f, true, -5.0f},
+        {"down without a bottom point goes on", -100.0f, false, NAN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        PlayerScene scene;
+        WellSetup& well = scene.Well();
+        if (!c.withBottom) well.well->bottomTransform = nullptr;
+        scene.character->EnterWell(*well.well);
+        scene.StepSeconds(1.1f);
+        ASSERT_EQ(scene.character->activeArea, Pomvale::Area::Well);
+        well.opening->SetEnabled(false);
+        well.water->GetComponent<Engine::Collider>()->SetEnabled(false);
+        scene.Press();
+        scene.Drag({0.0f, c.push});
+        scene.StepSeconds(3.0f);
+        if (std::isnan(c.endsAt)) {
+            EXPECT_LT(scene.Position().y, well.bottom.y - 1.0f);
+            EXPECT_TRUE(log.Contains("has no bottom point"));
+        } else {
+            EXPECT_NEAR(scene.Position().y, c.endsAt, 1e-4f);
+            EXPECT_FALSE(log.Contains("has no bottom point"));
+        }
+        // Back the other way at once: a bound holds the climb, it does not trap it.
+        scene.Drag({0.0f, -c.push});
+        const float held = scene.Position().y;
+        scene.Step(6);
+        EXPECT_NEAR(std::abs(scene.Position().y - held), 3.0f * 6.0f * frame, 1e-3f);
     }
 }
 

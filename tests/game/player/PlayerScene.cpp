@@ -170,6 +170,7 @@ WellSetup& PlayerScene::Well() {
     well.well->middleTransform = point("Middle", well.middle);
     well.well->entranceTransform = point("Entrance", well.entrance);
     well.well->exitTransform = point("Exit", well.exit);
+    well.well->bottomTransform = point("Bottom", well.bottom);
     well.well->entranceTransform->SetRotation(Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     object.SetActive(true);
 

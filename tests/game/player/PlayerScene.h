@@ -37,8 +37,9 @@ namespace GameTests {
 constexpr int characterLayer = 2;
 
 // The well as the scene has it: a "Well" trigger round its opening at (0, 1, 5), the climbing
-// points (middle above the opening, entrance inside the well, exit in front of it) and the water
-// at the bottom, a solid box tagged "WellDepot" with the well's depot.
+// points (middle above the opening, entrance inside the well, exit in front of it), the water
+// near the bottom, a solid box tagged "WellDepot" with the well's depot (its top at -4.5), and the
+// bottom point below it.
 struct WellSetup {
     Engine::Handle<Pomvale::Well> well;
     Engine::Handle<Engine::SphereCollider> opening;
@@ -46,6 +47,7 @@ struct WellSetup {
     Engine::Vector3 middle{0.0f, 2.0f, 5.0f};
     Engine::Vector3 entrance{0.0f, -3.0f, 5.0f};
     Engine::Vector3 exit{0.0f, 0.0f, 2.0f};
+    Engine::Vector3 bottom{0.0f, -5.0f, 5.0f};
 };
 
 struct PlayerSetup {
