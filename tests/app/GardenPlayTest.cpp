@@ -86,6 +86,7 @@
 namespace {
 
 namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+using AppTests::EngineHands;
 using AppTests::GardenPlayer;
 using Engine::Vector3;
 using Pomvale::InventoryItemType;
@@ -95,22 +96,6 @@ using TestSupport::EngineFixture;
 // Within two frames of so many seconds.
 constexpr int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 constexpr int slack = 2;
-
-// The pointer as the engine's input queue takes it: the mouse with its primary button.
-class EngineHands final : public AppTests::PlayerHands {
-public:
-    explicit EngineHands(EngineFixture& fixture) : engine(fixture) {}
-    void Press(Engine::Vector2 at) override { engine.MouseDown(at.x, at.y); }
-    void MoveTo(Engine::Vector2 at) override { engine.input().QueueMouseMove(at); }
-    void Lift(Engine::Vector2 at) override { engine.MouseUp(at.x, at.y); }
-    void Frame() override {
-        engine.clock().AdvanceSeconds(AppTests::playFrame);
-        engine.StepFrame(AppTests::playFrame);
-    }
-
-private:
-    EngineFixture& engine;
-};
 
 // The one component of that class in the scene, inactive objects included.
 template <class T>

@@ -10,11 +10,21 @@
 #include "game/player/PlayerCharacter.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/scene/CameraSwitch.h"
+#include "support/EngineFixture.h"
 
 namespace AppTests {
 
 using Engine::Vector2;
 using Engine::Vector3;
+
+void EngineHands::Press(Vector2 at) { engine.MouseDown(at.x, at.y); }
+void EngineHands::MoveTo(Vector2 at) { engine.input().QueueMouseMove(at); }
+void EngineHands::Lift(Vector2 at) { engine.MouseUp(at.x, at.y); }
+
+void EngineHands::Frame() {
+    engine.clock().AdvanceSeconds(playFrame);
+    engine.StepFrame(playFrame);
+}
 
 void GardenPlayer::Frames(int count) {
     for (int i = 0; i < count; ++i) {

@@ -20,6 +20,10 @@ namespace Engine {
 class RectTransform;
 }
 
+namespace TestSupport {
+class EngineFixture;
+}
+
 namespace AppTests {
 
 inline constexpr float playFrame = 1.0f / 60.0f;
@@ -33,6 +37,19 @@ public:
     virtual void Lift(Engine::Vector2 at) = 0;
     // One frame of playFrame seconds, the wall clock moving by as much.
     virtual void Frame() = 0;
+};
+
+// The pointer as a headless engine's input queue takes it: the mouse with its primary button.
+class EngineHands final : public PlayerHands {
+public:
+    explicit EngineHands(TestSupport::EngineFixture& fixture) : engine(fixture) {}
+    void Press(Engine::Vector2 at) override;
+    void MoveTo(Engine::Vector2 at) override;
+    void Lift(Engine::Vector2 at) override;
+    void Frame() override;
+
+private:
+    TestSupport::EngineFixture& engine;
 };
 
 class GardenPlayer {

@@ -1,0 +1,143 @@
+// The gardener's way around the real garden, played by the scripted player through the pointer
+// only, headless, from a new game with the tutorial on: up out of the well with the finger still
+// down, onto a planted bed by its corners, and straight out towards every edge of the garden. Each
+// case starts a game of its own.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ECSGame/tutorial/TutorialSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneService.h"
+#include "engine/ui/RectTransform.h"
+#include "game/PomvaleRoot.h"
+#include "game/beds/PlantSlot.h"
+#include "game/beds/PlantSlotsView.h"
+#include "game/depots/Well.h"
+#include "game/levels/PomvaleMoneyController.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/store/InventoryView.h"
+#include "game/store/SeedStore.h"
+#include "kit/input/JoystickCharacterController.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "tests/app/GameSceneOptions.h"
+#include "tests/app/GardenPlayer.h"
+
+namespace {
+
+using Engine::Vector2;
+using Engine::Vector3;
+using Pomvale::Area;
+
+constexpr int Seconds(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
+
+// Where the gardener stands at the stall's counter, and the first bed's middle.
+const Vector3 storeFront{-3.6f, 0.0f, -2.6f};
+const Vector3 firstBed{0.0f, 0.0f, 0.0f};
+
+// A new game played through the pointer.
+struct Garden {
+    TestSupport::LogCapture log;
+    TestSupport::EngineFixture engine{AppTests::GameSceneOptions()};
+    AppTests::EngineHands hands{engine};
+    AppTests::GardenPlayer player{hands};
+
+    template <class T>
+    T& First() {
+        return *engine.runtime().FindObjectsOfType<T>(true).at(0);
+    }
+    Pomvale::PlayerCharacter& gardener() { return *Pomvale::PlayerCharacter::instance(); }
+    Vector3 At() { return gardener().transform().position(); }
+    bool HasControl() { return First<HcUtils::JoystickCharacterController>().CanControl(); }
+    int WellsEntered() {
+        const std::vector<std::string> infos = log.Infos();
+        return static_cast<int>(std::count(infos.begin(), infos.end(), "Enter Well"));
+    }
+
+    // From the boot scene to the garden, its play button tapped.
+    void StartPlaying() {
+        HalvernTools::ECSGame::Tutorial::TutorialSettings::instance().setEnabled(true);
+        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+        player.Frames(3);
+        player.Tap(dynamic_cast<const Engine::RectTransform&>(Engine::GameObject::Find("PlayButton")->transform()));
+        ASSERT_NE(Pomvale::PomvaleRoot::instance(), nullptr);
+    }
+    // Into the stall, the first apple seed bought: the first bed is planted and a second laid out.
+    void BuyTheFirstSeed() {
+        Pomvale::SeedStore& store = First<Pomvale::SeedStore>();
+        ASSERT_TRUE(player.WalkTo({storeFront}, [&store] { return store.targetPlayer.Get() != nullptr; })) << "never in the stall";
+        Pomvale::InventoryView& panel = *store.inventoryView;
+        ASSERT_GT(player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, Seconds(1.0)), 0);
+        player.Tap(dynamic_cast<const Engine::RectTransform&>(panel.items.at(0)->transform()));
+        ASSERT_EQ(Pomvale::PomvaleRoot::instance()->money->amount(), 0) << "the seed was not bought";
+        ASSERT_EQ(Pomvale::PlantSlotsView::instance()->slots.size(), 2U);
+    }
+    // Walks onto the first bed until digging takes control, and waits for it back.
+    void DigTheFirstBed() {
+        ASSERT_TRUE(player.WalkTo({firstBed}, [this] { return !HasControl(); })) << "never dug";
+        ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, Seconds(3.0)), 0);
+    }
+    // Walks into the well and waits for the climb in to end.
+    void ClimbIn() {
+        const Vector3 well = Engine::GameObject::Find("Well")->transform().position();
+        ASSERT_TRUE(player.WalkTo({well}, [this] { return !HasControl(); })) << "never climbed in";
+        ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, Seconds(2.0)), 0);
+        ASSERT_EQ(gardener().activeArea, Area::Well);
+    }
+};
+
+// Faults caught: out of the well the joystick, still held up, walks him straight back in ("Enter
+// Well" twice); in again, at the entrance he is still inside the well's trigger, so climbing up
+// never takes him out, he rises through the roof without end and left and right do nothing.
+TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
+    Garden game;
+    game.StartPlaying();
+    game.BuyTheFirstSeed();
+    game.DigTheFirstBed();
+    ASSERT_GT(game.player.FramesUntil([&game] { return game.gardener().canDepot->gameObject().activeInHierarchy(); }, 10), 0);
+    game.ClimbIn();
+    AppTests::GardenPlayer& player = game.player;
+    player.Push({0.0f, -1.0f});
+    ASSERT_GT(player.FramesUntil([&game] { return game.gardener().canDepot->IsFull(); }, Seconds(8.0)), 0) << "the can never filled";
+
+    // The finger goes from down to up without lifting and stays there for 4 s.
+    const Pomvale::Well& well = game.First<Pomvale::Well>();
+    const float top = well.GetMiddle()->position().y;
+    const float ground = well.GetExit()->position().y;
+    float highest = game.At().y;
+    float offTheGround = 0.0f;
+    bool out = false;
+    for (int i = 0; i < Seconds(4.0); ++i) {
+        player.Push({0.0f, 1.0f});
+        player.Frames(1);
+        highest = std::max(highest, game.At().y);
+        out = out || game.gardener().activeArea == Area::Garden;
+        if (out) offTheGround = std::max(offTheGround, std::abs(game.At().y - ground));
+    }
+    EXPECT_EQ(game.gardener().activeArea, Area::Garden);
+    EXPECT_LE(highest, top + 1e-4f) << "above the rim, the highest point of the way out";
+    EXPECT_LT(offTheGround, 1e-4f) << "out of the well he stays on the ground";
+    EXPECT_EQ(game.WellsEntered(), 1);
+    EXPECT_TRUE(game.HasControl());
+
+    // Left, then right, with the finger still down: each steers him from the next frame on.
+    for (const Vector2 stick : {Vector2{-1.0f, 0.0f}, Vector2{1.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "stick " << stick.x);
+        const Vector3 before = game.At();
+        player.Push(stick);
+        player.Frames(1);
+        EXPECT_GT((game.At() - before).Magnitude(), 0.01f);
+        EXPECT_GT(Vector2::Dot(AppTests::GardenPlayer::StickTowards(before, game.At()), stick), 0.95f);
+    }
+    player.LetGo();
+    EXPECT_EQ(game.WellsEntered(), 1);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+}  // namespace
