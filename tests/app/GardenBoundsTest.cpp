@@ -140,4 +140,35 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
+// Faults caught: only the mound digs (a round target that his body reaches within 1.25 of the
+// bed's middle, while the bed reaches 1.15 along each axis), so stepping onto the bed by a corner
+// does nothing. He walks straight at a point just inside a corner of the planted bed and stops
+// there; the bed must be dug, with him still off its middle along both axes.
+TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> way;   // from the stall's counter; the last point is the corner's
+    };
+    const Case cases[] = {
+        {"from the front, by its front right corner", {{0.9f, 0.0f, -3.2f}, {0.9f, 0.0f, -0.9f}}},
+        {"from the side, by its back left corner", {{-1.9f, 0.0f, -2.6f}, {-1.9f, 0.0f, 0.9f}, {-0.9f, 0.0f, 0.9f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Garden game;
+        game.StartPlaying();
+        game.BuyTheFirstSeed();
+        Pomvale::PlantSlot& bed = *Pomvale::PlantSlotsView::instance()->slots.at(0);
+        ASSERT_EQ(bed.Phase(), Pomvale::PlantSlotPhase::Inactive);
+        Vector3 touched;
+        EXPECT_TRUE(game.player.WalkTo(c.way, [&] { return !game.HasControl() && (touched = game.At(), true); }))
+            << "stood by the corner and nothing happened";
+        const Vector3 offMiddle = touched - bed.transform().position();
+        EXPECT_GT(std::abs(offMiddle.x), 0.6f);
+        EXPECT_GT(std::abs(offMiddle.z), 0.6f);
+        EXPECT_GT(game.player.FramesUntil([&bed] { return bed.Phase() == Pomvale::PlantSlotPhase::Active; }, Seconds(3.0)), 0);
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
+}
+
 }  // namespace
