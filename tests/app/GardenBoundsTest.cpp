@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -170,5 +172,84 @@ TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
         EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
     }
 }
+
+// The garden's edges as the scene lays them out: the inner faces of the hedges and the fence's line.
+struct Edges {
+    float west = 0.0f, east = 0.0f, south = 0.0f, fence = 0.0f;
+};
+
+// None when the scene lacks one of them.
+std::optional<Edges> TheEdges() {
+    const Engine::GameObject* west = Engine::GameObject::Find("HedgeWest");
+    const Engine::GameObject* east = Engine::GameObject::Find("HedgeEast");
+    const Engine::GameObject* south = Engine::GameObject::Find("HedgeSouth");
+    const Engine::GameObject* fence = Engine::GameObject::Find("Fence");
+    if (west == nullptr || east == nullptr || south == nullptr || fence == nullptr) return std::nullopt;
+    const auto half = [](const Engine::GameObject* hedge) { return hedge->transform().lossyScale() * 0.5f; };
+    return Edges{west->transform().position().x + half(west).x, east->transform().position().x - half(east).x,
+                 south->transform().position().z + half(south).z, fence->transform().position().z};
+}
+
+enum class Edge { West, East, South, Fence };
+
+struct WalkOut {
+    const char* name;
+    bool buySeed;               // the new bed moves the fence back first
+    std::vector<Vector3> way;   // to where the walk starts; none: from where the game starts him
+    Vector2 stick;
+    Edge stopsAt;
+};
+
+void PrintTo(const WalkOut& walk, std::ostream* out) { *out << walk.name; }
+
+// One game a direction, each a test of its own: ten seconds of walking is most of a test's time.
+class GardenBoundsWalkOut : public testing::TestWithParam<WalkOut> {};
+
+// Faults caught: hedges and fence without colliders, so he walks off the ground into the sky to
+// the south and through the fence to the north; a fence collider that stays where the fence stood
+// when the fence moves back for a new bed.
+TEST_P(GardenBoundsWalkOut, TenSecondsStraightOutEndsOnTheGroundInsideTheHedges) {
+    const WalkOut& c = GetParam();
+    Garden game;
+    game.StartPlaying();
+    const float fenceAtStart = Engine::GameObject::Find("Fence")->transform().position().z;
+    if (c.buySeed) game.BuyTheFirstSeed();
+    if (!c.way.empty()) ASSERT_TRUE(game.player.WalkTo(c.way, {}));
+    for (int i = 0; i < Seconds(10.0); ++i) {
+        game.player.Push(c.stick);
+        game.player.Frames(1);
+    }
+    game.player.LetGo();
+
+    const Vector3 at = game.At();
+    const std::optional<Edges> found = TheEdges();
+    ASSERT_TRUE(found.has_value()) << "the scene lacks a hedge or the fence";
+    const Edges& edges = *found;
+    const Engine::Transform& ground = Engine::GameObject::Find("Ground")->transform();
+    const Vector3 groundHalf = ground.lossyScale() * 5.0f;   // a plane is 10 by 10
+    EXPECT_NEAR(at.y, ground.position().y, 1e-4f) << "off the ground's height";
+    EXPECT_LT(std::abs(at.x - ground.position().x), groundHalf.x) << "off the ground";
+    EXPECT_LT(std::abs(at.z - ground.position().z), groundHalf.z) << "off the ground";
+    EXPECT_GT(at.x, edges.west);
+    EXPECT_LT(at.x, edges.east);
+    EXPECT_GT(at.z, edges.south);
+    EXPECT_LT(at.z, edges.fence);
+    // The edge he walked at is what holds him: he stands right at it.
+    const float gap = c.stopsAt == Edge::West    ? at.x - edges.west
+                      : c.stopsAt == Edge::East  ? edges.east - at.x
+                      : c.stopsAt == Edge::South ? at.z - edges.south
+                                                 : edges.fence - at.z;
+    EXPECT_LT(gap, 0.8f) << "stopped short of the edge";
+    if (c.buySeed) EXPECT_GT(at.z, fenceAtStart + 0.5f) << "held where the fence stood";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GardenBounds, GardenBoundsWalkOut,
+    testing::Values(WalkOut{"North", false, {}, {0.0f, 1.0f}, Edge::Fence}, WalkOut{"South", false, {}, {0.0f, -1.0f}, Edge::South},
+                    WalkOut{"East", false, {}, {1.0f, 0.0f}, Edge::East}, WalkOut{"West", false, {}, {-1.0f, 0.0f}, Edge::West},
+                    // Past where the fence stood before the bought seed's new bed moved it back.
+                    WalkOut{"NorthAfterASeed", true, {{-1.7f, 0.0f, -2.6f}}, {0.0f, 1.0f}, Edge::Fence}),
+    [](const testing::TestParamInfo<WalkOut>& info) { return std::string(info.param.name); });
 
 }  // namespace
