@@ -12,85 +12,35 @@
 #include <string>
 #include <vector>
 
-#include "ECSGame/tutorial/TutorialSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneService.h"
-#include "engine/ui/RectTransform.h"
-#include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/Well.h"
-#include "game/levels/PomvaleMoneyController.h"
 #include "game/player/PlayerCharacter.h"
-#include "game/store/InventoryView.h"
-#include "game/store/SeedStore.h"
-#include "kit/input/JoystickCharacterController.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
+#include "tests/app/GardenSteps.h"
 
 namespace {
 
 using Engine::Vector2;
 using Engine::Vector3;
 using Pomvale::Area;
-
-constexpr int Seconds(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
-
-// Where the gardener stands at the stall's counter, and the first bed's middle.
-const Vector3 storeFront{-3.6f, 0.0f, -2.6f};
-const Vector3 firstBed{0.0f, 0.0f, 0.0f};
+using AppTests::FramesOf;
+using Steps = AppTests::GardenSteps;
 
 // A new game played through the pointer.
 struct Garden {
     TestSupport::LogCapture log;
     TestSupport::EngineFixture engine{AppTests::GameSceneOptions()};
-    AppTests::EngineHands hands{engine};
-    AppTests::GardenPlayer player{hands};
+    AppTests::GardenSteps steps{engine};
 
-    template <class T>
-    T& First() {
-        return *engine.runtime().FindObjectsOfType<T>(true).at(0);
-    }
-    Pomvale::PlayerCharacter& gardener() { return *Pomvale::PlayerCharacter::instance(); }
-    Vector3 At() { return gardener().transform().position(); }
-    bool HasControl() { return First<HcUtils::JoystickCharacterController>().CanControl(); }
-    int WellsEntered() {
+    int WellsEntered() const {
         const std::vector<std::string> infos = log.Infos();
         return static_cast<int>(std::count(infos.begin(), infos.end(), "Enter Well"));
-    }
-
-    // From the boot scene to the garden, its play button tapped.
-    void StartPlaying() {
-        HalvernTools::ECSGame::Tutorial::TutorialSettings::instance().setEnabled(true);
-        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
-        player.Frames(3);
-        player.Tap(dynamic_cast<const Engine::RectTransform&>(Engine::GameObject::Find("PlayButton")->transform()));
-        ASSERT_NE(Pomvale::PomvaleRoot::instance(), nullptr);
-    }
-    // Into the stall, the first apple seed bought: the first bed is planted and a second laid out.
-    void BuyTheFirstSeed() {
-        Pomvale::SeedStore& store = First<Pomvale::SeedStore>();
-        ASSERT_TRUE(player.WalkTo({storeFront}, [&store] { return store.targetPlayer.Get() != nullptr; })) << "never in the stall";
-        Pomvale::InventoryView& panel = *store.inventoryView;
-        ASSERT_GT(player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, Seconds(1.0)), 0);
-        player.Tap(dynamic_cast<const Engine::RectTransform&>(panel.items.at(0)->transform()));
-        ASSERT_EQ(Pomvale::PomvaleRoot::instance()->money->amount(), 0) << "the seed was not bought";
-        ASSERT_EQ(Pomvale::PlantSlotsView::instance()->slots.size(), 2U);
-    }
-    // Walks onto the first bed until digging takes control, and waits for it back.
-    void DigTheFirstBed() {
-        ASSERT_TRUE(player.WalkTo({firstBed}, [this] { return !HasControl(); })) << "never dug";
-        ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, Seconds(3.0)), 0);
-    }
-    // Walks into the well and waits for the climb in to end.
-    void ClimbIn() {
-        const Vector3 well = Engine::GameObject::Find("Well")->transform().position();
-        ASSERT_TRUE(player.WalkTo({well}, [this] { return !HasControl(); })) << "never climbed in";
-        ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, Seconds(2.0)), 0);
-        ASSERT_EQ(gardener().activeArea, Area::Well);
     }
 };
 
@@ -99,43 +49,38 @@ struct Garden {
 // never takes him out, he rises through the roof without end and left and right do nothing.
 TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     Garden game;
-    game.StartPlaying();
-    game.BuyTheFirstSeed();
-    game.DigTheFirstBed();
-    ASSERT_GT(game.player.FramesUntil([&game] { return game.gardener().canDepot->gameObject().activeInHierarchy(); }, 10), 0);
-    game.ClimbIn();
-    AppTests::GardenPlayer& player = game.player;
-    player.Push({0.0f, -1.0f});
-    ASSERT_GT(player.FramesUntil([&game] { return game.gardener().canDepot->IsFull(); }, Seconds(8.0)), 0) << "the can never filled";
+    AppTests::GardenSteps& steps = game.steps;
+    ASSERT_TRUE(steps.Play({&Steps::StartPlaying, &Steps::BuyTheFirstSeed, &Steps::DigTheFirstBed, &Steps::ClimbIn, &Steps::FillTheCan}));
+    AppTests::GardenPlayer& player = steps.player;
 
     // The finger goes from down to up without lifting and stays there for 4 s.
-    const Pomvale::Well& well = game.First<Pomvale::Well>();
+    const Pomvale::Well& well = steps.First<Pomvale::Well>();
     const float top = well.GetMiddle()->position().y;
     const float ground = well.GetExit()->position().y;
-    float highest = game.At().y;
+    float highest = steps.At().y;
     float offTheGround = 0.0f;
     bool out = false;
-    for (int i = 0; i < Seconds(4.0); ++i) {
+    for (int i = 0; i < FramesOf(4.0); ++i) {
         player.Push({0.0f, 1.0f});
         player.Frames(1);
-        highest = std::max(highest, game.At().y);
-        out = out || game.gardener().activeArea == Area::Garden;
-        if (out) offTheGround = std::max(offTheGround, std::abs(game.At().y - ground));
+        highest = std::max(highest, steps.At().y);
+        out = out || steps.gardener().activeArea == Area::Garden;
+        if (out) offTheGround = std::max(offTheGround, std::abs(steps.At().y - ground));
     }
-    EXPECT_EQ(game.gardener().activeArea, Area::Garden);
+    EXPECT_EQ(steps.gardener().activeArea, Area::Garden);
     EXPECT_LE(highest, top + 1e-4f) << "above the rim, the highest point of the way out";
     EXPECT_LT(offTheGround, 1e-4f) << "out of the well he stays on the ground";
     EXPECT_EQ(game.WellsEntered(), 1);
-    EXPECT_TRUE(game.HasControl());
+    EXPECT_TRUE(steps.HasControl());
 
     // Left, then right, with the finger still down: each steers him from the next frame on.
     for (const Vector2 stick : {Vector2{-1.0f, 0.0f}, Vector2{1.0f, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << "stick " << stick.x);
-        const Vector3 before = game.At();
+        const Vector3 before = steps.At();
         player.Push(stick);
         player.Frames(1);
-        EXPECT_GT((game.At() - before).Magnitude(), 0.01f);
-        EXPECT_GT(Vector2::Dot(AppTests::GardenPlayer::StickTowards(before, game.At()), stick), 0.95f);
+        EXPECT_GT((steps.At() - before).Magnitude(), 0.01f);
+        EXPECT_GT(Vector2::Dot(AppTests::GardenPlayer::StickTowards(before, steps.At()), stick), 0.95f);
     }
     player.LetGo();
     EXPECT_EQ(game.WellsEntered(), 1);
@@ -158,17 +103,17 @@ TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Garden game;
-        game.StartPlaying();
-        game.BuyTheFirstSeed();
+        AppTests::GardenSteps& steps = game.steps;
+        ASSERT_TRUE(steps.Play({&Steps::StartPlaying, &Steps::BuyTheFirstSeed}));
         Pomvale::PlantSlot& bed = *Pomvale::PlantSlotsView::instance()->slots.at(0);
         ASSERT_EQ(bed.Phase(), Pomvale::PlantSlotPhase::Inactive);
         Vector3 touched;
-        EXPECT_TRUE(game.player.WalkTo(c.way, [&] { return !game.HasControl() && (touched = game.At(), true); }))
+        EXPECT_TRUE(game.steps.player.WalkTo(c.way, [&] { return !steps.HasControl() && (touched = steps.At(), true); }))
             << "stood by the corner and nothing happened";
         const Vector3 offMiddle = touched - bed.transform().position();
         EXPECT_GT(std::abs(offMiddle.x), 0.6f);
         EXPECT_GT(std::abs(offMiddle.z), 0.6f);
-        EXPECT_GT(game.player.FramesUntil([&bed] { return bed.Phase() == Pomvale::PlantSlotPhase::Active; }, Seconds(3.0)), 0);
+        EXPECT_GT(game.steps.player.FramesUntil([&bed] { return bed.Phase() == Pomvale::PlantSlotPhase::Active; }, FramesOf(3.0)), 0);
         EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
     }
 }
@@ -211,17 +156,21 @@ class GardenBoundsWalkOut : public testing::TestWithParam<WalkOut> {};
 TEST_P(GardenBoundsWalkOut, TenSecondsStraightOutEndsOnTheGroundInsideTheHedges) {
     const WalkOut& c = GetParam();
     Garden game;
-    game.StartPlaying();
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
     const float fenceAtStart = Engine::GameObject::Find("Fence")->transform().position().z;
-    if (c.buySeed) game.BuyTheFirstSeed();
-    if (!c.way.empty()) ASSERT_TRUE(game.player.WalkTo(c.way, {}));
-    for (int i = 0; i < Seconds(10.0); ++i) {
-        game.player.Push(c.stick);
-        game.player.Frames(1);
+    if (c.buySeed) {
+        ASSERT_TRUE(game.steps.Play({&Steps::BuyTheFirstSeed}));
     }
-    game.player.LetGo();
+    if (!c.way.empty()) {
+        ASSERT_TRUE(game.steps.player.WalkTo(c.way, {}));
+    }
+    for (int i = 0; i < FramesOf(10.0); ++i) {
+        game.steps.player.Push(c.stick);
+        game.steps.player.Frames(1);
+    }
+    game.steps.player.LetGo();
 
-    const Vector3 at = game.At();
+    const Vector3 at = game.steps.At();
     const std::optional<Edges> found = TheEdges();
     ASSERT_TRUE(found.has_value()) << "the scene lacks a hedge or the fence";
     const Edges& edges = *found;
@@ -240,7 +189,9 @@ TEST_P(GardenBoundsWalkOut, TenSecondsStraightOutEndsOnTheGroundInsideTheHedges)
                       : c.stopsAt == Edge::South ? at.z - edges.south
                                                  : edges.fence - at.z;
     EXPECT_LT(gap, 0.8f) << "stopped short of the edge";
-    if (c.buySeed) EXPECT_GT(at.z, fenceAtStart + 0.5f) << "held where the fence stood";
+    if (c.buySeed) {
+        EXPECT_GT(at.z, fenceAtStart + 0.5f) << "held where the fence stood";
+    }
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
@@ -250,6 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkOut{"East", false, {}, {1.0f, 0.0f}, Edge::East}, WalkOut{"West", false, {}, {-1.0f, 0.0f}, Edge::West},
                     // Past where the fence stood before the bought seed's new bed moved it back.
                     WalkOut{"NorthAfterASeed", true, {{-1.7f, 0.0f, -2.6f}}, {0.0f, 1.0f}, Edge::Fence}),
-    [](const testing::TestParamInfo<WalkOut>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<WalkOut>& walk) { return std::string(walk.param.name); });
 
 }  // namespace

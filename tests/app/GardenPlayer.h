@@ -27,6 +27,8 @@ class EngineFixture;
 namespace AppTests {
 
 inline constexpr float playFrame = 1.0f / 60.0f;
+// The frames of play in so many seconds.
+constexpr int FramesOf(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 
 // Screen points in pixels, origin bottom left.
 class PlayerHands {
