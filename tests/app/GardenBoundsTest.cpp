@@ -44,6 +44,20 @@ struct Garden {
     }
 };
 
+// Whether the point is on one of the ground's planes (the world's objects named Ground...), at
+// their height.
+bool OnTheGround(Vector3 at) {
+    const Engine::GameObject* world = Engine::GameObject::Find("World");
+    if (world == nullptr) return false;
+    for (const Engine::Transform* piece : world->transform().children()) {
+        if (piece->gameObject().name().rfind("Ground", 0) != 0) continue;
+        const Vector3 middle = piece->position();
+        const Vector3 half = piece->lossyScale() * 5.0f;   // a plane is 10 by 10
+        if (std::abs(at.x - middle.x) < half.x && std::abs(at.z - middle.z) < half.z && std::abs(at.y - middle.y) < 1e-4f) return true;
+    }
+    return false;
+}
+
 // Faults caught: out of the well the joystick, still held up, walks him straight back in ("Enter
 // Well" twice); in again, at the entrance he is still inside the well's trigger, so climbing up
 // never takes him out, he rises through the roof without end and left and right do nothing.
@@ -56,20 +70,19 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     // The finger goes from down to up without lifting and stays there for 4 s.
     const Pomvale::Well& well = steps.First<Pomvale::Well>();
     const float top = well.GetMiddle()->position().y;
-    const float ground = well.GetExit()->position().y;
     float highest = steps.At().y;
-    float offTheGround = 0.0f;
+    int offTheGround = 0;
     bool out = false;
     for (int i = 0; i < FramesOf(4.0); ++i) {
         player.Push({0.0f, 1.0f});
         player.Frames(1);
         highest = std::max(highest, steps.At().y);
         out = out || steps.gardener().activeArea == Area::Garden;
-        if (out) offTheGround = std::max(offTheGround, std::abs(steps.At().y - ground));
+        if (out && !OnTheGround(steps.At())) ++offTheGround;
     }
     EXPECT_EQ(steps.gardener().activeArea, Area::Garden);
     EXPECT_LE(highest, top + 1e-4f) << "above the rim, the highest point of the way out";
-    EXPECT_LT(offTheGround, 1e-4f) << "out of the well he stays on the ground";
+    EXPECT_EQ(offTheGround, 0) << "frames out of the well off the ground (in the air over its shaft, or above the grass)";
     EXPECT_EQ(game.WellsEntered(), 1);
     EXPECT_TRUE(steps.HasControl());
 
@@ -174,11 +187,7 @@ TEST_P(GardenBoundsWalkOut, TenSecondsStraightOutEndsOnTheGroundInsideTheHedges)
     const std::optional<Edges> found = TheEdges();
     ASSERT_TRUE(found.has_value()) << "the scene lacks a hedge or the fence";
     const Edges& edges = *found;
-    const Engine::Transform& ground = Engine::GameObject::Find("Ground")->transform();
-    const Vector3 groundHalf = ground.lossyScale() * 5.0f;   // a plane is 10 by 10
-    EXPECT_NEAR(at.y, ground.position().y, 1e-4f) << "off the ground's height";
-    EXPECT_LT(std::abs(at.x - ground.position().x), groundHalf.x) << "off the ground";
-    EXPECT_LT(std::abs(at.z - ground.position().z), groundHalf.z) << "off the ground";
+    EXPECT_TRUE(OnTheGround(at)) << "at (" << at.x << ", " << at.y << ", " << at.z << ")";
     EXPECT_GT(at.x, edges.west);
     EXPECT_LT(at.x, edges.east);
     EXPECT_GT(at.z, edges.south);
