@@ -653,7 +653,8 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
         {"fill the can at the well", well, {well + front}},
         {"water the bed", bed, {bed + front}},
         {"harvest the tree on the bed", bed, {bed + front}},
-        {"sell at the scales", scales, {Vector3{-1.2f, 0.0f, 0.8f}, scales + front}},
+        // Round the crates behind the stall, which keep him out of its shadow.
+        {"sell at the scales", scales, {Vector3{-1.2f, 0.0f, 0.8f}, Vector3{-1.2f, 0.0f, 2.6f}, scales + Vector3{0.0f, 0.0f, -1.6f}}},
     };
     ASSERT_EQ(manager.chapters.size(), std::size(chapters));
     // The points the arrows mark: where each stands before it is first shown.
