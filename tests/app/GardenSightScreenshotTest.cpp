@@ -1,28 +1,26 @@
 // The gardener in sight: the real garden played by the scripted player through the pointer
 // (headless frames, as fast as the engine runs), drawn offscreen through the window path at the
-// places the loop sends him, and checked where the game camera puts him: his body's blue must
-// show there, not scenery in front of him.
+// places the loop sends him, and checked where the game camera puts him: the pixels there must be
+// his own colours, not scenery in front of him.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ECSGame/tutorial/TutorialSettings.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneService.h"
-#include "engine/ui/RectTransform.h"
-#include "game/PomvaleRoot.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
-#include "game/levels/PomvaleMoneyController.h"
+#include "game/plants/IPlant.h"
 #include "game/player/PlayerCharacter.h"
-#include "game/store/InventoryView.h"
-#include "game/store/SeedStore.h"
-#include "kit/input/JoystickCharacterController.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
@@ -30,7 +28,6 @@
 
 namespace {
 
-using Engine::Vector2;
 using Engine::Vector3;
 using RenderTests::Picture;
 using RenderTests::Rgb;
@@ -62,34 +59,60 @@ struct SeenGarden {
         player.LetGo();
     }
 
-    // A screenshot: his body's blue must show around where the game camera puts the low part of
-    // his axis (seen from above, the ray to a point there meets his front higher up, below his
-    // shirt). A third of the points will do: what he carries may stand in front of the rest.
+    // The frame as it is drawn now, without stepping the game.
+    Picture Drawn() {
+        render.window().Render();
+        const std::filesystem::path file = pictures / "now.png";
+        EXPECT_TRUE(render.window().SaveScreenshot(file));
+        render.window().Present();
+        return RenderTests::ReadPng(file);
+    }
+
+    // A screenshot, then the same frame drawn again with his own renderers (his figure and what
+    // he carries) switched off: the pixels that change are where the game camera shows him. At
+    // least a third of the screen box from his feet to his hat must be him; behind the awning
+    // only his hat was, inside a canopy only a few leaves' gaps.
     void ExpectHimSeen(const std::string& where) {
         SCOPED_TRACE(where);
         player.Frames(2);
-        const Picture shot = render.Shot(2);
+        const Picture with = render.Shot(2, where);
+        std::vector<Engine::MeshRenderer*> switched;
+        for (Engine::MeshRenderer* renderer : AppTests::GardenSteps::gardener().gameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+            if (!renderer->enabled()) continue;
+            renderer->SetEnabled(false);
+            switched.push_back(renderer);
+        }
+        const Picture without = Drawn();
+        for (Engine::MeshRenderer* renderer : switched) renderer->SetEnabled(true);
+
         const Engine::Camera* camera = Engine::Camera::main();
         ASSERT_NE(camera, nullptr);
-        const Vector3 right = camera->transform().right();
-        int points = 0;
-        int blue = 0;
-        std::string seen;
-        for (const float height : {0.3f, 0.45f, 0.6f}) {
-            for (const float side : {-0.12f, 0.0f, 0.12f}) {
-                const Vector3 screen = camera->WorldToScreenPoint(At() + Vector3{0.0f, height, 0.0f} + right * side);
-                ASSERT_GT(screen.z, 0.0f);
-                ASSERT_TRUE(screen.x >= 0.0f && screen.x < static_cast<float>(shot.width) && screen.y >= 0.0f &&
-                            screen.y < static_cast<float>(shot.height))
-                    << "off the screen at (" << screen.x << ", " << screen.y << ")";
-                const Rgb pixel = shot.At({screen.x, screen.y});
-                ++points;
-                if (pixel.b > pixel.r + 40 && pixel.b > pixel.g) ++blue;
-                seen += " " + RenderTests::Show(pixel);
+        const Vector3 right = camera->transform().right() * 0.4f;
+        float left = 1e9f, bottom = 1e9f, rightmost = -1e9f, top = -1e9f;
+        for (const Vector3 corner : {At() - right, At() + right, At() + Vector3{0.0f, 1.9f, 0.0f} - right, At() + Vector3{0.0f, 1.9f, 0.0f} + right}) {
+            const Vector3 screen = camera->WorldToScreenPoint(corner);
+            ASSERT_GT(screen.z, 0.0f);
+            left = std::min(left, screen.x);
+            rightmost = std::max(rightmost, screen.x);
+            bottom = std::min(bottom, screen.y);
+            top = std::max(top, screen.y);
+        }
+        ASSERT_TRUE(left >= 0.0f && rightmost < static_cast<float>(with.width) && bottom >= 0.0f && top < static_cast<float>(with.height))
+            << "off the screen";
+        int box = 0;
+        int him = 0;
+        for (float y = bottom; y < top; y += 1.0f) {
+            for (float x = left; x < rightmost; x += 1.0f) {
+                const Rgb a = with.At({x, y});
+                const Rgb b = without.At({x, y});
+                ++box;
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++him;
             }
         }
-        EXPECT_GE(blue * 3, points) << blue << " of " << points << " points show his blue:" << seen;
+        EXPECT_GE(him * 3, box) << him << " of " << box << " pixels of his screen box show him";
     }
+
+    TestSupport::TempDir pictures;
 };
 
 // Faults caught: behind the stall, where a gardener coming from the scales runs into it, only his
@@ -128,7 +151,7 @@ TEST(GardenSight, BesideAGrownTree) {
         Vector3 from;
     } approaches[] = {
         {"onto the tree's bed from the front", tree + Vector3{0.0f, 0.0f, -2.5f}},
-        {"onto the tree's bed from the east", tree + Vector3{2.0f, 0.0f, -0.3f}},
+        {"onto the tree's bed from the east", tree + Vector3{1.5f, 0.0f, 0.8f}},
         {"onto the tree's bed from the west", tree + Vector3{-2.0f, 0.0f, -0.3f}},
     };
     for (const auto& approach : approaches) {
