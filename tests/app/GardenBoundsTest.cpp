@@ -60,7 +60,8 @@ bool OnTheGround(Vector3 at) {
 
 // Faults caught: out of the well the joystick, still held up, walks him straight back in ("Enter
 // Well" twice); in again, at the entrance he is still inside the well's trigger, so climbing up
-// never takes him out, he rises through the roof without end and left and right do nothing.
+// never takes him out, he rises through the roof without end and left and right do nothing. Once
+// he has walked off the well's trigger, walking at the well takes him in again.
 TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     Garden game;
     AppTests::GardenSteps& steps = game.steps;
@@ -97,6 +98,13 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     }
     player.LetGo();
     EXPECT_EQ(game.WellsEntered(), 1);
+
+    // Off the well's trigger and back at the well: in he goes again.
+    const Vector3 front = well.GetExit()->position() + Vector3{0.0f, 0.0f, -1.5f};
+    ASSERT_TRUE(player.WalkTo({front}, {}));
+    EXPECT_EQ(game.WellsEntered(), 1);
+    EXPECT_TRUE(player.WalkTo({well.transform().position()}, [&steps] { return !steps.HasControl(); })) << "never climbed in again";
+    EXPECT_GT(player.FramesUntil([&game] { return game.WellsEntered() == 2; }, FramesOf(2.0)), 0);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
