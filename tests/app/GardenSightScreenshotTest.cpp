@@ -75,7 +75,9 @@ struct SeenGarden {
     void ExpectHimSeen(const std::string& where) {
         SCOPED_TRACE(where);
         player.Frames(2);
-        const Picture with = render.Shot(2, where);
+        std::string keptAs = where;
+        std::replace_if(keptAs.begin(), keptAs.end(), [](char c) { return c == ' ' || c == '\''; }, '-');
+        const Picture with = render.Shot(2, keptAs);
         std::vector<Engine::MeshRenderer*> switched;
         for (Engine::MeshRenderer* renderer : AppTests::GardenSteps::gardener().gameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
             if (!renderer->enabled()) continue;
