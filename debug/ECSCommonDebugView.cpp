@@ -38,7 +38,13 @@ void ECSCommonDebugView::OnDiv10Pressed() { MultiplyMoney(0.1); }
 void ECSCommonDebugView::OnNextLocationPressed() {
     ECSGame::GameRoot<void>* root = ECSGame::GameRoot<void>::instance();
     auto* locations = root == nullptr ? nullptr : root->Get<ECSGame::Locations::LocationsController>();
-    if (locations != nullptr) locations->DebugChangeLocation(locations->currLocationInd() + 1);
+    if (locations == nullptr) return;
+    // The screen steps through the authored locations only: after the last one comes the first
+    // again, and with none there is nowhere to go.
+    const int count = locations->locationsCount();
+    if (count <= 0) return;
+    const int next = locations->currLocationInd() + 1;
+    locations->DebugChangeLocation(next >= 0 && next < count ? next : 0);
 }
 
 void ECSCommonDebugView::SetSpeed(float speed) {

@@ -39,6 +39,8 @@ public:
     void OnEmailSavePressed();
     void OnX10Pressed();
     void OnDiv10Pressed();
+    // The next authored location; after the last one the first (an index that looped past the
+    // authored locations also goes back to the first).
     void OnNextLocationPressed();
     void OnXDot25TimePressed() { SetSpeed(0.25f); }
     void OnXDot50TimePressed() { SetSpeed(0.5f); }

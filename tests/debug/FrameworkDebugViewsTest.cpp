@@ -39,7 +39,8 @@ class PanelMoney final : public ECS::Player::Money::PlayerMoneyController {};
 
 class PanelLocations final : public ECS::Locations::LocationsController {
 public:
-    [[nodiscard]] int locationsCount() const override { return 3; }
+    static inline int count = 3;
+    [[nodiscard]] int locationsCount() const override { return count; }
     [[nodiscard]] bool canChangePrivate() const override { return true; }
 };
 
@@ -359,6 +360,35 @@ TEST(ECSCommonDebugView, FixedSectionsAndTheSameControlsOnOneScreen) {
     EXPECT_FLOAT_EQ(ECS::DebugSettings::instance().timeSpeed(), 2.0f);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 2.0f * scene.root->timeSpeed());
     view.OnX1TimePressed();
+}
+
+TEST(ECSCommonDebugView, NextLocationStaysWithinTheAuthoredLocations) {
+    struct Case {
+        const char* name;
+        int count;
+        int from;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the first to the second", 3, 0, 1},
+        {"the one before the last to the last", 3, 1, 2},
+        {"the last back to the first", 3, 2, 0},
+        {"a single location stays", 1, 0, 0},
+        {"no location shown to the first", 3, -1, 0},
+        {"an index past the authored ones to the first", 3, 7, 0},
+        {"no locations: nothing changes", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelLocations::count = c.count;
+        FrameworkScene scene;
+        scene.locations().DebugChangeLocation(c.from);
+        Engine::GameObject& object = TestSupport::MakeRect("Common", scene.canvas.rectTransform()).gameObject();
+        auto& view = object.AddComponent<ECSCommonDebugView>();
+        view.OnNextLocationPressed();
+        EXPECT_EQ(scene.locations().currLocationInd(), c.expected);
+    }
+    PanelLocations::count = 3;
 }
 
 }  // namespace
