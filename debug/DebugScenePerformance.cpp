@@ -79,6 +79,11 @@ void DebugSwitchList<T>::Refresh() {
         dropdown->SetValueWithoutNotify(remembered >= 0 && remembered < static_cast<int>(items.size()) ? remembered : 0);
         dropdown->RefreshShownValue();
     }
+    // The switch shows the selected item as it is now, whoever changed it last.
+    if (Engine::Toggle* toggle = selectedOn.Get()) {
+        const T* selected = Selected();
+        toggle->SetIsOnWithoutNotify(selected != nullptr && IsOn(*selected));
+    }
     changingControls = wasChanging;
     if (Engine::Label* label = status.Get()) {
         label->text = std::to_string(items.size()) + " " + Noun() + ", " + std::to_string(on) + " enabled";

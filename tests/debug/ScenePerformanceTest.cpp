@@ -68,6 +68,36 @@ TEST(DebugCanvasPerformance, SwitchesTheChosenRootCanvasOffAndOn) {
     EXPECT_EQ(canvases.status->text, "3 canvases, 3 enabled");
 }
 
+TEST(DebugCanvasPerformance, TheSwitchShowsTheSelectedCanvasAfterEveryAction) {
+    TestSupport::EngineFixture engine{DebugTests::Options()};
+    Engine::Canvas& hud = TestSupport::MakeCanvas("Hud");
+    TestSupport::MakeCanvas("Popup").gameObject().SetActive(false);
+    Engine::Canvas& panel = TestSupport::MakeCanvas("Panel");
+    Engine::GameObject& page = TestSupport::MakeRect("Page", panel.transform()).gameObject();
+    auto& canvases = MakeSwitch<DebugCanvasPerformance>(panel);
+    canvases.transform().SetParent(&page.transform());
+    const auto shown = [&canvases] { return canvases.selectedOn->isOn(); };
+
+    std::vector<bool> journal{shown()};   // the page as first shown: Hud selected, and it is on
+    canvases.selector->SetValue(1);
+    journal.push_back(shown());           // Popup, off
+    canvases.selector->SetValue(0);
+    journal.push_back(shown());           // Hud again
+    canvases.selectedOn->SetIsOn(false);
+    journal.push_back(shown());           // Hud switched off here
+    hud.gameObject().SetActive(true);     // and back on elsewhere while the page is hidden
+    hud.SetEnabled(true);
+    page.SetActive(false);
+    page.SetActive(true);
+    journal.push_back(shown());
+    hud.SetEnabled(false);                // off elsewhere, then the page is shown again
+    page.SetActive(false);
+    page.SetActive(true);
+    journal.push_back(shown());
+    EXPECT_EQ(journal, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_THAT(Options(*canvases.selector), ElementsAre("Hud off", "Popup off", "Panel on"));
+}
+
 TEST(DebugCamerasPerformance, ListsEveryCameraAndSwitchesOne) {
     TestSupport::EngineFixture engine{DebugTests::Options()};
     Engine::Camera& main = Engine::GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
