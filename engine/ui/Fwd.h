@@ -21,6 +21,7 @@ class Image;
 class InputField;
 class Label;
 class LayoutElement;
+class ContentSizeFitter;
 class LayoutGroup;
 class PointerEventData;
 class RectMask;

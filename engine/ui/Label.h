@@ -2,6 +2,10 @@
 
 // A rich-text label: text in a font, size and colour, aligned in its rectangle. With richText,
 // tags such as <b>, <color=#ff0000> and their closing forms style the text and are not shown.
+// With bestFit, a text that does not fit its rectangle at fontSize (a word broken over two lines,
+// a line wider than it or lines below its bottom) is drawn at the largest whole size from fontSize
+// down to bestFitMinSize at which it fits, sizes set by tags shrinking with it; when none fits it
+// is drawn at bestFitMinSize. The renderer measures the text, so headless nothing changes.
 
 #include <string>
 
@@ -19,6 +23,8 @@ public:
     float fontSize = 36.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
+    bool bestFit = false;
+    float bestFitMinSize = 10.0f;
 
     [[nodiscard]] float alpha() const noexcept { return color.a; }
     void SetAlpha(float value) noexcept { color.a = value; }

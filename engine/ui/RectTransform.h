@@ -30,6 +30,7 @@ class Canvas;
 class CanvasGroup;
 class Graphic;
 class LayoutElement;
+class ContentSizeFitter;
 class LayoutGroup;
 class RectMask;
 
@@ -45,6 +46,7 @@ struct RectAttachments {
     RectMask* mask = nullptr;
     LayoutGroup* layoutGroup = nullptr;
     LayoutElement* layoutElement = nullptr;
+    ContentSizeFitter* sizeFitter = nullptr;
 };
 class UiPass;
 }  // namespace detail

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Outline.h"
@@ -99,6 +100,10 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     registry.Enum<InputField::LineType>("LineType", "Engine.InputField+LineType",
                                         {{"SingleLine", InputField::LineType::SingleLine},
                                          {"MultiLineNewline", InputField::LineType::MultiLineNewline}});
+    registry.Enum<ContentSizeFitter::FitMode>("FitMode", "Engine.ContentSizeFitter+FitMode",
+                                              {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                               {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                               {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
     registry.Enum<ScrollView::MovementType>("MovementType", "Engine.ScrollView+MovementType",
                                             {{"Unrestricted", ScrollView::MovementType::Unrestricted},
                                              {"Clamped", ScrollView::MovementType::Clamped}});
@@ -187,6 +192,9 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("preferredHeight", &LayoutElement::preferredHeight)
         .Field("flexibleWidth", &LayoutElement::flexibleWidth)
         .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+    registry.Class<ContentSizeFitter, Component>("ContentSizeFitter", "Engine.ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit);
     registry.Class<LayoutGroup, Component>("LayoutGroup", "Engine.LayoutGroup")
         .Field("padding", &LayoutGroup::padding)
         .Field("childAlignment", &LayoutGroup::childAlignment);
@@ -222,7 +230,9 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("font", &Label::font)
         .Field("fontSize", &Label::fontSize)
         .Field("alignment", &Label::alignment)
-        .Field("richText", &Label::richText);
+        .Field("richText", &Label::richText)
+        .Field("bestFit", &Label::bestFit)
+        .Field("bestFitMinSize", &Label::bestFitMinSize);
     registry.Class<Outline, Component>("Outline", "Engine.Outline")
         .Field("effectColor", &Outline::effectColor)
         .Field("effectDistance", &Outline::effectDistance)

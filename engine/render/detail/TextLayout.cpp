@@ -56,8 +56,9 @@ TextLayouter::Line TextLayouter::MakeLine(std::size_t begin, std::size_t end, fl
     return line;
 }
 
-void TextLayouter::BreakLines(float maxWidth, float emptySize) {
+bool TextLayouter::BreakLines(float maxWidth, float emptySize) {
     lines.clear();
+    bool wordBroken = false;
     std::size_t begin = 0;
     std::size_t lastSpace = std::string::npos;
     float x = 0.0f;
@@ -78,6 +79,7 @@ void TextLayouter::BreakLines(float maxWidth, float emptySize) {
             } else {
                 lines.push_back(MakeLine(begin, i, emptySize));
                 begin = i;
+                wordBroken = true;
             }
             lastSpace = std::string::npos;
             x = 0.0f;
@@ -89,18 +91,25 @@ void TextLayouter::BreakLines(float maxWidth, float emptySize) {
         ++i;
     }
     lines.push_back(MakeLine(begin, characters.size(), emptySize));
+    return wordBroken;
 }
 
-void TextLayouter::Layout(const TextLayoutInput& input, const FontSet& fonts, std::vector<PlacedGlyph>& glyphs) {
+TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSet& fonts, std::vector<PlacedGlyph>& glyphs) {
     glyphs.clear();
-    if (input.runs == nullptr || input.runs->empty()) return;
+    TextLayoutResult result;
+    if (input.runs == nullptr || input.runs->empty()) return result;
     Measure(input, fonts);
-    if (characters.empty()) return;
+    if (characters.empty()) return result;
     const float emptySize = input.runs->front().size;
-    BreakLines(input.size.x, emptySize);
+    result.wordBroken = BreakLines(input.size.x, emptySize);
 
     float height = 0.0f;
-    for (const Line& line : lines) height += line.ascent + line.descent;
+    for (const Line& line : lines) {
+        height += line.ascent + line.descent;
+        result.width = std::max(result.width, line.width);
+    }
+    result.height = height;
+    result.lines = static_cast<int>(lines.size());
     const float alignX = AlignmentOnAxis(input.alignment, 0);
     const float alignY = AlignmentOnAxis(input.alignment, 1);
     float top = (input.size.y - height) * alignY;
@@ -116,6 +125,7 @@ void TextLayouter::Layout(const TextLayoutInput& input, const FontSet& fonts, st
         }
         top += line.ascent + line.descent;
     }
+    return result;
 }
 
 }  // namespace Engine::detail

@@ -35,12 +35,26 @@ struct TextLayoutInput {
     float pixelsPerUnit = 1.0f;     // screen pixels per canvas unit, to pick the baked face
 };
 
+// How the laid-out text sits in its rectangle.
+struct TextLayoutResult {
+    float width = 0.0f;        // the widest line, canvas units
+    float height = 0.0f;       // all lines
+    bool wordBroken = false;   // a word too long for a line was broken over two
+    int lines = 0;
+
+    // Whether the text fits the rectangle: no word broken, no line wider and no line below it.
+    [[nodiscard]] bool FitsIn(Vector2 size) const noexcept {
+        constexpr float slack = 0.5f;
+        return !wordBroken && width <= size.x + slack && height <= size.y + slack;
+    }
+};
+
 // Keeps its working lists between labels, so laying out a frame's labels allocates nothing once
 // they have grown.
 class TextLayouter final {
 public:
     // glyphs is cleared first; spaces are not placed.
-    void Layout(const TextLayoutInput& input, const FontSet& fonts, std::vector<PlacedGlyph>& glyphs);
+    TextLayoutResult Layout(const TextLayoutInput& input, const FontSet& fonts, std::vector<PlacedGlyph>& glyphs);
 
 private:
     struct Character {
@@ -64,7 +78,8 @@ private:
 
     void Measure(const TextLayoutInput& input, const FontSet& fonts);
     [[nodiscard]] Line MakeLine(std::size_t begin, std::size_t end, float emptySize) const;
-    void BreakLines(float maxWidth, float emptySize);
+    // Whether a word had to be broken.
+    bool BreakLines(float maxWidth, float emptySize);
 
     std::vector<Character> characters;
     std::vector<Line> lines;

@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -108,11 +109,25 @@ void UiPass::SetChildAlongAxis(RectTransform& child, int axis, float position, f
     }
 }
 
+void UiPass::FitSize(RectTransform& node, Vector2 parentSize) {
+    const ContentSizeFitter* fitter = node.attachments().sizeFitter;
+    if (!Active(fitter)) return;
+    for (int axis = 0; axis < 2; ++axis) {
+        const ContentSizeFitter::FitMode mode = axis == 0 ? fitter->horizontalFit : fitter->verticalFit;
+        if (mode == ContentSizeFitter::FitMode::Unconstrained) continue;
+        const float wanted = mode == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::GetMinSize(node, axis)
+                                                                         : LayoutUtility::GetPreferredSize(node, axis);
+        // The size delta is what the rectangle has beyond the stretch of its anchors.
+        node.sizeDeltaValue[axis] = wanted - parentSize[axis] * (node.anchorMaxValue[axis] - node.anchorMinValue[axis]);
+    }
+}
+
 void UiPass::Visit(Transform& node, const Rect& parentRect, const Inherited& inherited, bool isRoot, Context& context) {
     RectTransform* rect = AsRectTransform(&node);
     Rect own;
     if (rect != nullptr) {
         rect->Sync(parentRect);
+        if (context.layout) FitSize(*rect, parentRect.size());
         own = rect->RectFor(parentRect.size());
     }
     Inherited state = inherited;
