@@ -262,6 +262,8 @@ FrameRenderer::~FrameRenderer() = default;
 
 const RenderStats& FrameRenderer::stats() const noexcept { return impl->stats; }
 
+const std::vector<ShownText>& FrameRenderer::shownTexts() const noexcept { return impl->uiBuilder->shownTexts(); }
+
 void FrameRenderer::SetDebugShapesShown(std::function<bool()> shown) { impl->debugShapesShown = std::move(shown); }
 
 // --- Section: the frame ---
@@ -317,7 +319,7 @@ void FrameRenderer::Impl::DrawScene(const detail::UiFrame& ui, int width, int he
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (frame.cameras.empty()) {
+    if (frame.cameras.empty() || ui.screenCovered) {
         glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;

@@ -11,7 +11,22 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Label.h"
+
 namespace Engine {
+
+// A label the last frame drew on the screen, as a player reads it: its rectangle and the box its
+// glyphs cover, in screen pixels (origin bottom left), the size its text was drawn at and whether
+// a word had to be broken over two lines.
+struct ShownText {
+    Handle<Label> label;
+    Rect rect;
+    Rect glyphs;
+    float fontSize = 0.0f;
+    bool wordBroken = false;
+};
 
 // One frame's figures. The build times are the processor time of the renderer's own work on
 // the main thread; submitting is the time it took on the clock, the GL driver's included (on a
@@ -41,6 +56,8 @@ public:
     // Draws the current runtime's scene and UI into the framebuffer of width x height pixels.
     void Render(int width, int height);
     [[nodiscard]] const RenderStats& stats() const noexcept;
+    // The labels of overlay and camera canvases that the last frame drew, in drawing order.
+    [[nodiscard]] const std::vector<ShownText>& shownTexts() const noexcept;
     // Whether debug lines and gizmos are drawn, asked once a frame; the toolkit shows them in
     // develop builds only. Without an answer (an empty function, the default) they are drawn.
     void SetDebugShapesShown(std::function<bool()> shown);

@@ -238,6 +238,8 @@ void Window::SetDebugShapesShown(std::function<bool()> shown) { impl->renderer->
 int Window::drawableWidth() const noexcept { return impl->metrics.drawableWidth; }
 int Window::drawableHeight() const noexcept { return impl->metrics.drawableHeight; }
 const RenderStats& Window::renderStats() const noexcept { return impl->renderer->stats(); }
+
+const std::vector<ShownText>& Window::shownTexts() const noexcept { return impl->renderer->shownTexts(); }
 std::uint32_t Window::windowId() const noexcept { return impl->metrics.windowId; }
 int Window::swapInterval() const noexcept { return impl->appliedSwapInterval; }
 

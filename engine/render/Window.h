@@ -17,6 +17,7 @@ namespace Engine {
 
 class Runtime;
 struct RenderStats;
+struct ShownText;
 
 struct WindowOptions {
     std::string title = "Pomvale";
@@ -65,6 +66,8 @@ public:
     [[nodiscard]] int drawableWidth() const noexcept;
     [[nodiscard]] int drawableHeight() const noexcept;
     [[nodiscard]] const RenderStats& renderStats() const noexcept;
+    // The screen's labels as the last frame drew them (see FrameRenderer::shownTexts).
+    [[nodiscard]] const std::vector<ShownText>& shownTexts() const noexcept;
     // The swap interval last asked of the driver (the application's vertical-sync count); -2
     // before the first frame was presented.
     [[nodiscard]] int swapInterval() const noexcept;

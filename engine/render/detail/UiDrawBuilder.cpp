@@ -6,6 +6,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/RichText.h"
 #include "engine/render/detail/FontSet.h"
 #include "engine/render/detail/ParticleLooks.h"
@@ -125,6 +126,8 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
         each->draws.clear();
     }
     frame.blocks.clear();
+    frame.screenCovered = false;
+    shown.clear();
     frame.worldClips = source.clips;
     batchViewProjection.assign(source.batches.size(), Matrix4x4::identity);
     batchState.assign(source.batches.size(), 0);
@@ -161,6 +164,20 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
             ImVec4 clip = fullScreen;
             if (item.clip >= 0 && !ClipFor(source, item.clip, item.batch, clip)) continue;
             SetClip(clip, -1);
+            // Overlay canvases come after every other one in the list, so a cover hides all
+            // that was built so far, world blocks included.
+            if (const auto* image = dynamic_cast<const Image*>(graphic); image != nullptr && CoversScreen(*image, item, mapper, clip)) {
+                for (UiMesh* each : {&frame.screen, &frame.world}) {
+                    each->vertices.clear();
+                    each->indices.clear();
+                    each->draws.clear();
+                }
+                frame.blocks.clear();
+                shown.clear();
+                frame.screenCovered = true;
+                lastStats.items = 0;
+                lastStats.particles = 0;
+            }
         }
         const std::size_t verticesBefore = mesh->vertices.size();
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
@@ -175,6 +192,7 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     for (const ScreenParticles& each : screenParticles) DrawParticles(*each.renderer, *each.system, *each.canvas);
     screenParticles.clear();
     for (const WorldSprite& sprite : sprites) {
+        if (frame.screenCovered) break;
         StartBlock(sprite.world.GetPosition(), sprite.sortingOrder);
         blockBatch = -1;
         SetClip(fullScreen, -1);
@@ -186,6 +204,19 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     mesh = nullptr;
     lastStats.vertices = static_cast<int>(frame.screen.vertices.size() + frame.world.vertices.size());
     return frame;
+}
+
+bool UiDrawBuilder::CoversScreen(const Image& image, const UiDrawItem& item, const UiMapper& mapper, const ImVec4& clip) const {
+    // Only a plain rectangle is known to be opaque everywhere: a picture may have clear pixels,
+    // and a filled image shows a part of itself.
+    if (mapper.mode != UiMapper::Mode::Overlay || image.sprite.Get() != nullptr || image.type == Image::Type::Filled) return false;
+    const float alpha = image.color.a * image.tintColor().a * item.alpha;
+    if (!(alpha >= 1.0f) || !SameRect(clip, fullScreen)) return false;
+    // A turned rectangle's box is larger than the rectangle, unless it turned by right angles.
+    const bool axisAligned = (mapper.b == 0.0f && mapper.c == 0.0f) || (mapper.a == 0.0f && mapper.d == 0.0f);
+    if (!axisAligned) return false;
+    const ImVec4 box = ScreenBox(mapper, item.rect);
+    return box.x <= 0.0f && box.y <= 0.0f && box.z >= fullScreen.z && box.w >= fullScreen.w;
 }
 
 void UiDrawBuilder::StartBlock(Vector3 anchor, int sortingOrder) {
@@ -384,6 +415,57 @@ void UiDrawBuilder::EmitDisc(ImVec2 centre, float radius, ImU32 color) {
 
 // --- Section: labels ---
 
+TextLayoutResult UiDrawBuilder::LayoutLabel(const Label& label, TextLayoutInput& input, float& shownSize) {
+    shownSize = label.fontSize;
+    input.runs = &runs;
+    TextLayoutResult result = layouter.Layout(input, fonts, glyphs);
+    if (!label.bestFit || result.FitsIn(input.size)) return result;
+    // The smallest size comes from scene data: one that is no number or not above 0 means 1.
+    const float smallest = label.bestFitMinSize > 0.0f && std::isfinite(label.bestFitMinSize) ? label.bestFitMinSize : 1.0f;
+    if (smallest >= label.fontSize) return result;
+    const auto layoutAt = [&](float size) {
+        const float factor = size / label.fontSize;
+        fittedRuns = runs;
+        for (TextRun& run : fittedRuns) run.size *= factor;
+        input.runs = &fittedRuns;
+        return layouter.Layout(input, fonts, glyphs);
+    };
+    // Whole sizes below fontSize, the largest that fits; a text gets no wider or taller as it
+    // shrinks, so the sizes that fit are those up to some size.
+    int low = static_cast<int>(std::ceil(smallest));
+    int high = static_cast<int>(std::ceil(label.fontSize)) - 1;
+    float best = smallest;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        if (layoutAt(static_cast<float>(middle)).FitsIn(input.size)) {
+            best = static_cast<float>(middle);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    shownSize = best;
+    return layoutAt(best);
+}
+
+void UiDrawBuilder::RecordShown(const Label& label, const UiMapper& mapper, const Rect& rect, float size, bool wordBroken,
+                                const ImVec2& glyphsLow, const ImVec2& glyphsHigh) {
+    if (mesh != &frame.screen) return;
+    // Screen boxes are y down; what is recorded counts from the bottom, as the engine's screen does.
+    const auto upright = [this](const ImVec4& box) {
+        return Rect(box.x, static_cast<float>(screenHeight) - box.w, box.z - box.x, box.w - box.y);
+    };
+    const Rect glyphBox(glyphsLow.x, glyphsLow.y, glyphsHigh.x - glyphsLow.x, glyphsHigh.y - glyphsLow.y);
+    ShownText text;
+    // A handle only names the label; nothing is changed through it here.
+    text.label = Handle<Label>(const_cast<Label*>(&label));
+    text.rect = upright(ScreenBox(mapper, rect));
+    text.glyphs = upright(ScreenBox(mapper, glyphBox));
+    text.fontSize = size;
+    text.wordBroken = wordBroken;
+    shown.push_back(text);
+}
+
 void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper) {
     if (label.text.empty() || !(label.fontSize > 0.0f)) return;
     const Color tint = label.tintColor();
@@ -394,13 +476,15 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
     const Rect& rect = item.rect;
 
     TextLayoutInput input;
-    input.runs = &runs;
     if (const Font* font = label.font.Get()) input.fontFile = font->file;
     input.size = {rect.width, rect.height};
     input.alignment = label.alignment;
     input.pixelsPerUnit = mapper.PixelsPerUnit(rect);
-    layouter.Layout(input, fonts, glyphs);
+    float shownSize = label.fontSize;
+    const TextLayoutResult laidOut = LayoutLabel(label, input, shownSize);
     if (glyphs.empty()) return;
+    // From here on the runs are those the glyphs were laid out with.
+    if (input.runs == &fittedRuns) runs.swap(fittedRuns);
 
     runColors.clear();
     for (const TextRun& run : runs) {
@@ -420,18 +504,20 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
             outlineColors[run] = PackColor(border);
         }
         for (const Vector2 offset : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
-            EmitGlyphs(rect, mapper, offset, &outlineColors);
+            (void)EmitGlyphs(rect, mapper, offset, &outlineColors);
         }
     }
-    EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
+    const ImVec4 ink = EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
+    if (ink.x <= ink.z) RecordShown(label, mapper, rect, shownSize, laidOut.wordBroken, {ink.x, ink.y}, {ink.z, ink.w});
 }
 
 // Glyphs are placed in the label's own units from its top-left corner (y down); each quad is
 // carried to the label's local space (moved by offset), an italic one leaning right about its
 // baseline. Colours come from the runs, or from colors when given.
-void UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors) {
+ImVec4 UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors) {
     const float left = rect.xMin() + offset.x;
     const float top = rect.yMax() + offset.y;
+    ImVec4 ink(Mathf::Infinity, Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity);
     for (const PlacedGlyph& placed : glyphs) {
         const ImFontGlyph* glyph = placed.font->FindGlyph(placed.character);
         if (glyph == nullptr || glyph->Visible == 0) continue;
@@ -455,9 +541,13 @@ void UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2
                                     {left + x1 + leanBottom, top - y1},
                                     {left + x1 + leanTop, top - y0},
                                     {left + x0 + leanTop, top - y0}};
+        for (const Vector2& corner : corners) {
+            ink = ImVec4(std::min(ink.x, corner.x), std::min(ink.y, corner.y), std::max(ink.z, corner.x), std::max(ink.w, corner.y));
+        }
         const ImVec2 uvs[4] = {{glyph->U0, glyph->V1}, {glyph->U1, glyph->V1}, {glyph->U1, glyph->V0}, {glyph->U0, glyph->V0}};
         EmitQuad(mapper, corners, uvs, false, color);
     }
+    return ink;
 }
 
 }  // namespace Engine::detail

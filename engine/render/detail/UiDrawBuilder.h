@@ -21,6 +21,7 @@
 #include <imgui.h>
 
 #include "engine/math/Rect.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/SceneFrame.h"
 #include "engine/render/detail/PictureShapes.h"
 #include "engine/render/detail/TextLayout.h"
@@ -91,6 +92,10 @@ struct UiFrame {
     UiMesh world;
     std::vector<WorldBlock> blocks;
     std::vector<UiClip> worldClips;   // the draw list's clips, for the world draws
+    // An opaque plain image on an overlay canvas covers the whole screen: nothing drawn before
+    // it can show, so the screen mesh starts with it, and the scene (cameras, world canvases,
+    // sprite renderers) is not drawn at all.
+    bool screenCovered = false;
 };
 
 // A colour as the vertices keep it: 8 bits a channel, NaN and values outside 0..1 at the nearest end.
@@ -114,6 +119,8 @@ public:
     const UiFrame& Build(const UiDrawList& source, const std::vector<WorldSprite>& sprites, int width, int height,
                          ISpritePictures& pictures);
     [[nodiscard]] const UiBuildStats& stats() const noexcept { return lastStats; }
+    // The screen mesh's labels of the last build.
+    [[nodiscard]] const std::vector<ShownText>& shownTexts() const noexcept { return shown; }
 
 private:
     void PrepareFonts(const UiDrawList& source);
@@ -134,7 +141,14 @@ private:
     void DrawTiled(const Image& image, const Rect& rect, const UiMapper& mapper, ImU32 color);
     void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper, ImU32 color);
     void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
-    void EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors);
+    // The glyphs' box in the label's local space (x0, y0, x1, y1; empty when none was drawn).
+    ImVec4 EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors);
+    // Lays the label's runs out at fontSize, or for best fit at the largest size that fits.
+    TextLayoutResult LayoutLabel(const Label& label, TextLayoutInput& input, float& shownSize);
+    void RecordShown(const Label& label, const UiMapper& mapper, const Rect& rect, float size, bool wordBroken,
+                     const ImVec2& glyphsLow, const ImVec2& glyphsHigh);
+    // Whether the image, drawn through the overlay mapper inside clip, hides the whole screen.
+    [[nodiscard]] bool CoversScreen(const Image& image, const UiDrawItem& item, const UiMapper& mapper, const ImVec4& clip) const;
     // Corners counter-clockwise from the low-x, low-y one, in the mapper's local space.
     void EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture, ImU32 color);
     void EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture, ImU32 color);
@@ -158,6 +172,8 @@ private:
     TextLayouter layouter;
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextRun> runs;
+    std::vector<TextRun> fittedRuns;   // the runs at a best-fit size
+    std::vector<ShownText> shown;
     std::vector<ImU32> runColors;
     std::vector<ImU32> outlineColors;
     std::vector<Tile> tiles;

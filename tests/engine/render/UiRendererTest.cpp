@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -164,6 +169,66 @@ TEST(UiRenderer, LabelsWrapToTheirWidth) {
     EXPECT_GE(left, 170 - 1);
     EXPECT_LE(right, 370 + 1);
     EXPECT_GT(rows, 150);   // several lines of 40-unit text
+}
+
+// Faults caught: a best-fit label that breaks a word or runs out of its rectangle, one shrunk
+// though it fits, one shrunk below its smallest size, a smallest size from data that is no
+// number taking the drawing down; a plain label's broken word not reported.
+TEST(UiRenderer, BestFitLabelsShrinkUntilTheyFit) {
+    struct Case {
+        const char* name;
+        const char* text;
+        Vector2 size;
+        bool bestFit;
+        float minSize;
+        float lowest;    // the size it is drawn at lies in [lowest, highest]
+        float highest;
+        bool wordBroken;
+        bool inside;     // its glyphs stay inside its rectangle
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"a word too wide shrinks onto one line", "Performance", {100, 60}, true, 10, 10, 20, false, true},
+        {"without best fit the word breaks", "Performance", {100, 60}, false, 10, 40, 40, true, false},
+        {"a text that fits keeps its size", "Logs", {100, 60}, true, 10, 40, 40, false, true},
+        {"two words that fit on two lines keep their size", "Chroma Key", {150, 100}, true, 10, 40, 40, false, true},
+        {"lines below the bottom shrink the text", "one two three four five six seven eight", {200, 60}, true, 5, 5, 30, false, true},
+        {"never below the smallest size", "Performance", {40, 30}, true, 16, 16, 16, true, false},
+        {"a smallest size that is no number counts as 1", "Performance", {100, 60}, true, nan, 1, 20, false, true},
+        {"a smallest size below 0 counts as 1", "Performance", {100, 60}, true, -4, 1, 20, false, true},
+    };
+    RenderFixture render;
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    std::vector<Engine::Label*> labels;
+    float y = 400;
+    for (const Case& c : cases) {
+        Engine::RectTransform& rect = TestSupport::MakeRect("Label", canvas.transform(), {0, y}, c.size);
+        y -= 110;
+        auto& label = rect.gameObject().AddComponent<Engine::Label>();
+        label.text = c.text;
+        label.fontSize = 40.0f;
+        label.bestFit = c.bestFit;
+        label.bestFitMinSize = c.minSize;
+        label.alignment = Engine::TextAnchor::MiddleCenter;
+        labels.push_back(&label);
+    }
+    (void)render.Shot();
+    const std::vector<Engine::ShownText>& shown = render.window().shownTexts();
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const Engine::ShownText& text = shown[i];
+        ASSERT_EQ(text.label.Get(), labels[i]);
+        EXPECT_GE(text.fontSize, c.lowest);
+        EXPECT_LE(text.fontSize, c.highest);
+        EXPECT_EQ(text.wordBroken, c.wordBroken);
+        const bool inside = text.glyphs.xMin() >= text.rect.xMin() - 0.5f && text.glyphs.xMax() <= text.rect.xMax() + 0.5f &&
+                            text.glyphs.yMin() >= text.rect.yMin() - 0.5f && text.glyphs.yMax() <= text.rect.yMax() + 0.5f;
+        EXPECT_EQ(inside, c.inside) << "glyphs " << text.glyphs.xMin() << ".." << text.glyphs.xMax() << " x " << text.glyphs.yMin()
+                                    << ".." << text.glyphs.yMax() << " in " << text.rect.xMin() << ".." << text.rect.xMax() << " x "
+                                    << text.rect.yMin() << ".." << text.rect.yMax();
+    }
 }
 
 // The rows and columns of everything lit in the shot.
@@ -474,6 +539,75 @@ TEST(UiRenderer, AButtonShowsItsPressedTint) {
     EXPECT_TRUE(Near(held, {0.5f, 0.4f, 0.2f, 1.0f})) << "pressed " << Show(held);
     render.SendMouseButton(false, centre.x, centre.y);
     EXPECT_TRUE(Near(render.Shot().At(centre), face.color)) << "released";
+}
+
+// An opaque plain image over the whole screen hides the scene, which is then not drawn at all
+// (a developer panel over the game costs no more than the game). Whether the scene was drawn is
+// told by its draw calls: with it drawn, a cube adds one. Faults caught: the scene skipped under a
+// cover that lets it show (see-through, a picture, masked, short of an edge, turned, faded), or
+// still drawn under one that hides it; what comes after the cover lost with what it hides.
+TEST(UiRenderer, AnOpaqueImageOverTheScreenHidesTheScene) {
+    enum class Cover { Plain, SeeThrough, Picture, Masked, ShortOfAnEdge, Turned, Faded };
+    struct Case {
+        const char* name;
+        Cover cover;
+        bool hidesScene;
+    };
+    const Case cases[] = {
+        {"an opaque plain image over the screen", Cover::Plain, true},
+        {"almost opaque", Cover::SeeThrough, false},
+        {"a picture, which may have clear pixels", Cover::Picture, false},
+        {"inside a mask smaller than the screen", Cover::Masked, false},
+        {"one pixel short of the right edge", Cover::ShortOfAnEdge, false},
+        {"turned so that its box covers the screen and its corners do not", Cover::Turned, false},
+        {"faded by its canvas group", Cover::Faded, false},
+    };
+    // One window for every case (opening one takes long on a software driver); each case's
+    // objects go before the next.
+    RenderFixture render;
+    render.WriteHalvesPicture("Sprites/Halves.png");
+    Engine::Sprite halves("Halves", {2, 1}, "Sprites/Halves.png");
+    RenderTests::AddMainCamera({0, 0, -5}, Color::black);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& cube = GameObject::Create("Cube");
+        auto& mesh = cube.AddComponent<Engine::MeshRenderer>();
+        mesh.mesh = Engine::PrimitiveMesh::Cube;
+        mesh.color = Color::red;
+        Engine::Canvas& canvas = TestSupport::MakeCanvas();
+        Engine::Transform* parent = &canvas.transform();
+        if (c.cover == Cover::Masked) {
+            Engine::RectTransform& mask = TestSupport::MakeRect("Mask", canvas.transform(), Vector2::zero, {400, 800});
+            mask.gameObject().AddComponent<Engine::RectMask>();
+            parent = &mask;
+        }
+        if (c.cover == Cover::Faded) {
+            Engine::RectTransform& group = TestSupport::MakeRect("Group", canvas.transform(), Vector2::zero, {540, 960});
+            group.gameObject().AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
+            parent = &group;
+        }
+        const Vector2 size = c.cover == Cover::ShortOfAnEdge ? Vector2{538, 960} : c.cover == Cover::Turned ? Vector2{1000, 1000} : Vector2{600, 1000};
+        Image& cover = AddImage(*parent, c.cover == Cover::ShortOfAnEdge ? Vector2{-1, 0} : Vector2::zero, size,
+                                c.cover == Cover::SeeThrough ? Color{0, 0, 1, 0.99f} : Color::blue);
+        if (c.cover == Cover::Picture) cover.sprite = &halves;
+        if (c.cover == Cover::Turned) cover.transform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, 45));
+        // Drawn after the cover, on a canvas of its own above it.
+        Engine::Canvas& above = TestSupport::MakeCanvas("Above");
+        above.sortingOrder = 1;
+        AddImage(above.transform(), {0, 300}, {100, 100}, Color::green);
+
+        const Picture withCube = render.Shot(2);
+        const int drawsWithCube = render.window().renderStats().drawCalls;
+        cube.SetActive(false);
+        (void)render.Shot(1);
+        const int drawsWithout = render.window().renderStats().drawCalls;
+        EXPECT_EQ(drawsWithCube == drawsWithout, c.hidesScene) << drawsWithCube << " draws with the cube, " << drawsWithout << " without";
+        EXPECT_TRUE(Near(withCube.At({centre.x, centre.y + 300}), Color::green)) << Show(withCube.At({centre.x, centre.y + 300}));
+        if (c.cover == Cover::Plain) {
+            EXPECT_TRUE(Near(withCube.At(centre), Color::blue)) << Show(withCube.At(centre));
+        }
+        for (GameObject* made : {&cube, &canvas.gameObject(), &above.gameObject()}) render.engine().runtime().DestroyImmediate(made);
+    }
 }
 
 }  // namespace
