@@ -6,4 +6,6 @@ if(POMVALE_WINDOW AND TARGET test_support)
   pomvale_add_bench(bench_render SOURCES render/RenderBench.cpp LIBS test_support PkgConfig::POMVALE_BENCH_IMGUI)
   pomvale_add_bench(bench_garden_render SOURCES render/GardenRenderBench.cpp game/PlayedGarden.cpp
     LIBS pomvale_app test_support)
+  pomvale_add_bench(bench_panel_render SOURCES render/PanelRenderBench.cpp game/PlayedGarden.cpp
+    LIBS pomvale_app test_support)
 endif()

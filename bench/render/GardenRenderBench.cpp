@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game/PlayedGarden.h"
+#include "bench/render/OffscreenGarden.h"
 #include "debug/DebugPerformanceSettings.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
@@ -27,30 +28,11 @@
 
 namespace {
 
-// An offscreen window attached to the engine; none, with the benchmark skipped, when it cannot open.
-std::unique_ptr<Engine::Window> OpenOffscreen(benchmark::State& state, TestSupport::EngineFixture& engine) {
-    Engine::WindowOptions options;
-    options.offscreen = true;
-    options.resizable = false;
-    std::unique_ptr<Engine::Window> window = Engine::Window::Open(options);
-    if (window) {
-        window->Attach(engine.runtime());
-    } else {
-        state.SkipWithError("no offscreen window");
-    }
-    return window;
-}
-
 void GardenRenderFrame(benchmark::State& state) {
     TestSupport::EngineFixture engine(Bench::GardenOptions());
-    std::unique_ptr<Engine::Window> window = OpenOffscreen(state, engine);
+    std::unique_ptr<Engine::Window> window = Bench::OpenOffscreen(state, engine);
     if (!window) return;
-    const auto frame = [&engine, &window] {
-        (void)window->PumpEvents(engine.runtime());
-        engine.StepFrame(Bench::gardenFrame);
-        window->Render();
-        window->Present();
-    };
+    const auto frame = [&engine, &window] { Bench::DrawnFrame(engine, *window); };
     const std::string missing = Bench::PlayGarden(engine, frame);
     if (!missing.empty()) {
         state.SkipWithError(missing.c_str());
@@ -84,7 +66,7 @@ void GardenStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         TestSupport::EngineFixture engine(Bench::GardenOptions());
-        std::unique_ptr<Engine::Window> window = OpenOffscreen(state, engine);
+        std::unique_ptr<Engine::Window> window = Bench::OpenOffscreen(state, engine);
         if (!window) return;
         if (!engine.runtime().scenes().LoadSceneNow(0)) {
             state.SkipWithError("the boot scene does not load");
