@@ -1,0 +1,209 @@
+// The developer panel's layout as a developer reads it, in the running game on the real renderer
+// (offscreen): the tab labels fit their buttons, and the module pages of the "common" tab lie
+// below each other in a list that scrolls. What is checked is the box every drawn label's glyphs
+// cover on the screen (the renderer's own record of the frame): no word broken, no text outside
+// its button or its section, no two texts over each other.
+
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "debug/DebugPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/scene/SceneService.h"
+#include "engine/ui/RectTransform.h"
+#include "support/LogCapture.h"
+#include "tests/app/GameSceneOptions.h"
+#include "tests/app/PanelInGame.h"
+#include "tests/engine/render/RenderFixture.h"
+#include "ui/TabView.h"
+
+namespace {
+
+using Engine::Rect;
+using Engine::ShownText;
+using HalvernTools::DebugTools::DebugPanel;
+
+// Boxes that merely touch do not overlap.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float touch = 0.5f;
+    return a.xMin() + touch < b.xMax() && b.xMin() + touch < a.xMax() && a.yMin() + touch < b.yMax() && b.yMin() + touch < a.yMax();
+}
+
+// A glyph's ink may stand a pixel beyond its line box.
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float slack = 1.5f;
+    return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack && inner.yMin() >= outer.yMin() - slack &&
+           inner.yMax() <= outer.yMax() + slack;
+}
+
+std::string Describe(const Rect& box) {
+    return "(" + std::to_string(static_cast<int>(box.xMin())) + ".." + std::to_string(static_cast<int>(box.xMax())) + ", " +
+           std::to_string(static_cast<int>(box.yMin())) + ".." + std::to_string(static_cast<int>(box.yMax())) + ")";
+}
+
+std::string TextOf(const ShownText& shown) {
+    const Engine::Label* label = shown.label.Get();
+    return label != nullptr ? "'" + label->text + "' " + Describe(shown.glyphs) : "a destroyed label";
+}
+
+// A rect transform's box on the screen; the panel's canvas is an overlay, so world corners are pixels.
+Rect ScreenRect(const Engine::Transform& transform) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&transform);
+    if (rect == nullptr) return {};
+    const auto corners = rect->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+bool IsUnder(const Engine::Transform& transform, const Engine::Transform& root) {
+    for (const Engine::Transform* at = &transform; at != nullptr; at = at->parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+// The texts drawn below root in the last frame.
+std::vector<ShownText> TextsUnder(RenderTests::RenderFixture& render, const Engine::Transform& root) {
+    std::vector<ShownText> found;
+    for (const ShownText& shown : render.window().shownTexts()) {
+        if (const Engine::Label* label = shown.label.Get(); label != nullptr && IsUnder(label->transform(), root)) found.push_back(shown);
+    }
+    return found;
+}
+
+void ExpectNoTwoOverlap(const std::vector<ShownText>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(Overlap(texts[i].glyphs, texts[j].glyphs)) << TextOf(texts[i]) << " and " << TextOf(texts[j]);
+        }
+    }
+}
+
+// The game started from its boot scene, the garden shown, the panel opened by three taps in the
+// top-left corner.
+struct OpenPanel {
+    TestSupport::LogCapture log;
+    RenderTests::RenderFixture render{AppTests::GameSceneOptions()};
+    DebugPanel* panel = nullptr;
+
+    OpenPanel() {
+        Engine::SceneService& scenes = render.engine().runtime().scenes();
+        EXPECT_TRUE(scenes.LoadSceneNow(0));
+        for (int frame = 0; frame < 10 && scenes.activeScene().name != "Garden"; ++frame) render.Frame();
+        render.Frame();
+        panel = DebugPanel::instance();
+        if (panel == nullptr) return;
+        for (int i = 0; i < 3; ++i) render.Tap({20.0f, static_cast<float>(render.height()) - 20.0f});
+    }
+    // The shown tab's list of module pages.
+    [[nodiscard]] const Engine::Transform* List() const { return AppTests::FindShown(panel->transform(), "List"); }
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) {
+        render.SendMouseButton(true, from.x, from.y);
+        render.Frame();
+        for (int step = 1; step <= steps; ++step) {
+            const float t = static_cast<float>(step) / static_cast<float>(steps);
+            SDL_Event motion{};
+            motion.type = SDL_MOUSEMOTION;
+            motion.motion.windowID = render.window().windowId();
+            motion.motion.state = SDL_BUTTON_LMASK;
+            motion.motion.x = static_cast<int>(from.x + (to.x - from.x) * t);
+            motion.motion.y = render.height() - static_cast<int>(from.y + (to.y - from.y) * t);
+            render.Send(motion);
+            render.Frame();
+        }
+        render.SendMouseButton(false, to.x, to.y);
+        render.Frame();
+    }
+};
+
+TEST(PanelLayoutScreenshot, TabLabelsShrinkToFitTheirButtons) {
+    OpenPanel game;
+    ASSERT_NE(game.panel, nullptr);
+    ASSERT_TRUE(game.panel->shown());
+    (void)game.render.Shot();
+    const auto& buttons = game.panel->tabView->tabButtons;
+    ASSERT_GE(buttons.size(), 8u);
+    std::vector<ShownText> labels;
+    for (const auto& button : buttons) {
+        ASSERT_TRUE(button);
+        const std::vector<ShownText> texts = TextsUnder(game.render, button->transform());
+        ASSERT_EQ(texts.size(), 1u) << button->gameObject().name();
+        const ShownText& label = texts.front();
+        SCOPED_TRACE(TextOf(label));
+        EXPECT_FALSE(label.wordBroken);
+        EXPECT_TRUE(Inside(label.glyphs, ScreenRect(button->transform()))) << "in " << Describe(ScreenRect(button->transform()));
+        labels.push_back(label);
+    }
+    ExpectNoTwoOverlap(labels);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// The list's sections (headers and pages) from the top; each of the list's texts lies inside its
+// own section, and no section reaches into the next one.
+void ExpectSectionsBelowEachOther(RenderTests::RenderFixture& render, const Engine::Transform& list) {
+    std::vector<const Engine::Transform*> sections;
+    for (const Engine::Transform* child : list.children()) {
+        if (child->gameObject().activeInHierarchy()) sections.push_back(child);
+    }
+    ASSERT_GE(sections.size(), 10u) << "the common tab holds several module pages, each under its header";
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        const Rect above = ScreenRect(*sections[i - 1]);
+        const Rect below = ScreenRect(*sections[i]);
+        EXPECT_LE(below.yMax(), above.yMin() + 0.5f) << sections[i]->gameObject().name() << " " << Describe(below) << " reaches into "
+                                                     << sections[i - 1]->gameObject().name() << " " << Describe(above);
+    }
+    const std::vector<ShownText> texts = TextsUnder(render, list);
+    ASSERT_GE(texts.size(), sections.size());
+    for (const ShownText& text : texts) {
+        const Engine::Transform* section = &text.label->transform();
+        while (section->parent() != &list) section = section->parent();
+        EXPECT_TRUE(Inside(text.glyphs, ScreenRect(*section))) << TextOf(text) << " runs out of " << section->gameObject().name() << " "
+                                                               << Describe(ScreenRect(*section));
+        EXPECT_FALSE(text.wordBroken) << TextOf(text);
+    }
+    ExpectNoTwoOverlap(texts);
+}
+
+TEST(PanelLayoutScreenshot, CommonPagesLieBelowEachOther) {
+    OpenPanel game;
+    ASSERT_NE(game.panel, nullptr);
+    game.render.Tap(AppTests::PanelCentreOf("commonTabButton"));
+    (void)game.render.Shot(3);
+    const Engine::Transform* list = game.List();
+    ASSERT_NE(list, nullptr) << "the common tab shows its list of pages";
+    ExpectSectionsBelowEachOther(game.render, *list);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
+    OpenPanel game;
+    ASSERT_NE(game.panel, nullptr);
+    game.render.Tap(AppTests::PanelCentreOf("commonTabButton"));
+    game.render.Frame();
+    const Engine::Transform* list = game.List();
+    ASSERT_NE(list, nullptr);
+    const Engine::Transform* pages = AppTests::FindShown(game.panel->transform(), "TabPages");
+    ASSERT_NE(pages, nullptr);
+    const Rect area = ScreenRect(*pages);
+    const Engine::Transform* last = list->children().back();
+    ASSERT_GT(area.yMin(), ScreenRect(*last).yMin()) << "the last page starts out below the panel";
+
+    // Up by the list, pressed anywhere in it (here near the bottom), as a finger or a mouse does.
+    const Engine::Vector2 from{area.center().x, area.yMin() + 60.0f};
+    for (int drag = 0; drag < 4 && ScreenRect(*last).yMin() < area.yMin(); ++drag) {
+        game.Drag(from, {from.x, from.y + 500.0f}, 10);
+    }
+    (void)game.render.Shot(2);
+    EXPECT_TRUE(Inside(ScreenRect(*last), area)) << "the last page " << Describe(ScreenRect(*last)) << " in " << Describe(area);
+    const std::vector<ShownText> texts = TextsUnder(game.render, *last);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(Inside(texts.front().glyphs, area)) << TextOf(texts.front());
+    ExpectSectionsBelowEachOther(game.render, *list);
+    EXPECT_TRUE(game.panel->shown()) << "dragging the list closes nothing";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+}  // namespace
