@@ -8,8 +8,12 @@ namespace HalvernTools::DebugTools {
 
 void LogsDebugView::OnDebugPanelAwake() { (void)LogsCapturer::EnsureExists(); }
 
-void LogsDebugView::Start() {
+void LogsDebugView::ShowNoEntry() {
     if (LogEntryView* detail = selectedView.Get()) detail->Show(std::make_shared<const LogEntry>(), nullptr);
+}
+
+void LogsDebugView::Start() {
+    ShowNoEntry();
     if (LogEntryView* row = rowTemplate.Get()) row->gameObject().SetActive(false);
     if (Engine::Label* label = buildInfo.Get()) label->text = BuildInfoManager::buildInfo();
     if (Engine::Label* label = systemInfo.Get()) {
@@ -24,10 +28,11 @@ void LogsDebugView::UpdatePlaying() {
     const std::vector<LogEntryRef> logs = LogsCapturer::EnsureExists().capturedLogs();
     const Engine::Handle<LogsDebugView> self(this);
     Utils::UpdateTemplatesList<LogEntryView>(views, logs, *row, itemsParent.Get(),
-                                             [self](const LogEntryRef& entry, LogEntryView& view) {
-                                                 view.Show(entry, [self](const LogEntryRef& selected) {
-                                                     if (LogsDebugView* page = self.Get()) page->OnLogSelected(selected);
+                                             [this, self](const LogEntryRef& entry, LogEntryView& view) {
+                                                 view.Show(entry, [self](const LogEntryRef& chosen) {
+                                                     if (LogsDebugView* page = self.Get()) page->OnLogSelected(chosen);
                                                  });
+                                                 view.SetSelected(selected != nullptr && entry == selected);
                                              });
 }
 
@@ -41,9 +46,17 @@ void LogsDebugView::EmailLogs() {
     });
 }
 
-void LogsDebugView::ClearLogs() { LogsCapturer::EnsureExists().ClearLogs(); }
+void LogsDebugView::ClearLogs() {
+    LogsCapturer::EnsureExists().ClearLogs();
+    selected = nullptr;
+    for (const auto& view : views) {
+        if (LogEntryView* shown = view.Get()) shown->SetSelected(false);
+    }
+    ShowNoEntry();
+}
 
 void LogsDebugView::OnLogSelected(const LogEntryRef& log) {
+    selected = log;
     for (const auto& view : views) {
         LogEntryView* row = view.Get();
         if (row == nullptr || !row->gameObject().activeSelf()) break;

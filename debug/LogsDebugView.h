@@ -4,6 +4,9 @@
 // from the capture (the rows follow a clear in the next frame), a detail view of the selected
 // entry, the build line and a device line, and buttons to copy, mail and clear the log. The panel
 // starts the capture when it builds its tabs, long before the page is first shown.
+//   - The selection is an entry, not a row: as rows are reused for other entries, only the row
+//     that shows the selected entry is marked.
+//   - Clearing forgets the selection and empties the detail view at once.
 
 #include <vector>
 
@@ -40,6 +43,11 @@ public:
     // Marks the rows that show this very entry (up to the first inactive row), then shows it in
     // the detail view.
     void OnLogSelected(const LogEntryRef& log);
+
+private:
+    void ShowNoEntry();
+
+    LogEntryRef selected;
 };
 
 }  // namespace HalvernTools::DebugTools

@@ -12,6 +12,7 @@
 
 #include "debug/DebugPanel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/RectTransform.h"
@@ -204,6 +205,50 @@ TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
     ExpectSectionsBelowEachOther(game.render, *list);
     EXPECT_TRUE(game.panel->shown()) << "dragging the list closes nothing";
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// The Logs page: a long entry picked from the list shows in the detail pane clear of the pane's
+// Copy button, and Clear takes it out of the pane and the rows out of the list.
+TEST(PanelLayoutScreenshot, TheLogsDetailStaysClearOfItsCopyButtonAndClearEmptiesIt) {
+    OpenPanel game;
+    ASSERT_NE(game.panel, nullptr);
+    const std::string message = "Depot 12: the transfer stopped while the gardener carried three apples to the scales";
+    Engine::Log::Error("%s", message.c_str());
+    game.render.Tap(AppTests::PanelCentreOf("LogsTabButton"));
+    (void)game.render.Shot(2);
+    const Engine::Transform* row = nullptr;
+    for (const ShownText& shown : game.render.window().shownTexts()) {
+        if (shown.label && shown.label->text == message) row = shown.label->transform().parent();
+    }
+    ASSERT_NE(row, nullptr) << "the list shows the entry";
+    game.render.Tap(AppTests::CentreOf(*row));
+    (void)game.render.Shot(2);
+
+    const Engine::Transform* detail = AppTests::FindShown(game.panel->transform(), "SelectedLog");
+    const Engine::Transform* copy = AppTests::FindShown(game.panel->transform(), "CopyEntryButton");
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(copy, nullptr);
+    const std::vector<ShownText> texts = TextsUnder(game.render, *detail);
+    const ShownText* shownMessage = nullptr;
+    for (const ShownText& text : texts) {
+        if (text.label->text == message) shownMessage = &text;
+    }
+    ASSERT_NE(shownMessage, nullptr) << "the detail pane shows the picked entry";
+    EXPECT_TRUE(Inside(shownMessage->glyphs, ScreenRect(*detail))) << TextOf(*shownMessage);
+    EXPECT_FALSE(Overlap(shownMessage->glyphs, ScreenRect(*copy))) << TextOf(*shownMessage) << " runs under the Copy button "
+                                                                   << Describe(ScreenRect(*copy));
+
+    game.render.Tap(AppTests::PanelCentreOf("ClearLogsButton"));
+    (void)game.render.Shot(2);
+    std::vector<std::string> left;
+    for (const ShownText& text : TextsUnder(game.render, *detail)) {
+        if (!IsUnder(text.label->transform(), *copy)) left.push_back(TextOf(text));
+    }
+    EXPECT_TRUE(left.empty()) << "the detail pane still shows " << testing::PrintToString(left);
+    const Engine::Transform* list = AppTests::FindShown(game.panel->transform(), "Items");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(TextsUnder(game.render, *list).empty()) << "the list still shows rows";
+    EXPECT_EQ(game.log.Errors(), std::vector<std::string>{message}) << "no error but the one logged here";
 }
 
 }  // namespace

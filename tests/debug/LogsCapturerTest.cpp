@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -276,6 +277,57 @@ TEST(LogsDebugView, RowsFollowTheCaptureEveryFrame) {
     EXPECT_EQ(scene.ShownRows().size(), 3u) << "the rows follow in the next frame";
     scene.engine.StepFrame();
     EXPECT_TRUE(scene.ShownRows().empty());
+}
+
+// What the Logs page shows at one moment.
+struct PageShown {
+    std::string detail;   // the detail view's message and stack trace, "!" for its error mark
+    std::vector<bool> marks;   // the selection marks of the shown rows
+    friend bool operator==(const PageShown&, const PageShown&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const PageShown& shown) {
+        out << "'" << shown.detail << "' marks";
+        for (const bool mark : shown.marks) out << " " << mark;
+        return out;
+    }
+};
+
+// Faults caught: a clear that leaves the cleared entry in the detail view, and a selection mark
+// that stays with a row when the row is reused for another entry.
+TEST(LogsDebugView, ThePageShowsWhatIsTrueAfterEveryAction) {
+    LogsPageScene scene;
+    using Shown = PageShown;
+    const auto shown = [&scene] {
+        Shown now;
+        const LogEntryView& detail = *scene.page->selectedView;
+        now.detail = detail.message->text + "|" + detail.stacktrace->text + (detail.generalErrorParent->activeSelf() ? "!" : "");
+        for (const auto& view : scene.page->views) {
+            if (view->gameObject().activeSelf()) now.marks.push_back(view->selectedParent->activeSelf());
+        }
+        return now;
+    };
+    std::vector<Shown> journal;
+    scene.capture.HandleLog("first", "at one", LogType::Log);
+    scene.capture.HandleLog("second", "at two", LogType::Error);
+    scene.engine.StepFrame();
+    scene.page->views[1]->OnSelected();
+    journal.push_back(shown());
+    scene.page->ClearLogs();
+    journal.push_back(shown());   // the rows follow in the next frame, the detail view at once
+    scene.engine.StepFrame();
+    journal.push_back(shown());
+    scene.capture.HandleLog("third", "at three", LogType::Log);
+    scene.capture.HandleLog("fourth", "at four", LogType::Log);
+    scene.engine.StepFrame();
+    journal.push_back(shown());   // the row that showed the selected entry now shows another one
+    scene.page->views[0]->OnSelected();
+    scene.capture.HandleLog("fifth", "at five", LogType::Log);
+    scene.engine.StepFrame();
+    journal.push_back(shown());
+    EXPECT_EQ(journal, (std::vector<Shown>{{"second|at two!", {false, true}},
+                                          {"|", {false, false}},
+                                          {"|", {}},
+                                          {"|", {false, false}},
+                                          {"third|at three", {true, false, false}}}));
 }
 
 TEST(LogsDebugView, MailsTheCaptureAndReportsTheOutcome) {
