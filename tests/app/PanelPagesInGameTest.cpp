@@ -4,17 +4,23 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "debug/DebugPanel.h"
 #include "debug/DebugPanelItemView.h"
+#include "debug/LogsDebugView.h"
 #include "debug/DebugScenePerformance.h"
 #include "debug/PerformanceBudgetDebugView.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
+#include "foundation/BuildMode.h"
+#include "PomvaleBuildPaths.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"
 #include "game/PomvaleRoot.h"
@@ -84,6 +90,28 @@ TEST_F(PanelPagesInGame, EveryPageIsReachableThroughItsTab) {
         EXPECT_NE(ShowTab(c.tab, c.page).GetComponent<DebugPanelItemView>(), nullptr);
     }
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+// The header of the Logs page names the build that runs: the commit, build number and date the
+// build wrote into the BuildInfo asset when it configured, where they stood empty before.
+TEST_F(PanelPagesInGame, TheLogsHeaderNamesTheBuildThatRuns) {
+    std::ifstream file(std::string(POMVALE_ASSETS_DIR) + "/Resources/BuildInfo.json");
+    ASSERT_TRUE(file) << "configuring the build writes the BuildInfo asset";
+    const auto asset = nlohmann::ordered_json::parse(file, nullptr, false);
+    ASSERT_TRUE(asset.is_object());
+    const std::string number = asset.value("buildVersion", "");
+    const std::string commit = asset.value("commitHash", "");
+    const std::string date = asset.value("dateString", "");
+    EXPECT_THAT(number, testing::MatchesRegex("[0-9]+"));
+    EXPECT_THAT(date, testing::MatchesRegex("[0-3][0-9]\\.[01][0-9]\\.[0-9][0-9]"));
+
+    Engine::GameObject& page = ShowTab("Logs", "LogsDebugView");
+    const auto* logs = page.GetComponent<HalvernTools::DebugTools::LogsDebugView>();
+    ASSERT_NE(logs, nullptr);
+    ASSERT_TRUE(logs->buildInfo);
+    const std::string header = logs->buildInfo->text;
+    EXPECT_EQ(header, Engine::Application::version() + "(" + number + ")-1-" + HalvernTools::BuildModeName(HalvernTools::BuildMode::type()) +
+                          "-NFR-" + Engine::Application::platformName() + "-" + commit.substr(0, 10) + "-Local-" + date);
 }
 
 TEST_F(PanelPagesInGame, ScriptsGoOffAndComeBackThroughThePanelWithNothingLost) {
