@@ -420,9 +420,12 @@ TextLayoutResult UiDrawBuilder::LayoutLabel(const Label& label, TextLayoutInput&
     input.runs = &runs;
     TextLayoutResult result = layouter.Layout(input, fonts, glyphs);
     if (!label.bestFit || result.FitsIn(input.size)) return result;
-    // The smallest size comes from scene data: one that is no number or not above 0 means 1.
+    // Both sizes come from scene data: a smallest size that is no number or not above 0 means 1,
+    // and the search stays below a size no screen needs, so whole sizes stay in range.
+    constexpr float largestSearched = 4096.0f;
+    const float largest = std::min(label.fontSize, largestSearched);
     const float smallest = label.bestFitMinSize > 0.0f && std::isfinite(label.bestFitMinSize) ? label.bestFitMinSize : 1.0f;
-    if (smallest >= label.fontSize) return result;
+    if (smallest >= largest) return result;
     const auto layoutAt = [&](float size) {
         const float factor = size / label.fontSize;
         fittedRuns = runs;
@@ -433,7 +436,7 @@ TextLayoutResult UiDrawBuilder::LayoutLabel(const Label& label, TextLayoutInput&
     // Whole sizes below fontSize, the largest that fits; a text gets no wider or taller as it
     // shrinks, so the sizes that fit are those up to some size.
     int low = static_cast<int>(std::ceil(smallest));
-    int high = static_cast<int>(std::ceil(label.fontSize)) - 1;
+    int high = static_cast<int>(std::ceil(largest)) - 1;
     float best = smallest;
     while (low <= high) {
         const int middle = low + (high - low) / 2;

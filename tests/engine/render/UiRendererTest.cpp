@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Camera.h"
@@ -196,17 +197,18 @@ TEST(UiRenderer, BestFitLabelsShrinkUntilTheyFit) {
         {"never below the smallest size", "Performance", {40, 30}, true, 16, 16, 16, true, false},
         {"a smallest size that is no number counts as 1", "Performance", {100, 60}, true, nan, 1, 20, false, true},
         {"a smallest size below 0 counts as 1", "Performance", {100, 60}, true, -4, 1, 20, false, true},
+        {"a size far beyond any screen is searched from a size that is not", "Performance", {100, 60}, true, 10, 10, 20, false, true},
     };
     RenderFixture render;
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     std::vector<Engine::Label*> labels;
-    float y = 400;
+    float y = 430;
     for (const Case& c : cases) {
         Engine::RectTransform& rect = TestSupport::MakeRect("Label", canvas.transform(), {0, y}, c.size);
-        y -= 110;
+        y -= 105;
         auto& label = rect.gameObject().AddComponent<Engine::Label>();
         label.text = c.text;
-        label.fontSize = 40.0f;
+        label.fontSize = std::string_view(c.name).starts_with("a size far") ? 1e30f : 40.0f;
         label.bestFit = c.bestFit;
         label.bestFitMinSize = c.minSize;
         label.alignment = Engine::TextAnchor::MiddleCenter;
