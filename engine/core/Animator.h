@@ -1,51 +1,37 @@
 #pragma once
 
-// A stand-in for the engine's state-machine animator: enough to play named states and to ask how
-// far the current one has come. A controller asset lists states (a name and a clip, whose length
-// and looping the state takes) and owns its clips; the first state is the default one. The
-// animator has one layer, 0. Normalised time counts whole passes: 0 at a state's start, 1 after one
-// pass, 2.5 halfway through the third pass of a looping state; it keeps counting for a state that
-// does not loop too, so "below 1" means "first pass not done". Poses themselves are the renderer's
-// business. Main thread only.
+// Plays a controller's state machine (RuntimeAnimatorController.h) on the object's children: each
+// update advances the current state, takes at most one transition chosen by the parameters, and
+// poses the child transforms its clip animates, blending from the previous pose while a
+// transition's duration runs. The animator has one layer, 0. Normalised time counts whole passes:
+// 0 at a state's start, 1 after one pass, 2.5 halfway through the third pass of a looping state;
+// it keeps counting for a state that does not loop too (whose pose then holds its last keys), so
+// "below 1" means "first pass not done".
+//
+// Rules a reader could guess wrong:
+// - The animator owns the properties its controller's clips animate: every update writes each of
+//   them, from the clip playing or, where that clip has no curve for it, the value the transform
+//   had when the animator first played the controller (its rest pose).
+// - Curves find their transforms by path from the animator's object the first time a controller
+//   plays; a path that names no child is logged once and skipped.
+// - Parameters are kept by name whether or not the controller declares them; only declared ones
+//   steer transitions. A trigger stays set until a transition consumes it or ResetTrigger.
+// Main thread only.
 
 #include <limits>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ScriptableObject.h"
-#include "engine/ui/AnimationClip.h"
+#include "engine/core/RuntimeAnimatorController.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine {
 
-struct AnimatorState {
-    std::string name;
-    AnimationClip* clip = nullptr;   // owned by the same controller
-    float speed = 1.0f;
-};
-
-class RuntimeAnimatorController final : public ScriptableObject {
-public:
-    // A clip owned by this controller; clips may share a name.
-    AnimationClip& AddClip(std::string name, float length, bool loop = false);
-    // A state playing clip, which must be one of this controller's clips (EngineError otherwise).
-    void AddState(std::string name, AnimationClip& clip, float speed = 1.0f);
-    // A clip and a state of the same name at once.
-    AnimationClip& AddStateWithClip(std::string name, float length, bool loop = false);
-
-    // The controller's clips in the order they were added.
-    [[nodiscard]] std::vector<AnimationClip*> animationClips() const;
-    [[nodiscard]] const std::vector<AnimatorState>& states() const noexcept { return stateList; }
-    // nullptr when no state has that name.
-    [[nodiscard]] const AnimatorState* FindState(const std::string& name) const;
-
-private:
-    std::vector<std::unique_ptr<AnimationClip>> clips;
-    std::vector<AnimatorState> stateList;
-};
+class Transform;
 
 struct AnimatorStateInfo {
     std::string name;              // empty without a state
@@ -57,34 +43,38 @@ struct AnimatorStateInfo {
 
 class Animator final : public Component {
 public:
+    // The controller; scenes name its file ("controller": "GardenerAnimator"). A new one starts
+    // in its default state at the next update.
+    Handle<RuntimeAnimatorController> controller;
     float speed = 1.0f;   // multiplies every state's own speed
 
     [[nodiscard]] RuntimeAnimatorController* runtimeAnimatorController() const noexcept { return controller.Get(); }
-    // Enters the controller's default state at its start.
+    // Enters the controller's default state at its start, at once.
     void SetRuntimeAnimatorController(RuntimeAnimatorController* value);
     [[nodiscard]] int layerCount() const noexcept { return 1; }
 
-    // The state on the layer now; a default info without a controller or for another layer.
+    // The state on the layer now (the one being blended into during a transition); a default
+    // info without a controller or for another layer.
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    // Switches to the named state at the next update (Update(0) applies it at once). layer -1 means
-    // the first layer. A normalisedTime of negative infinity (or NaN) keeps the time of a state that
-    // is already playing and starts any other at 0. An unknown state or layer logs a warning and
-    // changes nothing.
+    // Switches to the named state at the next update (Update(0) applies it at once), without a
+    // blend. layer -1 means the first layer. A normalisedTime of negative infinity (or NaN)
+    // keeps the time of a state that is already playing and starts any other at 0. An unknown
+    // state or layer logs a warning and changes nothing.
     void Play(const std::string& stateName, int layer = -1,
               float normalizedTime = -std::numeric_limits<float>::infinity());
-    // Applies a pending Play, then advances the current state by deltaTime seconds (scaled by the
-    // speeds). Update(0) shows a new pose at once without moving time on.
+    // Applies a pending Play, advances the current state by deltaTime seconds (scaled by the
+    // speeds), takes a transition whose conditions hold and poses the children. Update(0) shows
+    // a new state's pose at once without moving time on.
     void Update(float deltaTime);
     // The frame step: Update by the frame's scaled delta.
     void Update() override;
     void Awake() override;
 
-    // Parameters by name, as the game sets them. The stand-in has no transitions, so nothing here
-    // moves states; the values are kept so that what was set can be read back.
+    // Parameters by name, as the game sets them.
     // - SetFloat / GetFloat: a float parameter; 0 when never set.
     // - SetBool / GetBool: a bool parameter; false when never set.
-    // - SetTrigger sets a trigger until ResetTrigger; IsTriggerSet reads it; TriggerCount counts
-    //   every SetTrigger of that name.
+    // - SetTrigger sets a trigger until a transition consumes it or ResetTrigger; IsTriggerSet
+    //   reads it; TriggerCount counts every SetTrigger of that name.
     void SetFloat(const std::string& name, float value) { floats[name] = value; }
     [[nodiscard]] float GetFloat(const std::string& name) const;
     void SetBool(const std::string& name, bool value) { bools[name] = value; }
@@ -95,14 +85,40 @@ public:
     [[nodiscard]] int TriggerCount(const std::string& name) const;
 
 private:
-    void EnterDefaultState();
+    // One animated property of one child transform.
+    struct Channel {
+        std::string path;
+        AnimatedProperty property = AnimatedProperty::LocalPosition;
+        Handle<Transform> target;   // absent when the path names no child
+        Vector3 restValue;
+        Quaternion restRotation;
+    };
+    struct ChannelValue {
+        Vector3 value;         // position or scale
+        Quaternion rotation;   // rotation channels
+    };
 
-    Handle<RuntimeAnimatorController> controller;
-    std::string currentState;
+    void Enter(RuntimeAnimatorController* value);
+    void Bind(const RuntimeAnimatorController& own);
+    [[nodiscard]] bool ConditionsHold(const RuntimeAnimatorController& own, const AnimatorTransition& transition) const;
+    void TakeTransition(const RuntimeAnimatorController& own);
+    void Pose(const RuntimeAnimatorController& own);
+
+    Handle<RuntimeAnimatorController> entered;   // the controller the state below belongs to
+    int state = -1;
     float currentTime = 0.0f;   // normalised
     bool hasPending = false;
-    std::string pendingState;
+    int pendingState = -1;
     float pendingTime = 0.0f;
+    float fadeElapsed = 0.0f;
+    float fadeDuration = 0.0f;   // 0: no blend running
+
+    bool bound = false;
+    std::vector<Channel> channels;
+    std::vector<std::vector<int>> stateChannels;  // per state, the channel of each curve of its clip
+    std::vector<ChannelValue> pose;               // the pose shown last
+    std::vector<ChannelValue> fadeFrom;           // the pose a running blend starts from
+
     struct Trigger {
         bool set = false;
         int count = 0;

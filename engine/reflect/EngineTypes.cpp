@@ -72,8 +72,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     // Local position, rotation and scale belong to the scene form, not to the fields.
     registry.Class<Transform, Component>("Transform", "Engine.Transform");
     registry.Class<ScriptableObject, Object>("ScriptableObject", "Engine.ScriptableObject").Abstract();
-    // Scene fields may refer to an animator; its controller asset is set in code.
-    registry.Class<Animator, Component>("Animator", "Engine.Animator");
+    // A scene names an animator's controller by its file in the resources.
+    registry.Class<Animator, Component>("Animator", "Engine.Animator").Field("controller", &Animator::controller);
     RegisterParticleSystemTypes(registry);
     RegisterEnginePhysicsTypes(registry);
     RegisterEngineRigTypes(registry);

@@ -1,10 +1,13 @@
 #pragma once
 
-// An animation clip as the simple clip player (ClipPlayer) sees it: a name, a length in seconds
-// and whether it repeats. What the clip changes on screen is the renderer's business.
+// An animation clip: a name, a length in seconds, whether it repeats and the keys of child
+// transforms it moves. The simple clip player (ClipPlayer) only times clips; an animator's states
+// play their curves (Animator.h).
 
 #include <string>
+#include <vector>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/ui/AssetRef.h"
 
@@ -19,6 +22,7 @@ public:
 
     float length = 1.0f;   // seconds
     bool loop = false;
+    std::vector<AnimationCurve> curves;   // at most one per transform path and property
 
 private:
     detail::LiveAsset<AnimationClip> live{this};

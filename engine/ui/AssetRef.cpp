@@ -49,6 +49,11 @@ CustomOps MakeAssetRefOps(const AssetRefAccess& access) {
         if (!in.is_string()) return std::string("expected the name of a ") + access.kindName + " asset or null";
         const std::string name = in.get<std::string>();
         if (Object* live = FindLiveAsset(access.type, name); live != nullptr && access.set(value, live)) return {};
+        if (access.load != nullptr) {
+            const AssetLoad loaded = access.load(name);
+            if (loaded.asset == nullptr) return loaded.error;
+            return access.set(value, loaded.asset) ? std::string() : std::string("'") + name + "' is not a " + access.kindName;
+        }
         Runtime* runtime = Runtime::CurrentOrNull();
         if (runtime == nullptr) return std::string("no ") + access.kindName + " assets can be loaded without a running engine";
         const TypeInfo* type = runtime->types().Find(access.type);

@@ -6,7 +6,8 @@
 //   {"sprite": "Coin"}
 // Reading a name takes the asset of that kind already in memory under that name (so copies made
 // with Instantiate keep referring to assets made in code), else the packaged one. A name that no
-// asset of that kind answers to is an error of the file. Each asset header specialises
+// asset of that kind answers to is an error of the file. A kind with a reader of its own (an
+// animator controller) loads its packaged file through that reader. Each asset header specialises
 // CustomValue for its handle, so every field of that type uses this form, and keeps its objects
 // known through LiveAsset.
 
@@ -40,23 +41,33 @@ private:
     T* owner;
 };
 
+// An asset loaded by a kind's own reader, or why there is none.
+struct AssetLoad {
+    Object* asset = nullptr;
+    std::string error;
+};
+
 struct AssetRefAccess {
     const char* kindName;                        // names the kind in errors: "sprite"
     std::type_index type;                        // the asset class
     Object* (*get)(const void* handle);
     bool (*set)(void* handle, Object* target);   // false when the target is of another class
+    // Loads a packaged asset of a kind with a reader of its own; nullptr: a data asset of the
+    // resources (its fields applied over a new object).
+    AssetLoad (*load)(const std::string& name) = nullptr;
 };
 CustomOps MakeAssetRefOps(const AssetRefAccess& access);
 
 template <class T>
-CustomOps AssetRefOps(const char* kindName) {
+CustomOps AssetRefOps(const char* kindName, AssetLoad (*load)(const std::string& name) = nullptr) {
     return MakeAssetRefOps({kindName, typeid(T),
                             [](const void* handle) -> Object* { return static_cast<const Handle<T>*>(handle)->Get(); },
                             [](void* handle, Object* target) -> bool {
                                 T* typed = dynamic_cast<T*>(target);
                                 *static_cast<Handle<T>*>(handle) = Handle<T>(typed);
                                 return target == nullptr || typed != nullptr;
-                            }});
+                            },
+                            load});
 }
 
 }  // namespace detail

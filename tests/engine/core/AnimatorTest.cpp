@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/AnimatorControllerReader.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -99,9 +104,116 @@ TEST(Animator, KeepsTheParametersTheGameSets) {
     EXPECT_FALSE(animator.IsTriggerSet("Dance"));
     EXPECT_EQ(animator.TriggerCount("Dance"), 2);
     EXPECT_EQ(animator.TriggerCount("Dig"), 0);
-    // Parameters move no state in this stand-in.
+    // Without a transition that tests them, parameters move no state.
     scene.engine.StepFrame(0.1f);
     EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "Idle");
+}
+
+// A figure with one arm whose shoulder the clips turn (Rest still, Swing forth and back once a
+// second, paced by "Pace") and whose height Wave raises once, and the transitions between them:
+// "Go" from anywhere into Swing at once, "Stop" from anywhere into Rest blended over half a
+// second, Rest into Wave while "Busy", Wave back to Rest at its end, Swing into Wave above a pace
+// of 3.
+constexpr const char* figureController = R"({
+  "parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Stop", "type": "Trigger"},
+                 {"name": "Busy", "type": "Bool"}, {"name": "Pace", "type": "Float"}],
+  "clips": [
+    {"name": "Rest", "length": 1, "loop": true, "curves": [
+      {"path": "Body/Arm", "property": "localEulerAngles", "keys": [[0, 0, 0, 0]]}]},
+    {"name": "Swing", "length": 1, "loop": true, "curves": [
+      {"path": "Body/Arm", "property": "localEulerAngles", "keys": [[0, 0, 0, 0], [0.5, 40, 0, 0], [1, 0, 0, 0]]}]},
+    {"name": "Wave", "length": 0.5, "curves": [
+      {"path": "Body/Arm", "property": "localPosition", "keys": [[0, 0, 1, 0], [0.5, 0, 2, 0]]}]}],
+  "states": [{"name": "Rest", "clip": "Rest"}, {"name": "Swing", "clip": "Swing", "speedParameter": "Pace"},
+             {"name": "Wave", "clip": "Wave"}],
+  "transitions": [
+    {"to": "Swing", "conditions": [{"parameter": "Go"}]},
+    {"to": "Rest", "conditions": [{"parameter": "Stop"}], "duration": 0.5},
+    {"from": "Rest", "to": "Wave", "conditions": [{"parameter": "Busy", "equals": true}]},
+    {"from": "Wave", "to": "Rest", "exitTime": 1},
+    {"from": "Swing", "to": "Wave", "conditions": [{"parameter": "Pace", "greater": 3}]}]})";
+
+struct Figure {
+    EngineFixture engine;
+    Engine::AnimatorControllerRead read = Engine::AnimatorControllerReader::Read(figureController, "figure");
+    Engine::GameObject& root = Engine::GameObject::Create("Figure");
+    Engine::GameObject& body = Engine::GameObject::Create("Body", &root.transform());
+    Engine::GameObject& arm = Engine::GameObject::Create("Arm", &body.transform());
+    Animator& animator = root.AddComponent<Animator>();
+
+    Figure() {
+        arm.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        animator.SetRuntimeAnimatorController(read.controller.get());
+    }
+    // The shoulder's turn about x in degrees, -180 to 180.
+    [[nodiscard]] float ArmAngle() const {
+        const float x = arm.transform().localEulerAngles().x;
+        return x > 180.0f ? x - 360.0f : x;
+    }
+};
+
+// Each row changes parameters between updates of the given seconds, then reads the state and the
+// arm's pose. Faults caught: a trigger that is not consumed (the state restarts every update), a
+// condition on the wrong parameter kind, exit times ignored, a speed parameter not applied or
+// applied backwards, a blend that jumps or never ends, a rest pose that is not restored.
+TEST(Animator, ParametersChooseTheStateAndItsClipPosesTheChildren) {
+    using Change = std::function<void(Animator&)>;
+    struct Step {
+        Change change;
+        float seconds;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* state;
+        float angle;    // the shoulder's turn
+        float height;   // the arm's local height
+    };
+    const Change none = [](Animator&) {};
+    const Change go = [](Animator& a) {
+        a.SetFloat("Pace", 1.0f);
+        a.SetTrigger("Go");
+    };
+    const Case cases[] = {
+        {"the default state holds the rest pose", {{none, 0.3f}}, "Rest", 0.0f, 1.0f},
+        {"a trigger enters its state, whose clip starts from its first key", {{go, 0.3f}}, "Swing", 0.0f, 1.0f},
+        {"the clip plays on: halfway up the swing", {{go, 0.0f}, {none, 0.25f}}, "Swing", 20.0f, 1.0f},
+        {"the consumed trigger does not restart the state", {{go, 0.0f}, {none, 0.25f}, {none, 0.25f}}, "Swing", 40.0f, 1.0f},
+        {"the speed parameter paces the clip",
+         {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", 0.5f); }, 0.5f}}, "Swing", 20.0f, 1.0f},
+        {"a negative pace plays the loop backwards",
+         {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", -1.0f); }, 0.25f}}, "Swing", 20.0f, 1.0f},
+        {"a trigger into the playing state restarts it", {{go, 0.0f}, {none, 0.25f}, {go, 0.0f}}, "Swing", 0.0f, 1.0f},
+        {"a float condition", {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", 4.0f); }, 0.0f}}, "Wave", 0.0f, 1.0f},
+        {"a bool condition, and the rest pose of what the new clip leaves alone",
+         {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.5f},
+          {[](Animator& a) { a.SetBool("Busy", true); }, 0.0f}, {none, 0.25f}},
+         "Wave", 0.0f, 1.5f},
+        {"an exit time waits for the end of the clip",
+         {{[](Animator& a) { a.SetBool("Busy", true); }, 0.0f}, {[](Animator& a) { a.SetBool("Busy", false); }, 0.45f}},
+         "Wave", 0.0f, 2.0f - 0.028f},
+        {"and then leaves it, back to the rest height",
+         {{[](Animator& a) { a.SetBool("Busy", true); }, 0.0f}, {[](Animator& a) { a.SetBool("Busy", false); }, 0.5f}},
+         "Rest", 0.0f, 1.0f},
+        {"a blend starts from the pose shown and ends after its duration",
+         {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.25f}}, "Rest", 20.0f, 1.0f},
+        {"the blend is done", {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.5f}},
+         "Rest", 0.0f, 1.0f},
+        {"a bool that nothing tests from here waits", {{go, 0.0f}, {[](Animator& a) { a.SetBool("Busy", true); }, 0.25f}},
+         "Swing", 20.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figure figure;
+        ASSERT_NE(figure.read.controller, nullptr) << figure.read.error;
+        for (const Step& step : c.steps) {
+            step.change(figure.animator);
+            figure.animator.Update(step.seconds);
+        }
+        EXPECT_EQ(figure.animator.GetCurrentAnimatorStateInfo(0).name, c.state);
+        EXPECT_NEAR(figure.ArmAngle(), c.angle, 0.05f);
+        EXPECT_NEAR(figure.arm.transform().localPosition().y, c.height, 0.01f);
+    }
 }
 
 }  // namespace
