@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "debug/DebugPanel.h"
+#include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -30,7 +32,10 @@
 #include "game/depots/Well.h"
 #include "game/depots/WellDepot.h"
 #include "game/plants/TreesConfig.h"
+#include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerConfig.h"
+#include "game/store/SeedStore.h"
 #include "kit/input/HCJoystick.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -327,6 +332,44 @@ TEST_F(GameScenes, NoPointOfTheWellIsWithinTheScanOfABedOrATree) {
     }
 }
 
+// The figures' controllers declare everything the game sets on them (the character view's
+// triggers, climbing flag and speeds; the store's dance), so no state the game asks for goes
+// unseen, and every curve of theirs finds the part of the figure it moves.
+TEST_F(GameScenes, TheFiguresControllersAnswerTheGameAndFindTheirParts) {
+    StartGame();
+    using Type = Engine::AnimatorParameterType;
+    struct Figure {
+        const char* name;
+        const Engine::Animator* animator;
+        std::vector<std::pair<std::string, Type>> parameters;
+    };
+    const auto stores = engine.runtime().FindObjectsOfType<Pomvale::SeedStore>(true);
+    ASSERT_EQ(stores.size(), 1U);
+    ASSERT_NE(Pomvale::PlayerCharacter::instance(), nullptr);
+    const Figure figures[] = {
+        {"gardener", Pomvale::PlayerCharacter::instance()->view->animator.Get(),
+         {{"Idle", Type::Trigger}, {"Move", Type::Trigger}, {"StartClimbing", Type::Trigger}, {"EndClimbing", Type::Trigger},
+          {"Dig", Type::Trigger}, {"isClimbing", Type::Bool}, {"ClimbSpeed", Type::Float}, {"MoveSpeed", Type::Float}}},
+        {"seller", stores.front()->sellerAnim.Get(), {{"Dance", Type::Trigger}}},
+    };
+    for (const Figure& figure : figures) {
+        SCOPED_TRACE(figure.name);
+        ASSERT_NE(figure.animator, nullptr);
+        const Engine::RuntimeAnimatorController* controller = figure.animator->runtimeAnimatorController();
+        ASSERT_NE(controller, nullptr);
+        for (const auto& [name, type] : figure.parameters) {
+            const Engine::AnimatorParameter* declared = controller->FindParameter(name);
+            EXPECT_TRUE(declared != nullptr && declared->type == type) << name;
+        }
+        for (const Engine::AnimationClip* clip : controller->animationClips()) {
+            for (const Engine::AnimationCurve& curve : clip->curves) {
+                EXPECT_NE(figure.animator->transform().Find(curve.path), nullptr) << clip->name() << ": " << curve.path;
+            }
+        }
+    }
+    EXPECT_FALSE(log.Contains("Animator")) << testing::PrintToString(log.Warnings());
+}
+
 // A misspelt type, field or reference in the game scene or in a template it is made from is refused
 // with the file and the place, and the scene is not built. Each case breaks one name in a copy of
 // the assets.
@@ -349,6 +392,8 @@ TEST(GameSceneFile, AMisspeltNameIsAnErrorNamingTheFileAndThePlace) {
          "PlantWaterDepo"},
         {"reference in a template", "Resources/PlantSlot.json", R"("drynessIndicator": {"ref": )",
          R"("drynessIndicator": {"ref": 9999)", "drynessIndicator"},
+        {"clip of the gardener's animator", "Resources/GardenerAnimator.json", R"("clip": "Walk")", R"("clip": "Wlak")",
+         "states[1].clip: no clip named"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -598,6 +598,100 @@ TEST(GameScreenshot, InsideTheWellTheGardenerAndHisCanFillingShow) {
     }
 }
 
+// The screen box around the gardener's legs, from the ground to below his body, as the game camera
+// shows it now.
+Box LegsBox() {
+    const Engine::Camera* camera = Engine::Camera::main();
+    const Vector3 feet = Engine::GameObject::Find("Player")->transform().position();
+    Box box;
+    for (const float x : {-0.7f, 0.7f}) {
+        for (const float y : {0.0f, 0.4f}) {
+            for (const float z : {-0.7f, 0.7f}) {
+                const Vector3 screen = camera->WorldToScreenPoint(feet + Vector3{x, y, z});
+                box.left = std::min(box.left, screen.x);
+                box.right = std::max(box.right, screen.x);
+                box.bottom = std::min(box.bottom, screen.y);
+                box.top = std::max(box.top, screen.y);
+            }
+        }
+    }
+    return box;
+}
+
+// The trousers and boots inside the legs' box: pixels of the legs, cut out of the box.
+struct Legs {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> shown;
+    [[nodiscard]] int Count() const { return static_cast<int>(std::count(shown.begin(), shown.end(), true)); }
+    // Pixels that are legs in one picture and not in the other.
+    [[nodiscard]] int Differing(const Legs& other) const {
+        int count = 0;
+        for (std::size_t i = 0; i < shown.size() && i < other.shown.size(); ++i) count += shown[i] != other.shown[i] ? 1 : 0;
+        return count;
+    }
+};
+
+bool IsTrousersOrBoots(Rgb pixel) {
+    const bool trousers = pixel.b > pixel.r + 25 && pixel.b > pixel.g + 15 && pixel.r < 110 && pixel.g < 120;
+    const bool boots = pixel.r > pixel.b + 25 && pixel.g > pixel.b && pixel.r < 140 && pixel.g < 100;
+    return trousers || boots;
+}
+
+Legs LegsIn(const Picture& shot, const Box& box) {
+    Legs legs;
+    legs.width = static_cast<int>(box.right - box.left);
+    legs.height = static_cast<int>(box.top - box.bottom);
+    for (int y = 0; y < legs.height; ++y) {
+        for (int x = 0; x < legs.width; ++x) {
+            const Vector2 at{std::clamp(box.left + static_cast<float>(x), 0.0f, static_cast<float>(shot.width - 1)),
+                             std::clamp(box.bottom + static_cast<float>(y), 0.0f, static_cast<float>(shot.height - 1))};
+            legs.shown.push_back(IsTrousersOrBoots(shot.At(at)));
+        }
+    }
+    return legs;
+}
+
+// Faults caught: a gardener who glides (clips not played, poses not written to his parts, or his
+// legs hidden in his body), and legs that move while he stands. Shots four frames apart, standing
+// and then while the mouse holds the joystick to the right (he walks across the camera's view,
+// where a stride shows best): walking, at least two of three differ in the legs' pixels, whatever
+// phase of the stride the first one caught; standing, far less. The last one, kept with the other
+// tests' pictures, shows him in his stride.
+TEST(GameScreenshot, WalkingMovesTheGardenersLegsAndStandingDoesNot) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.player.Frames(30);
+
+    const auto shots = [&game] {
+        std::vector<Legs> legs;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) game.player.Frames(3);
+            legs.push_back(LegsIn(game.render.Shot(1), LegsBox()));
+        }
+        return legs;
+    };
+    const auto mostDiffering = [](const std::vector<Legs>& legs) {
+        int most = 0;
+        for (std::size_t a = 0; a < legs.size(); ++a) {
+            for (std::size_t b = a + 1; b < legs.size(); ++b) most = std::max(most, legs[a].Differing(legs[b]));
+        }
+        return most;
+    };
+    const std::vector<Legs> standing = shots();
+    for (const Legs& each : standing) EXPECT_GT(each.Count(), 60) << "the legs are not seen";
+
+    game.player.Push({1.0f, 0.0f});
+    game.player.Frames(40);   // past the speed-up: a steady stride
+    const std::vector<Legs> walking = shots();
+    for (const Legs& each : walking) EXPECT_GT(each.Count(), 60) << "the legs are not seen";
+    const int stride = mostDiffering(walking);
+    EXPECT_GT(stride, 150) << "the legs do not move while he walks";
+    // His breath moves him by less than a pixel: only the legs' outline may change.
+    EXPECT_LT(mostDiffering(standing) * 4, stride) << "the legs move while he stands: " << mostDiffering(standing);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
 }  // namespace
 
 // The loop as a player meets it, kept as a set of pictures in the build folder's screens/ for the

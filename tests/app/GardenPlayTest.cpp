@@ -693,6 +693,79 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
     }
 }
 
+// Where a part of a figure stands in the figure's own space (x right, y up, z forward).
+Vector3 PartAt(const Engine::Transform& figure, const char* path) {
+    const Engine::Transform* part = figure.Find(path);
+    if (part == nullptr) throw std::runtime_error(std::string("no part ") + path);
+    return figure.InverseTransformPoint(part->position());
+}
+
+// Each state the game puts the gardener in, reached by the pointer, shows in his parts: his boots
+// swing forth and back while he walks and stand under him when he stops, his head goes forward
+// over the bed he digs, his hands go up as he climbs into the well and move only while he climbs,
+// and the seller's hands go up in her dance after a purchase and come down after it. Faults
+// caught: the view's triggers and speeds not reaching the clips, a state whose clip is not
+// played, a climb that moves while he hangs still.
+TEST_F(GardenPlay, EveryStateOfTheGardenerAndTheSellerShowsInTheirParts) {
+    Start();
+    Play();
+    const Engine::Transform& figure = *Engine::GameObject::Find("Player")->transform().Find("Figure");
+    const auto boot = [&figure] { return PartAt(figure, "Hips/LeftLeg/Boot").z; };
+    const auto hand = [&figure] { return PartAt(figure, "Hips/LeftArm/Hand"); };
+    const auto shoulder = [&figure] { return PartAt(figure, "Hips/LeftArm").y; };
+    const float standingBoot = boot();
+
+    // Walking to the store, the boot is seen well in front of the hip and well behind it.
+    float front = standingBoot;
+    float back = standingBoot;
+    const Vector3 storeFront{-3.6f, 0.0f, -2.6f};
+    (void)player.WalkTo({storeFront}, [&] {
+        front = std::max(front, boot());
+        back = std::min(back, boot());
+        return false;
+    });
+    IntoTheStore({storeFront});
+    EXPECT_GT(front, 0.2f) << "the stride forward";
+    EXPECT_LT(back, -0.1f) << "the stride back";
+    player.Frames(Frames(0.5));
+    EXPECT_NEAR(boot(), standingBoot, 0.02f) << "standing, the boots are under him";
+
+    const Engine::Transform& seller = Store().sellerAnim->transform();
+    const auto sellerHand = [&seller] { return PartAt(seller, "Figure/Hips/LeftArm/Hand").y; };
+    const float sellerShoulder = PartAt(seller, "Figure/Hips/LeftArm").y;
+    EXPECT_LT(sellerHand(), sellerShoulder);
+    Buy(InventoryItemType::AppleSeed);
+    float highest = sellerHand();
+    player.FramesUntil([&] { return (highest = std::max(highest, sellerHand())) > sellerShoulder + 0.3f; }, Frames(1.0));
+    EXPECT_GT(highest, sellerShoulder + 0.3f) << "the seller dances with her hands up";
+    player.Frames(Frames(3.0));
+    EXPECT_LT(sellerHand(), sellerShoulder) << "and puts them down when the dance is over";
+
+    float forward = 0.0f;
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [this] { return !HasControl(); })) << "never reached the dig target";
+    player.FramesUntil([&] { return (forward = std::max(forward, PartAt(figure, "Hips/Neck/Head").z)) > 0.3f; }, Frames(2.0));
+    EXPECT_GT(forward, 0.3f) << "he bends over the bed he digs";
+    ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(3.0)), 0);
+
+    ClimbIn();
+    EXPECT_GT(hand().y, shoulder()) << "his hands up on the climb";
+    const Vector3 hanging = hand();
+    player.Frames(10);
+    EXPECT_EQ(hand(), hanging) << "hanging still, he does not move";
+    for (int i = 0; i < 10; ++i) {
+        player.Push({0.0f, -1.0f});
+        player.Frames(1);
+    }
+    EXPECT_GT(Vector3::Distance(hand(), hanging), 0.05f) << "climbing down, his arms move";
+    player.LetGo();
+    ClimbOut();
+    player.Frames(Frames(0.5));
+    EXPECT_LT(hand().y, shoulder()) << "out of the well, his hands are down";
+    EXPECT_NEAR(boot(), standingBoot, 0.02f);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+    EXPECT_FALSE(log.Contains("Animator")) << "every part the clips move is found";
+}
+
 // --- The developer panel's reset and money buttons, and what a player does in one frame. ---
 
 // The index of the one active object among these; -1 for none or several.
