@@ -4,17 +4,25 @@
 //     component (depots, flights, the gardener's scan, the beds' and trees' frames, the UI);
 //   GardenSave: the quit step's save of that world to SaveWorld.dat in the data folder (the name-
 //     keyed form of the store, written atomically: temporary file, flush to the disk, rename);
-//   GardenLoad: the start-up's load of that file (read, schema matched by names, store rebuilt).
+//   GardenLoad: the start-up's load of that file (read, schema matched by names, store rebuilt);
+//   GardenPoses: every animator of the garden for one frame (state machine, clips and blends
+//     onto the figures' parts), the gardener walking at full speed and the seller dancing, the
+//     way the frame step runs them. Target: under 20 us a frame.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/game/PlayedGarden.h"
+#include "engine/core/Animator.h"
+#include "engine/core/Runtime.h"
 #include "engine/entities/EntityStore.h"
 #include "ECSGame/ECSUtils.h"
 #include "game/PomvaleRoot.h"
+#include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -65,5 +73,28 @@ void GardenLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(GardenLoad)->Unit(benchmark::kMicrosecond);
+
+void GardenPoses(benchmark::State& state) {
+    Garden garden;
+    if (!garden.Ready(state)) return;
+    const std::vector<Engine::Animator*> animators = garden.engine.runtime().FindObjectsOfType<Engine::Animator>();
+    Engine::Animator* gardener = Pomvale::PlayerCharacter::instance()->view->animator.Get();
+    Engine::Animator* seller = nullptr;
+    for (Engine::Animator* animator : animators) seller = animator != gardener ? animator : seller;
+    if (gardener == nullptr || seller == nullptr) {
+        state.SkipWithError("the garden has no gardener's or seller's animator");
+        return;
+    }
+    gardener->SetFloat("MoveSpeed", 1.0f);
+    gardener->SetTrigger("Move");
+    for (auto _ : state) {
+        // A new dance as soon as the last one is over, as after every purchase.
+        if (!seller->GetCurrentAnimatorStateInfo(0).IsName("Dance")) seller->SetTrigger("Dance");
+        for (Engine::Animator* animator : animators) animator->Update(Bench::gardenFrame);
+    }
+    if (!gardener->GetCurrentAnimatorStateInfo(0).IsName("Move")) state.SkipWithError("the gardener does not walk");
+    state.counters["animators"] = static_cast<double>(animators.size());
+}
+BENCHMARK(GardenPoses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
