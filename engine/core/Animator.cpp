@@ -72,14 +72,14 @@ void Animator::Play(const std::string& stateName, int layer, float normalizedTim
         return;
     }
     hasPending = true;
-    pendingState = index;
+    pendingState = stateName;
     pendingTime = normalizedTime;
 }
 
 void Animator::Update(float deltaTime) {
     RuntimeAnimatorController* own = controller.Get();
     if (own != entered.Get()) {
-        // Play was asked of the new controller already: keep what it asked.
+        // A Play asked since the controller was set still applies: it is found by name below.
         const bool keepPending = hasPending;
         Enter(own);
         hasPending = keepPending;
@@ -89,10 +89,13 @@ void Animator::Update(float deltaTime) {
     if (!bound || stateChannels.size() != own->states().size()) Bind(*own);
     if (hasPending) {
         hasPending = false;
-        const bool keepTime = !std::isfinite(pendingTime) && pendingState == state;
-        if (!keepTime) currentTime = std::isfinite(pendingTime) ? pendingTime : 0.0f;
-        state = pendingState;
-        fadeDuration = 0.0f;
+        const int asked = own->StateIndex(pendingState);
+        if (asked >= 0) {
+            const bool keepTime = !std::isfinite(pendingTime) && asked == state;
+            if (!keepTime) currentTime = std::isfinite(pendingTime) ? pendingTime : 0.0f;
+            state = asked;
+            fadeDuration = 0.0f;
+        }
     }
     const AnimatorState& playing = own->states()[static_cast<std::size_t>(state)];
     float stateSpeed = playing.speed;

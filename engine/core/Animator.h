@@ -108,7 +108,7 @@ private:
     int state = -1;
     float currentTime = 0.0f;   // normalised
     bool hasPending = false;
-    int pendingState = -1;
+    std::string pendingState;
     float pendingTime = 0.0f;
     float fadeElapsed = 0.0f;
     float fadeDuration = 0.0f;   // 0: no blend running

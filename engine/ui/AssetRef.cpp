@@ -16,6 +16,13 @@ namespace {
 
 std::map<std::type_index, std::vector<Object*>> liveAssets;
 
+// "a sprite", "an animation clip".
+std::string WithArticle(const char* kindName) {
+    const char first = kindName[0];
+    const bool vowel = first == 'a' || first == 'e' || first == 'i' || first == 'o' || first == 'u';
+    return std::string(vowel ? "an " : "a ") + kindName;
+}
+
 }  // namespace
 
 void RegisterLiveAsset(std::type_index type, Object* asset) { liveAssets[type].push_back(asset); }
@@ -46,13 +53,13 @@ CustomOps MakeAssetRefOps(const AssetRefAccess& access) {
             access.set(value, nullptr);
             return {};
         }
-        if (!in.is_string()) return std::string("expected the name of a ") + access.kindName + " asset or null";
+        if (!in.is_string()) return "expected the name of " + WithArticle(access.kindName) + " asset or null";
         const std::string name = in.get<std::string>();
         if (Object* live = FindLiveAsset(access.type, name); live != nullptr && access.set(value, live)) return {};
         if (access.load != nullptr) {
             const AssetLoad loaded = access.load(name);
             if (loaded.asset == nullptr) return loaded.error;
-            return access.set(value, loaded.asset) ? std::string() : std::string("'") + name + "' is not a " + access.kindName;
+            return access.set(value, loaded.asset) ? std::string() : "'" + name + "' is not " + WithArticle(access.kindName);
         }
         Runtime* runtime = Runtime::CurrentOrNull();
         if (runtime == nullptr) return std::string("no ") + access.kindName + " assets can be loaded without a running engine";
