@@ -656,8 +656,7 @@ Legs LegsIn(const Picture& shot, const Box& box) {
 // legs hidden in his body), and legs that move while he stands. Shots four frames apart, standing
 // and then while the mouse holds the joystick to the right (he walks across the camera's view,
 // where a stride shows best): walking, at least two of three differ in the legs' pixels, whatever
-// phase of the stride the first one caught; standing, far less. The last one, kept with the other
-// tests' pictures, shows him in his stride.
+// phase of the stride the first one caught; standing, far less.
 TEST(GameScreenshot, WalkingMovesTheGardenersLegsAndStandingDoesNot) {
     WindowGame game;
     ASSERT_TRUE(game.StartPlaying());
