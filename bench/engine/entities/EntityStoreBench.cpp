@@ -1,8 +1,13 @@
-// Typed access and snapshot queries of the entity store.
+// Typed access and walks of the entity store.
+//
+// The walks over 10,000 holders report their cost an entity (per_entity); PlainLoop10k is the
+// same work over a std::vector of the component and a std::vector of entity ids, the floor no
+// store can beat. Compare ratios taken in one run on one pinned core (taskset -c N).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/entities/EntityStore.h"
@@ -91,15 +96,86 @@ void BM_ModifyComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_ModifyComponent);
 
+void BM_CountEntitiesWith(benchmark::State& state) {
+    Filled filled(1000);
+    Engine::EntityStore& store = filled.store;
+    for (auto _ : state) {
+        std::size_t count = store.CountEntitiesWith<Marker>();
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_CountEntitiesWith);
+
+constexpr int walkCount = 10000;
+
+// Reports the time an entity next to the time an iteration.
+void CountPerEntity(benchmark::State& state) {
+    state.counters["per_entity"] =
+        benchmark::Counter(walkCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The floor: the same values and ids in two plain vectors, walked by position.
+void BM_PlainLoop10k(benchmark::State& state) {
+    std::vector<Money> values;
+    std::vector<Engine::Entity> ids;
+    for (int i = 0; i < walkCount; ++i) {
+        values.push_back(Money{static_cast<double>(i), 1.0, 0.5f});
+        ids.push_back(Engine::Entity{static_cast<std::uint32_t>(i), 1});
+    }
+    for (auto _ : state) {
+        double total = 0.0;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            Engine::Entity e = ids[i];
+            benchmark::DoNotOptimize(e);
+            total += values[i].amount;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    CountPerEntity(state);
+}
+BENCHMARK(BM_PlainLoop10k)->Unit(benchmark::kMicrosecond);
+
 void BM_ForEachEntityWith10k(benchmark::State& state) {
-    Filled filled(10000);
+    Filled filled(walkCount);
     Engine::EntityStore& store = filled.store;
     for (auto _ : state) {
         double total = 0.0;
         store.ForEachEntityWith<Money>([&](Engine::Entity e) { total += store.GetComponent<Money>(e).amount; });
         benchmark::DoNotOptimize(total);
     }
+    CountPerEntity(state);
 }
 BENCHMARK(BM_ForEachEntityWith10k)->Unit(benchmark::kMicrosecond);
+
+// The same walk with an action that destroys every tenth entity it is handed; the store is
+// filled again, untimed, before each pass.
+void BM_ForEachEntityWith10kDestroyingEveryTenth(benchmark::State& state) {
+    Setup setup;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<Engine::EntityStore>(setup.registry);
+        for (int i = 0; i < walkCount; ++i) store->AddComponent(store->CreateEntity(), Money{static_cast<double>(i), 1.0, 0.5f});
+        state.ResumeTiming();
+        double total = 0.0;
+        int seen = 0;
+        store->ForEachEntityWith<Money>([&](Engine::Entity e) {
+            if (seen++ % 10 == 0) {
+                store->DestroyEntity(e);
+            } else {
+                total += store->GetComponent<Money>(e).amount;
+            }
+        });
+        benchmark::DoNotOptimize(total);
+        if (store->CountEntitiesWith<Money>() != static_cast<std::size_t>(walkCount - walkCount / 10)) {
+            state.SkipWithError("the walk did not destroy every tenth holder");
+            break;
+        }
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    CountPerEntity(state);
+}
+BENCHMARK(BM_ForEachEntityWith10kDestroyingEveryTenth)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
