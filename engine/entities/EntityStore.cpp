@@ -98,7 +98,9 @@ Entity EntityStore::CreateEntity() {
 void EntityStore::DestroyEntity(Entity entity) {
     CheckAlive(entity, "DestroyEntity");
     for (detail::ComponentPool* pool : componentsByRank) {
-        if (pool->members.Has(entity.index)) pool->Erase(entity.index);
+        if (!pool->members.Has(entity.index)) continue;
+        BeforeMembersChange(*pool);
+        pool->Erase(entity.index);
     }
     for (detail::BufferPool* pool : buffersByRank) {
         if (pool->members.Has(entity.index)) pool->Erase(entity.index);
@@ -113,7 +115,10 @@ void EntityStore::DestroyEntity(Entity entity) {
 }
 
 void EntityStore::DestroyAllEntities() {
-    for (detail::ComponentPool* pool : componentsByRank) pool->Clear();
+    for (detail::ComponentPool* pool : componentsByRank) {
+        BeforeMembersChange(*pool);
+        pool->Clear();
+    }
     for (detail::BufferPool* pool : buffersByRank) pool->Clear();
     for (std::uint32_t index = 0; index < slots.size(); ++index) {
         EntitySlot& slot = slots[index];
@@ -160,6 +165,68 @@ void EntityStore::ThrowNoComponent(Entity entity, const TypeInfo& type) {
 
 void EntityStore::ThrowNoBuffer(Entity entity, const TypeInfo& type) {
     throw EngineError("EntityStore: " + ToString(entity) + " has no buffer of " + type.fullName);
+}
+
+// --- Section: Walks ---
+
+EntityStore::WalkScope::WalkScope(const EntityStore& owner, detail::ComponentPool& walkedPool,
+                                  const void* typeKey) noexcept
+    : store(owner) {
+    walk.enclosing = store.innermostWalk;
+    walk.pool = &walkedPool;
+    walk.typeKey = typeKey;
+    walk.end = walkedPool.members.Size();
+    walk.depth = walk.enclosing == nullptr ? 0 : walk.enclosing->depth + 1;
+    // The enclosing walk stops being the innermost one: its place moves from the cursor to it.
+    if (walk.enclosing != nullptr && walk.enclosing->remaining == nullptr) walk.enclosing->next = store.NextOf(*walk.enclosing);
+    store.innermostWalk = &walk;
+    // No action runs before the walk's first step names its entity.
+    store.walked = WalkCursor{Entity::Null(), typeKey, nullptr, &walkedPool};
+}
+
+EntityStore::WalkScope::~WalkScope() {
+    // Walks end in the reverse order they began in, an exception unwinding them included.
+    HT_ASSERT(store.innermostWalk == &walk, "EntityStore: walks ended out of order");
+    store.innermostWalk = walk.enclosing;
+    if (walk.remaining != nullptr) walk.remaining->clear();
+    // An enclosing walk still in place is back at the member it handed out last.
+    const MemberWalk* enclosing = walk.enclosing;
+    if (enclosing != nullptr && enclosing->remaining == nullptr) {
+        const std::size_t position = enclosing->next - 1;
+        const std::uint32_t index = enclosing->pool->members.MemberAt(position);
+        store.walked = WalkCursor{Entity{index, store.slots[index].version}, enclosing->typeKey,
+                                  enclosing->pool->ValueAt(position), enclosing->pool};
+    } else {
+        store.walked = WalkCursor{};
+    }
+}
+
+// The innermost walk in place keeps its place only in the cursor, which its loop sets at every
+// step anyway; the other walks' places were written out when a walk began inside them.
+std::size_t EntityStore::NextOf(const MemberWalk& walk) const {
+    if (&walk != innermostWalk) return walk.next;
+    HT_ASSERT(walked.value != nullptr && walked.pool == walk.pool, "EntityStore: the innermost walk has no cursor");
+    return static_cast<std::size_t>(walked.value - walk.pool->Values()) / walk.pool->stride + 1;
+}
+
+// Before the members change, every walk over the pool still in place copies the members it has
+// yet to visit, which are all alive at this point, so it goes on exactly as over a snapshot taken
+// at its start.
+void EntityStore::CopyWalksAhead(const detail::ComponentPool& pool) const {
+    for (MemberWalk* walk = innermostWalk; walk != nullptr; walk = walk->enclosing) {
+        if (walk->pool != &pool || walk->remaining != nullptr) continue;
+        while (walkBuffers.size() <= walk->depth) walkBuffers.emplace_back();
+        std::vector<Entity>& buffer = walkBuffers[walk->depth];
+        buffer.clear();
+        const std::size_t next = NextOf(*walk);
+        buffer.reserve(walk->end - next);
+        for (std::size_t position = next; position < walk->end; ++position) {
+            const std::uint32_t index = pool.members.MemberAt(position);
+            buffer.push_back(Entity{index, slots[index].version});
+        }
+        walk->remaining = &buffer;
+    }
+    if (walked.pool == &pool) walked = WalkCursor{};
 }
 
 // --- Section: Pools ---
@@ -224,12 +291,14 @@ detail::BufferPool& EntityStore::ResolveTypedBuffers(std::type_index type, std::
 bool EntityStore::AttachComponent(Entity entity, detail::ComponentPool& pool) {
     CheckAlive(entity, "AddComponent");
     if (pool.members.Has(entity.index)) return false;
+    BeforeMembersChange(pool);
     pool.Insert(entity.index, slots[entity.index].sequence);
     return true;
 }
 
 bool EntityStore::DetachComponent(Entity entity, detail::ComponentPool& pool) {
     if (!Exists(entity) || !pool.members.Has(entity.index)) return false;
+    BeforeMembersChange(pool);
     pool.Erase(entity.index);
     return true;
 }
@@ -289,6 +358,7 @@ bool EntityStore::AddComponentRaw(Entity entity, const TypeInfo& type, const voi
         detail::CopyValue(type, pool.At(entity.index), value);
         return false;
     }
+    BeforeMembersChange(pool);
     pool.Insert(entity.index, slots[entity.index].sequence, value);
     return true;
 }

@@ -12,6 +12,12 @@
 //   - Values live in the store. Typed calls copy them in and out; nothing hands out a reference
 //     that a later structural change (add, remove, create, destroy) could leave dangling.
 //   - Queries walk the members of a type in entity creation order.
+//   - ForEachEntityWith<T> visits exactly the entities that had T when it began, in that order,
+//     whatever its action adds, removes, creates or destroys. It walks T's members in place and
+//     hands GetComponent<T> / SetComponent<T> of the entity just handed out its value without a
+//     lookup; the first change to T's members made while it runs first copies the members still
+//     to come into a buffer the store keeps (one per nesting depth, reused), and the walk goes on
+//     over that copy, as if it had taken a snapshot up front.
 //
 // Typed access (T: a registered, trivially copyable record; unregistered T throws EngineError)
 //   HasComponent<T>(e)  GetComponent<T>(e)  SetComponent<T>(e, v)  TryGetComponent<T>(e, out)
@@ -42,6 +48,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -98,19 +105,13 @@ public:
     }
     template <class T>
     [[nodiscard]] T GetComponent(Entity entity) const {
-        const detail::ComponentPool& pool = TypedComponents<T>();
-        const std::byte* at = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
-        if (at == nullptr) ThrowNoComponent(entity, pool.type);
         T value;
-        std::memcpy(static_cast<void*>(&value), at, sizeof(T));
+        std::memcpy(static_cast<void*>(&value), ValueOf<T>(entity), sizeof(T));
         return value;
     }
     template <class T>
     void SetComponent(Entity entity, const T& value) {
-        detail::ComponentPool& pool = TypedComponents<T>();
-        std::byte* at = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
-        if (at == nullptr) ThrowNoComponent(entity, pool.type);
-        std::memcpy(at, static_cast<const void*>(&value), sizeof(T));
+        std::memcpy(ValueOf<T>(entity), static_cast<const void*>(&value), sizeof(T));
     }
     // Sets `result` and returns true when present; leaves it unchanged and returns false otherwise.
     template <class T>
@@ -158,11 +159,40 @@ public:
     [[nodiscard]] std::size_t CountEntitiesWith() const {
         return TypedComponents<T>().members.Size();
     }
-    // Walks a snapshot taken first, so the action may change the store freely; the snapshot is
-    // released however the walk ends.
+    // Calls action(entity) for every entity that had T when the walk began, in creation order; the
+    // action may change the store freely (see the header comment), and entities it destroys or
+    // strips of T before their turn are still visited (test with Exists). Nests; the walk's state
+    // is released however it ends.
     template <class T, class F>
     void ForEachEntityWith(F&& action) const {
-        for (Entity entity : GetEntitiesWith<T>()) action(entity);
+        detail::ComponentPool& pool = TypedComponents<T>();
+        WalkScope scope(*this, pool, detail::TypeKey<T>());
+        MemberWalk& walk = scope.walk;
+        // The cursor names the entity handed out and where its value is (null when it has none
+        // any more), and is where the walk's place is kept while it is the innermost one. All of
+        // it is written at every step, so that the compiler, seeing it written just before the
+        // action's GetComponent<T> of this entity, can drop that call's check altogether.
+        //
+        // In place while the members stay as they were: then neither the members nor the values
+        // have moved, so their addresses stay in locals, and so does the position.
+        const std::uint32_t* members = pool.members.Members().data();
+        std::byte* values = pool.Values();
+        const std::size_t end = walk.end;
+        for (std::size_t position = 0; position < end; ++position) {
+            const std::uint32_t index = members[position];
+            const Entity entity{index, slots[index].version};   // slots may move: entities are made
+            walked = WalkCursor{entity, detail::TypeKey<T>(), values + position * sizeof(T), &pool};
+            action(entity);
+            if (walk.remaining != nullptr) break;
+        }
+        if (walk.remaining == nullptr) return;
+        // The action changed the members: the rest goes over the copy made before it did.
+        for (std::size_t i = 0; i < walk.remaining->size(); ++i) {
+            const Entity entity = (*walk.remaining)[i];
+            std::byte* value = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
+            walked = WalkCursor{entity, detail::TypeKey<T>(), value, &pool};
+            action(entity);
+        }
     }
 
     // --- By type descriptor: components ---
@@ -217,6 +247,63 @@ public:
     [[nodiscard]] const std::vector<std::byte>& BufferBytes(Entity entity, const detail::BufferPool& pool) const;
 
 private:
+    // One ForEachEntityWith in progress. In place, `end` is the number of members the pool had
+    // when the walk began and `next` the dense position after the member last handed out, written
+    // when another walk begins inside this one (before, the cursor says where it is); just
+    // before its pool's members change, the walk copies the members it still has to visit into
+    // `remaining` and goes on over that copy.
+    struct MemberWalk {
+        MemberWalk* enclosing = nullptr;            // the store's walk this one runs inside of
+        detail::ComponentPool* pool = nullptr;
+        const void* typeKey = nullptr;
+        std::vector<Entity>* remaining = nullptr;   // null while walking in place
+        std::size_t next = 0;
+        std::size_t end = 0;
+        std::size_t depth = 0;                      // the number of walks enclosing this one
+    };
+    // The entity the innermost walk has handed to its action and where its value is (null when it
+    // has none), so that typed access to that entity needs no lookup. Cleared (no type key) before
+    // the walked pool's members change, since that moves the values.
+    struct WalkCursor {
+        Entity entity;
+        const void* typeKey = nullptr;
+        std::byte* value = nullptr;
+        const detail::ComponentPool* pool = nullptr;
+    };
+    // Links a walk into the store for the length of a ForEachEntityWith, however the walk ends.
+    class WalkScope final {
+    public:
+        WalkScope(const EntityStore& owner, detail::ComponentPool& walkedPool, const void* typeKey) noexcept;
+        ~WalkScope();
+        WalkScope(const WalkScope&) = delete;
+        WalkScope& operator=(const WalkScope&) = delete;
+
+        MemberWalk walk;
+
+    private:
+        const EntityStore& store;
+    };
+
+    // Whether the entity is the one the innermost walk over T has just handed out: its T value is
+    // then at walked.value.
+    template <class T>
+    [[nodiscard]] bool IsWalked(Entity entity) const noexcept {
+        return entity == walked.entity && walked.typeKey == detail::TypeKey<T>();
+    }
+    // Where the entity's T value is, for the length of a call; throws EngineError when the entity
+    // is dead or has no T.
+    template <class T>
+    [[nodiscard]] std::byte* ValueOf(Entity entity) const {
+        if (IsWalked<T>(entity)) {
+            if (walked.value == nullptr) ThrowNoComponent(entity, walked.pool->type);
+            return walked.value;
+        }
+        detail::ComponentPool& pool = TypedComponents<T>();
+        std::byte* at = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
+        if (at == nullptr) ThrowNoComponent(entity, pool.type);
+        return at;
+    }
+
     struct EntitySlot {
         std::uint32_t version = 1;
         bool alive = false;
@@ -244,7 +331,8 @@ private:
         return ResolveTypedBuffers(typeid(T), sizeof(T), slot);
     }
 
-    detail::ComponentPool& ResolveTypedComponents(std::type_index type, std::size_t size, std::uint32_t slot) const;
+    [[gnu::cold]] detail::ComponentPool& ResolveTypedComponents(std::type_index type, std::size_t size,
+                                                                 std::uint32_t slot) const;
     detail::BufferPool& ResolveTypedBuffers(std::type_index type, std::size_t size, std::uint32_t slot) const;
     // The pool of a type, made on first use.
     detail::ComponentPool& ComponentsOf(const TypeInfo& type) const {
@@ -267,6 +355,12 @@ private:
     bool DetachComponent(Entity entity, detail::ComponentPool& pool);
     std::vector<std::byte>& AttachBuffer(Entity entity, detail::BufferPool& pool);
     bool DetachBuffer(Entity entity, detail::BufferPool& pool);
+    // Called before every change of a pool's members: walks over it stop walking it in place.
+    void BeforeMembersChange(const detail::ComponentPool& pool) const {
+        if (innermostWalk != nullptr) CopyWalksAhead(pool);
+    }
+    void CopyWalksAhead(const detail::ComponentPool& pool) const;
+    [[nodiscard]] std::size_t NextOf(const MemberWalk& walk) const;
     void CheckAlive(Entity entity, const char* operation) const {
         if (!Exists(entity)) ThrowNotAlive(entity, operation);
     }
@@ -293,6 +387,12 @@ private:
     mutable std::vector<detail::BufferPool*> buffersByRank;
     mutable std::vector<detail::ComponentPool*> typedComponents;    // by TypeSlot
     mutable std::vector<detail::BufferPool*> typedBuffers;
+
+    // What walks that stopped walking in place still have to visit, by nesting depth; kept with
+    // their room between walks. A deque, so that growing it moves no buffer a walk points at.
+    mutable std::deque<std::vector<Entity>> walkBuffers;
+    mutable MemberWalk* innermostWalk = nullptr;
+    mutable WalkCursor walked;
 };
 
 }  // namespace Engine

@@ -38,6 +38,15 @@ template <class T>
     return slot;
 }
 
+// A distinct address per C++ type, known when the program is linked: comparing with it needs no
+// load, so a walk can mark the type it walks at no cost to the typed calls it makes.
+template <class T>
+inline constexpr char typeKeyOf = 0;
+template <class T>
+[[nodiscard]] constexpr const void* TypeKey() noexcept {
+    return &typeKeyOf<T>;
+}
+
 class SparseSet {
 public:
     [[nodiscard]] bool Has(std::uint32_t index) const noexcept { return index < sparse.size() && sparse[index] != 0; }
@@ -62,6 +71,8 @@ public:
     std::size_t Erase(std::uint32_t index);
     void Clear() noexcept;
     [[nodiscard]] std::span<const std::uint32_t> Members() const noexcept { return dense; }
+    // The entity index at a dense position; precondition: position < Size().
+    [[nodiscard]] std::uint32_t MemberAt(std::size_t position) const noexcept { return dense[position]; }
     [[nodiscard]] std::size_t Size() const noexcept { return dense.size(); }
 
 private:
@@ -98,6 +109,8 @@ public:
         const std::uint32_t slot = members.Slot(index);
         return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * Stride;
     }
+    // The value at a dense position; precondition: position < members.Size().
+    [[nodiscard]] std::byte* ValueAt(std::size_t position) noexcept { return data.data() + position * stride; }
     // Adds a member holding a copy of `value`, or a default-constructed value when it is nullptr;
     // returns its storage. Appending a byte copy to room already made is done inline.
     std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr) {
@@ -113,6 +126,7 @@ public:
     void Clear() noexcept;
     // Every member's value, in member order.
     [[nodiscard]] const std::byte* Values() const noexcept { return data.data(); }
+    [[nodiscard]] std::byte* Values() noexcept { return data.data(); }
 
 private:
     std::byte* InsertAnywhere(std::uint32_t index, std::uint64_t sequence, const void* value);

@@ -150,6 +150,8 @@ TEST_F(EntityStoreTest, MissingComponentOrDeadEntityFails) {
         {"get missing", [&] { (void)store.GetComponent<Position>(alive); }},
         {"set missing", [&] { store.SetComponent(alive, Position{}); }},
         {"get on dead", [&] { (void)store.GetComponent<Position>(dead); }},
+        {"get on null", [&] { (void)store.GetComponent<Position>(Entity::Null()); }},
+        {"set on null", [&] { store.SetComponent(Entity::Null(), Position{}); }},
         {"add on dead", [&] { store.AddComponent(dead, Position{}); }},
         {"add on null", [&] { store.AddComponent(Entity::Null(), Position{}); }},
         {"buffer missing", [&] { (void)store.GetBuffer<Letter>(alive); }},
@@ -209,6 +211,234 @@ TEST_F(EntityStoreTest, ForEachEntityWithWalksASnapshot) {
                  std::runtime_error);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(store.CountEntitiesWith<Health>(), 4u);
+}
+
+// Six holders of Health (0, 10, ..., 50) with an entity without it between the second and the
+// third, so that entity indices and positions among the holders differ.
+struct WalkScene {
+    explicit WalkScene(EntityStore& entities) : store(entities) {
+        for (int i = 0; i < 6; ++i) {
+            if (i == 2) bare = store.CreateEntity();
+            holders.push_back(store.CreateEntity());
+            store.AddComponent(holders.back(), Health{i * 10});
+        }
+    }
+    // The Health values of the holders in creation order.
+    [[nodiscard]] std::vector<int> Values() const {
+        std::vector<int> values;
+        for (Entity e : store.GetEntitiesWith<Health>()) values.push_back(store.GetComponent<Health>(e).value);
+        return values;
+    }
+    EntityStore& store;
+    std::vector<Entity> holders;
+    Entity bare;
+};
+
+TEST_F(EntityStoreTest, WalkVisitsWhatHeldTheTypeWhateverTheActionChanges) {
+    struct Case {
+        const char* name;
+        // Runs at each step before the walk reads the current entity's Health and writes it + 1.
+        std::function<void(WalkScene&, Entity current, int step)> change;
+        std::vector<int> read;    // per step: the value read, -1 when the entity has no Health then
+        std::vector<int> after;   // the holders' values after the walk
+    };
+    const std::vector<Case> cases = {
+        {"changes nothing", [](WalkScene&, Entity, int) {}, {0, 10, 20, 30, 40, 50}, {1, 11, 21, 31, 41, 51}},
+        {"destroys the current one", [](WalkScene& w, Entity e, int) { w.store.DestroyEntity(e); },
+         {-1, -1, -1, -1, -1, -1}, {}},
+        {"destroys a later one",
+         [](WalkScene& w, Entity, int step) {
+             if (step == 0) w.store.DestroyEntity(w.holders[3]);
+         },
+         {0, 10, 20, -1, 40, 50}, {1, 11, 21, 41, 51}},
+        {"removes it from an earlier one",
+         [](WalkScene& w, Entity, int step) {
+             if (step == 2) w.store.RemoveComponent<Health>(w.holders[0]);
+         },
+         {0, 10, 20, 30, 40, 50}, {11, 21, 31, 41, 51}},
+        {"adds it to an earlier entity",
+         [](WalkScene& w, Entity, int step) {
+             if (step == 3) w.store.AddComponent(w.bare, Health{99});
+         },
+         {0, 10, 20, 30, 40, 50}, {1, 11, 99, 21, 31, 41, 51}},
+        {"adds it by type descriptor to an earlier entity",
+         [](WalkScene& w, Entity, int step) {
+             const Health added{99};
+             if (step == 3) w.store.AddComponentRaw(w.bare, w.store.types().Get<Health>(), &added);
+         },
+         {0, 10, 20, 30, 40, 50}, {1, 11, 99, 21, 31, 41, 51}},
+        {"removes it by type descriptor from a later one",
+         [](WalkScene& w, Entity, int step) {
+             if (step == 0) w.store.RemoveComponent(w.holders[3], w.store.types().Get<Health>());
+         },
+         {0, 10, 20, -1, 40, 50}, {1, 11, 21, 41, 51}},
+        {"creates holders", [](WalkScene& w, Entity, int step) { w.store.AddComponent(w.store.CreateEntity(), Health{100 + step}); },
+         {0, 10, 20, 30, 40, 50}, {1, 11, 21, 31, 41, 51, 100, 101, 102, 103, 104, 105}},
+        {"removes and adds it back on the current one",
+         [](WalkScene& w, Entity e, int step) {
+             if (step != 1) return;
+             w.store.RemoveComponent<Health>(e);
+             w.store.AddComponent(e, Health{7});
+         },
+         {0, 7, 20, 30, 40, 50}, {1, 8, 21, 31, 41, 51}},
+        {"frees a later slot and reuses it",
+         [](WalkScene& w, Entity, int step) {
+             if (step != 0) return;
+             w.store.DestroyEntity(w.holders[2]);
+             w.store.AddComponent(w.store.CreateEntity(), Health{77});   // the freed index, a new version
+         },
+         {0, 10, -1, 30, 40, 50}, {1, 11, 31, 41, 51, 77}},
+        {"destroys a bare entity",
+         [](WalkScene& w, Entity, int step) {
+             if (step == 0) w.store.DestroyEntity(w.bare);
+         },
+         {0, 10, 20, 30, 40, 50}, {1, 11, 21, 31, 41, 51}},
+        {"destroys everything",
+         [](WalkScene& w, Entity, int step) {
+             if (step == 1) w.store.DestroyAllEntities();
+         },
+         {0, -1, -1, -1, -1, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityStore walked{registry};
+        WalkScene scene(walked);
+        std::vector<Entity> visited;
+        std::vector<int> read;
+        int step = 0;
+        walked.ForEachEntityWith<Health>([&](Entity e) {
+            visited.push_back(e);
+            c.change(scene, e, step++);
+            if (!walked.HasComponent<Health>(e)) {
+                read.push_back(-1);
+                return;
+            }
+            const int value = walked.GetComponent<Health>(e).value;
+            read.push_back(value);
+            walked.SetComponent(e, Health{value + 1});
+        });
+        EXPECT_EQ(visited, scene.holders);
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(scene.Values(), c.after);
+    }
+}
+
+TEST_F(EntityStoreTest, WalksNest) {
+    WalkScene scene(store);
+    for (Entity e : scene.holders) store.AddComponent(e, Position{});
+    const auto name = [&](Entity e) {
+        for (std::size_t i = 0; i < scene.holders.size(); ++i) {
+            if (scene.holders[i] == e) return "h" + std::to_string(i);
+        }
+        return std::string("?");
+    };
+    std::vector<std::string> journal;
+    const auto note = [&](const char* walk, Entity e) {
+        journal.push_back(std::string(walk) + " " + name(e) + " " +
+                          (store.HasComponent<Health>(e) ? std::to_string(store.GetComponent<Health>(e).value) : "-"));
+    };
+    int step = 0;
+    store.ForEachEntityWith<Health>([&](Entity outer) {
+        note("outer", outer);
+        const int at = step++;
+        if (at == 0) {
+            // An inner walk over the same type that changes values only.
+            store.ForEachEntityWith<Health>([&](Entity inner) {
+                store.SetComponent(inner, Health{store.GetComponent<Health>(inner).value + 1});
+            });
+        } else if (at == 1) {
+            // A walk over another type that takes Health from a member the outer walk has still to
+            // visit, and reads each member's Health, not the Position it walks.
+            store.ForEachEntityWith<Position>([&](Entity inner) {
+                if (inner == scene.holders[5]) store.RemoveComponent<Health>(inner);
+                note("by position", inner);
+            });
+        } else if (at == 2) {
+            // An inner walk over the same type that destroys a member both walks have still to visit.
+            int innerStep = 0;
+            store.ForEachEntityWith<Health>([&](Entity inner) {
+                if (innerStep++ == 0) store.DestroyEntity(scene.holders[4]);
+                note("inner", inner);
+            });
+        }
+        note("outer again", outer);   // after the inner walk: the outer walk's own entity and value
+    });
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "outer h0 0", "outer again h0 1",
+                           "outer h1 11", "by position h0 1", "by position h1 11", "by position h2 21",
+                           "by position h3 31", "by position h4 41", "by position h5 -", "outer again h1 11",
+                           "outer h2 21", "inner h0 1", "inner h1 11", "inner h2 21", "inner h3 31", "inner h4 -",
+                           "outer again h2 21",
+                           "outer h3 31", "outer again h3 31",
+                           "outer h4 -", "outer again h4 -",
+                           "outer h5 -", "outer again h5 -",
+                       }));
+
+    // Once an inner walk ends, the outer one goes on from its own place, also when its action
+    // then changes the members.
+    EntityStore again{registry};
+    WalkScene second(again);
+    std::vector<Entity> visited;
+    again.ForEachEntityWith<Health>([&](Entity e) {
+        visited.push_back(e);
+        if (visited.size() != 1) return;
+        again.ForEachEntityWith<Health>([](Entity) {});
+        again.DestroyEntity(second.holders[5]);
+    });
+    EXPECT_EQ(visited, second.holders);
+}
+
+TEST_F(EntityStoreTest, WalkHandsOutNothingThatOutlivesIt) {
+    WalkScene scene(store);
+    // The entity just handed out, once destroyed, is not found at its old place.
+    std::size_t failures = 0;
+    store.ForEachEntityWith<Health>([&](Entity e) {
+        store.DestroyEntity(e);
+        try {
+            (void)store.GetComponent<Health>(e);
+        } catch (const EngineError&) {
+            ++failures;
+        }
+        EXPECT_THROW(store.SetComponent(e, Health{}), EngineError);
+    });
+    EXPECT_EQ(failures, scene.holders.size());
+
+    struct Case {
+        const char* name;
+        int throwAt;        // the step whose action fails; -1: none does
+        bool changeFirst;   // the failing action first changes the members
+    };
+    const Case cases[] = {{"ends", -1, false}, {"fails in place", 2, false}, {"fails after a change", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityStore walked{registry};
+        WalkScene w(walked);
+        Entity last;
+        int step = 0;
+        try {
+            walked.ForEachEntityWith<Health>([&](Entity e) {
+                last = e;
+                if (step++ != c.throwAt) return;
+                if (c.changeFirst) walked.AddComponent(walked.CreateEntity(), Health{60});
+                throw std::runtime_error("action failed");
+            });
+        } catch (const std::runtime_error&) {
+        }
+        // Values move after the walk; the entity it handed out last reads its own value, not what
+        // now stands at its old place.
+        const int expected = walked.GetComponent<Health>(last).value;
+        walked.RemoveComponent<Health>(w.holders[0]);
+        walked.AddComponent(walked.CreateEntity(), Health{61});
+        EXPECT_EQ(walked.GetComponent<Health>(last).value, expected);
+        // A later walk that falls back visits what holds Health now, nothing left from before.
+        std::vector<Entity> visited;
+        walked.ForEachEntityWith<Health>([&](Entity e) {
+            visited.push_back(e);
+            walked.DestroyEntity(e);
+        });
+        EXPECT_EQ(visited.size(), c.changeFirst ? 7u : 6u);
+        EXPECT_EQ(walked.CountEntitiesWith<Health>(), 0u);
+    }
 }
 
 TEST_F(EntityStoreTest, DestroyRemovesComponentsAndBuffers) {
