@@ -181,7 +181,7 @@ EntityStore::WalkScope::WalkScope(const EntityStore& owner, detail::ComponentPoo
     if (walk.enclosing != nullptr && walk.enclosing->remaining == nullptr) walk.enclosing->next = store.NextOf(*walk.enclosing);
     store.innermostWalk = &walk;
     // No action runs before the walk's first step names its entity.
-    store.walked = WalkCursor{Entity::Null(), typeKey, nullptr, &walkedPool};
+    store.walked = WalkCursor{Entity::Null(), typeKey, nullptr};
 }
 
 EntityStore::WalkScope::~WalkScope() {
@@ -195,7 +195,7 @@ EntityStore::WalkScope::~WalkScope() {
         const std::size_t position = enclosing->next - 1;
         const std::uint32_t index = enclosing->pool->members.MemberAt(position);
         store.walked = WalkCursor{Entity{index, store.slots[index].version}, enclosing->typeKey,
-                                  enclosing->pool->ValueAt(position), enclosing->pool};
+                                  enclosing->pool->ValueAt(position)};
     } else {
         store.walked = WalkCursor{};
     }
@@ -205,7 +205,7 @@ EntityStore::WalkScope::~WalkScope() {
 // step anyway; the other walks' places were written out when a walk began inside them.
 std::size_t EntityStore::NextOf(const MemberWalk& walk) const {
     if (&walk != innermostWalk) return walk.next;
-    HT_ASSERT(walked.value != nullptr && walked.pool == walk.pool, "EntityStore: the innermost walk has no cursor");
+    HT_ASSERT(walked.value != nullptr && walked.typeKey == walk.typeKey, "EntityStore: the innermost walk has no cursor");
     return static_cast<std::size_t>(walked.value - walk.pool->Values()) / walk.pool->stride + 1;
 }
 
@@ -226,7 +226,7 @@ void EntityStore::CopyWalksAhead(const detail::ComponentPool& pool) const {
         }
         walk->remaining = &buffer;
     }
-    if (walked.pool == &pool) walked = WalkCursor{};
+    if (innermostWalk->pool == &pool) walked = WalkCursor{};
 }
 
 // --- Section: Pools ---

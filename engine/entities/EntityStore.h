@@ -178,10 +178,11 @@ public:
         const std::uint32_t* members = pool.members.Members().data();
         std::byte* values = pool.Values();
         const std::size_t end = walk.end;
+        if (values == nullptr) return;   // no member ever: nothing to visit
         for (std::size_t position = 0; position < end; ++position) {
             const std::uint32_t index = members[position];
             const Entity entity{index, slots[index].version};   // slots may move: entities are made
-            walked = WalkCursor{entity, detail::TypeKey<T>(), values + position * sizeof(T), &pool};
+            walked = WalkCursor{entity, detail::TypeKey<T>(), values + position * sizeof(T)};
             action(entity);
             if (walk.remaining != nullptr) break;
         }
@@ -190,7 +191,7 @@ public:
         for (std::size_t i = 0; i < walk.remaining->size(); ++i) {
             const Entity entity = (*walk.remaining)[i];
             std::byte* value = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
-            walked = WalkCursor{entity, detail::TypeKey<T>(), value, &pool};
+            walked = WalkCursor{entity, detail::TypeKey<T>(), value};
             action(entity);
         }
     }
@@ -268,7 +269,6 @@ private:
         Entity entity;
         const void* typeKey = nullptr;
         std::byte* value = nullptr;
-        const detail::ComponentPool* pool = nullptr;
     };
     // Links a walk into the store for the length of a ForEachEntityWith, however the walk ends.
     class WalkScope final {
@@ -295,7 +295,7 @@ private:
     template <class T>
     [[nodiscard]] std::byte* ValueOf(Entity entity) const {
         if (IsWalked<T>(entity)) {
-            if (walked.value == nullptr) ThrowNoComponent(entity, walked.pool->type);
+            if (walked.value == nullptr) ThrowNoComponent(entity, TypedComponents<T>().type);
             return walked.value;
         }
         detail::ComponentPool& pool = TypedComponents<T>();
