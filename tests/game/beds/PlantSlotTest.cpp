@@ -179,14 +179,20 @@ TEST(PlantSlot, ASavedGrownBedLoadsClosedAndAGrowingOneOpen) {
     EXPECT_TRUE(reloaded.Bed(2).waterDepotCollider->enabled());
 }
 
-TEST(PlantSlot, RestoredWaterIsNoFillEvenWithASmallerTemplateCapacity) {
-    GameFixture game;
+// A new game's garden whose first bed holds an apple seed, dug.
+Garden WithADugBed(GameFixture& game) {
     game.MakeRoot();
     Garden garden = MakeGarden();
     game.Step();
     garden.beds->PlantSeed(InventoryItemType::AppleSeed);
     game.Step();
     garden.Bed(0).Activate();
+    return garden;
+}
+
+TEST(PlantSlot, RestoredWaterIsNoFillEvenWithASmallerTemplateCapacity) {
+    GameFixture game;
+    Garden garden = WithADugBed(game);
     garden.Bed(0).waterDepot->SetAmount(8);
 
     game.Restart();
@@ -199,16 +205,6 @@ TEST(PlantSlot, RestoredWaterIsNoFillEvenWithASmallerTemplateCapacity) {
     EXPECT_EQ(garden.Bed(0).waterDepot->Capacity(), 10);
 }
 
-// A new game's garden whose first bed holds an apple seed, dug.
-Garden WithADugBed(GameFixture& game) {
-    game.MakeRoot();
-    Garden garden = MakeGarden();
-    game.Step();
-    garden.beds->PlantSeed(InventoryItemType::AppleSeed);
-    game.Step();
-    garden.Bed(0).Activate();
-    return garden;
-}
 
 // The watering can as a plain water depot beside the garden: each transfer from it into a bed
 // flies its units, and the bed's water lands one unit at a time.
