@@ -73,9 +73,14 @@ void GardenSteps::DigTheFirstBed() {
               0);
 }
 
-void GardenSteps::ClimbIn() {
+std::vector<Engine::Vector3> WayIntoTheWell() {
     const Engine::Vector3 well = Engine::GameObject::Find("Well")->transform().position();
-    ASSERT_TRUE(player.WalkTo({well}, [this] { return !HasControl(); })) << "never climbed in";
+    const Engine::Vector3 before = well + Engine::Vector3{0.0f, 0.0f, -2.7f};
+    return {before + Engine::Vector3{-2.1f, 0.0f, 0.0f}, before, well};
+}
+
+void GardenSteps::ClimbIn() {
+    ASSERT_TRUE(player.WalkTo(WayIntoTheWell(), [this] { return !HasControl(); })) << "never climbed in";
     ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, FramesOf(2.0)), 0);
     ASSERT_EQ(gardener().activeArea, Pomvale::Area::Well);
 }
