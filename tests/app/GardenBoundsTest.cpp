@@ -192,19 +192,6 @@ TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
     }
 }
 
-// The beds' trees as a player grows them, done straight through the beds: every bed but the
-// newest planted with an apple seed, dug and grown to the top level.
-void GrowBedsTo(int beds) {
-    Pomvale::PlantSlotsView& view = *Pomvale::PlantSlotsView::instance();
-    while (static_cast<int>(view.slots.size()) < beds) view.PlantSeed(Pomvale::InventoryItemType::AppleSeed);
-    for (const Engine::Handle<Pomvale::PlantSlot>& handle : view.slots) {
-        Pomvale::PlantSlot* bed = handle.Get();
-        if (bed == nullptr || bed->Plant() == nullptr) continue;
-        if (bed->Phase() == Pomvale::PlantSlotPhase::Inactive) bed->Activate();
-        while (!bed->Plant()->IsMaxLevel()) bed->Plant()->Grow(true);
-    }
-}
-
 // What a solid collider takes of the ground at his height: a core (a point, a segment or a
 // rectangle on the ground plane, as (x, z)) grown by a radius.
 struct Footprint {
@@ -314,7 +301,7 @@ TEST(GardenBounds, SolidThingsTouchOrLeaveHimRoomToPass) {
     constexpr int allBeds = 24;
     for (int beds = 1; beds <= allBeds; ++beds) {
         SCOPED_TRACE(testing::Message() << beds << " beds");
-        GrowBedsTo(beds);
+        Steps::GrowBedsTo(beds);
         game.steps.player.Frames(1);
         const std::vector<Footprint> prints = SolidFootprints(top);
         ASSERT_GT(prints.size(), 4u);
@@ -347,7 +334,7 @@ TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
     };
     Garden game;
     ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
-    GrowBedsTo(3);
+    Steps::GrowBedsTo(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(game.steps.player.WalkTo(c.way, {})) << "held at (" << game.steps.At().x << ", " << game.steps.At().z << ")";

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsView.h"
+#include "game/plants/IPlant.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
@@ -98,6 +99,17 @@ void GardenSteps::ClimbOut() {
     player.LetGo();
     ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, FramesOf(2.0)), 0) << "never climbed out";
     ASSERT_EQ(gardener().activeArea, Pomvale::Area::Garden);
+}
+
+void GardenSteps::GrowBedsTo(int beds) {
+    Pomvale::PlantSlotsView& view = *Pomvale::PlantSlotsView::instance();
+    while (static_cast<int>(view.slots.size()) < beds) view.PlantSeed(Pomvale::InventoryItemType::AppleSeed);
+    for (const Engine::Handle<Pomvale::PlantSlot>& handle : view.slots) {
+        Pomvale::PlantSlot* bed = handle.Get();
+        if (bed == nullptr || bed->Plant() == nullptr) continue;
+        if (bed->Phase() == Pomvale::PlantSlotPhase::Inactive) bed->Activate();
+        while (!bed->Plant()->IsMaxLevel()) bed->Plant()->Grow(true);
+    }
 }
 
 }  // namespace AppTests

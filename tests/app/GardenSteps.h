@@ -61,6 +61,11 @@ public:
     // Up until the climb out takes control, then waits for it back, the finger lifted.
     void ClimbOut();
 
+    // The beds' trees as a player grows them, done straight through the beds rather than by
+    // playing: beds are bought until there are that many, and every bed but the newest is planted
+    // with an apple seed, dug and grown to the top level.
+    static void GrowBedsTo(int beds);
+
 private:
     Engine::Runtime& runtime;
 };
