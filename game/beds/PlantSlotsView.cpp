@@ -149,6 +149,10 @@ void FenceReach::Start() {
         Engine::Log::Error("FenceReach: '%s' has no fence to reach", gameObject().name().c_str());
         return;
     }
+    if (GetComponent<Engine::Renderer>() == nullptr && GetComponent<Engine::Collider>() == nullptr) {
+        Engine::Log::Error("FenceReach: '%s' has neither a renderer nor a collider to measure", gameObject().name().c_str());
+        return;
+    }
     const Engine::Handle<FenceReach> self(this);
     subscription = followed->Moved.AddListener([self] {
         if (FenceReach* piece = self.Get()) piece->Reach();
@@ -171,7 +175,6 @@ void FenceReach::Reach() {
     } else if (const Engine::Collider* solid = GetComponent<Engine::Collider>()) {
         extent = solid->bounds();
     } else {
-        Engine::Log::Error("FenceReach: '%s' has neither a renderer nor a collider to measure", gameObject().name().c_str());
         return;
     }
     const float nearEnd = extent.min().z;
