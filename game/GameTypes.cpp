@@ -371,6 +371,9 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
         .Field("animator", &DrynessIndicator::animator)
         .Field("Value", &DrynessIndicator::Value);
     registry.Class<Fence, Component>("Fence", "Pomvale.Fence").Field("plantSlots", &Fence::plantSlots);
+    registry.Class<FenceReach, Component>("FenceReach", "Pomvale.FenceReach")
+        .Field("fence", &FenceReach::fence)
+        .Field("beyond", &FenceReach::beyond);
 
     // Plants.
     registry.Interface<IPlant>("IPlant", "Pomvale.IPlant");

@@ -1,12 +1,16 @@
 #include "game/beds/PlantSlotsView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ECSGame/Controller.h"
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Bounds.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsController.h"
@@ -128,6 +132,7 @@ void Fence::Awake() {
         Engine::Vector3 position = fence->transform().position();
         position.z = bed.transform().position().z + distance;
         fence->transform().SetPosition(position);
+        fence->Moved.Invoke();
     });
 }
 
@@ -136,6 +141,54 @@ void Fence::OnDestroy() {
         view->SlotViewAdded.RemoveListener(subscription);
     }
     subscription = 0;
+}
+
+void FenceReach::Start() {
+    Fence* followed = fence.Get();
+    if (followed == nullptr) {
+        Engine::Log::Error("FenceReach: '%s' has no fence to reach", gameObject().name().c_str());
+        return;
+    }
+    if (GetComponent<Engine::Renderer>() == nullptr && GetComponent<Engine::Collider>() == nullptr) {
+        Engine::Log::Error("FenceReach: '%s' has neither a renderer nor a collider to measure", gameObject().name().c_str());
+        return;
+    }
+    const Engine::Handle<FenceReach> self(this);
+    subscription = followed->Moved.AddListener([self] {
+        if (FenceReach* piece = self.Get()) piece->Reach();
+    });
+    subscribedFence = followed;
+    Reach();
+}
+
+void FenceReach::OnDestroy() {
+    if (Fence* followed = subscribedFence.Get(); followed != nullptr && subscription != 0) followed->Moved.RemoveListener(subscription);
+    subscription = 0;
+}
+
+void FenceReach::Reach() {
+    const Fence* followed = fence.Get();
+    if (followed == nullptr) return;
+    Engine::Bounds extent;
+    if (const Engine::Renderer* drawn = GetComponent<Engine::Renderer>()) {
+        extent = drawn->bounds();
+    } else if (const Engine::Collider* solid = GetComponent<Engine::Collider>()) {
+        extent = solid->bounds();
+    } else {
+        return;
+    }
+    const float nearEnd = extent.min().z;
+    const float length = extent.max().z - nearEnd;
+    const float farEnd = followed->transform().position().z + beyond;
+    // A piece of no length cannot be stretched, and one whose near end lies past the fence's reach
+    // is left as it is rather than turned inside out.
+    if (!(length > 1e-4f) || !std::isfinite(farEnd) || !(farEnd - nearEnd > 1e-4f)) return;
+    Engine::Vector3 scale = transform().localScale();
+    scale.z *= (farEnd - nearEnd) / length;
+    transform().SetLocalScale(scale);
+    Engine::Vector3 position = transform().position();
+    position.z += (nearEnd + farEnd) * 0.5f - extent.center.z;
+    transform().SetPosition(position);
 }
 
 }  // namespace Pomvale

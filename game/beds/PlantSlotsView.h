@@ -60,11 +60,34 @@ class Fence final : public Engine::Component {
 public:
     static constexpr float distance = 8.0f;
     Engine::Handle<PlantSlotsView> plantSlots;
+    // Raised after every move, the fence at its new place.
+    Engine::UiEvent<> Moved;
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    int subscription = 0;
+};
+
+// Keeps a long piece of the garden's edge (the ground, a hedge) reaching past the fence wherever the
+// fence stands: its far end (towards +z) stays beyond world units behind the fence, its near end
+// where the scene put it, so the garden never ends short of the fence as beds are bought. The piece
+// is stretched along z through its scale, so its colliders follow; its length is read from its
+// renderer (or, without one, its collider), and it must not be rotated.
+class FenceReach final : public Engine::Component {
+public:
+    Engine::Handle<Fence> fence;
+    float beyond = 0.0f;
+
+    // Follows the fence's moves and reaches to where it stands now.
+    void Start() override;
+    void OnDestroy() override;
+    // Stretches the piece to the fence as it stands now.
+    void Reach();
+
+private:
+    Engine::Handle<Fence> subscribedFence;
     int subscription = 0;
 };
 

@@ -50,6 +50,7 @@
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
+#include "tests/app/GardenSteps.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -564,7 +565,7 @@ TEST(GameScreenshot, InsideTheWellTheGardenerAndHisCanFillingShow) {
     game.player.Frames(2);
     ASSERT_EQ(can.Amount(), 0);
     const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
-    (void)game.player.WalkTo({wellAt}, [&gardener] { return gardener.activeArea == Pomvale::Area::Well; });
+    (void)game.player.WalkTo(AppTests::WayIntoTheWell(), [&gardener] { return gardener.activeArea == Pomvale::Area::Well; });
     ASSERT_GT(game.player.FramesUntil([&gardener] { return gardener.activeArea == Pomvale::Area::Well; }, 120), 0)
         << "the mouse never walked the gardener into the well";
     // Down the shaft, the can still empty.
@@ -733,7 +734,9 @@ TEST(GameScreenshot, TheLoopInPictures) {
     gardener.ShowCan(true);
     const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
     auto inTheWell = [&gardener] { return gardener.activeArea == Pomvale::Area::Well; };
-    (void)game.player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, Vector3{1.5f, 0.0f, -2.5f}, wellAt}, inTheWell, 1200);
+    std::vector<Vector3> toTheWell{Vector3{-1.2f, 0.0f, 0.8f}};
+    for (const Vector3 point : AppTests::WayIntoTheWell()) toTheWell.push_back(point);
+    (void)game.player.WalkTo(toTheWell, inTheWell, 1200);
     ASSERT_GT(game.player.FramesUntil(inTheWell, 120), 0) << "the mouse never walked the gardener into the well";
     ASSERT_GT(game.player.FramesUntil([&gardener, wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; }, 180), 0);
     for (int i = 0; i < 60; ++i) {

@@ -1,7 +1,8 @@
 // The gardener's way around the real garden, played by the scripted player through the pointer
 // only, headless, from a new game with the tutorial on: up out of the well with the finger still
-// down, onto a planted bed by its corners, and straight out towards every edge of the garden. Each
-// case starts a game of its own.
+// down, onto a planted bed by its corners, into the well from every side, through the ways between
+// the solid things, and straight out towards every edge of the garden, also after many beds moved
+// the fence back. Each case starts a game of its own.
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,21 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/Well.h"
+#include "game/plants/IPlant.h"
 #include "game/player/PlayerCharacter.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -139,6 +147,281 @@ TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
     }
 }
 
+// Faults caught: the well's curb was solid only at its front and its trigger reached out of its
+// back and sides, so walking past it to the bed behind it took him into the well. He walks at the
+// middle of the well, the stick held the same way for 3 s, from behind it, from either side and
+// from its back corners: nothing but the open front takes him in.
+TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> way;   // from where the game starts him; the last point is where he walks from
+        bool enters;
+    };
+    const Case cases[] = {
+        {"from behind", {{1.2f, 0.0f, -1.0f}, {1.2f, 0.0f, 2.2f}, {3.6f, 0.0f, 2.2f}}, false},
+        {"from the west", {{0.8f, 0.0f, -0.9f}}, false},
+        {"from the east", {{6.4f, 0.0f, -3.5f}, {6.4f, 0.0f, -0.9f}}, false},
+        {"at its back west corner", {{1.2f, 0.0f, -1.0f}, {1.2f, 0.0f, 2.0f}}, false},
+        {"at its back east corner", {{6.2f, 0.0f, -3.5f}, {6.2f, 0.0f, 2.2f}}, false},
+        {"from the front", {{3.6f, 0.0f, -4.5f}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Garden game;
+        ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+        const Pomvale::Well& well = game.steps.First<Pomvale::Well>();
+        ASSERT_TRUE(game.steps.player.WalkTo(c.way, {})) << "never got to where the walk starts";
+        ASSERT_EQ(game.WellsEntered(), 0) << "in the well on the way there";
+        const Vector2 stick = AppTests::GardenPlayer::StickTowards(game.steps.At(), well.transform().parent()->position());
+        bool tookControl = false;
+        for (int i = 0; i < FramesOf(3.0); ++i) {
+            game.steps.player.Push(stick);
+            game.steps.player.Frames(1);
+            tookControl = tookControl || !game.steps.HasControl();
+        }
+        game.steps.player.LetGo();
+        if (c.enters) {
+            EXPECT_GT(game.steps.player.FramesUntil([&game] { return game.WellsEntered() == 1; }, FramesOf(2.0)), -1);
+        } else {
+            game.steps.player.Frames(FramesOf(1.5));
+            EXPECT_EQ(game.WellsEntered(), 0);
+            EXPECT_FALSE(tookControl) << "a climb took control from him";
+            EXPECT_EQ(game.steps.gardener().activeArea, Area::Garden);
+        }
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
+}
+
+// What a solid collider takes of the ground at his height: a core (a point, a segment or a
+// rectangle on the ground plane, as (x, z)) grown by a radius.
+struct Footprint {
+    std::string name;
+    std::vector<Vector2> core;
+    float radius = 0.0f;
+};
+
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+
+float PointToSegment(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float lengthSquared = Vector2::Dot(ab, ab);
+    const float t = lengthSquared > 0.0f ? std::clamp(Vector2::Dot(p - a, ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).Magnitude();
+}
+
+float SegmentToSegment(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    const float d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a), d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+    if (((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) && ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f))) return 0.0f;
+    return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b), PointToSegment(d, a, b)});
+}
+
+// Inside a convex polygon given in order (either way round), its edges included.
+bool InsidePolygon(Vector2 p, const std::vector<Vector2>& polygon) {
+    if (polygon.size() < 3) return false;
+    bool negative = false, positive = false;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const float side = Cross(polygon[(i + 1) % polygon.size()] - polygon[i], p - polygon[i]);
+        negative = negative || side < 0.0f;
+        positive = positive || side > 0.0f;
+    }
+    return !(negative && positive);
+}
+
+// The clear way between two footprints; 0 or less when they touch or overlap.
+float Gap(const Footprint& a, const Footprint& b) {
+    float cores = 1e9f;
+    for (const Vector2 p : a.core) {
+        if (InsidePolygon(p, b.core)) cores = 0.0f;
+    }
+    for (const Vector2 p : b.core) {
+        if (InsidePolygon(p, a.core)) cores = 0.0f;
+    }
+    const auto edges = [](const std::vector<Vector2>& core) {
+        std::vector<std::pair<Vector2, Vector2>> found;
+        if (core.size() < 3) found.emplace_back(core.front(), core.back());
+        else for (std::size_t i = 0; i < core.size(); ++i) found.emplace_back(core[i], core[(i + 1) % core.size()]);
+        return found;
+    };
+    for (const auto& [p, q] : edges(a.core)) {
+        for (const auto& [r, t] : edges(b.core)) cores = std::min(cores, SegmentToSegment(p, q, r, t));
+    }
+    return cores - a.radius - b.radius;
+}
+
+// Every solid collider of the scene that stands in his way at his height (from the ground to the
+// top of his controller), his own and those of moving bodies (fruit) aside.
+std::vector<Footprint> SolidFootprints(float top) {
+    std::vector<Footprint> found;
+    const Engine::GameObject& gardener = AppTests::GardenSteps::gardener().gameObject();
+    for (Engine::Collider* collider : Engine::Runtime::Current().FindObjectsOfType<Engine::Collider>()) {
+        if (collider->isTrigger || !collider->isActiveAndEnabled() || collider->attachedRigidbody() != nullptr) continue;
+        if (&collider->transform().root().gameObject() == &gardener) continue;
+        const Engine::detail::WorldShape shape = collider->worldShape();
+        Footprint print{collider->gameObject().name(), {}, 0.0f};
+        if (shape.kind == Engine::detail::WorldShape::Kind::Box) {
+            const Vector3 h = shape.halfExtents;
+            float low = 1e9f, high = -1e9f;
+            for (const Vector3 corner : {Vector3{h.x, h.y, h.z}, Vector3{h.x, h.y, -h.z}, Vector3{-h.x, h.y, -h.z}, Vector3{-h.x, h.y, h.z}}) {
+                const Vector3 at = shape.center + shape.rotation * corner;
+                const Vector3 under = shape.center + shape.rotation * Vector3{corner.x, -corner.y, corner.z};
+                print.core.push_back({at.x, at.z});
+                low = std::min({low, at.y, under.y});
+                high = std::max({high, at.y, under.y});
+            }
+            if (high < 0.0f || low > top) continue;
+        } else {
+            const Vector3 start = shape.SegmentStart();
+            const Vector3 end = shape.SegmentEnd();
+            // An upright capsule's cut at his height: its full radius beside its segment, less above
+            // or below it.
+            const float above = std::max({0.0f, std::min(start.y, end.y) - top, -std::max(start.y, end.y)});
+            if (above >= shape.radius) continue;
+            print.radius = std::sqrt(shape.radius * shape.radius - above * above);
+            print.core = {{start.x, start.z}, {end.x, end.z}};
+        }
+        found.push_back(print);
+    }
+    return found;
+}
+
+// Faults caught: a scenery tree stood where the beds of the garden's far rows go, one between
+// two beds' trees with less than his width between them and one inside a bed; another stood a
+// hand's breadth off the south hedge, a pocket he got stuck in. Every two solid things either
+// touch as one wall or leave him his width (with the controller's skin on both sides) to pass, in
+// the starting garden and with each further bed bought, every planted tree full grown.
+TEST(GardenBounds, SolidThingsTouchOrLeaveHimRoomToPass) {
+    Garden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    const Engine::CharacterController* body = game.steps.gardener().GetComponent<Engine::CharacterController>();
+    ASSERT_NE(body, nullptr);
+    const Engine::detail::WorldShape him = body->worldShape();
+    const float width = 2.0f * (him.radius + body->skinWidth);
+    const float top = him.center.y + him.halfLength + him.radius;
+    // Far enough that the newest bed's row is well past the farthest scenery.
+    constexpr int allBeds = 24;
+    for (int beds = 1; beds <= allBeds; ++beds) {
+        SCOPED_TRACE(testing::Message() << beds << " beds");
+        Steps::GrowBedsTo(beds);
+        game.steps.player.Frames(1);
+        const std::vector<Footprint> prints = SolidFootprints(top);
+        ASSERT_GT(prints.size(), 4u);
+        std::ostringstream tight;
+        for (std::size_t i = 0; i < prints.size(); ++i) {
+            for (std::size_t j = i + 1; j < prints.size(); ++j) {
+                const float gap = Gap(prints[i], prints[j]);
+                if (gap > 1e-3f && gap < width) tight << prints[i].name << " and " << prints[j].name << " leave " << gap << "; ";
+            }
+        }
+        EXPECT_EQ(tight.str(), "") << "his width is " << width;
+    }
+}
+
+// Faults caught: the narrow ways of the garden held him or were too tight to pass. With the first
+// two beds' trees full grown he walks through each way between two solid things, one after the
+// other, and comes out at its other end.
+TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> way;   // the last two points: into the way and out at its other end
+    };
+    const Case cases[] = {
+        {"between the stall and the first tree", {{-1.6f, 0.0f, -3.2f}, {-1.6f, 0.0f, 2.6f}}},
+        {"between the stall's crates and the scales", {{-1.6f, 0.0f, 2.65f}, {-6.2f, 0.0f, 2.65f}}},
+        {"between the stall and the west hedge", {{-5.975f, 0.0f, 2.0f}, {-5.975f, 0.0f, -3.2f}}},
+        {"between the first tree and the well", {{-5.975f, 0.0f, -4.5f}, {1.525f, 0.0f, -4.5f}, {1.525f, 0.0f, -3.2f}, {1.525f, 0.0f, 1.325f}}},
+        {"between the well's back and the second tree", {{1.525f, 0.0f, 1.325f}, {6.075f, 0.0f, 1.325f}}},
+        {"between the well and the east hedge", {{6.075f, 0.0f, 1.325f}, {6.075f, 0.0f, -3.2f}}},
+    };
+    Garden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    Steps::GrowBedsTo(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(game.steps.player.WalkTo(c.way, {})) << "held at (" << game.steps.At().x << ", " << game.steps.At().z << ")";
+    }
+    EXPECT_EQ(game.WellsEntered(), 0);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Points on the surface of a sphere renderer, by latitude and longitude.
+std::vector<Vector3> SpherePoints(const Engine::MeshRenderer& renderer) {
+    std::vector<Vector3> points;
+    constexpr int rings = 12, around = 24;
+    for (int i = 0; i <= rings; ++i) {
+        const float latitude = 3.14159265f * (static_cast<float>(i) / rings - 0.5f);
+        for (int k = 0; k < around; ++k) {
+            const float longitude = 6.2831853f * static_cast<float>(k) / around;
+            const Vector3 onUnit{std::cos(latitude) * std::cos(longitude), std::sin(latitude), std::cos(latitude) * std::sin(longitude)};
+            points.push_back(renderer.transform().TransformPoint(onUnit * 0.5f));
+        }
+    }
+    return points;
+}
+
+// Faults caught: a grown tree's crown hung lower than his head and wider than the tree's solid,
+// so he walked into the leaves. For the garden's own trees and every kind of bed tree at its two
+// solid levels: each point of the crown below the top of his hat lies inside the tree's solid.
+TEST(GardenBounds, TreeCrownsAreAboveHisHeadOrInsideTheTreesSolid) {
+    Garden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    float head = 0.0f;
+    for (const Engine::MeshRenderer* part : game.steps.gardener().gameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+        head = std::max(head, part->bounds().max().y);
+    }
+    ASSERT_GT(head, 1.5f);
+    Pomvale::PlantSlotsView& view = *Pomvale::PlantSlotsView::instance();
+    for (const Pomvale::InventoryItemType seed : {Pomvale::InventoryItemType::AppleSeed, Pomvale::InventoryItemType::LemonSeed,
+                                                  Pomvale::InventoryItemType::CherrySeed}) {
+        view.PlantSeed(seed);
+    }
+    struct Tree {
+        std::string name;
+        const Engine::GameObject* object;
+    };
+    const auto check = [head](const Tree& tree) {
+        SCOPED_TRACE(tree.name);
+        std::vector<const Engine::Collider*> solids;
+        for (const Engine::Collider* collider : tree.object->GetComponentsInChildren<Engine::Collider>()) {
+            if (!collider->isTrigger && collider->isActiveAndEnabled()) solids.push_back(collider);
+        }
+        ASSERT_FALSE(solids.empty()) << "no solid";
+        int below = 0;
+        float worst = 0.0f;
+        for (const Engine::MeshRenderer* part : tree.object->GetComponentsInChildren<Engine::MeshRenderer>()) {
+            // The crown is the tree's round parts; fruit hangs on it as a body of its own.
+            if (!part->isActiveAndEnabled() || part->mesh != Engine::PrimitiveMesh::Sphere ||
+                part->gameObject().GetComponentInParent<Engine::Rigidbody>() != nullptr) {
+                continue;
+            }
+            for (const Vector3 point : SpherePoints(*part)) {
+                if (point.y >= head) continue;
+                ++below;
+                float outside = 1e9f;
+                for (const Engine::Collider* solid : solids) outside = std::min(outside, (solid->ClosestPoint(point) - point).Magnitude());
+                worst = std::max(worst, outside);
+            }
+        }
+        EXPECT_GT(below, 0);
+        EXPECT_LT(worst, 0.02f) << "a point of the tree below his head stands that far out of its solid";
+    };
+    for (const Engine::Transform* piece : Engine::GameObject::Find("World")->transform().children()) {
+        if (piece->gameObject().name().rfind("Tree", 0) == 0) check({piece->gameObject().name(), &piece->gameObject()});
+    }
+    for (int level = 2; level <= 3; ++level) {
+        for (const Engine::Handle<Pomvale::PlantSlot>& handle : view.slots) {
+            Pomvale::PlantSlot* bed = handle.Get();
+            if (bed == nullptr || bed->Plant() == nullptr) continue;
+            if (bed->Phase() == Pomvale::PlantSlotPhase::Inactive) bed->Activate();
+            while (bed->Plant()->Level() < level) bed->Plant()->Grow(true);
+            // Past the level-up's pop, the crown at its full size.
+            game.steps.player.Frames(FramesOf(1.0));
+            const auto* tree = dynamic_cast<const Engine::Component*>(bed->Plant());
+            ASSERT_NE(tree, nullptr);
+            check({tree->gameObject().name() + " at level " + std::to_string(level), &tree->gameObject()});
+        }
+    }
+}
+
 // The garden's edges as the scene lays them out: the inner faces of the hedges and the fence's line.
 struct Edges {
     float west = 0.0f, east = 0.0f, south = 0.0f, fence = 0.0f;
@@ -219,5 +502,96 @@ INSTANTIATE_TEST_SUITE_P(
                     // Past where the fence stood before the bought seed's new bed moved it back.
                     WalkOut{"NorthAfterASeed", true, {{-1.7f, 0.0f, -2.6f}}, {0.0f, 1.0f}, Edge::Fence}),
     [](const testing::TestParamInfo<WalkOut>& walk) { return std::string(walk.param.name); });
+
+// Where the fence stands and how far the garden's pieces reach towards it.
+struct Reach {
+    float fence = 0.0f;
+    std::string shortOfIt;   // the pieces that end before the fence's far side, with their far ends
+};
+
+Reach HowFarThePiecesReach() {
+    Reach found;
+    const Engine::GameObject* fence = Engine::GameObject::Find("Fence");
+    if (fence == nullptr) return {0.0f, "no fence"};
+    found.fence = fence->transform().position().z;
+    std::ostringstream shortOfIt;
+    for (const char* name : {"Ground", "GroundEast", "GroundBehindWell", "HedgeWest", "HedgeEast"}) {
+        const Engine::GameObject* piece = Engine::GameObject::Find(name);
+        if (piece == nullptr) {
+            shortOfIt << name << " is missing; ";
+            continue;
+        }
+        for (const Engine::Component* part : piece->GetComponents<Engine::Component>()) {
+            float farEnd = 0.0f;
+            const char* kind = "renderer";
+            if (const auto* drawn = dynamic_cast<const Engine::Renderer*>(part)) {
+                farEnd = drawn->bounds().max().z;
+            } else if (const auto* solid = dynamic_cast<const Engine::Collider*>(part)) {
+                farEnd = solid->bounds().max().z;
+                kind = "collider";
+            } else {
+                continue;
+            }
+            if (farEnd < found.fence + 1.0f) shortOfIt << name << "'s " << kind << " ends at " << farEnd << "; ";
+        }
+    }
+    found.shortOfIt = shortOfIt.str();
+    return found;
+}
+
+// Faults caught: the ground and the hedges were laid out for the first twelve beds; from the 13th
+// bed on the fence stood past their ends, the ground stopped short of it and he walked out between
+// a hedge's end and the fence. After each count of beds the ground (its every plane), the hedges
+// and the hedges' colliders reach past the fence; at 13 beds he walks into the corner of the west
+// hedge and the fence and is held inside. The last row puts the fence where the garden's very last
+// bed moves it.
+TEST(GardenBounds, TheGroundAndTheHedgesReachTheFenceWhereverItStands) {
+    Garden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    Pomvale::PlantSlotsView& view = *Pomvale::PlantSlotsView::instance();
+    for (const int beds : {1, 12, 13, 40}) {
+        SCOPED_TRACE(testing::Message() << beds << " beds");
+        while (static_cast<int>(view.slots.size()) < beds) view.PlantSeed(Pomvale::InventoryItemType::AppleSeed);
+        game.steps.player.Frames(1);
+        const Reach reach = HowFarThePiecesReach();
+        EXPECT_NEAR(reach.fence, view.slots.back()->transform().position().z + Pomvale::Fence::distance, 1e-3f);
+        EXPECT_EQ(reach.shortOfIt, "");
+        for (const float x : {-7.0f, -3.0f, 0.0f, 3.0f, 3.6f, 7.0f}) {
+            EXPECT_TRUE(OnTheGround({x, 0.0f, reach.fence - 0.5f})) << "no ground before the fence at x " << x;
+            EXPECT_TRUE(OnTheGround({x, 0.0f, reach.fence + 0.5f})) << "no ground behind the fence at x " << x;
+        }
+        if (beds != 13) continue;
+        // Round the stall and up the west side to the corner, then out west and out north.
+        const std::vector<Vector3> way{{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.6f}, {-5.0f, 0.0f, 6.0f}, {-5.0f, 0.0f, reach.fence - 3.0f},
+                                       {-6.3f, 0.0f, reach.fence - 0.7f}};
+        ASSERT_TRUE(game.steps.player.WalkTo(way, {}, FramesOf(40.0)))
+            << "never got to the corner, held at (" << game.steps.At().x << ", " << game.steps.At().z << ")";
+        const std::optional<Edges> edges = TheEdges();
+        ASSERT_TRUE(edges.has_value());
+        for (const Vector2 stick : {Vector2{-1.0f, 0.0f}, Vector2{0.0f, 1.0f}, Vector2{-0.7f, 0.7f}}) {
+            SCOPED_TRACE(testing::Message() << "stick " << stick.x << ", " << stick.y);
+            for (int i = 0; i < FramesOf(2.0); ++i) {
+                game.steps.player.Push(stick);
+                game.steps.player.Frames(1);
+            }
+            game.steps.player.LetGo();
+            const Vector3 at = game.steps.At();
+            EXPECT_GT(at.x, edges->west);
+            EXPECT_LT(at.z, edges->fence);
+            EXPECT_TRUE(OnTheGround(at)) << "at (" << at.x << ", " << at.y << ", " << at.z << ")";
+        }
+    }
+
+    // The last bed the garden can have: the fence is told of a bed at its place.
+    SCOPED_TRACE("the last bed");
+    Pomvale::PlantSlot& newest = *view.slots.back();
+    newest.transform().SetLocalPosition(view.GetSlotPosition(9999));
+    view.SlotViewAdded.Invoke(newest);
+    const Reach reach = HowFarThePiecesReach();
+    EXPECT_GT(reach.fence, 10000.0f);
+    EXPECT_EQ(reach.shortOfIt, "");
+    EXPECT_TRUE(OnTheGround({-7.0f, 0.0f, reach.fence - 0.5f}));
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
 
 }  // namespace

@@ -80,6 +80,7 @@
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
+#include "tests/app/GardenSteps.h"
 #include "tests/app/PanelInGame.h"
 #include "ui/Windows.h"
 
@@ -222,9 +223,8 @@ protected:
 };
 
 void GardenPlay::ClimbIn() {
-    const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
     int climbing = -1;
-    EXPECT_TRUE(player.WalkTo({wellAt}, [&] { return !HasControl() && (climbing = player.frame()) > 0; }))
+    EXPECT_TRUE(player.WalkTo(AppTests::WayIntoTheWell(), [&] { return !HasControl() && (climbing = player.frame()) > 0; }))
         << "never climbed into the well";
     EXPECT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(2.0)), 0);
     EXPECT_NEAR(player.frame() - climbing, Frames(1.0), slack) << "climbing in";

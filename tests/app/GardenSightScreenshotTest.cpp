@@ -164,4 +164,44 @@ TEST(GardenSight, BesideAGrownTree) {
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
+// Faults caught: the well's roof or its curb hides him where he walks round it; the narrow ways
+// beside the well, with the first beds' trees grown, hold him out of sight. Behind the well he walks
+// straight at it and stays outside, in sight; then through the way between it and the first tree
+// and along its back past the second tree.
+TEST(GardenSight, BehindTheWellAndInTheWaysBesideIt) {
+    SeenGarden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    Steps::GrowBedsTo(3);
+    const Vector3 well = Engine::GameObject::Find("Well")->transform().position();
+    ASSERT_TRUE(game.player.WalkTo({{1.525f, 0.0f, -3.2f}, {1.525f, 0.0f, 1.325f}, {well.x, 0.0f, 1.325f}}, {}));
+    game.WalkAt(well);
+    EXPECT_GT(game.At().z, well.z + 1.4f) << "not held behind the well";
+    EXPECT_EQ(AppTests::GardenSteps::gardener().activeArea, Pomvale::Area::Garden);
+    game.ExpectHimSeen("behind the well");
+    ASSERT_TRUE(game.player.WalkTo({{1.525f, 0.0f, 1.325f}, {1.525f, 0.0f, -0.9f}}, {}));
+    game.ExpectHimSeen("between the well and the first tree");
+    ASSERT_TRUE(game.player.WalkTo({{1.525f, 0.0f, 1.325f}, {5.2f, 0.0f, 1.325f}}, {}));
+    game.ExpectHimSeen("between the well's back and the second tree");
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: from the 13th bed on the ground ended before the fence and the hedges stopped
+// short of it, so by the fence's west corner he stood over the sky beside a hedge's end. With 13
+// beds he walks up the west side to that corner and is seen there, on the ground.
+TEST(GardenSight, AtTheFencesCornerAfterTheThirteenthBed) {
+    SeenGarden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    while (Pomvale::PlantSlotsView::instance()->slots.size() < 13) {
+        Pomvale::PlantSlotsView::instance()->PlantSeed(Pomvale::InventoryItemType::AppleSeed);
+    }
+    const float fence = Engine::GameObject::Find("Fence")->transform().position().z;
+    ASSERT_TRUE(game.player.WalkTo({{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.6f}, {-5.0f, 0.0f, 6.0f}, {-5.0f, 0.0f, fence - 3.0f}}, {},
+                                   AppTests::FramesOf(40.0)));
+    game.WalkAt({-8.0f, 0.0f, fence + 1.0f});
+    EXPECT_LT(game.At().z, fence);
+    EXPECT_GT(game.At().x, -7.1f);
+    game.ExpectHimSeen("at the fence's west corner");
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsView.h"
+#include "game/plants/IPlant.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
@@ -73,9 +74,14 @@ void GardenSteps::DigTheFirstBed() {
               0);
 }
 
-void GardenSteps::ClimbIn() {
+std::vector<Engine::Vector3> WayIntoTheWell() {
     const Engine::Vector3 well = Engine::GameObject::Find("Well")->transform().position();
-    ASSERT_TRUE(player.WalkTo({well}, [this] { return !HasControl(); })) << "never climbed in";
+    const Engine::Vector3 before = well + Engine::Vector3{0.0f, 0.0f, -2.7f};
+    return {before + Engine::Vector3{-2.1f, 0.0f, 0.0f}, before, well};
+}
+
+void GardenSteps::ClimbIn() {
+    ASSERT_TRUE(player.WalkTo(WayIntoTheWell(), [this] { return !HasControl(); })) << "never climbed in";
     ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, FramesOf(2.0)), 0);
     ASSERT_EQ(gardener().activeArea, Pomvale::Area::Well);
 }
@@ -93,6 +99,17 @@ void GardenSteps::ClimbOut() {
     player.LetGo();
     ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, FramesOf(2.0)), 0) << "never climbed out";
     ASSERT_EQ(gardener().activeArea, Pomvale::Area::Garden);
+}
+
+void GardenSteps::GrowBedsTo(int beds) {
+    Pomvale::PlantSlotsView& view = *Pomvale::PlantSlotsView::instance();
+    while (static_cast<int>(view.slots.size()) < beds) view.PlantSeed(Pomvale::InventoryItemType::AppleSeed);
+    for (const Engine::Handle<Pomvale::PlantSlot>& handle : view.slots) {
+        Pomvale::PlantSlot* bed = handle.Get();
+        if (bed == nullptr || bed->Plant() == nullptr) continue;
+        if (bed->Phase() == Pomvale::PlantSlotPhase::Inactive) bed->Activate();
+        while (!bed->Plant()->IsMaxLevel()) bed->Plant()->Grow(true);
+    }
 }
 
 }  // namespace AppTests

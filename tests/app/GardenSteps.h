@@ -7,6 +7,7 @@
 // steps in turn and stops at the first that fails.
 
 #include <initializer_list>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Vector3.h"
@@ -18,6 +19,10 @@ namespace AppTests {
 
 // Where the gardener stands at the stall's counter.
 inline constexpr Engine::Vector3 storeFront{-3.6f, 0.0f, -2.6f};
+
+// The way into the well as a person walks it: the well is open only at its front, so first to
+// before it, clear of its curb's west corner, then straight in.
+[[nodiscard]] std::vector<Engine::Vector3> WayIntoTheWell();
 
 class GardenSteps {
 public:
@@ -55,6 +60,11 @@ public:
     void FillTheCan();
     // Up until the climb out takes control, then waits for it back, the finger lifted.
     void ClimbOut();
+
+    // The beds' trees as a player grows them, done straight through the beds rather than by
+    // playing: beds are bought until there are that many, and every bed but the newest is planted
+    // with an apple seed, dug and grown to the top level.
+    static void GrowBedsTo(int beds);
 
 private:
     Engine::Runtime& runtime;

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/beds/PlantSlotsController.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/SimpleDepotsController.h"
@@ -15,6 +18,7 @@
 #include "game/plants/TreesConfig.h"
 #include "kit/depots/SimpleDepot.h"
 #include "kit/depots/TransferPair.h"
+#include "support/LogCapture.h"
 #include "tests/game/GardenScene.h"
 
 namespace GameTests {
@@ -335,6 +339,98 @@ TEST(Fence, StandsBehindTheFarthestBed) {
     game.Step();
     for (int i = 0; i < 4; ++i) garden.beds->PlantSeed(InventoryItemType::AppleSeed);
     EXPECT_EQ(object.transform().position(), (Vector3{5, 1, 9 + 8}));
+}
+
+// A fence at the garden's start, following the beds, made inactive first so that it is wired before
+// it wakes.
+Pomvale::Fence& MakeFence(const Garden& garden) {
+    Engine::GameObject& object = Engine::GameObject::Create("Fence");
+    object.SetActive(false);
+    auto& fence = object.AddComponent<Pomvale::Fence>();
+    fence.plantSlots = garden.beds;
+    object.SetActive(true);
+    return fence;
+}
+
+// A hedge-like piece from z -8.45 to 34 (a unit cube scaled), with what the case gives it.
+Engine::GameObject& MakePiece(const char* name, bool drawn, bool solid) {
+    Engine::GameObject& piece = Engine::GameObject::Create(name);
+    piece.SetActive(false);
+    piece.transform().SetPosition({-7.5f, 0.45f, 12.775f});
+    piece.transform().SetLocalScale({0.9f, 0.9f, 42.45f});
+    if (drawn) piece.AddComponent<Engine::MeshRenderer>();
+    if (solid) piece.AddComponent<Engine::BoxCollider>();
+    return piece;
+}
+
+// Faults caught: the ground and the hedges kept the length the scene gave them, so from the 13th
+// bed on the fence stood past their ends. The piece's near end stays, its far end (and with it
+// its collider) keeps beyond past the fence as beds move the fence back, whether the piece is
+// measured by its renderer or only by its collider.
+TEST(FenceReach, KeepsItsNearEndAndReachesPastTheFenceAsTheBedsMoveIt) {
+    const struct {
+        const char* name;
+        bool drawn;
+    } cases[] = {{"drawn and solid", true}, {"only solid", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture game;
+        game.MakeRoot();
+        const Garden garden = MakeGarden();
+        Pomvale::Fence& fence = MakeFence(garden);
+        Engine::GameObject& piece = MakePiece("Hedge", c.drawn, true);
+        auto& reach = piece.AddComponent<Pomvale::FenceReach>();
+        reach.fence = &fence;
+        reach.beyond = 26.0f;
+        piece.SetActive(true);
+        game.Step();
+        const Engine::BoxCollider& solid = *piece.GetComponent<Engine::BoxCollider>();
+        for (const int beds : {1, 13, 40}) {
+            SCOPED_TRACE(testing::Message() << beds << " beds");
+            while (static_cast<int>(garden.beds->slots.size()) < beds) garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+            const float fenceAt = fence.transform().position().z;
+            ASSERT_FLOAT_EQ(fenceAt, garden.beds->slots.back()->transform().position().z + 8.0f);
+            EXPECT_NEAR(solid.bounds().min().z, -8.45f, 1e-3f);
+            EXPECT_NEAR(solid.bounds().max().z, fenceAt + 26.0f, 1e-3f);
+            if (c.drawn) {
+                EXPECT_NEAR(piece.GetComponent<Engine::MeshRenderer>()->bounds().max().z, fenceAt + 26.0f, 1e-3f);
+            }
+            EXPECT_NEAR(solid.bounds().center.x, -7.5f, 1e-4f);
+            EXPECT_NEAR(solid.bounds().extents.x, 0.45f, 1e-4f);
+        }
+    }
+}
+
+// Faults caught: a piece set up without its fence, or with nothing that tells its length, failed
+// without a word (or was stretched from a length of nothing). Each says what it lacks and keeps the
+// size the scene gave it.
+TEST(FenceReach, APieceWithoutItsFenceOrALengthSaysSoAndStaysAsItIs) {
+    const struct {
+        const char* name;
+        bool fenced;
+        bool solid;
+        const char* error;
+    } cases[] = {{"no fence", false, true, "'Hedge' has no fence to reach"},
+                 {"nothing to measure", true, false, "'Hedge' has neither a renderer nor a collider to measure"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        GameFixture game;
+        game.MakeRoot();
+        const Garden garden = MakeGarden();
+        Pomvale::Fence& fence = MakeFence(garden);
+        Engine::GameObject& piece = MakePiece("Hedge", false, c.solid);
+        auto& reach = piece.AddComponent<Pomvale::FenceReach>();
+        if (c.fenced) reach.fence = &fence;
+        reach.beyond = 26.0f;
+        piece.SetActive(true);
+        game.Step();
+        for (int i = 0; i < 13; ++i) garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+        game.Step();
+        EXPECT_TRUE(log.Contains(c.error)) << testing::PrintToString(log.Errors());
+        EXPECT_EQ(piece.transform().localScale(), (Vector3{0.9f, 0.9f, 42.45f}));
+        EXPECT_EQ(piece.transform().position(), (Vector3{-7.5f, 0.45f, 12.775f}));
+    }
 }
 
 }  // namespace
