@@ -5,22 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "tests/app/DrawnApart.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
@@ -30,21 +25,9 @@ namespace {
 
 using Engine::Vector3;
 using RenderTests::Picture;
-using RenderTests::Rgb;
 using AppTests::FramesOf;
 using Steps = AppTests::GardenSteps;
-
-// A rectangle of screen pixels, origin at the bottom left.
-struct ScreenBox {
-    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-
-    void Add(Vector3 screen) {
-        left = std::min(left, screen.x);
-        right = std::max(right, screen.x);
-        bottom = std::min(bottom, screen.y);
-        top = std::max(top, screen.y);
-    }
-};
+using AppTests::ScreenBox;
 
 // The garden in an offscreen window, played headless between screenshots.
 struct SeenStall {
@@ -55,40 +38,9 @@ struct SeenStall {
     TestSupport::TempDir pictures;
 
     static const Engine::Camera& GameCamera() { return *Engine::Camera::main(); }
-
-    // The frame as it is drawn now, without stepping the game.
-    Picture Drawn() {
-        render.window().Render();
-        const std::filesystem::path file = pictures / "now.png";
-        EXPECT_TRUE(render.window().SaveScreenshot(file));
-        render.window().Present();
-        return RenderTests::ReadPng(file);
-    }
-
-    // The frame drawn once more with the enabled renderers under that object switched off.
-    Picture DrawnWithout(const Engine::GameObject& hidden) {
-        std::vector<Engine::MeshRenderer*> switched;
-        for (Engine::MeshRenderer* renderer : hidden.GetComponentsInChildren<Engine::MeshRenderer>()) {
-            if (!renderer->enabled()) continue;
-            renderer->SetEnabled(false);
-            switched.push_back(renderer);
-        }
-        Picture without = Drawn();
-        for (Engine::MeshRenderer* renderer : switched) renderer->SetEnabled(true);
-        return without;
-    }
-
-    // How many pixels of the box differ between the two pictures.
+    Picture DrawnWithout(const Engine::GameObject& hidden) { return AppTests::DrawnWithout(render, pictures.Path(), hidden); }
     static int Changed(const Picture& with, const Picture& without, const ScreenBox& box) {
-        int changed = 0;
-        for (float y = std::max(box.bottom, 0.0f); y < std::min(box.top, static_cast<float>(with.height)); y += 1.0f) {
-            for (float x = std::max(box.left, 0.0f); x < std::min(box.right, static_cast<float>(with.width)); x += 1.0f) {
-                const Rgb a = with.At({x, y});
-                const Rgb b = without.At({x, y});
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++changed;
-            }
-        }
-        return changed;
+        return AppTests::ChangedIn(with, without, box).changed;
     }
 };
 
@@ -120,9 +72,8 @@ TEST(StallSight, TheSellerDancesInSightOfTheGameCamera) {
     ASSERT_TRUE(box.left >= 0.0f && box.right < static_cast<float>(with.width) && box.bottom >= 0.0f &&
                 box.top < static_cast<float>(with.height))
         << "off the screen";
-    const int area = static_cast<int>((box.right - box.left) * (box.top - box.bottom));
-    const int her = SeenStall::Changed(with, without, box);
-    EXPECT_GE(her * 3, area) << her << " of " << area << " pixels of her screen box show her";
+    const AppTests::ChangedPixels her = AppTests::ChangedIn(with, without, box);
+    EXPECT_GE(her.changed * 3, her.looked) << her.changed << " of " << her.looked << " pixels of her screen box show her";
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
