@@ -59,7 +59,11 @@ void TutorialArrow::Update() {
         towards = towards.normalized();
         targetPosition = playerAt + towards * hoverDistance;
         targetPosition.y = hoverHeight;
-        targetRotation = Engine::Quaternion::LookRotation(towards, Vector3::up);
+        // Aimed at the point itself rather than along the ground: the line from the hover to the
+        // point is the one the screen shows running to the point's place, wherever the camera
+        // looks from; a line along the ground would be turned aside by the camera's tilt.
+        const Vector3 aim = _startPosition - targetPosition;
+        targetRotation = Engine::Quaternion::LookRotation(aim.sqrMagnitude() > 1e-6f ? aim : towards, Vector3::up);
         scale = hoverScale;
     } else {
         targetPosition = _startPosition;

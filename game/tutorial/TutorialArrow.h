@@ -3,8 +3,8 @@
 // The tutorial's 3D arrow. It marks the point where it stands when it starts: while that point is
 // on screen the arrow hangs over it pointing down; once it leaves the screen (beyond
 // screenThreshold of the width at either side, or below or above the screen) the arrow glides to
-// hover 2 units from the player character, at height 1 and scaled to 0.7, pointing the way to the
-// point. Its animParent bobs (local z to -0.5 and back) and spins (about z, for ever) all along.
+// hover 2 units from the player character, at height 1 and scaled to 0.7, aimed straight at the
+// point, so that on the screen it points at the point's place. Its animParent bobs (local z to -0.5 and back) and spins (about z, for ever) all along.
 // Inside the editor its scene view marks the point with a red sphere of radius 0.5. Main thread
 // only.
 

@@ -693,6 +693,76 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
     }
 }
 
+// Each chapter's arrow with the gardener put where its point is on the screen and where it is off
+// the screen at each side: on the screen the arrow hangs over its point; off it the arrow hovers by
+// him and, as the screen shows it, points at where the point is, within a degree. Fault caught:
+// the hover arrow pointed along the ground, which the camera's tilt turned on the screen away from
+// the point by up to several degrees.
+TEST_F(GardenPlay, EachChaptersArrowPointsAtItsPointFromEverySide) {
+    tutorial = false;   // the arrows are shown here one by one
+    Start();
+    Play();
+    auto& view = Only<Pomvale::TutorialView>(engine);
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const auto width = static_cast<float>(Engine::Screen::width());
+    const auto height = static_cast<float>(Engine::Screen::height());
+    auto screen = [&camera](Vector3 point) {
+        const Vector3 p = camera.WorldToScreenPoint(point);
+        return Engine::Vector2{p.x, p.y};
+    };
+    // Where he stands, from the marked point: in front of it, and far enough to each side that it
+    // leaves the screen there; the first of a side's places where nothing pushes him away.
+    struct Side {
+        const char* name;
+        std::vector<Vector3> from;
+        bool onScreen;
+    };
+    const Side sides[] = {
+        {"seen from in front", {{0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -4.0f}}, true},
+        {"off the left of the screen", {{13.0f, 0.0f, -3.0f}, {7.0f, 0.0f, -3.0f}}, false},
+        {"off the right of the screen", {{-13.0f, 0.0f, -3.0f}, {-7.0f, 0.0f, -3.0f}}, false},
+        {"off the top of the screen", {{0.0f, 0.0f, -40.0f}, {1.5f, 0.0f, -40.0f}}, false},
+        {"off the bottom of the screen", {{0.0f, 0.0f, 9.0f}, {1.5f, 0.0f, 9.0f}}, false},
+        {"off the top left", {{6.0f, 0.0f, -40.0f}, {7.5f, 0.0f, -40.0f}}, false},
+        {"off the bottom right", {{-13.0f, 0.0f, 9.0f}, {-7.0f, 0.0f, 9.0f}}, false},
+    };
+    const auto stays = [this](Vector3 at) {
+        gardener().transform().SetPosition(at);
+        player.Frames(5);
+        return (gardener().transform().position() - at).Magnitude() < 0.2f;
+    };
+    std::vector<Vector3> marked;
+    for (const auto& arrow : view.arrows) marked.push_back(arrow->transform().position());
+    for (std::size_t index = 0; index < view.arrows.size(); ++index) {
+        const Pomvale::TutorialArrow& arrow = *view.arrows[index];
+        SCOPED_TRACE(arrow.gameObject().name());
+        view.ShowArrow(static_cast<int>(index));
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.name);
+            const auto place = std::find_if(side.from.begin(), side.from.end(), [&](Vector3 from) {
+                return stays(Vector3{marked[index].x + from.x, 0.0f, marked[index].z + from.z});
+            });
+            ASSERT_NE(place, side.from.end()) << "no place there where he stays";
+            player.Frames(AppTests::FramesOf(6.0));   // the arrow glides up to 55 units
+            const Vector3 seen = camera.WorldToScreenPoint(marked[index]);
+            ASSERT_GT(seen.z, 0.0f);
+            const bool inside = seen.x > 0.1f * width && seen.x < 0.9f * width && seen.y > 0.0f && seen.y < height;
+            ASSERT_EQ(inside, side.onScreen) << "the point is at " << seen.x << ", " << seen.y;
+            if (side.onScreen) {
+                EXPECT_LT((arrow.transform().position() - marked[index]).Magnitude(), 1e-3f);
+                EXPECT_LT(Vector3::Angle(arrow.transform().forward(), Vector3::down), 1.0f);
+                continue;
+            }
+            const Vector3 hover = arrow.transform().position();
+            EXPECT_LT((hover - gardener().transform().position()).Magnitude(), 2.5f) << "not beside him";
+            const Engine::Vector2 pointing = screen(hover + arrow.transform().forward() * 0.5f) - screen(hover);
+            const Engine::Vector2 toPoint = screen(marked[index]) - screen(hover);
+            EXPECT_LT(Engine::Vector2::Angle(pointing, toPoint), 1.0f)
+                << "points (" << pointing.x << ", " << pointing.y << "), the point is at (" << toPoint.x << ", " << toPoint.y << ")";
+        }
+    }
+}
+
 // Where a part of a figure stands in the figure's own space (x right, y up, z forward).
 Vector3 PartAt(const Engine::Transform& figure, const char* path) {
     const Engine::Transform* part = figure.Find(path);

@@ -6,21 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/plants/IPlant.h"
 #include "game/player/PlayerCharacter.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "tests/app/DrawnApart.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
@@ -30,7 +27,6 @@ namespace {
 
 using Engine::Vector3;
 using RenderTests::Picture;
-using RenderTests::Rgb;
 using AppTests::FramesOf;
 using Steps = AppTests::GardenSteps;
 
@@ -59,15 +55,6 @@ struct SeenGarden {
         player.LetGo();
     }
 
-    // The frame as it is drawn now, without stepping the game.
-    Picture Drawn() {
-        render.window().Render();
-        const std::filesystem::path file = pictures / "now.png";
-        EXPECT_TRUE(render.window().SaveScreenshot(file));
-        render.window().Present();
-        return RenderTests::ReadPng(file);
-    }
-
     // A screenshot, then the same frame drawn again with his own renderers (his figure and what
     // he carries) switched off: the pixels that change are where the game camera shows him. At
     // least a third of the screen box from his feet to his hat must be him; behind the awning
@@ -78,39 +65,23 @@ struct SeenGarden {
         std::string keptAs = where;
         std::replace_if(keptAs.begin(), keptAs.end(), [](char c) { return c == ' ' || c == '\''; }, '-');
         const Picture with = render.Shot(2, keptAs);
-        std::vector<Engine::MeshRenderer*> switched;
-        for (Engine::MeshRenderer* renderer : AppTests::GardenSteps::gardener().gameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
-            if (!renderer->enabled()) continue;
-            renderer->SetEnabled(false);
-            switched.push_back(renderer);
-        }
-        const Picture without = Drawn();
-        for (Engine::MeshRenderer* renderer : switched) renderer->SetEnabled(true);
+        const Picture without = AppTests::DrawnWithout(render, pictures.Path(), AppTests::GardenSteps::gardener().gameObject());
 
         const Engine::Camera* camera = Engine::Camera::main();
         ASSERT_NE(camera, nullptr);
         const Vector3 right = camera->transform().right() * 0.4f;
-        float left = 1e9f, bottom = 1e9f, rightmost = -1e9f, top = -1e9f;
+        AppTests::ScreenBox onScreen;
         for (const Vector3 corner : {At() - right, At() + right, At() + Vector3{0.0f, 1.9f, 0.0f} - right, At() + Vector3{0.0f, 1.9f, 0.0f} + right}) {
             const Vector3 screen = camera->WorldToScreenPoint(corner);
             ASSERT_GT(screen.z, 0.0f);
-            left = std::min(left, screen.x);
-            rightmost = std::max(rightmost, screen.x);
-            bottom = std::min(bottom, screen.y);
-            top = std::max(top, screen.y);
+            onScreen.Add(screen);
         }
-        ASSERT_TRUE(left >= 0.0f && rightmost < static_cast<float>(with.width) && bottom >= 0.0f && top < static_cast<float>(with.height))
+        ASSERT_TRUE(onScreen.left >= 0.0f && onScreen.right < static_cast<float>(with.width) && onScreen.bottom >= 0.0f &&
+                    onScreen.top < static_cast<float>(with.height))
             << "off the screen";
-        int box = 0;
-        int him = 0;
-        for (float y = bottom; y < top; y += 1.0f) {
-            for (float x = left; x < rightmost; x += 1.0f) {
-                const Rgb a = with.At({x, y});
-                const Rgb b = without.At({x, y});
-                ++box;
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++him;
-            }
-        }
+        const AppTests::ChangedPixels seen = AppTests::ChangedIn(with, without, onScreen);
+        const int box = seen.looked;
+        const int him = seen.changed;
         EXPECT_GE(him * 3, box) << him << " of " << box << " pixels of his screen box show him";
     }
 

@@ -58,7 +58,8 @@ TEST(TutorialArrow, HangsOverItsPointOnScreenAndHoversByThePlayerPointingToItOff
             Vector3 hover = scene.Position() + towards * 2.0f;
             hover.y = 1.0f;
             EXPECT_LT(Vector3::Distance(at.position(), hover), 1e-3f);
-            EXPECT_LT(Quaternion::Angle(at.rotation(), Quaternion::LookRotation(towards)), 0.5f);
+            // Aimed at the point itself, not along the ground.
+            EXPECT_LT(Quaternion::Angle(at.rotation(), Quaternion::LookRotation(point - hover)), 0.5f);
             EXPECT_EQ(at.localScale(), Vector3(0.7f, 0.7f, 0.7f));
         } else {
             EXPECT_EQ(at.position(), point);
