@@ -101,6 +101,16 @@ struct OpenPanel {
     }
     // The shown tab's list of module pages.
     [[nodiscard]] const Engine::Transform* List() const { return AppTests::FindShown(panel->transform(), "List"); }
+    // Shows the common tab: its list of pages, and in area the screen box the pages show in;
+    // nullptr when either is missing.
+    const Engine::Transform* ShowCommonList(Rect& area) {
+        render.Tap(AppTests::PanelCentreOf("commonTabButton"));
+        render.Frame();
+        const Engine::Transform* pages = AppTests::FindShown(panel->transform(), "TabPages");
+        if (pages == nullptr) return nullptr;
+        area = ScreenRect(*pages);
+        return List();
+    }
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) {
         render.SendMouseButton(true, from.x, from.y);
         render.Frame();
@@ -182,13 +192,9 @@ TEST(PanelLayoutScreenshot, CommonPagesLieBelowEachOther) {
 TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
     OpenPanel game;
     ASSERT_NE(game.panel, nullptr);
-    game.render.Tap(AppTests::PanelCentreOf("commonTabButton"));
-    game.render.Frame();
-    const Engine::Transform* list = game.List();
+    Rect area;
+    const Engine::Transform* list = game.ShowCommonList(area);
     ASSERT_NE(list, nullptr);
-    const Engine::Transform* pages = AppTests::FindShown(game.panel->transform(), "TabPages");
-    ASSERT_NE(pages, nullptr);
-    const Rect area = ScreenRect(*pages);
     const Engine::Transform* last = list->children().back();
     ASSERT_GT(area.yMin(), ScreenRect(*last).yMin()) << "the last page starts out below the panel";
 
@@ -212,13 +218,9 @@ TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
 TEST(PanelLayoutScreenshot, TheWheelScrollsTheCommonListToItsEndAndBack) {
     OpenPanel game;
     ASSERT_NE(game.panel, nullptr);
-    game.render.Tap(AppTests::PanelCentreOf("commonTabButton"));
-    game.render.Frame();
-    const Engine::Transform* list = game.List();
+    Rect area;
+    const Engine::Transform* list = game.ShowCommonList(area);
     ASSERT_NE(list, nullptr);
-    const Engine::Transform* pages = AppTests::FindShown(game.panel->transform(), "TabPages");
-    ASSERT_NE(pages, nullptr);
-    const Rect area = ScreenRect(*pages);
     const Engine::Transform* first = list->children().front();
     const Engine::Transform* last = list->children().back();
     const float firstTop = ScreenRect(*first).yMax();
