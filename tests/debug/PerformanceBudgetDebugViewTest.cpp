@@ -100,7 +100,9 @@ TEST(PerformanceBudgetDebugView, ThePageCalibratesAnUnknownSpeedOverFramesWhenFi
     int frames = 0;
     std::int64_t mostInAFrame = 0;
     while (!DebugPerformanceLocalSettings::instance().CPUSpeedKnown() && frames < 1000) {
-        if (frames == 1) EXPECT_THAT(Lines(state.text), testing::Contains("CPU speed = calibrating"));
+        if (frames == 1) {
+            EXPECT_THAT(Lines(state.text), testing::Contains("CPU speed = calibrating"));
+        }
         const std::int64_t before = now;
         scene.engine.StepFrame(0.02f);
         mostInAFrame = std::max(mostInAFrame, now - before);
