@@ -78,12 +78,46 @@ void GameTimeDebugView::AwakePlaying() {
     const std::pair<const Engine::Handle<Engine::Button>*, float> speeds[] = {
         {&xDot25, 0.25f}, {&xDot50, 0.5f}, {&x1, 1.0f}, {&x2, 2.0f}, {&x4, 4.0f}, {&x8, 8.0f}};
     for (const auto& [button, speed] : speeds) {
-        OnClick(*button, [value = speed] { ECSGame::DebugSettings::instance().SetTimeSpeed(value); });
+        Engine::Button* target = button->Get();
+        if (target == nullptr) continue;
+        const Engine::Graphic* graphic = target->targetGraphic.Get();
+        speedButtons.push_back({*button, speed, graphic != nullptr ? graphic->color : Engine::Color::white});
+        OnClick(*button, [this, value = speed] {
+            ECSGame::DebugSettings::instance().SetTimeSpeed(value);
+            MarkChosenSpeed();
+        });
     }
+    MarkChosenSpeed();
     Utils::SetActiveSafe(disabledByReleaseParent, false);
     if (Engine::Toggle* toggle = showPause.Get()) {
         AddToggle(*toggle, [] { return PlayPauseView::shouldBeShown(); }, [](bool value) { PlayPauseView::SetShownInDebug(value); });
         toggle->interactable = !BuildMode::release();
+    }
+}
+
+void GameTimeDebugView::OnEnablePlaying() {
+    ECSModuleDebugPanel::OnEnablePlaying();
+    MarkChosenSpeed();
+}
+
+void GameTimeDebugView::UpdatePlaying() { MarkChosenSpeed(); }
+
+Engine::Button* GameTimeDebugView::chosenSpeedButton() const {
+    const float chosen = ECSGame::DebugSettings::instance().timeSpeed();
+    for (const SpeedButton& entry : speedButtons) {
+        if (entry.speed == chosen) return entry.button.Get();
+    }
+    return nullptr;
+}
+
+void GameTimeDebugView::MarkChosenSpeed() {
+    const Engine::Button* chosen = chosenSpeedButton();
+    for (const SpeedButton& entry : speedButtons) {
+        const Engine::Button* button = entry.button.Get();
+        Engine::Graphic* graphic = button != nullptr ? button->targetGraphic.Get() : nullptr;
+        if (graphic == nullptr) continue;
+        const Engine::Color wanted = button == chosen ? chosenSpeedColor : entry.color;
+        if (graphic->color != wanted) graphic->color = wanted;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "debug/DebugPanelItemView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -46,10 +47,28 @@ public:
     Engine::Handle<Engine::GameObject> disabledByReleaseParent;
     Engine::Handle<Engine::Toggle> showPause;
 
+    // The colour of the chosen speed's button; the others keep the colour their template gave them.
+    static constexpr Engine::Color chosenSpeedColor{0.2f, 0.7f, 0.3f, 1.0f};
+
     [[nodiscard]] std::string tab() const override { return "ECS"; }
     [[nodiscard]] std::string module() const override { return "ECS_GAME_TIME"; }
     // The show-pause toggle is visible in every build but can be used only outside release builds.
     void AwakePlaying() override;
+    void OnEnablePlaying() override;
+    // Follows a speed chosen elsewhere (the combined screen, the settings asset) while shown.
+    void UpdatePlaying() override;
+    // The button of the speed in use, marked in chosenSpeedColor; nullptr when no button has it.
+    [[nodiscard]] Engine::Button* chosenSpeedButton() const;
+
+private:
+    struct SpeedButton {
+        Engine::Handle<Engine::Button> button;
+        float speed;
+        Engine::Color color;   // its graphic's own colour
+    };
+    void MarkChosenSpeed();
+
+    std::vector<SpeedButton> speedButtons;
 };
 
 class TutorialDebugView final : public ECSModuleDebugPanel {

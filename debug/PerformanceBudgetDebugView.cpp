@@ -27,7 +27,11 @@ void PerformanceDebugView::OnDebugPanelAwake() { PerformanceBudgetManager::Ensur
 void PerformanceBudgetDebugView::OnEnable() {
     if (!shownBefore) {
         shownBefore = true;
-        if (!DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) PerformanceBudgetManager::instance().CalcCPUSpeed();
+        if (!DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) {
+            // Counted a share of every frame by the manager; the state shows the speed once known.
+            PerformanceBudgetManager::instance().StartCPUCalibration();
+            waitingForSpeed = true;
+        }
     }
     UpdateState();
 }
@@ -40,7 +44,12 @@ std::string PerformanceBudgetDebugView::StateText() {
         text += name + " " + std::to_string(count) + "/" + std::to_string(entry.budgetCount) + " (" +
                 std::to_string(entry.simulatedCount) + ")\n";
     }
-    text += "CPU speed = " + Utils::ToStringWithSuffixes(DebugPerformanceLocalSettings::instance().CPUSpeed()) + " items/sec";
+    const PerformanceBudgetManager* manager = PerformanceBudgetManager::existing();
+    if (manager != nullptr && manager->calibrating()) {
+        text += "CPU speed = calibrating";
+    } else {
+        text += "CPU speed = " + Utils::ToStringWithSuffixes(DebugPerformanceLocalSettings::instance().CPUSpeed()) + " items/sec";
+    }
     return text;
 }
 
@@ -63,6 +72,13 @@ float PerformanceBudgetDebugView::GetFrameMS() const {
 }
 
 void PerformanceBudgetDebugView::Update() {
+    if (waitingForSpeed) {
+        const PerformanceBudgetManager* manager = PerformanceBudgetManager::existing();
+        if (manager == nullptr || !manager->calibrating()) {
+            waitingForSpeed = false;
+            shownStateString = StateText();
+        }
+    }
     Engine::Label* shown = stateLabel.Get();
     if (shown == nullptr) return;
     label.clear();

@@ -3,9 +3,10 @@
 // The Performance page of the developer panel (PerformanceDebugView, a whole tab) and its view:
 // the live counts of budgeted templates against their budgets, the CPU speed, the frame rate and
 // the CPU items spent per frame, and the load simulation controls. The name "CPU" (any case)
-// in the template name input stands for the simulated CPU spending. Calibrates the CPU speed when
-// it is first shown while the speed is unknown (a second's wait then, never while the game starts
-// and builds the panel). Typed numbers that do not parse are logged and change nothing; counts
+// in the template name input stands for the simulated CPU spending. Starts calibrating the CPU speed
+// when it is first shown while the speed is unknown (the manager counts a share of each frame for
+// about a second of counting, the speed line reading "CPU speed = calibrating" meanwhile; never
+// while the game starts and builds the panel). Typed numbers that do not parse are logged and change nothing; counts
 // over the simulation's caps are lowered to them with a warning.
 
 #include <string>
@@ -56,6 +57,7 @@ private:
     void UpdateState();
     std::string label;
     bool shownBefore = false;
+    bool waitingForSpeed = false;   // the state text still says the speed is being calibrated
 };
 
 }  // namespace HalvernTools::DebugTools

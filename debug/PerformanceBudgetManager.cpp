@@ -1,5 +1,6 @@
 #include "debug/PerformanceBudgetManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,24 +48,57 @@ void PerformanceBudgetManager::DummyOperation() {
 }
 
 void PerformanceBudgetManager::CalcCPUSpeed(const std::function<std::int64_t()>& clock, double backstopSeconds) {
+    StartCPUCalibration(clock, backstopSeconds);
+    // One slice as long as the whole count may take.
+    while (!StepCPUCalibration(std::max(1.0, backstopSeconds))) {
+    }
+}
+
+void PerformanceBudgetManager::StartCPUCalibration(std::function<std::int64_t()> clock, double backstopSeconds) {
+    if (calibration.running) return;
+    calibration = {};
+    calibration.running = true;
+    calibration.clock = clock ? std::move(clock) : calibrationClock;
+    calibration.backstop = static_cast<std::int64_t>(backstopSeconds * static_cast<double>(ticksPerSecond));
+}
+
+bool PerformanceBudgetManager::StepCPUCalibration(double sliceSeconds) {
+    if (!calibration.running) return true;
+    const std::function<std::int64_t()>& clock = calibration.clock;
     const auto now = [&clock] { return clock ? clock() : Engine::Stopwatch::GetTimestampTicks(); };
-    const std::int64_t backstop = static_cast<std::int64_t>(backstopSeconds * static_cast<double>(ticksPerSecond));
+    const std::int64_t slice = static_cast<std::int64_t>(sliceSeconds * static_cast<double>(ticksPerSecond));
     const Engine::Stopwatch real = Engine::Stopwatch::StartNew();
     const std::int64_t start = now();
     std::int64_t elapsed = 0;
-    std::int64_t n = 0;
-    while (elapsed < ticksPerSecond && real.ElapsedTicks() < backstop) {
+    std::int64_t items = 0;
+    const auto sliceOver = [&] {
+        const std::int64_t realElapsed = real.ElapsedTicks();
+        return elapsed >= slice || realElapsed >= slice || calibration.elapsed + elapsed >= ticksPerSecond ||
+               calibration.realElapsed + realElapsed >= calibration.backstop;
+    };
+    while (!sliceOver()) {
         DummyOperation();
-        ++n;
+        ++items;
         elapsed = now() - start;
     }
-    if (elapsed <= 0) {
+    calibration.items += items;
+    calibration.elapsed += elapsed;
+    calibration.realElapsed += real.ElapsedTicks();
+    if (calibration.elapsed < ticksPerSecond && calibration.realElapsed < calibration.backstop) return false;
+    EndCPUCalibration();
+    return true;
+}
+
+void PerformanceBudgetManager::EndCPUCalibration() {
+    const Calibration done = std::move(calibration);
+    calibration = {};
+    if (done.elapsed <= 0) {
         Engine::Log::Error("PerformanceBudgetManager: the clock showed no time passing over %lld dummy operations; the CPU speed stays unknown",
-                           static_cast<long long>(n));
+                           static_cast<long long>(done.items));
         return;
     }
     DebugPerformanceLocalSettings::instance().cpuSpeed =
-        static_cast<double>(n) / (static_cast<double>(elapsed) / static_cast<double>(ticksPerSecond));
+        static_cast<double>(done.items) / (static_cast<double>(done.elapsed) / static_cast<double>(ticksPerSecond));
 }
 
 void PerformanceBudgetManager::Awake() {
@@ -82,7 +116,10 @@ void PerformanceBudgetManager::OnEnable() {
     UpdateSimulatedTemplates();
 }
 
-void PerformanceBudgetManager::Update() { CheckBudgets(Engine::Time::deltaTime()); }
+void PerformanceBudgetManager::Update() {
+    (void)StepCPUCalibration();
+    CheckBudgets(Engine::Time::deltaTime());
+}
 
 void PerformanceBudgetManager::CheckBudgets(float delta) {
     if (!BuildModeSettings::develop() || !DebugPerformanceSettings::instance().performanceBudgetTracking) return;

@@ -10,7 +10,8 @@
 // marker's step to the last marker's: the markers sit on the manager's own object, but the engine
 // runs them ahead of every component's hook of the frame and after all of them, so a script made
 // before the manager counts as much as one made after it.
-// A persistent singleton; main thread only. Calibration holds the main thread for about a second.
+// A persistent singleton; main thread only. The page's calibration takes a share of each frame
+// for about a second of counting.
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,8 @@ public:
     static constexpr std::size_t framesKept = 100;
     // One calibration never runs longer than this on the real clock, whatever its own clock says.
     static constexpr double calibrationBackstopSeconds = 3.0;
+    // A frame's share of a calibration spread over frames: half a frame at 60 frames a second.
+    static constexpr double calibrationSliceSeconds = 0.008;
 
     float remainingToCheckTemplates = 0.0f;
     bool templatesBudgetExceededErrorWritten = false;
@@ -42,6 +45,8 @@ public:
     Engine::Stopwatch simulationSW;
     float dummyCount = 0.0f;
     std::map<std::string, std::vector<Engine::Handle<Engine::GameObject>>> simulatedTemplates;
+    // The clock of calibrations not given one (100-ns ticks); empty: the monotonic clock.
+    std::function<std::int64_t()> calibrationClock;
 
     static inline std::int64_t lastFrameScriptsElapsedMS = 0;
     static inline float scriptsMSPerFrame = 0.0f;
@@ -49,12 +54,20 @@ public:
     // NaN while the CPU speed is not calibrated; else RoundToInt(scriptsMSPerFrame x 0.001 x speed).
     [[nodiscard]] static float GetCPUItemsSpent();
 
-    // Counts dummy operations for one second of clock (100-ns ticks; empty: the monotonic
-    // clock) and stores the speed in the local settings. A clock that shows no time passing
-    // leaves the speed uncalibrated, with an error in the log; the backstop (real seconds) ends
-    // the count when the clock does not reach a second.
+    // Counts dummy operations for one second of clock (100-ns ticks; empty: calibrationClock,
+    // else the monotonic clock) and stores the speed in the local settings. A clock that shows no
+    // time passing leaves the speed uncalibrated, with an error in the log; the backstop (real
+    // seconds) ends the count when the clock does not reach a second. Holds the thread throughout.
     void CalcCPUSpeed(const std::function<std::int64_t()>& clock = {},
                       double backstopSeconds = calibrationBackstopSeconds);
+    // The same count spread over frames: each frame's step goes on with it for at most
+    // calibrationSliceSeconds of the clock (and of real time), so that no frame waits for it, and
+    // the speed is stored once a second of the clock has been counted. Nothing while one runs.
+    void StartCPUCalibration(std::function<std::int64_t()> clock = {},
+                             double backstopSeconds = calibrationBackstopSeconds);
+    [[nodiscard]] bool calibrating() const noexcept { return calibration.running; }
+    // Counts for at most sliceSeconds of the clock and of real time; true once the calibration ended.
+    bool StepCPUCalibration(double sliceSeconds = calibrationSliceSeconds);
     // One CPU item of dummy work.
     void DummyOperation();
     void UpdateSimulatedTemplates();
@@ -78,6 +91,17 @@ private:
     void SimulateCPU();
     void CheckCPU();
 
+    struct Calibration {
+        bool running = false;
+        std::function<std::int64_t()> clock;
+        std::int64_t items = 0;
+        std::int64_t elapsed = 0;       // ticks of its clock spent counting
+        std::int64_t realElapsed = 0;   // real ticks spent counting
+        std::int64_t backstop = 0;      // real ticks
+    };
+    void EndCPUCalibration();
+
+    Calibration calibration;
     std::array<std::int64_t, framesKept> framesMS{};   // a ring of the last frames' script times
     std::size_t framesCount = 0;
     std::size_t framesNext = 0;

@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
@@ -27,9 +28,28 @@ void InputState::QueueMouseButton(int button, bool down) {
 }
 void InputState::QueueKey(KeyCode key, bool down) {
     const int index = KeyIndex(key);
-    if (index > 0 && index < keyCount) keyQueue.push_back({index, down});
+    if (index <= 0 || index >= keyCount) return;
+    keyQueue.push_back({index, down});
+    const bool wasHeld = queuedHeld[static_cast<std::size_t>(index)];
+    queuedHeld[static_cast<std::size_t>(index)] = down;
+    if (down && !wasHeld) QueueKeyRepeat(key);
 }
-void InputState::QueueText(const std::string& text) { textQueue += text; }
+void InputState::QueueKeyRepeat(KeyCode key) {
+    const int index = KeyIndex(key);
+    if (index <= 0 || index >= keyCount) return;
+    const auto held = [this](KeyCode modifier) { return queuedHeld[static_cast<std::size_t>(KeyIndex(modifier))]; };
+    typedQueue.push_back({key, {}, held(KeyCode::LeftControl) || held(KeyCode::RightControl),
+                          held(KeyCode::LeftShift) || held(KeyCode::RightShift)});
+}
+void InputState::QueueText(const std::string& text) {
+    if (text.empty()) return;
+    textQueue += text;
+    typedQueue.push_back({KeyCode::None, text, false, false});
+}
+void InputState::QueueScroll(Vector2 delta) {
+    // A broken reading turns nothing.
+    if (std::isfinite(delta.x) && std::isfinite(delta.y)) queuedScroll += delta;
+}
 
 void InputState::BeginFrame() {
     // Fingers that ended last frame are gone; the others start this frame as stationary.
@@ -93,6 +113,10 @@ void InputState::BeginFrame() {
     keyQueue.clear();
     frameText = std::move(textQueue);
     textQueue.clear();
+    frameTyped = std::move(typedQueue);
+    typedQueue.clear();
+    frameScroll = queuedScroll;
+    queuedScroll = Vector2::zero;
 }
 
 bool InputState::GetMouseButton(int button) const noexcept {
@@ -143,6 +167,8 @@ bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
 bool Input::anyKey() { return State().anyKey(); }
 const std::string& Input::inputString() { return State().inputString(); }
+const std::vector<TypedInput>& Input::typed() { return State().typed(); }
+Vector2 Input::mouseScrollDelta() { return State().mouseScrollDelta(); }
 bool Input::touchSupported() { return State().touchSupported(); }
 
 }  // namespace Engine

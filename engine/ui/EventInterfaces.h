@@ -59,6 +59,13 @@ public:
     virtual void OnDrop(PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel turned over the object (eventData.scrollDelta).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;

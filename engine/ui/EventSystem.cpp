@@ -87,6 +87,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;
     const InputState& input = Runtime::Current().input();
+    if (const Vector2 turn = input.mouseScrollDelta(); turn.x != 0.0f || turn.y != 0.0f) {
+        const Vector3 mouse = input.mousePosition();
+        ProcessScroll({mouse.x, mouse.y}, turn);
+        if (!isActiveAndEnabled()) return;
+    }
     const std::vector<TouchPoint>& touches = input.touches();
     if (!touches.empty()) {
         for (const TouchPoint& touch : touches) {
@@ -138,6 +143,16 @@ void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;
     pointers[-1] = data;
     std::erase_if(pointers, [](const auto& entry) { return entry.first >= 0; });
+}
+
+void EventSystem::ProcessScroll(Vector2 position, Vector2 turn) {
+    PointerEventData data;
+    data.pointerId = -1;
+    data.position = position;
+    data.scrollDelta = turn;
+    data.pointerCurrentRaycast = FirstHit(position);
+    detail::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject.Get(),
+                                             [&data](IScrollHandler& handler) { handler.OnScroll(data); });
 }
 
 void EventSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released) {

@@ -10,7 +10,8 @@
 //     OnDrag on every move; a drag that starts on another object than the pressed one takes the
 //     press away (OnPointerUp, no click);
 //   - release: OnPointerUp on the pressed object; OnPointerClick when the nearest click handler
-//     under the pointer is the pressed object; OnDrop under the pointer and OnEndDrag after a drag.
+//     under the pointer is the pressed object; OnDrop under the pointer and OnEndDrag after a drag;
+//   - the mouse wheel: OnScroll on the nearest scroll handler under the mouse, before the pointers.
 // A handler that throws is logged and dispatch goes on. A disabled event system (the press gate)
 // sends nothing and forgets the pointers it was following, so a press spanning the gate never
 // clicks. current() is the first enabled event system.
@@ -52,6 +53,7 @@ public:
     void OnDisable() override;
 
 private:
+    void ProcessScroll(Vector2 position, Vector2 turn);
     void ProcessPointer(PointerEventData& data, bool pressed, bool released);
     void ProcessPress(PointerEventData& data, GameObject* over);
     void ProcessRelease(PointerEventData& data, GameObject* over);

@@ -45,6 +45,7 @@ public:
     Vector2 position;              // screen pixels, origin bottom-left
     Vector2 delta;                 // since the previous frame
     Vector2 pressPosition;
+    Vector2 scrollDelta;           // the wheel's turn this frame: x to the right, y away from the user
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     Handle<GameObject> pointerPress;      // the object that took the press (down handler, else click handler)

@@ -137,6 +137,25 @@ void ScrollView::OnEndDrag(PointerEventData& eventData) {
     if (eventData.button == PointerButton::Left) dragging = false;
 }
 
+void ScrollView::OnScroll(PointerEventData& eventData) {
+    RectTransform* area = content.Get();
+    if (area == nullptr || !std::isfinite(scrollSensitivity)) return;
+    // The content moves against the turn: away from the user brings what lies above into view.
+    Vector2 move{-eventData.scrollDelta.x, -eventData.scrollDelta.y};
+    // A view that moves one way only takes the larger turn: towards the user and to the right both
+    // go on down a list or right along a strip.
+    if (vertical && !horizontal) {
+        if (std::fabs(move.x) > std::fabs(move.y)) move.y = -move.x;
+        move.x = 0.0f;
+    } else if (horizontal && !vertical) {
+        if (std::fabs(move.y) > std::fabs(move.x)) move.x = -move.y;
+        move.y = 0.0f;
+    }
+    Vector2 position = area->anchoredPosition() + move * scrollSensitivity;
+    if (movementType == MovementType::Clamped) position += ClampOffset(position - area->anchoredPosition());
+    SetContentAnchoredPosition(position);
+}
+
 void ScrollView::Awake() {
     UiSystem::EnsureRectTransform(gameObject());
     UiSystem::EnsureInstalled();

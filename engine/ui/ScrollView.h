@@ -1,8 +1,10 @@
 #pragma once
 
 // A scrollable view: dragging moves the content rectangle inside the viewport (its own rectangle
-// when no viewport is set), horizontally and/or vertically; Clamped keeps the content from
-// leaving the viewport. Normalized positions run from 0 (left / bottom) to 1 (right / top);
+// when no viewport is set), horizontally and/or vertically, and so does the mouse wheel over it,
+// scrollSensitivity units of the viewport a notch (turned away from the user it shows what lies
+// above, to the right what lies right; a view that moves one way only takes either turn, the
+// larger); Clamped keeps the content from leaving the viewport. Normalized positions run from 0 (left / bottom) to 1 (right / top);
 // onValueChanged is raised with them whenever the content moves.
 
 #include "engine/core/Component.h"
@@ -20,7 +22,8 @@ class ScrollView final : public Component,
                          public IInitializePotentialDragHandler,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler {
+                         public IEndDragHandler,
+                         public IScrollHandler {
 public:
     enum class MovementType { Unrestricted = 0, Clamped = 2 };
 
@@ -29,6 +32,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Clamped;
+    float scrollSensitivity = 60.0f;
     UiEvent<Vector2> onValueChanged;
 
     [[nodiscard]] Vector2 normalizedPosition() const;
@@ -42,6 +46,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
     void Awake() override;
     void OnDisable() override;
 

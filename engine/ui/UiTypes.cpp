@@ -275,7 +275,8 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("viewport", &ScrollView::viewport)
         .Field("horizontal", &ScrollView::horizontal)
         .Field("vertical", &ScrollView::vertical)
-        .Field("movementType", &ScrollView::movementType);
+        .Field("movementType", &ScrollView::movementType)
+        .Field("scrollSensitivity", &ScrollView::scrollSensitivity);
     registry.Class<EventSystem, Component>("EventSystem", "Engine.EventSystem")
         .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }

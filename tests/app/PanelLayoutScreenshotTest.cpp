@@ -101,6 +101,16 @@ struct OpenPanel {
     }
     // The shown tab's list of module pages.
     [[nodiscard]] const Engine::Transform* List() const { return AppTests::FindShown(panel->transform(), "List"); }
+    // Shows the common tab: its list of pages, and in area the screen box the pages show in;
+    // nullptr when either is missing.
+    const Engine::Transform* ShowCommonList(Rect& area) {
+        render.Tap(AppTests::PanelCentreOf("commonTabButton"));
+        render.Frame();
+        const Engine::Transform* pages = AppTests::FindShown(panel->transform(), "TabPages");
+        if (pages == nullptr) return nullptr;
+        area = ScreenRect(*pages);
+        return List();
+    }
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) {
         render.SendMouseButton(true, from.x, from.y);
         render.Frame();
@@ -182,13 +192,9 @@ TEST(PanelLayoutScreenshot, CommonPagesLieBelowEachOther) {
 TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
     OpenPanel game;
     ASSERT_NE(game.panel, nullptr);
-    game.render.Tap(AppTests::PanelCentreOf("commonTabButton"));
-    game.render.Frame();
-    const Engine::Transform* list = game.List();
+    Rect area;
+    const Engine::Transform* list = game.ShowCommonList(area);
     ASSERT_NE(list, nullptr);
-    const Engine::Transform* pages = AppTests::FindShown(game.panel->transform(), "TabPages");
-    ASSERT_NE(pages, nullptr);
-    const Rect area = ScreenRect(*pages);
     const Engine::Transform* last = list->children().back();
     ASSERT_GT(area.yMin(), ScreenRect(*last).yMin()) << "the last page starts out below the panel";
 
@@ -204,6 +210,51 @@ TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
     EXPECT_TRUE(Inside(texts.front().glyphs, area)) << TextOf(texts.front());
     ExpectSectionsBelowEachOther(game.render, *list);
     EXPECT_TRUE(game.panel->shown()) << "dragging the list closes nothing";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// The mouse wheel over the common list goes down to its last page and stops there; turned back
+// far enough, it is at the top again.
+TEST(PanelLayoutScreenshot, TheWheelScrollsTheCommonListToItsEndAndBack) {
+    OpenPanel game;
+    ASSERT_NE(game.panel, nullptr);
+    Rect area;
+    const Engine::Transform* list = game.ShowCommonList(area);
+    ASSERT_NE(list, nullptr);
+    const Engine::Transform* first = list->children().front();
+    const Engine::Transform* last = list->children().back();
+    const float firstTop = ScreenRect(*first).yMax();
+    ASSERT_GT(area.yMin(), ScreenRect(*last).yMin()) << "the last page starts out below the panel";
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = game.render.window().windowId();
+    motion.motion.x = static_cast<int>(area.center().x);
+    motion.motion.y = game.render.height() - static_cast<int>(area.center().y);
+    game.render.Send(motion);
+    const auto turn = [&game](float notches) {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.windowID = game.render.window().windowId();
+        wheel.wheel.y = static_cast<Sint32>(notches);
+        wheel.wheel.preciseY = notches;
+        wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        game.render.Send(wheel);
+        game.render.Frame();
+    };
+    int notches = 0;
+    for (; notches < 400 && ScreenRect(*last).yMin() < area.yMin() - 0.5f; ++notches) turn(-1.0f);
+    EXPECT_LT(notches, 400) << "the wheel reaches the end";
+    const float end = ScreenRect(*last).yMin();
+    for (int more = 0; more < 5; ++more) turn(-1.0f);
+    EXPECT_NEAR(ScreenRect(*last).yMin(), end, 0.5f) << "the wheel stops at the end";
+    (void)game.render.Shot(2, "end");
+    EXPECT_TRUE(Inside(ScreenRect(*last), area)) << "the last page " << Describe(ScreenRect(*last)) << " in " << Describe(area);
+    ExpectSectionsBelowEachOther(game.render, *list);
+
+    for (int back = 0; back < notches + 5; ++back) turn(1.0f);
+    EXPECT_NEAR(ScreenRect(*first).yMax(), firstTop, 0.5f) << "back at the top, and no further";
+    EXPECT_TRUE(game.panel->shown()) << "the wheel closes nothing";
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 

@@ -9,6 +9,7 @@
 #include "debug/ConfigDebugView.h"
 #include "debug/DebugPanel.h"
 #include "debug/DebugPanelParamEditor.h"
+#include "debug/FrameworkDebugViews.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -71,6 +72,42 @@ TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDraw
     const Engine::Vector2 firstRow = AppTests::PanelCentreOf("LogRow");
     EXPECT_TRUE(RenderTests::Near(logs.At({firstRow.x + 200.0f, firstRow.y}), {0.2f, 0.24f, 0.22f, 1.0f}, 6))
         << RenderTests::Show(logs.At({firstRow.x + 200.0f, firstRow.y})) << ": a row of the captured log";
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+// The ECS tab's speed buttons show which speed runs: after each press exactly the pressed button
+// is drawn in the chosen colour, the others in their own.
+TEST(PanelPagesScreenshot, TheChosenSpeedsButtonIsMarked) {
+    using HalvernTools::DebugTools::GameTimeDebugView;
+    TestSupport::LogCapture log;
+    RenderFixture render(AppTests::GameSceneOptions());
+    Engine::SceneService& scenes = render.engine().runtime().scenes();
+    ASSERT_TRUE(scenes.LoadSceneNow(0)) << "the boot scene";
+    for (int frame = 0; frame < 10 && scenes.activeScene().name != "Garden"; ++frame) render.Frame();
+    render.Frame();
+    ASSERT_NE(HalvernTools::DebugTools::DebugPanel::instance(), nullptr);
+    for (int i = 0; i < 3; ++i) render.Tap({20.0f, static_cast<float>(render.height()) - 20.0f});
+    render.Tap(AppTests::PanelCentreOf("ECSTabButton"));
+    const char* buttons[] = {"X025", "X05", "X1", "X2", "X4", "X8"};
+    const Engine::Color own{0.3f, 0.5f, 0.8f, 1.0f};
+    const Engine::Color chosen = GameTimeDebugView::chosenSpeedColor;
+    // Beside the label, on the button's face.
+    const auto face = [](const char* name) {
+        const Engine::Vector2 centre = AppTests::PanelCentreOf(name);
+        return Engine::Vector2{centre.x - 30.0f, centre.y + 15.0f};
+    };
+    for (const char* pressed : {"X8", "X025", "X05", "X2", "X1", "X4"}) {
+        SCOPED_TRACE(pressed);
+        render.Tap(AppTests::PanelCentreOf(pressed));
+        // Past the tint's fade: the pressed button stays selected, a shade darker.
+        const Picture shot = render.Shot(12, pressed);
+        for (const char* name : buttons) {
+            const bool isPressed = std::string(name) == pressed;
+            const RenderTests::Rgb drawn = shot.At(face(name));
+            EXPECT_TRUE(RenderTests::Near(drawn, isPressed ? chosen : own, 12))
+                << name << " " << RenderTests::Show(drawn) << (isPressed ? ": marked" : ": not marked");
+        }
+    }
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 

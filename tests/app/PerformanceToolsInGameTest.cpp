@@ -76,6 +76,8 @@ TEST_F(PerformanceToolsInGame, TheSpeedIsCalibratedWhenThePerformancePageIsFirst
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "nor does opening the panel";
     Press("PerformanceTabButton");
+    EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "the page's first frame takes a share only";
+    for (int frame = 0; frame < 5000 && !DebugPerformanceLocalSettings::instance().CPUSpeedKnown(); ++frame) engine.StepFrame();
     EXPECT_GT(DebugPerformanceLocalSettings::instance().cpuSpeed, 0.0);
 }
 

@@ -195,6 +195,56 @@ TEST(GameRootDebugView, ResetIsGreyedOutWhileATutorialChapterShows) {
     }
 }
 
+// The page marks the speed in use: after each press exactly the pressed button has the chosen
+// colour and the others keep their own; a speed set elsewhere is followed while the page shows.
+TEST(GameTimeDebugView, OnlyTheChosenSpeedsButtonIsMarked) {
+    FrameworkScene scene;
+    const Engine::Color own{0.3f, 0.5f, 0.8f, 1.0f};
+    auto& page = scene.MakePage<GameTimeDebugView>("TimePage", [&](GameTimeDebugView& view, Engine::Transform& parent) {
+        Engine::Handle<Engine::Button>* fields[] = {&view.xDot25, &view.xDot50, &view.x1, &view.x2, &view.x4, &view.x8};
+        const char* names[] = {"x0.25", "x0.5", "x1", "x2", "x4", "x8"};
+        for (int i = 0; i < 6; ++i) {
+            Engine::Button& button = scene.MakeButton(parent, names[i]);
+            button.targetGraphic = button.gameObject().GetComponent<Engine::Image>();
+            button.targetGraphic->color = own;
+            *fields[i] = &button;
+        }
+    });
+    Engine::Button* buttons[] = {page.xDot25.Get(), page.xDot50.Get(), page.x1.Get(),
+                                       page.x2.Get(),     page.x4.Get(),     page.x8.Get()};
+    const auto marked = [&buttons, &own] {
+        std::vector<std::string> names;
+        for (const Engine::Button* button : buttons) {
+            if (button->targetGraphic->color == GameTimeDebugView::chosenSpeedColor) {
+                names.push_back(button->gameObject().name());
+            } else {
+                EXPECT_EQ(button->targetGraphic->color, own) << button->gameObject().name();
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(marked(), testing::ElementsAre("x1")) << "the normal speed when the page opens";
+    const struct {
+        int index;
+        const char* name;
+        float speed;
+    } rows[] = {{5, "x8", 8.0f}, {0, "x0.25", 0.25f}, {1, "x0.5", 0.5f}, {3, "x2", 2.0f}, {4, "x4", 4.0f}, {2, "x1", 1.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        buttons[row.index]->onClick.Invoke();
+        EXPECT_THAT(marked(), testing::ElementsAre(row.name));
+        EXPECT_EQ(page.chosenSpeedButton(), buttons[row.index]);
+        EXPECT_FLOAT_EQ(ECS::DebugSettings::instance().timeSpeed(), row.speed);
+    }
+    ECS::DebugSettings::instance().SetTimeSpeed(4.0f);
+    scene.engine.StepFrame();
+    EXPECT_THAT(marked(), testing::ElementsAre("x4")) << "a speed chosen elsewhere";
+    ECS::DebugSettings::instance().SetTimeSpeed(3.0f);
+    scene.engine.StepFrame();
+    EXPECT_THAT(marked(), testing::IsEmpty()) << "a speed without a button marks none";
+    EXPECT_EQ(page.chosenSpeedButton(), nullptr);
+}
+
 TEST(GameTimeDebugView, SpeedButtonsKeepAHardPause) {
     FrameworkScene scene;
     auto& page = scene.MakePage<GameTimeDebugView>("TimePage", [&](GameTimeDebugView& view, Engine::Transform& parent) {

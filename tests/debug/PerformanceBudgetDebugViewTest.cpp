@@ -1,5 +1,7 @@
 #include "debug/PerformanceBudgetDebugView.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,18 +79,40 @@ TEST(PerformanceBudgetDebugView, UncalibratedAndRateLessFiguresShowAsUnknown) {
     EXPECT_EQ(scene.view->FrameText(), "fps = 0, dt = N/A\nCPU N/A/0 (0)");
 }
 
-// Calibration holds the main thread for a second: only a developer who opens the page waits.
-TEST(PerformanceBudgetDebugView, ThePageCalibratesAnUnknownSpeedWhenFirstShown) {
+// Calibration counts for a second: only a developer who opens the page starts it, and it takes a
+// share of each frame from the one that shows the page on, so that no frame stalls.
+TEST(PerformanceBudgetDebugView, ThePageCalibratesAnUnknownSpeedOverFramesWhenFirstShown) {
     DebugTests::PerformanceScene scene;
     ASSERT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown());
+    std::int64_t now = 0;
+    scene.manager().calibrationClock = [&now] { return now += 10'000; };   // 1 ms a reading
     Engine::GameObject& hidden = Engine::GameObject::Create("Hidden");
     hidden.SetActive(false);
     Engine::GameObject& page = Engine::GameObject::Create("Performance", &hidden.transform());
-    page.AddComponent<PerformanceBudgetDebugView>();
+    Engine::Label& state = page.AddComponent<Engine::Label>();
+    page.AddComponent<PerformanceBudgetDebugView>().stateLabel = &state;
     scene.engine.StepFrame(0.02f);
     EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "made, not shown";
+    EXPECT_EQ(now, 0) << "nothing counted before the page shows";
+
+    constexpr std::int64_t frameBudget = 10'000'000 / 60;   // ticks of a frame at 60 frames a second
     hidden.SetActive(true);
-    EXPECT_GT(DebugPerformanceLocalSettings::instance().cpuSpeed, 0.0);
+    int frames = 0;
+    std::int64_t mostInAFrame = 0;
+    while (!DebugPerformanceLocalSettings::instance().CPUSpeedKnown() && frames < 1000) {
+        if (frames == 1) {
+            EXPECT_THAT(Lines(state.text), testing::Contains("CPU speed = calibrating"));
+        }
+        const std::int64_t before = now;
+        scene.engine.StepFrame(0.02f);
+        mostInAFrame = std::max(mostInAFrame, now - before);
+        ++frames;
+    }
+    EXPECT_LT(mostInAFrame, frameBudget) << "the clock time one frame spent calibrating";
+    EXPECT_GT(frames, 100) << "a second of counting spread over frames";
+    EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, 1000.0) << "1000 items in a second of the clock";
+    scene.engine.StepFrame(0.02f);
+    EXPECT_THAT(Lines(state.text), testing::Contains("CPU speed = 1000 items/sec"));
 }
 
 TEST(PerformanceBudgetDebugView, TheCountInputSetsSimulationOrTheCpuLoad) {

@@ -172,6 +172,43 @@ TEST(PerformanceBudgetManager, CalibrationCountsItemsForOneSecondOfItsClock) {
     }
 }
 
+// The count spread over frames ends with the figure of the count that holds the thread, given the
+// same clock, and no frame's share of it goes past the slice by more than one reading.
+TEST(PerformanceBudgetManager, CalibrationOverFramesEndsWithTheSpeedOfTheWholeCount) {
+    struct Case {
+        const char* name;
+        std::int64_t ticksPerRead;
+    };
+    const Case cases[] = {{"1 ms a reading", 10'000}, {"4 ms a reading", 40'000}, {"a reading longer than a slice", 120'000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double whole = 0.0;
+        {
+            DebugTests::PerformanceScene scene;
+            std::int64_t now = 0;
+            scene.manager().CalcCPUSpeed([&now, &c] { return now += c.ticksPerRead; });
+            whole = DebugPerformanceLocalSettings::instance().cpuSpeed;
+        }
+        DebugTests::PerformanceScene scene;
+        std::int64_t now = 0;
+        PerformanceBudgetManager& manager = scene.manager();
+        manager.StartCPUCalibration([&now, &c] { return now += c.ticksPerRead; });
+        manager.StartCPUCalibration([] { return std::int64_t{0}; });   // one at a time: ignored
+        const auto slice = static_cast<std::int64_t>(PerformanceBudgetManager::calibrationSliceSeconds * 10'000'000.0);
+        int frames = 0;
+        while (manager.calibrating() && frames < 1000) {
+            const std::int64_t before = now;
+            scene.engine.StepFrame(0.02f);
+            EXPECT_LE(now - before, slice + 2 * c.ticksPerRead) << "frame " << frames;
+            ++frames;
+        }
+        EXPECT_FALSE(manager.calibrating());
+        EXPECT_GT(frames, 1);
+        EXPECT_GT(whole, 0.0);
+        EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, whole);
+    }
+}
+
 // Counts from the settings asset are simulated within the same caps as typed ones: lowered to the
 // cap with one warning, so that the frame neither runs for days nor fills the memory.
 TEST(PerformanceBudgetManager, SimulationFromTheSettingsAssetIsCapped) {

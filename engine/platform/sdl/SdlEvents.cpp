@@ -49,6 +49,8 @@ KeyCode SdlEventTranslator::MapKey(SDL_Keycode key) noexcept {
         case SDLK_DOWN: return KeyCode::DownArrow;
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
         case SDLK_LSHIFT: return KeyCode::LeftShift;
         case SDLK_RSHIFT: return KeyCode::RightShift;
         case SDLK_LCTRL: return KeyCode::LeftControl;
@@ -134,9 +136,25 @@ bool SdlEventTranslator::Handle(const SDL_Event& event, Runtime& runtime, const 
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (ForOtherWindow(event.key.windowID, metrics)) return false;
-            if (event.type == SDL_KEYDOWN && event.key.repeat != 0) return false;
             const KeyCode key = MapKey(event.key.keysym.sym);
-            if (key != KeyCode::None) input.QueueKey(key, event.type == SDL_KEYDOWN);
+            if (key == KeyCode::None) return false;
+            if (event.type == SDL_KEYDOWN && event.key.repeat != 0) {
+                input.QueueKeyRepeat(key);
+            } else {
+                input.QueueKey(key, event.type == SDL_KEYDOWN);
+            }
+            return false;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || ForOtherWindow(event.wheel.windowID, metrics)) return false;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            Vector2 turn{event.wheel.preciseX, event.wheel.preciseY};
+#else
+            Vector2 turn{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
+#endif
+            // A desktop set to "natural" scrolling reports the wheel turned the other way.
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) turn = {-turn.x, -turn.y};
+            input.QueueScroll(turn);
             return false;
         }
         case SDL_TEXTINPUT:

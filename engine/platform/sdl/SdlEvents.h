@@ -4,7 +4,8 @@
 //   - the mouse (buttons 0 left, 1 right, 2 middle; the UI reads the left one as pointer -1) and
 //     touches (fingers numbered from 0 in the order they go down, a number reused once free),
 //     positions in drawable pixels with the origin at the bottom left;
-//   - keys held and released (repeats ignored) and typed text;
+//   - keys held and released, a held key's repeats as presses for text fields, and typed text;
+//   - the mouse wheel's turn (flipped back when the desktop reports it reversed);
 //   - the window's drawable size as the screen size (orientation follows it);
 //   - losing the focus as the background step (true), regaining it as the background step (false),
 //     each only on a change;

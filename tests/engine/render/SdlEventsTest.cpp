@@ -26,7 +26,8 @@ TEST(SdlEvents, KeysMapToTheEnginesNames) {
         {SDLK_SPACE, KeyCode::Space},   {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_ENTER, KeyCode::Return},
         {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},
         {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_UP, KeyCode::UpArrow},   {SDLK_LSHIFT, KeyCode::LeftShift},
-        {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_F13, KeyCode::None}, {SDLK_VOLUMEUP, KeyCode::None},
+        {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_HOME, KeyCode::Home}, {SDLK_END, KeyCode::End},
+        {SDLK_F13, KeyCode::None}, {SDLK_VOLUMEUP, KeyCode::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
