@@ -713,6 +713,8 @@ TEST_F(GardenPlay, EveryStateOfTheGardenerAndTheSellerShowsInTheirParts) {
     const auto boot = [&figure] { return PartAt(figure, "Hips/LeftLeg/Boot").z; };
     const auto hand = [&figure] { return PartAt(figure, "Hips/LeftArm/Hand"); };
     const auto shoulder = [&figure] { return PartAt(figure, "Hips/LeftArm").y; };
+    // The tap on the play button also reached the joystick: a frame's step, blended back to standing.
+    player.Frames(Frames(0.5));
     const float standingBoot = boot();
 
     // Walking to the store, the boot is seen well in front of the hip and well behind it.
