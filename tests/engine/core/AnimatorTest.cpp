@@ -153,27 +153,37 @@ struct Figure {
     }
 };
 
+// A change the game makes before an update of that many seconds, and the changes the tables share.
+using Change = std::function<void(Animator&)>;
+struct Step {
+    Change change;
+    float seconds;
+};
+const Change none = [](Animator&) {};
+const Change go = [](Animator& a) {
+    a.SetFloat("Pace", 1.0f);
+    a.SetTrigger("Go");
+};
+
+// Makes each change and the update after it.
+void PlaySteps(Figure& figure, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        step.change(figure.animator);
+        figure.animator.Update(step.seconds);
+    }
+}
+
 // Each row changes parameters between updates of the given seconds, then reads the state and the
 // arm's pose. Faults caught: a trigger that is not consumed (the state restarts every update), a
 // condition on the wrong parameter kind, exit times ignored, a speed parameter not applied or
 // applied backwards, a blend that jumps or never ends, a rest pose that is not restored.
 TEST(Animator, ParametersChooseTheStateAndItsClipPosesTheChildren) {
-    using Change = std::function<void(Animator&)>;
-    struct Step {
-        Change change;
-        float seconds;
-    };
     struct Case {
         const char* name;
         std::vector<Step> steps;
         const char* state;
         float angle;    // the shoulder's turn
         float height;   // the arm's local height
-    };
-    const Change none = [](Animator&) {};
-    const Change go = [](Animator& a) {
-        a.SetFloat("Pace", 1.0f);
-        a.SetTrigger("Go");
     };
     const Case cases[] = {
         {"the default state holds the rest pose", {{none, 0.3f}}, "Rest", 0.0f, 1.0f},
@@ -207,10 +217,7 @@ TEST(Animator, ParametersChooseTheStateAndItsClipPosesTheChildren) {
         SCOPED_TRACE(c.name);
         Figure figure;
         ASSERT_NE(figure.read.controller, nullptr) << figure.read.error;
-        for (const Step& step : c.steps) {
-            step.change(figure.animator);
-            figure.animator.Update(step.seconds);
-        }
+        PlaySteps(figure, c.steps);
         EXPECT_EQ(figure.animator.GetCurrentAnimatorStateInfo(0).name, c.state);
         EXPECT_NEAR(figure.ArmAngle(), c.angle, 0.05f);
         EXPECT_NEAR(figure.arm.transform().localPosition().y, c.height, 0.01f);
@@ -222,11 +229,6 @@ TEST(Animator, ParametersChooseTheStateAndItsClipPosesTheChildren) {
 // the update before shows, and the state named is already the next one), and a blend that starts
 // from the pose of the update before rather than from the one its own update shows.
 TEST(Animator, APlayedStateShowsAtOnceAndABlendStartsFromThePoseOfItsUpdate) {
-    using Change = std::function<void(Animator&)>;
-    struct Step {
-        Change change;
-        float seconds;
-    };
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -234,11 +236,6 @@ TEST(Animator, APlayedStateShowsAtOnceAndABlendStartsFromThePoseOfItsUpdate) {
         float normalizedTime;
         float angle;
         float height;
-    };
-    const Change none = [](Animator&) {};
-    const Change go = [](Animator& a) {
-        a.SetFloat("Pace", 1.0f);
-        a.SetTrigger("Go");
     };
     const Change stop = [](Animator& a) { a.SetTrigger("Stop"); };
     const Case cases[] = {
@@ -260,10 +257,7 @@ TEST(Animator, APlayedStateShowsAtOnceAndABlendStartsFromThePoseOfItsUpdate) {
         SCOPED_TRACE(c.name);
         Figure figure;
         ASSERT_NE(figure.read.controller, nullptr) << figure.read.error;
-        for (const Step& step : c.steps) {
-            step.change(figure.animator);
-            figure.animator.Update(step.seconds);
-        }
+        PlaySteps(figure, c.steps);
         const Engine::AnimatorStateInfo info = figure.animator.GetCurrentAnimatorStateInfo(0);
         EXPECT_EQ(info.name, c.state);
         EXPECT_NEAR(info.normalizedTime, c.normalizedTime, 1e-5f);
