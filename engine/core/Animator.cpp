@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -78,7 +79,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (index < 0) return info;
     const AnimatorState& shown = own->states()[static_cast<std::size_t>(index)];
     info.name = shown.name;
-    info.normalizedTime = isEntered ? static_cast<float>(currentTime) : 0.0f;
+    // A pace in the millions of millions can run the time past what a float holds.
+    constexpr double largest = std::numeric_limits<float>::max();
+    info.normalizedTime = isEntered ? static_cast<float>(std::clamp(currentTime, -largest, largest)) : 0.0f;
     info.length = shown.clip->length;
     info.loop = shown.clip->loop;
     return info;
@@ -234,10 +237,10 @@ void Animator::Pose(const RuntimeAnimatorController& own) {
     }
     if (fadeDuration > 0.0f) {
         const double elapsed = fadeElapsed / static_cast<double>(fadeDuration);
-        const float weight = static_cast<float>(elapsed);
         if (Reached(elapsed, 1.0)) {
             fadeDuration = 0.0f;
         } else {
+            const float weight = static_cast<float>(std::max(elapsed, 0.0));
             for (std::size_t i = 0; i < pose.size(); ++i) {
                 pose[i].value = Vector3::Lerp(fadeFrom[i].value, pose[i].value, weight);
                 pose[i].rotation = Quaternion::Slerp(fadeFrom[i].rotation, pose[i].rotation, weight);
