@@ -136,7 +136,8 @@ void Animator::Update(float deltaTime) {
     if (fadeDuration > 0.0f) fadeElapsed += static_cast<double>(deltaTime) * static_cast<double>(speed);
     // The state shows at its time before anything leaves it, so a blend starts from this update's
     // pose. A transition without a blend shows its new state at once; one with a blend shows the
-    // pose it starts from, which is already in place.
+    // pose it starts from, which is already in place. A state just played shows as asked: what
+    // leaves it is tried from the next update on.
     Pose(*own);
     if (!played && TakeTransition(*own) && fadeDuration <= 0.0f) Pose(*own);
 }
@@ -266,7 +267,8 @@ void Animator::CheckDeclared(const std::string& name, AnimatorParameterType kind
     if (!own->FirstReportOf(name)) return;
     const std::string& controllerName = own->name();
     if (declared == nullptr) {
-        Log::Warning("Animator on '%s': the controller '%s' declares no parameter '%s'; setting it as a %s does nothing",
+        Log::Warning("Animator on '%s': the controller '%s' declares no parameter '%s'; setting it as a %s does "
+                     "nothing",
                      gameObject().name().c_str(), controllerName.c_str(), name.c_str(), KindName(kind));
     } else {
         Log::Warning("Animator on '%s': the controller '%s' declares '%s' as a %s, not a %s; setting it does nothing",

@@ -4,12 +4,13 @@
 // update advances the current state, poses the child transforms its clip animates (blending from
 // the pose a transition started from while its duration runs), then takes at most one transition
 // chosen by the parameters: the new state blends from the pose just shown, and a transition
-// without a duration shows the new state's first pose in the same update. The animator has one layer, 0. Normalised time counts whole passes:
-// 0 at a state's start, 1 after one pass, 2.5 halfway through the third pass of a looping state;
-// it keeps counting for a state that does not loop too (whose pose then holds its last keys), so
-// "below 1" means "first pass not done". Time is kept in double and a mark (an exit time, the end of
-// a pass, the end of a blend) counts as met within a millionth of it, so that N frames of dt meet a
-// mark of N x dt in frame N although dt and clip lengths arrive as rounded floats.
+// without a duration shows the new state's first pose in the same update. The animator has one
+// layer, 0. Normalised time counts whole passes: 0 at a state's start, 1 after one pass, 2.5
+// halfway through the third pass of a looping state; it keeps counting for a state that does not
+// loop too (whose pose then holds its last keys), so "below 1" means "first pass not done". Time
+// is kept in double and a mark (an exit time, the end of a pass, the end of a blend) counts as met
+// within a millionth of it, so that N frames of dt meet a mark of N x dt in frame N although dt and
+// clip lengths arrive as rounded floats.
 //
 // Rules a reader could guess wrong:
 // - The animator owns the properties its controller's clips animate: every update writes each of
@@ -64,9 +65,10 @@ public:
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // Switches to the named state at the next update (Update(0) applies it at once), without a
     // blend. That update shows the played state at the asked time, pose, name and time alike; its
-    // transitions are tried from the following update on. layer -1 means the first layer. A normalisedTime of negative infinity (or NaN)
-    // keeps the time of a state that is already playing and starts any other at 0. An unknown
-    // state or layer logs a warning and changes nothing.
+    // transitions are tried from the following update on. layer -1 means the first layer. A
+    // normalisedTime of negative infinity (or NaN) keeps the time of a state that is already
+    // playing and starts any other at 0. An unknown state or layer logs a warning and changes
+    // nothing.
     void Play(const std::string& stateName, int layer = -1,
               float normalizedTime = -std::numeric_limits<float>::infinity());
     // Applies a pending Play, advances the current state by deltaTime seconds (scaled by the

@@ -239,8 +239,8 @@ TEST(Animator, APlayedStateShowsAtOnceAndABlendStartsFromThePoseOfItsUpdate) {
     };
     const Change stop = [](Animator& a) { a.SetTrigger("Stop"); };
     const Case cases[] = {
-        {"played at the end of its pass, the wave shows its top", {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}},
-         "Wave", 1.0f, 0.0f, 2.0f},
+        {"played at the end of its pass, the wave shows its top",
+         {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}}, "Wave", 1.0f, 0.0f, 2.0f},
         {"played past its end, it holds its top", {{[](Animator& a) { a.Play("Wave", 0, 1.5f); }, 0.0f}}, "Wave", 1.5f,
          0.0f, 2.0f},
         {"played halfway", {{[](Animator& a) { a.Play("Wave", 0, 0.5f); }, 0.0f}}, "Wave", 0.5f, 0.0f, 1.5f},
@@ -250,8 +250,8 @@ TEST(Animator, APlayedStateShowsAtOnceAndABlendStartsFromThePoseOfItsUpdate) {
          0.25f, 20.0f, 1.0f},
         {"a blend starts from the swing at its update's time", {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}}, "Rest", 0.0f,
          40.0f, 1.0f},
-        {"and moves towards the rest pose from there", {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}, {none, 0.25f}}, "Rest",
-         0.25f, 20.0f, 1.0f},
+        {"and moves towards the rest pose from there",
+         {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}, {none, 0.25f}}, "Rest", 0.25f, 20.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,8 +333,10 @@ TEST(Animator, WarnsOnceForEachParameterItsControllerDoesNotDeclare) {
     const Case cases[] = {
         {"a float", [](Animator& a) { a.SetFloat("Pase", 2.0f); }, "Pase",
          [](const Animator& a) { return a.GetFloat("Pase") == 2.0f; }},
-        {"a bool", [](Animator& a) { a.SetBool("Bussy", true); }, "Bussy", [](const Animator& a) { return a.GetBool("Bussy"); }},
-        {"a trigger", [](Animator& a) { a.SetTrigger("Og"); }, "Og", [](const Animator& a) { return a.IsTriggerSet("Og"); }},
+        {"a bool", [](Animator& a) { a.SetBool("Bussy", true); }, "Bussy",
+         [](const Animator& a) { return a.GetBool("Bussy"); }},
+        {"a trigger", [](Animator& a) { a.SetTrigger("Og"); }, "Og",
+         [](const Animator& a) { return a.IsTriggerSet("Og"); }},
         {"a trigger reset", [](Animator& a) { a.ResetTrigger("Sotp"); }, "Sotp",
          [](const Animator& a) { return !a.IsTriggerSet("Sotp"); }},
         {"a float set as a bool", [](Animator& a) { a.SetBool("Pace", true); }, "Pace",

@@ -113,7 +113,9 @@ struct GardenerScene : ViewScene {
     Engine::GameObject& leftLeg = Engine::GameObject::Create("LeftLeg", &hips.transform());
 
     GardenerScene() {
-        for (const char* part : {"RightLeg", "LeftArm", "RightArm", "Neck"}) Engine::GameObject::Create(part, &hips.transform());
+        for (const char* part : {"RightLeg", "LeftArm", "RightArm", "Neck"}) {
+            Engine::GameObject::Create(part, &hips.transform());
+        }
         animator.SetRuntimeAnimatorController(read.controller.get());
     }
     static std::string ControllerText() {
@@ -150,13 +152,16 @@ TEST(CharacterView, TheLastStateAskedForBetweenTwoFramesIsTheOneShown) {
         return a;
     };
     const Case cases[] = {
-        {"a drag that starts and ends between two frames", join(then({State::Idle}, 30), then({State::Move, State::Idle}, 1)),
-         "Idle"},
+        {"a drag that starts and ends between two frames",
+         join(then({State::Idle}, 30), then({State::Move, State::Idle}, 1)), "Idle"},
         {"walking, then a flick",
-         join(join(then({State::Idle}, 10), then({State::Move}, 30)), join(then({State::Idle}, 30), then({State::Move, State::Idle}, 1))),
+         join(join(then({State::Idle}, 10), then({State::Move}, 30)),
+              join(then({State::Idle}, 30), then({State::Move, State::Idle}, 1))),
          "Idle"},
-        {"stopped to dig in the frame he walked", join(then({State::Idle}, 10), then({State::Move, State::Dig}, 1)), "Dig"},
-        {"out of the well and off again", join(then({State::EndClimbing}, 10), then({State::Idle, State::Move}, 1)), "Move"},
+        {"stopped to dig in the frame he walked",
+         join(then({State::Idle}, 10), then({State::Move, State::Dig}, 1)), "Dig"},
+        {"out of the well and off again",
+         join(then({State::EndClimbing}, 10), then({State::Idle, State::Move}, 1)), "Move"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
