@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -13,15 +14,38 @@ namespace Engine {
 
 namespace {
 
+// Frame times and clip lengths arrive as floats, rounded by up to a part in ten million (1/60 s is
+// 0.016666668, 2.4 s is 2.4000001), so N frames of dt can stand a hair below a mark of N x dt. A
+// mark counts as met within a millionth of it, far less than any frame's step.
+constexpr double markTolerance = 1e-6;
+
+bool Reached(double time, double mark) { return time >= mark - markTolerance * std::max(1.0, std::abs(mark)); }
+
+// A time within the tolerance of a whole pass is that pass's end exactly: "below 1" must not hold
+// for a first pass that has been played through.
+double SnappedToPass(double time) {
+    const double whole = std::round(time);
+    return std::abs(time - whole) <= markTolerance * std::max(1.0, std::abs(whole)) ? whole : time;
+}
+
 // The clip time in seconds that a normalised time shows: a looping clip wraps (backwards too), one
 // that does not loop holds its ends.
-float SampleTime(const AnimationClip& clip, float normalizedTime) {
+float SampleTime(const AnimationClip& clip, double normalizedTime) {
     if (clip.loop) {
-        float pass = std::fmod(normalizedTime, 1.0f);
-        if (pass < 0.0f) pass += 1.0f;
-        return pass * clip.length;
+        double pass = std::fmod(normalizedTime, 1.0);
+        if (pass < 0.0) pass += 1.0;
+        return static_cast<float>(pass * static_cast<double>(clip.length));
     }
-    return std::clamp(normalizedTime, 0.0f, 1.0f) * clip.length;
+    return static_cast<float>(std::clamp(normalizedTime, 0.0, 1.0) * static_cast<double>(clip.length));
+}
+
+const char* KindName(AnimatorParameterType kind) {
+    switch (kind) {
+        case AnimatorParameterType::Float: return "float";
+        case AnimatorParameterType::Bool: return "bool";
+        case AnimatorParameterType::Trigger: return "trigger";
+    }
+    return "";
 }
 
 }  // namespace
@@ -34,10 +58,11 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* value) {
 void Animator::Enter(RuntimeAnimatorController* value) {
     entered = value;
     state = value != nullptr && !value->states().empty() ? 0 : -1;
-    currentTime = 0.0f;
+    currentTime = 0.0;
     hasPending = false;
     fadeDuration = 0.0f;
     bound = false;
+    CheckAllDeclared();
 }
 
 void Animator::Awake() {
@@ -54,7 +79,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (index < 0) return info;
     const AnimatorState& shown = own->states()[static_cast<std::size_t>(index)];
     info.name = shown.name;
-    info.normalizedTime = isEntered ? currentTime : 0.0f;
+    // A pace in the millions of millions can run the time past what a float holds.
+    constexpr double largest = std::numeric_limits<float>::max();
+    info.normalizedTime = isEntered ? static_cast<float>(std::clamp(currentTime, -largest, largest)) : 0.0f;
     info.length = shown.clip->length;
     info.loop = shown.clip->loop;
     return info;
@@ -87,25 +114,32 @@ void Animator::Update(float deltaTime) {
     if (own == nullptr || state < 0) return;
     // Code may add states to a controller after it was bound.
     if (!bound || stateChannels.size() != own->states().size()) Bind(*own);
+    bool played = false;
     if (hasPending) {
         hasPending = false;
         const int asked = own->StateIndex(pendingState);
         if (asked >= 0) {
             const bool keepTime = !std::isfinite(pendingTime) && asked == state;
-            if (!keepTime) currentTime = std::isfinite(pendingTime) ? pendingTime : 0.0f;
+            if (!keepTime) currentTime = std::isfinite(pendingTime) ? static_cast<double>(pendingTime) : 0.0;
             state = asked;
             fadeDuration = 0.0f;
+            played = true;
         }
     }
     const AnimatorState& playing = own->states()[static_cast<std::size_t>(state)];
-    float stateSpeed = playing.speed;
-    if (!playing.speedParameter.empty()) stateSpeed *= GetFloat(playing.speedParameter);
-    const float step = deltaTime * speed * stateSpeed / playing.clip->length;
+    double stateSpeed = static_cast<double>(playing.speed);
+    if (!playing.speedParameter.empty()) stateSpeed *= static_cast<double>(GetFloat(playing.speedParameter));
+    const double step = static_cast<double>(deltaTime) * static_cast<double>(speed) * stateSpeed /
+                        static_cast<double>(playing.clip->length);
     // A parameter set to NaN or a clip of no length must not leave the state stuck at NaN.
-    if (std::isfinite(step)) currentTime += step;
-    if (fadeDuration > 0.0f) fadeElapsed += deltaTime * speed;
-    TakeTransition(*own);
+    if (std::isfinite(step) && step != 0.0) currentTime = SnappedToPass(currentTime + step);
+    if (fadeDuration > 0.0f) fadeElapsed += static_cast<double>(deltaTime) * static_cast<double>(speed);
+    // The state shows at its time before anything leaves it, so a blend starts from this update's
+    // pose. A transition without a blend shows its new state at once; one with a blend shows the
+    // pose it starts from, which is already in place. A state just played shows as asked: what
+    // leaves it is tried from the next update on.
     Pose(*own);
+    if (!played && TakeTransition(*own) && fadeDuration <= 0.0f) Pose(*own);
 }
 
 void Animator::Update() { Update(Time::deltaTime()); }
@@ -163,12 +197,12 @@ bool Animator::ConditionsHold(const RuntimeAnimatorController& own, const Animat
     return true;
 }
 
-void Animator::TakeTransition(const RuntimeAnimatorController& own) {
+bool Animator::TakeTransition(const RuntimeAnimatorController& own) {
     const std::vector<AnimatorTransition>& transitions = own.transitions();
     for (const int from : {anyState, state}) {
         for (const AnimatorTransition& transition : transitions) {
             if (transition.from != from) continue;
-            if (transition.hasExitTime && currentTime < transition.exitTime) continue;
+            if (transition.hasExitTime && !Reached(currentTime, static_cast<double>(transition.exitTime))) continue;
             if (!ConditionsHold(own, transition)) continue;
             std::vector<const std::string*> consumed;
             for (const AnimatorCondition& condition : transition.conditions) {
@@ -179,12 +213,13 @@ void Animator::TakeTransition(const RuntimeAnimatorController& own) {
             for (const std::string* trigger : consumed) triggers[*trigger].set = false;
             fadeFrom = pose;
             state = transition.to;
-            currentTime = 0.0f;
-            fadeElapsed = 0.0f;
+            currentTime = 0.0;
+            fadeElapsed = 0.0;
             fadeDuration = transition.duration > 0.0f ? transition.duration : 0.0f;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void Animator::Pose(const RuntimeAnimatorController& own) {
@@ -202,10 +237,11 @@ void Animator::Pose(const RuntimeAnimatorController& own) {
         }
     }
     if (fadeDuration > 0.0f) {
-        const float weight = fadeElapsed / fadeDuration;
-        if (weight >= 1.0f) {
+        const double elapsed = fadeElapsed / static_cast<double>(fadeDuration);
+        if (Reached(elapsed, 1.0)) {
             fadeDuration = 0.0f;
         } else {
+            const float weight = static_cast<float>(std::max(elapsed, 0.0));
             for (std::size_t i = 0; i < pose.size(); ++i) {
                 pose[i].value = Vector3::Lerp(fadeFrom[i].value, pose[i].value, weight);
                 pose[i].rotation = Quaternion::Slerp(fadeFrom[i].rotation, pose[i].rotation, weight);
@@ -223,6 +259,45 @@ void Animator::Pose(const RuntimeAnimatorController& own) {
     }
 }
 
+void Animator::CheckDeclared(const std::string& name, AnimatorParameterType kind) const {
+    const RuntimeAnimatorController* own = controller.Get();
+    if (own == nullptr) return;
+    const AnimatorParameter* declared = own->FindParameter(name);
+    if (declared != nullptr && declared->type == kind) return;
+    if (!own->FirstReportOf(name)) return;
+    const std::string& controllerName = own->name();
+    if (declared == nullptr) {
+        Log::Warning("Animator on '%s': the controller '%s' declares no parameter '%s'; setting it as a %s does "
+                     "nothing",
+                     gameObject().name().c_str(), controllerName.c_str(), name.c_str(), KindName(kind));
+    } else {
+        Log::Warning("Animator on '%s': the controller '%s' declares '%s' as a %s, not a %s; setting it does nothing",
+                     gameObject().name().c_str(), controllerName.c_str(), name.c_str(), KindName(declared->type),
+                     KindName(kind));
+    }
+}
+
+void Animator::CheckAllDeclared() const {
+    for (const auto& [name, value] : floats) CheckDeclared(name, AnimatorParameterType::Float);
+    for (const auto& [name, value] : bools) CheckDeclared(name, AnimatorParameterType::Bool);
+    for (const auto& [name, value] : triggers) CheckDeclared(name, AnimatorParameterType::Trigger);
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    CheckDeclared(name, AnimatorParameterType::Float);
+    floats[name] = value;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    CheckDeclared(name, AnimatorParameterType::Bool);
+    bools[name] = value;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    CheckDeclared(name, AnimatorParameterType::Trigger);
+    triggers[name].set = false;
+}
+
 float Animator::GetFloat(const std::string& name) const {
     auto found = floats.find(name);
     return found == floats.end() ? 0.0f : found->second;
@@ -234,6 +309,7 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
+    CheckDeclared(name, AnimatorParameterType::Trigger);
     Trigger& trigger = triggers[name];
     trigger.set = true;
     ++trigger.count;

@@ -1,12 +1,16 @@
 #pragma once
 
 // Plays a controller's state machine (RuntimeAnimatorController.h) on the object's children: each
-// update advances the current state, takes at most one transition chosen by the parameters, and
-// poses the child transforms its clip animates, blending from the previous pose while a
-// transition's duration runs. The animator has one layer, 0. Normalised time counts whole passes:
-// 0 at a state's start, 1 after one pass, 2.5 halfway through the third pass of a looping state;
-// it keeps counting for a state that does not loop too (whose pose then holds its last keys), so
-// "below 1" means "first pass not done".
+// update advances the current state, poses the child transforms its clip animates (blending from
+// the pose a transition started from while its duration runs), then takes at most one transition
+// chosen by the parameters: the new state blends from the pose just shown, and a transition
+// without a duration shows the new state's first pose in the same update. The animator has one
+// layer, 0. Normalised time counts whole passes: 0 at a state's start, 1 after one pass, 2.5
+// halfway through the third pass of a looping state; it keeps counting for a state that does not
+// loop too (whose pose then holds its last keys), so "below 1" means "first pass not done". Time
+// is kept in double and a mark (an exit time, the end of a pass, the end of a blend) counts as met
+// within a millionth of it, so that N frames of dt meet a mark of N x dt in frame N although dt and
+// clip lengths arrive as rounded floats.
 //
 // Rules a reader could guess wrong:
 // - The animator owns the properties its controller's clips animate: every update writes each of
@@ -15,7 +19,10 @@
 // - Curves find their transforms by path from the animator's object the first time a controller
 //   plays; a path that names no child is logged once and skipped.
 // - Parameters are kept by name whether or not the controller declares them; only declared ones
-//   steer transitions. A trigger stays set until a transition consumes it or ResetTrigger.
+//   steer transitions. Setting one that the controller does not declare as that kind logs a
+//   warning naming the parameter and the controller, once per name and controller (also for
+//   names set before the controller was). A trigger stays set until a transition consumes it or
+//   ResetTrigger.
 // Main thread only.
 
 #include <limits>
@@ -57,13 +64,15 @@ public:
     // info without a controller or for another layer.
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // Switches to the named state at the next update (Update(0) applies it at once), without a
-    // blend. layer -1 means the first layer. A normalisedTime of negative infinity (or NaN)
-    // keeps the time of a state that is already playing and starts any other at 0. An unknown
-    // state or layer logs a warning and changes nothing.
+    // blend. That update shows the played state at the asked time, pose, name and time alike; its
+    // transitions are tried from the following update on. layer -1 means the first layer. A
+    // normalisedTime of negative infinity (or NaN) keeps the time of a state that is already
+    // playing and starts any other at 0. An unknown state or layer logs a warning and changes
+    // nothing.
     void Play(const std::string& stateName, int layer = -1,
               float normalizedTime = -std::numeric_limits<float>::infinity());
     // Applies a pending Play, advances the current state by deltaTime seconds (scaled by the
-    // speeds), takes a transition whose conditions hold and poses the children. Update(0) shows
+    // speeds), poses the children and takes a transition whose conditions hold. Update(0) shows
     // a new state's pose at once without moving time on.
     void Update(float deltaTime);
     // The frame step: Update by the frame's scaled delta.
@@ -75,12 +84,12 @@ public:
     // - SetBool / GetBool: a bool parameter; false when never set.
     // - SetTrigger sets a trigger until a transition consumes it or ResetTrigger; IsTriggerSet
     //   reads it; TriggerCount counts every SetTrigger of that name.
-    void SetFloat(const std::string& name, float value) { floats[name] = value; }
+    void SetFloat(const std::string& name, float value);
     [[nodiscard]] float GetFloat(const std::string& name) const;
-    void SetBool(const std::string& name, bool value) { bools[name] = value; }
+    void SetBool(const std::string& name, bool value);
     [[nodiscard]] bool GetBool(const std::string& name) const;
     void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name) { triggers[name].set = false; }
+    void ResetTrigger(const std::string& name);
     [[nodiscard]] bool IsTriggerSet(const std::string& name) const;
     [[nodiscard]] int TriggerCount(const std::string& name) const;
 
@@ -101,16 +110,20 @@ private:
     void Enter(RuntimeAnimatorController* value);
     void Bind(const RuntimeAnimatorController& own);
     [[nodiscard]] bool ConditionsHold(const RuntimeAnimatorController& own, const AnimatorTransition& transition) const;
-    void TakeTransition(const RuntimeAnimatorController& own);
+    // True when one was taken.
+    bool TakeTransition(const RuntimeAnimatorController& own);
     void Pose(const RuntimeAnimatorController& own);
+    // The warning for a parameter set that the controller does not declare as that kind.
+    void CheckDeclared(const std::string& name, AnimatorParameterType kind) const;
+    void CheckAllDeclared() const;
 
     Handle<RuntimeAnimatorController> entered;   // the controller the state below belongs to
     int state = -1;
-    float currentTime = 0.0f;   // normalised
+    double currentTime = 0.0;   // normalised
     bool hasPending = false;
     std::string pendingState;
     float pendingTime = 0.0f;
-    float fadeElapsed = 0.0f;
+    double fadeElapsed = 0.0;   // seconds
     float fadeDuration = 0.0f;   // 0: no blend running
 
     bool bound = false;

@@ -99,4 +99,8 @@ const AnimatorParameter* RuntimeAnimatorController::FindParameter(const std::str
     return nullptr;
 }
 
+bool RuntimeAnimatorController::FirstReportOf(const std::string& parameterName) const {
+    return reportedNames.insert(parameterName).second;
+}
+
 }  // namespace Engine

@@ -18,6 +18,7 @@
 //   asks for it: with bool or float conditions alone it would restart the state every update.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,16 @@ public:
     [[nodiscard]] int StateIndex(const std::string& name) const;
     // nullptr when no parameter has that name.
     [[nodiscard]] const AnimatorParameter* FindParameter(const std::string& name) const;
+    // True the first time it is asked for a name: the animators playing this controller warn once
+    // per parameter name it does not declare, however many of them set it.
+    [[nodiscard]] bool FirstReportOf(const std::string& parameterName) const;
 
 private:
     std::vector<std::unique_ptr<AnimationClip>> clips;
     std::vector<AnimatorState> stateList;
     std::vector<AnimatorParameter> parameterList;
     std::vector<AnimatorTransition> transitionList;
+    mutable std::set<std::string> reportedNames;
     detail::LiveAsset<RuntimeAnimatorController> live{this};
 };
 

@@ -40,7 +40,17 @@ void CharacterView::SetMoveSpeed(float value) {
 void CharacterView::SetState(CharacterAnimState s) {
     if (s == state) return;
     const char* trigger = TriggerOf(s);
-    if (Engine::Animator* animated = animator.Get(); animated != nullptr && trigger != nullptr) animated->SetTrigger(trigger);
+    if (Engine::Animator* animated = animator.Get(); animated != nullptr && trigger != nullptr) {
+        // States asked for earlier since the animator's last update are dropped: the animator tries
+        // its transitions in its own order, so a stale trigger left set could be taken after this
+        // one (a drag that starts and ends within a frame would leave him walking in place).
+        for (const CharacterAnimState other : {CharacterAnimState::Idle, CharacterAnimState::Move,
+                                               CharacterAnimState::StartClimbing, CharacterAnimState::EndClimbing,
+                                               CharacterAnimState::Dig}) {
+            if (other != s && animated->IsTriggerSet(TriggerOf(other))) animated->ResetTrigger(TriggerOf(other));
+        }
+        animated->SetTrigger(trigger);
+    }
     state = s;
 }
 

@@ -34,7 +34,8 @@ public:
     void SetMoveSpeed(float value);
 
     // When s differs from state: plays it and stores it. Playing fires the animator trigger of the
-    // state's name; None and Climbing fire nothing.
+    // state's name and clears the triggers of the other states still set, so the last state asked
+    // for is the one shown; None and Climbing fire nothing and clear nothing.
     void SetState(CharacterAnimState s);
     // Skin object i active only for i = index.
     void SetSkin(int index) override;

@@ -783,6 +783,8 @@ TEST_F(GardenPlay, EveryStateOfTheGardenerAndTheSellerShowsInTheirParts) {
     const auto boot = [&figure] { return PartAt(figure, "Hips/LeftLeg/Boot").z; };
     const auto hand = [&figure] { return PartAt(figure, "Hips/LeftArm/Hand"); };
     const auto shoulder = [&figure] { return PartAt(figure, "Hips/LeftArm").y; };
+    // The tap on the play button also reached the joystick: a frame's step, blended back to standing.
+    player.Frames(Frames(0.5));
     const float standingBoot = boot();
 
     // Walking to the store, the boot is seen well in front of the hip and well behind it.
@@ -834,6 +836,51 @@ TEST_F(GardenPlay, EveryStateOfTheGardenerAndTheSellerShowsInTheirParts) {
     EXPECT_NEAR(boot(), standingBoot, 0.02f);
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
     EXPECT_FALSE(log.Contains("Animator")) << "every part the clips move is found";
+}
+
+// A flick: the gardener hears a drag begin and end between two frames (the stick polls once a
+// frame, so the pointer alone brings them a frame apart) and is asked to walk and to stand within
+// one frame; standing, and after a walk too, he stays standing. Fault caught: the walk asked for
+// first left pending behind the stand and taken a frame later, so that he walks in place while
+// idle.
+TEST_F(GardenPlay, AFlickBetweenTwoFramesLeavesTheGardenerStanding) {
+    Start();
+    Play();
+    const Engine::Transform& figure = *Engine::GameObject::Find("Player")->transform().Find("Figure");
+    Engine::Animator& animator = *gardener().view->animator.Get();
+    const auto boot = [&figure] { return PartAt(figure, "Hips/LeftLeg/Boot").z; };
+    const auto flick = [this] {
+        gardener().OnDragged({1.0f, 0.0f});
+        gardener().OnDragEnded();
+        player.Frames(1);
+    };
+    const auto stillFor = [&](double seconds) {
+        float lowest = boot();
+        float highest = lowest;
+        for (int i = 0; i < Frames(seconds); ++i) {
+            player.Frames(1);
+            lowest = std::min(lowest, boot());
+            highest = std::max(highest, boot());
+        }
+        return highest - lowest;
+    };
+    player.Frames(Frames(0.5));
+
+    const int moves = animator.TriggerCount("Move");
+    flick();
+    ASSERT_GT(animator.TriggerCount("Move"), moves) << "the flick asked for no walk";
+    EXPECT_LT(stillFor(1.0), 0.01f) << "standing after a flick, his legs swing";
+    EXPECT_EQ(animator.TriggerCount("Move"), moves + 1);
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    player.Push({1.0f, 0.0f});
+    player.Frames(Frames(0.5));
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Move"));
+    player.LetGo();
+    player.Frames(Frames(0.5));
+    flick();
+    EXPECT_LT(stillFor(1.0), 0.01f) << "after a walk and a flick, his legs swing";
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
 // --- The developer panel's reset and money buttons, and what a player does in one frame. ---

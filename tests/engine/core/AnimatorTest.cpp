@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,27 +153,37 @@ struct Figure {
     }
 };
 
+// A change the game makes before an update of that many seconds, and the changes the tables share.
+using Change = std::function<void(Animator&)>;
+struct Step {
+    Change change;
+    float seconds;
+};
+const Change none = [](Animator&) {};
+const Change go = [](Animator& a) {
+    a.SetFloat("Pace", 1.0f);
+    a.SetTrigger("Go");
+};
+
+// Makes each change and the update after it.
+void PlaySteps(Figure& figure, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        step.change(figure.animator);
+        figure.animator.Update(step.seconds);
+    }
+}
+
 // Each row changes parameters between updates of the given seconds, then reads the state and the
 // arm's pose. Faults caught: a trigger that is not consumed (the state restarts every update), a
 // condition on the wrong parameter kind, exit times ignored, a speed parameter not applied or
 // applied backwards, a blend that jumps or never ends, a rest pose that is not restored.
 TEST(Animator, ParametersChooseTheStateAndItsClipPosesTheChildren) {
-    using Change = std::function<void(Animator&)>;
-    struct Step {
-        Change change;
-        float seconds;
-    };
     struct Case {
         const char* name;
         std::vector<Step> steps;
         const char* state;
         float angle;    // the shoulder's turn
         float height;   // the arm's local height
-    };
-    const Change none = [](Animator&) {};
-    const Change go = [](Animator& a) {
-        a.SetFloat("Pace", 1.0f);
-        a.SetTrigger("Go");
     };
     const Case cases[] = {
         {"the default state holds the rest pose", {{none, 0.3f}}, "Rest", 0.0f, 1.0f},
@@ -206,14 +217,179 @@ TEST(Animator, ParametersChooseTheStateAndItsClipPosesTheChildren) {
         SCOPED_TRACE(c.name);
         Figure figure;
         ASSERT_NE(figure.read.controller, nullptr) << figure.read.error;
-        for (const Step& step : c.steps) {
-            step.change(figure.animator);
-            figure.animator.Update(step.seconds);
-        }
+        PlaySteps(figure, c.steps);
         EXPECT_EQ(figure.animator.GetCurrentAnimatorStateInfo(0).name, c.state);
         EXPECT_NEAR(figure.ArmAngle(), c.angle, 0.05f);
         EXPECT_NEAR(figure.arm.transform().localPosition().y, c.height, 0.01f);
     }
+}
+
+// Each row plays a state at a time or lets a transition's blend begin, then reads what the update
+// shows. Faults caught: a played state whose transition is taken before it is posed (the pose of
+// the update before shows, and the state named is already the next one), and a blend that starts
+// from the pose of the update before rather than from the one its own update shows.
+TEST(Animator, APlayedStateShowsAtOnceAndABlendStartsFromThePoseOfItsUpdate) {
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* state;
+        float normalizedTime;
+        float angle;
+        float height;
+    };
+    const Change stop = [](Animator& a) { a.SetTrigger("Stop"); };
+    const Case cases[] = {
+        {"played at the end of its pass, the wave shows its top",
+         {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}}, "Wave", 1.0f, 0.0f, 2.0f},
+        {"played past its end, it holds its top", {{[](Animator& a) { a.Play("Wave", 0, 1.5f); }, 0.0f}}, "Wave", 1.5f,
+         0.0f, 2.0f},
+        {"played halfway", {{[](Animator& a) { a.Play("Wave", 0, 0.5f); }, 0.0f}}, "Wave", 0.5f, 0.0f, 1.5f},
+        {"the next update leaves it by its exit time",
+         {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}, {none, 1.0f / 60.0f}}, "Rest", 0.0f, 0.0f, 1.0f},
+        {"a swing played at a quarter", {{go, 0.0f}, {[](Animator& a) { a.Play("Swing", 0, 0.25f); }, 0.0f}}, "Swing",
+         0.25f, 20.0f, 1.0f},
+        {"a blend starts from the swing at its update's time", {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}}, "Rest", 0.0f,
+         40.0f, 1.0f},
+        {"and moves towards the rest pose from there",
+         {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}, {none, 0.25f}}, "Rest", 0.25f, 20.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figure figure;
+        ASSERT_NE(figure.read.controller, nullptr) << figure.read.error;
+        PlaySteps(figure, c.steps);
+        const Engine::AnimatorStateInfo info = figure.animator.GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(info.name, c.state);
+        EXPECT_NEAR(info.normalizedTime, c.normalizedTime, 1e-5f);
+        EXPECT_NEAR(figure.ArmAngle(), c.angle, 0.05f);
+        EXPECT_NEAR(figure.arm.transform().localPosition().y, c.height, 0.01f);
+    }
+}
+
+// Frames of 1/fps seconds, as floats, play a state of the given clip length whose exit time leads
+// to another: the frame that brings the played time to the exit time takes it, not the one after,
+// and a first pass played through reads 1 ("finished") in that frame. Fault caught: normalised
+// time summed in float steps, which stands a hair below the mark after exactly enough frames.
+TEST(Animator, NFramesOfDtMeetAnExitTimeOfNTimesDtInFrameN) {
+    struct Case {
+        float length;
+        int fps;
+        float exitTime;
+        bool loop;
+    };
+    const Case cases[] = {
+        {1.0f, 60, 1.0f, false}, {1.0f, 60, 1.0f, true},  {2.0f, 60, 1.0f, false}, {2.4f, 60, 1.0f, false},
+        {2.4f, 60, 1.0f, true},  {1.0f, 30, 1.0f, false}, {1.0f, 50, 1.0f, false}, {0.4f, 60, 1.0f, true},
+        {1.0f, 120, 1.0f, false}, {3.0f, 60, 1.0f, true}, {2.4f, 144, 1.0f, false}, {1.0f, 60, 0.5f, false},
+        {2.4f, 30, 0.75f, false}, {0.6f, 60, 2.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.length << " s at " << c.fps << " fps, exit time " << c.exitTime
+                                        << (c.loop ? ", looping" : ""));
+        EngineFixture engine;
+        RuntimeAnimatorController controller;
+        controller.AddStateWithClip("Play", c.length, c.loop);
+        controller.AddStateWithClip("After", 1.0f);
+        Engine::AnimatorTransition leave;
+        leave.from = 0;
+        leave.to = 1;
+        leave.hasExitTime = true;
+        leave.exitTime = c.exitTime;
+        controller.AddTransition(leave);
+        Animator& animator = Engine::GameObject::Create("Figure").AddComponent<Animator>();
+        animator.SetRuntimeAnimatorController(&controller);
+
+        const float dt = 1.0f / static_cast<float>(c.fps);
+        const int frames = static_cast<int>(std::lround(static_cast<double>(c.length) * c.fps * c.exitTime));
+        for (int i = 1; i < frames; ++i) animator.Update(dt);
+        const Engine::AnimatorStateInfo before = animator.GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(before.name, "Play") << "left a frame early";
+        EXPECT_LT(before.normalizedTime, c.exitTime);
+        animator.Update(dt);
+        EXPECT_EQ(animator.GetCurrentAnimatorStateInfo(0).name, "After") << "the exit time was met late";
+
+        // The same frames on a state that nothing leaves: its time reads the whole passes played.
+        if (c.exitTime < 1.0f) continue;
+        Animator& staying = Engine::GameObject::Create("Staying").AddComponent<Animator>();
+        RuntimeAnimatorController alone;
+        alone.AddStateWithClip("Play", c.length, c.loop);
+        staying.SetRuntimeAnimatorController(&alone);
+        for (int i = 0; i < frames; ++i) staying.Update(dt);
+        EXPECT_GE(staying.GetCurrentAnimatorStateInfo(0).normalizedTime, c.exitTime);
+    }
+}
+
+// Parameters are set by name, so a misspelt one would steer nothing without a word. Each row sets
+// a name the controller does not declare as that kind, twice and on two animators of the one
+// controller: one warning names the parameter and the controller, and the value is still kept.
+// The controller's own parameters set as declared warn nothing.
+TEST(Animator, WarnsOnceForEachParameterItsControllerDoesNotDeclare) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&)> set;
+        const char* parameter;
+        std::function<bool(const Animator&)> kept;
+    };
+    const Case cases[] = {
+        {"a float", [](Animator& a) { a.SetFloat("Pase", 2.0f); }, "Pase",
+         [](const Animator& a) { return a.GetFloat("Pase") == 2.0f; }},
+        {"a bool", [](Animator& a) { a.SetBool("Bussy", true); }, "Bussy",
+         [](const Animator& a) { return a.GetBool("Bussy"); }},
+        {"a trigger", [](Animator& a) { a.SetTrigger("Og"); }, "Og",
+         [](const Animator& a) { return a.IsTriggerSet("Og"); }},
+        {"a trigger reset", [](Animator& a) { a.ResetTrigger("Sotp"); }, "Sotp",
+         [](const Animator& a) { return !a.IsTriggerSet("Sotp"); }},
+        {"a float set as a bool", [](Animator& a) { a.SetBool("Pace", true); }, "Pace",
+         [](const Animator& a) { return a.GetBool("Pace"); }},
+        {"a trigger set as a float", [](Animator& a) { a.SetFloat("Go", 1.0f); }, "Go",
+         [](const Animator& a) { return a.GetFloat("Go") == 1.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figure figure;
+        ASSERT_NE(figure.read.controller, nullptr) << figure.read.error;
+        figure.read.controller->SetName("FigureAnimator");
+        Animator& second = Engine::GameObject::Create("Second").AddComponent<Animator>();
+        second.SetRuntimeAnimatorController(figure.read.controller.get());
+        TestSupport::LogCapture log;
+        c.set(figure.animator);
+        c.set(figure.animator);
+        c.set(second);
+        figure.animator.Update(0.1f);
+        const std::vector<std::string> warnings = log.Warnings();
+        ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+        EXPECT_NE(warnings[0].find(std::string("'") + c.parameter + "'"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("'FigureAnimator'"), std::string::npos) << warnings[0];
+        EXPECT_TRUE(c.kept(figure.animator));
+        EXPECT_EQ(figure.animator.GetCurrentAnimatorStateInfo(0).name, "Rest");
+    }
+
+    Figure figure;
+    TestSupport::LogCapture log;
+    figure.animator.SetFloat("Pace", 1.0f);
+    figure.animator.SetBool("Busy", false);
+    figure.animator.SetTrigger("Go");
+    figure.animator.ResetTrigger("Stop");
+    figure.animator.Update(0.1f);
+    EXPECT_TRUE(log.Warnings().empty()) << testing::PrintToString(log.Warnings());
+}
+
+// Names set before the animator has a controller are checked when it gets one; without a
+// controller nothing can be told and nothing is said.
+TEST(Animator, ParametersSetBeforeTheControllerAreCheckedWhenItComes) {
+    EngineFixture engine;
+    Engine::AnimatorControllerRead read = Engine::AnimatorControllerReader::Read(figureController, "figure");
+    ASSERT_NE(read.controller, nullptr) << read.error;
+    read.controller->SetName("FigureAnimator");
+    Animator& animator = Engine::GameObject::Create("Figure").AddComponent<Animator>();
+    TestSupport::LogCapture log;
+    animator.SetFloat("Pace", 1.0f);
+    animator.SetTrigger("Jump");
+    EXPECT_TRUE(log.Warnings().empty());
+    animator.SetRuntimeAnimatorController(read.controller.get());
+    const std::vector<std::string> warnings = log.Warnings();
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("'Jump'"), std::string::npos) << warnings[0];
 }
 
 }  // namespace

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PomvaleBuildPaths.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/AnimatorControllerReader.h"
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace GameTests {
 namespace {
@@ -97,6 +104,88 @@ TEST(CharacterView, ShowsOnlyTheChosenSkin) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
     scene.view.SetSkin(5);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+}
+
+// The view on the gardener's own controller, with the parts its clips move.
+struct GardenerScene : ViewScene {
+    Engine::AnimatorControllerRead read = Engine::AnimatorControllerReader::Read(ControllerText(), "GardenerAnimator");
+    Engine::GameObject& hips = Engine::GameObject::Create("Hips", &object.transform());
+    Engine::GameObject& leftLeg = Engine::GameObject::Create("LeftLeg", &hips.transform());
+
+    GardenerScene() {
+        for (const char* part : {"RightLeg", "LeftArm", "RightArm", "Neck"}) {
+            Engine::GameObject::Create(part, &hips.transform());
+        }
+        animator.SetRuntimeAnimatorController(read.controller.get());
+    }
+    static std::string ControllerText() {
+        std::ifstream file(std::string(POMVALE_ASSETS_DIR) + "/Resources/GardenerAnimator.json");
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    // The left leg's swing about x in degrees, -180 to 180.
+    [[nodiscard]] float LegAngle() const {
+        const float x = leftLeg.transform().localEulerAngles().x;
+        return x > 180.0f ? x - 360.0f : x;
+    }
+};
+
+// Each row asks for states between the animator's frames, as the character does when a drag starts
+// and ends within one frame, then plays a second of frames: the state shown is the last one asked
+// for, and an idle gardener's legs stay still. Fault caught: a trigger asked for earlier left set
+// behind the last one, which the animator takes a frame later (he walks in place while idle).
+TEST(CharacterView, TheLastStateAskedForBetweenTwoFramesIsTheOneShown) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<State>> frames;   // the states asked for before each frame
+        const char* shown;
+    };
+    const std::vector<State> none;
+    const auto then = [&none](std::vector<State> asked, int frames) {
+        std::vector<std::vector<State>> result{std::move(asked)};
+        result.resize(static_cast<std::size_t>(frames), none);
+        return result;
+    };
+    const auto join = [](std::vector<std::vector<State>> a, const std::vector<std::vector<State>>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {"a drag that starts and ends between two frames",
+         join(then({State::Idle}, 30), then({State::Move, State::Idle}, 1)), "Idle"},
+        {"walking, then a flick",
+         join(join(then({State::Idle}, 10), then({State::Move}, 30)),
+              join(then({State::Idle}, 30), then({State::Move, State::Idle}, 1))),
+         "Idle"},
+        {"stopped to dig in the frame he walked",
+         join(then({State::Idle}, 10), then({State::Move, State::Dig}, 1)), "Dig"},
+        {"out of the well and off again",
+         join(then({State::EndClimbing}, 10), then({State::Idle, State::Move}, 1)), "Move"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        GardenerScene scene;
+        ASSERT_NE(scene.read.controller, nullptr) << scene.read.error;
+        scene.view.SetMoveSpeed(1.0f);
+        for (const std::vector<State>& asked : c.frames) {
+            for (State s : asked) scene.view.SetState(s);
+            scene.animator.Update(1.0f / 60.0f);
+        }
+        float lowest = scene.LegAngle();
+        float highest = lowest;
+        for (int i = 0; i < 60; ++i) {
+            scene.animator.Update(1.0f / 60.0f);
+            lowest = std::min(lowest, scene.LegAngle());
+            highest = std::max(highest, scene.LegAngle());
+        }
+        EXPECT_EQ(scene.animator.GetCurrentAnimatorStateInfo(0).name, c.shown);
+        if (std::string(c.shown) == "Idle") {
+            EXPECT_LT(highest - lowest, 1.0f) << "his legs swing while he stands";
+        }
+        EXPECT_FALSE(log.Contains("Animator")) << testing::PrintToString(log.Warnings());
+    }
 }
 
 }  // namespace
