@@ -147,6 +147,7 @@ void ConfigExportImport::Import(std::optional<std::string_view> source) {
         BalanceSettingsBase* live = config.Get();
         if (live == nullptr) continue;
         if (!ApplyRecord(*live, json, ind)) return;
+        BalanceSettingsBase::ValuesChanged().Invoke(*live);
         if (configValuesViewUpdater) configValuesViewUpdater();
     }
 }
