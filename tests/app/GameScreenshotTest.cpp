@@ -51,6 +51,7 @@
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
+#include "tests/app/PanelInGame.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -338,11 +339,7 @@ TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
     const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(price.transform()), *uiCamera);
     const Picture before = render.Shot(2, "1-price-10");
 
-    std::string text = HalvernTools::ConfigExportImport::Export();
-    const std::string key = "\"Apple_Seed_BasePrice\":10";
-    ASSERT_NE(text.find(key), std::string::npos);
-    text.replace(text.find(key), key.size(), "\"Apple_Seed_BasePrice\":7");
-    HalvernTools::ConfigExportImport::Import(text);
+    HalvernTools::ConfigExportImport::Import(AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), 7));
     const Picture after = render.Shot(2, "2-price-7");
     EXPECT_EQ(price.text, "7");
 

@@ -969,16 +969,6 @@ TEST_F(GardenPanel, TheMoneyButtonsReachTheStoreAndTwoFingersBuyTwoSeedsInOneFra
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
-// The balance text with the apple seed's base price replaced.
-std::string WithAppleSeedBasePrice(std::string text, int basePrice) {
-    const std::string key = "\"Apple_Seed_BasePrice\":";
-    const std::size_t at = text.find(key);
-    if (at == std::string::npos) throw std::runtime_error("no apple seed base price in the balance text");
-    const std::size_t from = at + key.size();
-    const std::size_t to = text.find_first_of(",}", from);
-    return text.replace(from, to - from, std::to_string(basePrice));
-}
-
 TEST_F(GardenPanel, AfterABalanceChangeTheStallChargesThePriceItShows) {
     enum class Way { Typed, Pasted, Loaded };
     struct Case {
@@ -1009,7 +999,7 @@ TEST_F(GardenPanel, AfterABalanceChangeTheStallChargesThePriceItShows) {
         PressInPanel("ConfigTabButton");
         HalvernTools::DebugTools::ConfigDebugView* page = HalvernTools::DebugTools::ConfigDebugView::instance();
         ASSERT_NE(page, nullptr);
-        const std::string text = WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), c.basePrice);
+        const std::string text = AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), c.basePrice);
         if (c.way == Way::Typed) {
             Engine::InputField* input = nullptr;
             for (std::size_t tab = 0; tab < page->configEditors.size(); ++tab) {
