@@ -110,7 +110,9 @@ std::function<void(T)> Setter(Engine::Handle<BalanceSettingsBase> config, std::s
     return [config, path](T value) {
         if (BalanceSettingsBase* live = config.Get()) {
             Engine::Reflectable* root = live;
-            (void)Follow(static_cast<void*>(root), *path, 0, true, [value](void* at) { *static_cast<T*>(at) = value; });
+            if (Follow(static_cast<void*>(root), *path, 0, true, [value](void* at) { *static_cast<T*>(at) = value; })) {
+                BalanceSettingsBase::ValuesChanged().Invoke(*live);
+            }
         }
     };
 }

@@ -43,8 +43,9 @@ void ECSCommonDebugView::OnNextLocationPressed() {
     // again, and with none there is nowhere to go.
     const int count = locations->locationsCount();
     if (count <= 0) return;
-    const int next = locations->currLocationInd() + 1;
-    locations->DebugChangeLocation(next >= 0 && next < count ? next : 0);
+    // The range is checked before stepping, so that the largest index does not step past the int range.
+    const int current = locations->currLocationInd();
+    locations->DebugChangeLocation(current >= 0 && current < count - 1 ? current + 1 : 0);
 }
 
 void ECSCommonDebugView::SetSpeed(float speed) {

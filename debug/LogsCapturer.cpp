@@ -1,6 +1,7 @@
 #include "debug/LogsCapturer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "foundation/StringUtils.h"
 #include "services/mail/EmailToDevs.h"
@@ -64,16 +65,17 @@ void LogsCapturer::HandleLog(const std::string& message, const std::string& stac
 void LogsCapturer::TrimLocked(bool errorClass) {
     const int first = std::max(errorClass ? firstErrors : firstLogs, 0);
     const int last = std::max(errorClass ? lastErrors : lastLogs, 0);
-    int inClass = 0;
+    // In 64 bits: a count of INT_MAX stands for "keep everything", and the sums below must not wrap.
+    std::int64_t inClass = 0;
     for (const LogEntryRef& entry : entries) inClass += IsError(entry->type) == errorClass ? 1 : 0;
-    const int surplus = inClass - first - last;
+    const std::int64_t surplus = inClass - first - last;
     if (surplus <= 0) return;
     // The class keeps its head and its most recent tail: the surplus right after the head goes.
-    int seen = 0;
+    std::int64_t seen = 0;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (IsError(entries[i]->type) == errorClass) {
-            const int index = seen++;
+            const std::int64_t index = seen++;
             if (index >= first && index < first + surplus) continue;
         }
         if (kept != i) entries[kept] = std::move(entries[i]);

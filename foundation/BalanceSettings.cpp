@@ -20,6 +20,11 @@ std::vector<Engine::Handle<BalanceSettingsBase>>& BalanceSettingsBase::instances
     return registry;
 }
 
+Engine::UiEvent<BalanceSettingsBase&>& BalanceSettingsBase::ValuesChanged() {
+    static Engine::UiEvent<BalanceSettingsBase&> changed;
+    return changed;
+}
+
 std::string BalanceSettingsBase::tabName() const { return gameObject().name(); }
 
 void BalanceSettingsBase::Awake() { instances().emplace_back(this); }

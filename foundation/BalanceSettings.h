@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/UiEvent.h"
 
 namespace HalvernTools {
 
@@ -38,6 +39,12 @@ public:
     // The registry: live configs in registration order (destroyed ones drop out). Callers may
     // reorder it (the panel sorts it for display); export and import never depend on its order.
     [[nodiscard]] static std::vector<Engine::Handle<BalanceSettingsBase>>& instances();
+
+    // Raised with a config whose values were changed in place while the game runs: by a balance
+    // import (for each config a record was applied to: the panel's Load and Paste, the start-up
+    // application) and by the developer panel's editor (each value written). Whatever shows a value
+    // derived from a config, such as a price, reads it again.
+    [[nodiscard]] static Engine::UiEvent<BalanceSettingsBase&>& ValuesChanged();
 
     // The caption of the config's tab on the panel: its object's name.
     [[nodiscard]] virtual std::string tabName() const;

@@ -26,8 +26,19 @@ std::string ClassShortName(const BalanceSettingsBase& config) {
     return ReflectionUtils::ShortNameOf(typeid(config));
 }
 
-// The config's serialised fields without its object references, which have no meaning outside
-// this run and must not be cleared by an import.
+// Object references have no meaning outside this run: the text leaves them out, and an import
+// never reads them, whatever a hand-edited or foreign text gives for one. Removes the config's
+// references from its fields' JSON; the names of those it held.
+std::vector<std::string> DropReferences(const Engine::TypeInfo& type, nlohmann::ordered_json& fields) {
+    std::vector<std::string> dropped;
+    if (!fields.is_object()) return dropped;
+    for (const auto& [declaring, field] : type.AllFields()) {
+        if (field->type.kind == Engine::ValueKind::ObjectRef && fields.erase(field->name) > 0) dropped.push_back(field->name);
+    }
+    return dropped;
+}
+
+// The config's serialised fields without its object references.
 std::string ConfigJson(const BalanceSettingsBase& config) {
     const Engine::TypeInfo* type = config.GetTypeInfo();
     if (type == nullptr) {
@@ -36,9 +47,7 @@ std::string ConfigJson(const BalanceSettingsBase& config) {
         return "{}";
     }
     nlohmann::ordered_json fields = Engine::FieldsToJson(*type, &config);
-    for (const auto& [declaring, field] : type->AllFields()) {
-        if (field->type.kind == Engine::ValueKind::ObjectRef) fields.erase(field->name);
-    }
+    (void)DropReferences(*type, fields);
     return Engine::WriteCompact(fields);
 }
 
@@ -53,10 +62,14 @@ bool ApplyRecord(BalanceSettingsBase& config, std::string_view json, int recordI
         Engine::Log::Error("%s: the class is not registered", context.c_str());
         return false;
     }
-    const Engine::JsonParseResult parsed = Engine::ParseJson(json);
+    Engine::JsonParseResult parsed = Engine::ParseJson(json);
     if (!parsed.ok()) {
         Engine::Log::Error("%s: %s", context.c_str(), parsed.error.c_str());
         return false;
+    }
+    for (const std::string& name : DropReferences(*type, parsed.value)) {
+        Engine::Log::Warning("%s: the field '%s' refers to an object; a balance text never sets references, it keeps its value",
+                             context.c_str(), name.c_str());
     }
     std::vector<std::string> skipped;
     const std::vector<std::string> problems = Engine::FieldsFromJson(*type, &config, parsed.value, {}, context, &skipped);
@@ -134,6 +147,7 @@ void ConfigExportImport::Import(std::optional<std::string_view> source) {
         BalanceSettingsBase* live = config.Get();
         if (live == nullptr) continue;
         if (!ApplyRecord(*live, json, ind)) return;
+        BalanceSettingsBase::ValuesChanged().Invoke(*live);
         if (configValuesViewUpdater) configValuesViewUpdater();
     }
 }

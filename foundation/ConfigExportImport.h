@@ -9,7 +9,8 @@
 // a key that names no field of its config with a warning naming the key, and stops with a log
 // line at the first record it cannot read (broken JSON, a value of the wrong type); configs before
 // it keep their new values, that record's config and those after it keep their old ones. Object
-// references are not part of the text (they stay as they are on import).
+// references are not part of the text and are never read from one: a key that names a reference
+// field is skipped with a warning naming it, and the reference stays as it is.
 // The scene component carries the developer panel's five buttons. Main thread only.
 
 #include <functional>

@@ -362,8 +362,12 @@ private:
             case ValueKind::ObjectRef: return Reference(type, at, in, path, write);
             case ValueKind::Pointer: return Problem(path, "a plain pointer is not part of the serialised form");
             case ValueKind::Custom: {
-                if (!write || !type.custom || !type.custom->fromJson) return;
-                const std::string error = type.custom->fromJson(at, in);
+                if (!type.custom) return;
+                // The checking pass asks the kind's own check, when it has one; only the writing
+                // pass converts.
+                std::string error;
+                if (!write && type.custom->check) error = type.custom->check(in);
+                if (write && type.custom->fromJson) error = type.custom->fromJson(at, in);
                 if (!error.empty()) Problem(path, error);
                 return;
             }

@@ -18,8 +18,9 @@
 //
 // Reading never throws and never half-applies: every problem is collected as a message naming the
 // caller's context and the field path ("Scenes/Main.json: object 'Root' component 'Windows' field
-// 'delay': expected a number"), and when there is any, the object is left as it was. (A custom kind's
-// own conversion runs only in the writing pass; its error is still reported.)
+// 'delay': expected a number"), and when there is any, the object is left as it was. (A custom kind
+// is checked in the first pass through its CustomOps::check, as the asset kinds are; a kind without
+// one reports its conversion's error from the writing pass, after other fields were written.)
 
 #include <functional>
 #include <optional>

@@ -85,6 +85,10 @@ struct CustomOps {
     std::function<void(const void* value, nlohmann::ordered_json& out)> toJson;
     // Returns an error text, empty on success.
     std::function<std::string(void* value, const nlohmann::ordered_json& in)> fromJson;
+    // Optional: the error fromJson would return for in, found without writing anything (empty when
+    // it would succeed). Readers run it before they write any field, so that a value this kind
+    // refuses leaves the whole object as it was.
+    std::function<std::string(const nlohmann::ordered_json& in)> check;
 };
 
 struct ValueType {

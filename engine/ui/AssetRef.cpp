@@ -41,6 +41,34 @@ Object* FindLiveAsset(std::type_index type, const std::string& name) {
     return nullptr;
 }
 
+namespace {
+
+// The asset a field's JSON names: none for null, else the asset of that kind in memory under that
+// name, else the packaged one. Loading a packaged asset keeps it in memory, so that naming it
+// again finds the same object.
+AssetLoad Resolve(const AssetRefAccess& access, const nlohmann::ordered_json& in) {
+    if (in.is_null()) return {};
+    if (!in.is_string()) return {nullptr, "expected the name of " + WithArticle(access.kindName) + " asset or null"};
+    const std::string name = in.get<std::string>();
+    if (Object* live = FindLiveAsset(access.type, name); live != nullptr && access.accepts(live)) return {live, {}};
+    if (access.load != nullptr) {
+        AssetLoad loaded = access.load(name);
+        if (loaded.asset != nullptr && !access.accepts(loaded.asset)) {
+            return {nullptr, "'" + name + "' is not " + WithArticle(access.kindName)};
+        }
+        return loaded;
+    }
+    Runtime* runtime = Runtime::CurrentOrNull();
+    if (runtime == nullptr) return {nullptr, std::string("no ") + access.kindName + " assets can be loaded without a running engine"};
+    const TypeInfo* type = runtime->types().Find(access.type);
+    if (type == nullptr) return {nullptr, std::string("the ") + access.kindName + " asset class is not registered"};
+    ScriptableObject* asset = runtime->resources().LoadAsset(*type, name);
+    if (asset == nullptr || !access.accepts(asset)) return {nullptr, std::string("no ") + access.kindName + " asset '" + name + "'"};
+    return {asset, {}};
+}
+
+}  // namespace
+
 CustomOps MakeAssetRefOps(const AssetRefAccess& access) {
     CustomOps ops;
     ops.typeName = std::string("asset:") + access.kindName;
@@ -48,27 +76,11 @@ CustomOps MakeAssetRefOps(const AssetRefAccess& access) {
         const Object* target = access.get(value);
         out = target != nullptr ? nlohmann::ordered_json(target->name()) : nlohmann::ordered_json(nullptr);
     };
+    ops.check = [access](const nlohmann::ordered_json& in) { return Resolve(access, in).error; };
     ops.fromJson = [access](void* value, const nlohmann::ordered_json& in) -> std::string {
-        if (in.is_null()) {
-            access.set(value, nullptr);
-            return {};
-        }
-        if (!in.is_string()) return "expected the name of " + WithArticle(access.kindName) + " asset or null";
-        const std::string name = in.get<std::string>();
-        if (Object* live = FindLiveAsset(access.type, name); live != nullptr && access.set(value, live)) return {};
-        if (access.load != nullptr) {
-            const AssetLoad loaded = access.load(name);
-            if (loaded.asset == nullptr) return loaded.error;
-            return access.set(value, loaded.asset) ? std::string() : "'" + name + "' is not " + WithArticle(access.kindName);
-        }
-        Runtime* runtime = Runtime::CurrentOrNull();
-        if (runtime == nullptr) return std::string("no ") + access.kindName + " assets can be loaded without a running engine";
-        const TypeInfo* type = runtime->types().Find(access.type);
-        if (type == nullptr) return std::string("the ") + access.kindName + " asset class is not registered";
-        ScriptableObject* asset = runtime->resources().LoadAsset(*type, name);
-        if (asset == nullptr || !access.set(value, asset)) {
-            return std::string("no ") + access.kindName + " asset '" + name + "'";
-        }
+        const AssetLoad resolved = Resolve(access, in);
+        if (resolved.asset == nullptr && !resolved.error.empty()) return resolved.error;
+        access.set(value, resolved.asset);
         return {};
     };
     return ops;

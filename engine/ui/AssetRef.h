@@ -6,7 +6,8 @@
 //   {"sprite": "Coin"}
 // Reading a name takes the asset of that kind already in memory under that name (so copies made
 // with Instantiate keep referring to assets made in code), else the packaged one. A name that no
-// asset of that kind answers to is an error of the file. A kind with a reader of its own (an
+// asset of that kind answers to is an error of the file, found in the reader's checking pass, before
+// any field of the object is written. A kind with a reader of its own (an
 // animator controller) loads its packaged file through that reader. Each asset header specialises
 // CustomValue for its handle, so every field of that type uses this form, and keeps its objects
 // known through LiveAsset.
@@ -52,6 +53,7 @@ struct AssetRefAccess {
     std::type_index type;                        // the asset class
     Object* (*get)(const void* handle);
     bool (*set)(void* handle, Object* target);   // false when the target is of another class
+    bool (*accepts)(const Object* target);        // whether a handle of this kind can hold the target
     // Loads a packaged asset of a kind with a reader of its own; nullptr: a data asset of the
     // resources (its fields applied over a new object).
     AssetLoad (*load)(const std::string& name) = nullptr;
@@ -67,7 +69,7 @@ CustomOps AssetRefOps(const char* kindName, AssetLoad (*load)(const std::string&
                                 *static_cast<Handle<T>*>(handle) = Handle<T>(typed);
                                 return target == nullptr || typed != nullptr;
                             },
-                            load});
+                            [](const Object* target) { return dynamic_cast<const T*>(target) != nullptr; }, load});
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "game/store/InventoryItemUI.h"
 
 #include "ECSGame/Controller.h"
+#include "foundation/BalanceSettings.h"
 #include "foundation/UtilsFormat.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/store/ItemsManager.h"
@@ -52,15 +53,22 @@ void InventoryItemUI::OnItemSelected() {
 
 void SeedStoreItemUI::Awake() {
     InventoryItemUI::Awake();
+    const Engine::Handle<SeedStoreItemUI> self(this);
+    configSubscription = HalvernTools::BalanceSettingsBase::ValuesChanged().AddListener([self](HalvernTools::BalanceSettingsBase&) {
+        SeedStoreItemUI* entry = self.Get();
+        InventoryItem* shown = entry == nullptr ? nullptr : entry->Item();
+        if (shown != nullptr) entry->Item_Modified(*shown);
+    });
     auto* money = Controller::Get<PomvaleMoneyController>();
     if (money == nullptr) return;
-    const Engine::Handle<SeedStoreItemUI> self(this);
     moneySubscription = money->AmountChanged.AddListener([self](int amount) {
         if (SeedStoreItemUI* entry = self.Get()) entry->UpdateInteractable(amount);
     });
 }
 
 void SeedStoreItemUI::OnDestroy() {
+    HalvernTools::BalanceSettingsBase::ValuesChanged().RemoveListener(configSubscription);
+    configSubscription = 0;
     if (moneySubscription == 0) return;
     if (auto* money = Controller::Get<PomvaleMoneyController>()) money->AmountChanged.RemoveListener(moneySubscription);
     moneySubscription = 0;

@@ -48,7 +48,8 @@ public:
     // The price at the kind's purchase level, printed as a single-precision number ("20", "1E+07").
     void Item_Modified(InventoryItem& changed) override;
 
-    // Also follows every change of the money.
+    // Also follows every change of the money, and every change of a balance config (the price
+    // comes from one), so the price shown is the price a purchase charges.
     void Awake() override;
     void OnDestroy() override;
 
@@ -56,6 +57,7 @@ private:
     // Pressable exactly when money >= the price.
     void UpdateInteractable(int money);
     int moneySubscription = 0;
+    int configSubscription = 0;
 };
 
 class SeedPlantItemView final : public InventoryItemUI {

@@ -381,7 +381,12 @@ TEST_F(GameConfigPage, TheBalanceTextRoundTripsEveryGameConfigBitForBit) {
             }
         }
     }
-    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+    // The seed stall reads its prices again after each import, and these values put the cherry
+    // seed's price past the int range, which the price reports; nothing else is an error.
+    std::vector<std::string> errors = log.Errors();
+    std::erase(errors, std::string("ItemsManager: the price of seed kind 3 at level 1 is beyond the int range; 2147483647 is used"));
+    EXPECT_LT(errors.size(), log.Errors().size()) << "the stall followed the imported prices";
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 TEST_F(GameConfigPage, ABalanceFileSavedOnThePageIsAppliedWhenTheGameStartsAgain) {

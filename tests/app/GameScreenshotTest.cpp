@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ECSGame/money/MoneySoakEffect.h"
+#include "foundation/ConfigExportImport.h"
 #include "game/PomvaleRoot.h"
 #include "game/SceneComponents.h"
 #include "game/beds/PlantSlot.h"
@@ -51,6 +52,7 @@
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
+#include "tests/app/PanelInGame.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace {
@@ -315,6 +317,45 @@ TEST(GameScreenshot, TheGardenAfterTheFirstPurchaseShowsItsPiecesAndClosingSaves
     EXPECT_EQ(Pomvale::PomvaleRoot::instance()->money->amount(), 0);
     ASSERT_EQ(Pomvale::PlantSlotsView::instance()->slots.size(), 2U);
     EXPECT_EQ(Pomvale::PlantSlotsView::instance()->slots[0]->Phase(), Pomvale::PlantSlotPhase::Inactive);
+}
+
+// Fault caught: after a balance change the stall draws the old price and charges the new one. The
+// apple seed's base price goes from 10 to 7 through an import of a balance text, as the panel's
+// Paste and Load apply one: the pixels of the price change and the label reads 7.
+TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    RenderTests::RenderFixture& render = game.render;
+    auto* store = render.engine().runtime().FindObjectsOfType<Pomvale::SeedStore>(true).at(0);
+    ASSERT_TRUE(game.player.WalkTo({Vector3{-3.6f, 0.0f, -2.6f}}, [store] { return store->targetPlayer.Get() != nullptr; }))
+        << "the mouse never walked the gardener into the store";
+    Pomvale::InventoryView& panel = *store->inventoryView;
+    ASSERT_GT(game.player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, 60), 0);
+    auto* apple = dynamic_cast<Pomvale::SeedStoreItemUI*>(panel.items.at(0).Get());
+    ASSERT_NE(apple, nullptr);
+    Engine::Label& price = *apple->priceTxt;
+    ASSERT_EQ(price.text, "10");
+    const Engine::Camera* uiCamera = price.GetComponentInParent<Engine::Canvas>()->eventCamera();
+    ASSERT_NE(uiCamera, nullptr);
+    const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(price.transform()), *uiCamera);
+    const Picture before = render.Shot(2, "1-price-10");
+
+    HalvernTools::ConfigExportImport::Import(AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), 7));
+    const Picture after = render.Shot(2, "2-price-7");
+    EXPECT_EQ(price.text, "7");
+
+    int changed = 0;
+    for (int x = std::max(0, static_cast<int>(box.left)); x < std::min(after.width, static_cast<int>(box.right)); ++x) {
+        for (int y = std::max(0, static_cast<int>(box.bottom)); y < std::min(after.height, static_cast<int>(box.top)); ++y) {
+            const Rgb was = before.At({static_cast<float>(x), static_cast<float>(y)});
+            const Rgb now = after.At({static_cast<float>(x), static_cast<float>(y)});
+            changed += (was.r != now.r || was.g != now.g || was.b != now.b) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 20) << "the drawn price changed in its box " << box.left << ".." << box.right << " x " << box.bottom
+                           << ".." << box.top;
+    ExpectManyColours(after);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
 // Faults caught: particles simulated but never drawn, drawn away from their system, or in the

@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "ECSGame/ECSUtils.h"
+#include "debug/ConfigDebugView.h"
 #include "debug/DebugPanel.h"
+#include "debug/DebugPanelParamEditor.h"
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/money/PlayerMoneyView.h"
@@ -36,12 +38,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/devices/ScriptedDevices.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/ConfigExportImport.h"
+#include "foundation/StringUtils.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/DrynessIndicator.h"
 #include "game/beds/PlantSlot.h"
@@ -1077,6 +1083,72 @@ TEST_F(GardenPanel, TheMoneyButtonsReachTheStoreAndTwoFingersBuyTwoSeedsInOneFra
         EXPECT_EQ(Bed(i).gameObject().GetComponentsInChildren<Pomvale::TreePlant>(true).size(), 1U) << "one tree a bed";
     }
     EXPECT_EQ(Bed(2).gameObject().GetComponentsInChildren<Pomvale::TreePlant>(true).size(), 0U);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+TEST_F(GardenPanel, AfterABalanceChangeTheStallChargesThePriceItShows) {
+    enum class Way { Typed, Pasted, Loaded };
+    struct Case {
+        const char* name;
+        Way way;
+        int basePrice;
+        int level;             // the apple seed's purchase level when the price is changed
+        const char* shown;     // base price x 2^(level - 1)
+    };
+    const Case cases[] = {
+        {"typed on the Config page", Way::Typed, 7, 1, "7"},
+        {"pasted from the clipboard", Way::Pasted, 3, 2, "6"},
+        {"typed on the Config page, then saved", Way::Typed, 5, 3, "20"},
+        {"loaded from the balance file", Way::Loaded, 12, 4, "96"},
+    };
+    Start();
+    Play();
+    IntoTheStore({Vector3{-3.6f, 0.0f, -2.6f}});
+    root().money->AddMoney(10000, false);
+    Pomvale::SeedStoreController& stock = *root().Get<Pomvale::SeedStoreController>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int level = stock.GetCount(InventoryItemType::AppleSeed);
+        ASSERT_LE(level, c.level);
+        stock.AddCount(InventoryItemType::AppleSeed, c.level - level);
+
+        OpenPanel();
+        PressInPanel("ConfigTabButton");
+        HalvernTools::DebugTools::ConfigDebugView* page = HalvernTools::DebugTools::ConfigDebugView::instance();
+        ASSERT_NE(page, nullptr);
+        const std::string text = AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), c.basePrice);
+        if (c.way == Way::Typed) {
+            Engine::InputField* input = nullptr;
+            for (std::size_t tab = 0; tab < page->configEditors.size(); ++tab) {
+                const auto& editor = page->configEditors[tab];
+                if (editor->config->GetTypeInfo()->shortName != "TreesConfig") continue;
+                player.Tap(AppTests::CentreOf(page->tabsView->tabButtons.at(tab)->transform()));
+                for (const auto& row : editor->editors) {
+                    auto* whole = dynamic_cast<HalvernTools::DebugTools::DebugPanelIntEditor*>(row.Get());
+                    if (whole != nullptr && whole->title->text == "Apple_Seed_BasePrice") input = whole->input.Get();
+                }
+            }
+            ASSERT_NE(input, nullptr) << "the trees config's sub-tab has a row for the apple seed's base price";
+            input->ActivateInputField();
+            input->SetText(std::to_string(c.basePrice));
+            input->DeactivateInputField();
+            PressInPanel("SaveButton");
+        } else if (c.way == Way::Pasted) {
+            HalvernTools::StringUtils::CopyToClipboard(text);
+            PressInPanel("PasteButton");
+        } else {
+            ASSERT_EQ(Engine::Files::WriteAtomically(HalvernTools::ConfigExportImport::path(), text), "");
+            PressInPanel("LoadButton");
+        }
+        ClosePanel();
+
+        const std::string shown = Entry(InventoryItemType::AppleSeed).priceTxt->text;
+        EXPECT_EQ(shown, c.shown);
+        const int before = Money();
+        Buy(InventoryItemType::AppleSeed);
+        EXPECT_EQ(std::to_string(before - Money()), shown) << "the money drops by the price shown";
+        EXPECT_EQ(stock.GetCount(InventoryItemType::AppleSeed), c.level + 1);
+    }
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 

@@ -3,14 +3,22 @@
 // player and plays on; where there is no display, a windowed run says so and stops; a command line
 // it cannot honour is refused with the reason.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +136,46 @@ TEST(Main, RefusesACommandLineItCannotHonourWithTheReason) {
 }
 
 #if POMVALE_HAS_WINDOW
+// Whether something accepts a connection at that address.
+bool Answers(int family, const sockaddr* address, socklen_t size) {
+    const int socketId = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketId < 0) return false;
+    const bool connected = ::connect(socketId, address, size) == 0;
+    ::close(socketId);
+    return connected;
+}
+
+// Whether an X server holds display n on this machine: its socket or lock file exists, or
+// something answers on its abstract socket, its socket file or its TCP port on this machine.
+bool DisplayInUse(int n) {
+    const std::string socketPath = "/tmp/.X11-unix/X" + std::to_string(n);
+    std::error_code error;
+    if (std::filesystem::exists(socketPath, error) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock", error)) {
+        return true;
+    }
+    for (const bool abstract : {true, false}) {
+        sockaddr_un local{};
+        local.sun_family = AF_UNIX;
+        // An abstract name starts with a zero byte, then the path.
+        std::memcpy(local.sun_path + (abstract ? 1 : 0), socketPath.c_str(), socketPath.size());
+        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socketPath.size() + (abstract ? 1 : 0));
+        if (Answers(AF_UNIX, reinterpret_cast<const sockaddr*>(&local), size)) return true;
+    }
+    sockaddr_in tcp{};
+    tcp.sin_family = AF_INET;
+    tcp.sin_port = htons(static_cast<std::uint16_t>(6000 + n));
+    tcp.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return Answers(AF_INET, reinterpret_cast<const sockaddr*>(&tcp), sizeof tcp);
+}
+
+// A display number no X server holds now, chosen when the test runs.
+std::optional<int> FreeDisplayNumber() {
+    for (int n = 93; n < 1000; ++n) {
+        if (!DisplayInUse(n)) return n;
+    }
+    return std::nullopt;
+}
+
 TEST(Main, AWindowedRunWithNoDisplaySaysSoOnOneLineAndStops) {
     TestSupport::TempDir folder;
     struct Case {
@@ -138,12 +186,18 @@ TEST(Main, AWindowedRunWithNoDisplaySaysSoOnOneLineAndStops) {
     // test's timeout, so a short bound of frames is not given.
     // SDL's start on a display keeps a little of the desktop bus's memory, which the leak checker of
     // a sanitizer build would report as the run's failure.
+    // A display that no server holds, found now: a fixed number may be a display in use on this
+    // machine, and the game would open its window there.
+    const std::optional<int> freeDisplay = FreeDisplayNumber();
+    ASSERT_TRUE(freeDisplay.has_value()) << "every display number from 93 to 999 is in use";
+    const std::string noServer =
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(*freeDisplay) + " ASAN_OPTIONS=detect_leaks=0";
     const Case cases[] = {
         {"no display named", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0"},
-        {"a display with no server", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:93 ASAN_OPTIONS=detect_leaks=0"},
+        {"a display with no server", noServer.c_str()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << c.name << ": " << c.environment);
         const Outcome run = RunPomvale(folder, std::string(c.environment) + " timeout 20",
                                        "--data-dir " + Quoted(folder / "data"));
         EXPECT_EQ(run.exitCode, 3) << run.err;

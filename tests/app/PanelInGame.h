@@ -53,4 +53,14 @@ inline Engine::Vector2 PanelCentreOf(const std::string& name) {
     return CentreOf(*found);
 }
 
+// The balance text with the apple seed's base price replaced; throws when the text has none.
+inline std::string WithAppleSeedBasePrice(std::string text, int basePrice) {
+    const std::string key = "\"Apple_Seed_BasePrice\":";
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) throw std::runtime_error("no apple seed base price in the balance text");
+    const std::size_t from = at + key.size();
+    const std::size_t to = text.find_first_of(",}", from);
+    return text.replace(from, to - from, std::to_string(basePrice));
+}
+
 }  // namespace AppTests

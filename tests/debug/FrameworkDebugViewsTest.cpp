@@ -1,5 +1,6 @@
 #include "debug/FrameworkDebugViews.h"
 
+#include <climits>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -427,6 +428,11 @@ TEST(ECSCommonDebugView, NextLocationStaysWithinTheAuthoredLocations) {
         {"no location shown to the first", 3, -1, 0},
         {"an index past the authored ones to the first", 3, 7, 0},
         {"no locations: nothing changes", 0, 0, 0},
+        {"from the largest index to the first", 3, INT_MAX, 0},
+        {"from the smallest index to the first", 3, INT_MIN, 0},
+        {"the most locations there can be: on by one", INT_MAX, INT_MAX - 2, INT_MAX - 1},
+        {"the most locations there can be: the last back to the first", INT_MAX, INT_MAX - 1, 0},
+        {"the most locations there can be: from the largest index to the first", INT_MAX, INT_MAX, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

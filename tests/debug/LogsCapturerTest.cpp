@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -131,6 +132,58 @@ TEST(LogsCapturer, LoweringACountAtRunTimeTrimsToTheNewCountsAtOnce) {
         Engine::Log::Info("one more");
         EXPECT_EQ(scene.Texts().back(), "Log:one more");
         EXPECT_LE(scene.Texts().size(), before + 1);
+    }
+}
+
+// The counts at the ends of their range: INT_MAX keeps everything of its class, whatever the other
+// count is, and INT_MIN counts as none. Summing such counts with the class's size must not wrap.
+TEST(LogsCapturer, ExtremeCountsKeepEverythingOrNothingOfTheirPart) {
+    struct Setting {
+        void (LogsCapturer::*set)(int);
+        int count;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Setting> settings;
+        int logsFrom;   // the plain logs kept: 0 to logsHead, then logsFrom to 100
+        int logsHead;
+        int errorsHead;   // the errors kept: 0 to errorsHead, then errorsFrom to 30
+        int errorsFrom;
+    };
+    const Case cases[] = {
+        {"first plain logs INT_MAX", {{&LogsCapturer::SetFirstLogsCount, INT_MAX}}, 100, 100, 10, 20},
+        {"last plain logs INT_MAX", {{&LogsCapturer::SetLastLogsCount, INT_MAX}}, 20, 20, 10, 20},
+        {"both plain counts INT_MAX",
+         {{&LogsCapturer::SetFirstLogsCount, INT_MAX}, {&LogsCapturer::SetLastLogsCount, INT_MAX}}, 100, 100, 10, 20},
+        {"first errors INT_MAX", {{&LogsCapturer::SetFirstErrorsCount, INT_MAX}}, 60, 20, 30, 30},
+        {"both error counts INT_MAX",
+         {{&LogsCapturer::SetFirstErrorsCount, INT_MAX}, {&LogsCapturer::SetLastErrorsCount, INT_MAX}}, 60, 20, 30, 30},
+        {"first plain logs INT_MIN", {{&LogsCapturer::SetFirstLogsCount, INT_MIN}}, 60, 0, 10, 20},
+        {"last errors INT_MIN", {{&LogsCapturer::SetLastErrorsCount, INT_MIN}}, 60, 20, 10, 30},
+        {"INT_MIN and INT_MAX", {{&LogsCapturer::SetFirstLogsCount, INT_MIN}, {&LogsCapturer::SetLastLogsCount, INT_MAX}},
+         0, 0, 10, 20},
+        {"both plain counts 0", {{&LogsCapturer::SetFirstLogsCount, 0}, {&LogsCapturer::SetLastLogsCount, 0}}, 100, 0, 10, 20},
+    };
+    const auto lines = [](const char* prefix, int from, int to) {
+        std::vector<std::string> texts;
+        for (int i = from; i < to; ++i) texts.push_back(prefix + std::to_string(i));
+        return texts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptureScene scene;
+        for (const Setting& setting : c.settings) (scene.capture.*setting.set)(setting.count);
+        for (int i = 0; i < 100; ++i) Engine::Log::Info("line %d", i);
+        for (int i = 0; i < 30; ++i) Engine::Log::Error("error %d", i);
+        std::vector<std::string> logs;
+        std::vector<std::string> errors;
+        for (const std::string& text : scene.Texts()) (text.rfind("Error:", 0) == 0 ? errors : logs).push_back(text);
+        std::vector<std::string> expectedLogs = lines("Log:line ", 0, c.logsHead);
+        for (const std::string& line : lines("Log:line ", c.logsFrom, 100)) expectedLogs.push_back(line);
+        std::vector<std::string> expectedErrors = lines("Error:error ", 0, c.errorsHead);
+        for (const std::string& line : lines("Error:error ", c.errorsFrom, 30)) expectedErrors.push_back(line);
+        EXPECT_EQ(logs, expectedLogs);
+        EXPECT_EQ(errors, expectedErrors);
     }
 }
 

@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Material.h"
+#include "engine/core/RuntimeAnimatorController.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Files.h"
@@ -20,6 +23,10 @@
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"
 #include "foundation/FoundationTypes.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/AudioClip.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Sprite.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -51,6 +58,17 @@ public:
     std::vector<float> levels{0.1f, 0.2f};
     Engine::Handle<Engine::GameObject> target;
 };
+// A config with a number and a field of every asset kind.
+class AssetCfg final : public BalanceSettings<AssetCfg> {
+public:
+    int amount = 1;
+    Engine::Handle<Engine::Sprite> picture;
+    Engine::Handle<Engine::Font> font;
+    Engine::Handle<Engine::AnimationClip> clip;
+    Engine::Handle<Engine::AudioClip> sound;
+    Engine::Handle<Engine::Material> material;
+    Engine::Handle<Engine::RuntimeAnimatorController> animator;
+};
 // Six classes registered under short names that sort differently by bytes and by text order.
 template <int N>
 class OrderCfg final : public BalanceSettings<OrderCfg<N>> {};
@@ -69,6 +87,14 @@ void RegisterTestConfigs(Engine::TypeRegistry& registry) {
         .Field("title", &MixedCfg::title)
         .Field("levels", &MixedCfg::levels)
         .Field("target", &MixedCfg::target);
+    registry.Class<AssetCfg, BalanceSettingsBase>("AssetCfg", "Tests.AssetCfg")
+        .Field("amount", &AssetCfg::amount)
+        .Field("picture", &AssetCfg::picture)
+        .Field("font", &AssetCfg::font)
+        .Field("clip", &AssetCfg::clip)
+        .Field("sound", &AssetCfg::sound)
+        .Field("material", &AssetCfg::material)
+        .Field("animator", &AssetCfg::animator);
     registry.Class<OrderCfg<0>, BalanceSettingsBase>("Zed", "Tests.Zed");
     registry.Class<OrderCfg<1>, BalanceSettingsBase>("apple", "Tests.apple");
     registry.Class<OrderCfg<2>, BalanceSettingsBase>("Banana", "Tests.Banana");
@@ -201,6 +227,99 @@ TEST(ConfigExportImport, ImportGoesByPositionAndStopsWithALogLineAtTheFirstBadRe
     ConfigExportImport::Import(std::nullopt);
     ConfigExportImport::Import("");
     EXPECT_TRUE(log.Entries().empty()) << "no text is no error";
+}
+
+// One asset of every kind, made in code under one name, so that a field can name it.
+struct Assets {
+    explicit Assets(const std::string& name)
+        : sprite(std::make_unique<Engine::Sprite>(name, Engine::Vector2{8.0f, 8.0f})),
+          font(std::make_unique<Engine::Font>(name)),
+          clip(std::make_unique<Engine::AnimationClip>(name, 1.0f)),
+          sound(std::make_unique<Engine::AudioClip>(name)),
+          material(std::make_unique<Engine::Material>()),
+          animator(std::make_unique<Engine::RuntimeAnimatorController>()) {
+        material->SetName(name);
+        animator->SetName(name);
+    }
+    void AssignTo(AssetCfg& config) const {
+        config.picture = sprite.get();
+        config.font = font.get();
+        config.clip = clip.get();
+        config.sound = sound.get();
+        config.material = material.get();
+        config.animator = animator.get();
+    }
+    std::unique_ptr<Engine::Sprite> sprite;
+    std::unique_ptr<Engine::Font> font;
+    std::unique_ptr<Engine::AnimationClip> clip;
+    std::unique_ptr<Engine::AudioClip> sound;
+    std::unique_ptr<Engine::Material> material;
+    std::unique_ptr<Engine::RuntimeAnimatorController> animator;
+};
+
+// The asset fields of a config, in declaration order.
+std::vector<const Engine::Object*> AssetsOf(const AssetCfg& config) {
+    return {config.picture.Get(), config.font.Get(),     config.clip.Get(),
+            config.sound.Get(),   config.material.Get(), config.animator.Get()};
+}
+
+TEST(ConfigExportImport, ARecordWithAWrongAssetValueKeepsEveryOldValue) {
+    const char* fields[] = {"picture", "font", "clip", "sound", "material", "animator"};
+    const char* wrongValues[] = {"\"Nowhere\"", "5", "{}", "true"};
+    for (std::size_t f = 0; f < std::size(fields); ++f) {
+        for (const char* wrong : wrongValues) {
+            SCOPED_TRACE(testing::Message() << fields[f] << " given as " << wrong);
+            EngineFixture engine = MakeEngine();
+            const Assets kept("Kept");
+            AssetCfg& config = AddConfig<AssetCfg>("Assets");
+            kept.AssignTo(config);
+            const std::vector<const Engine::Object*> before = AssetsOf(config);
+            LogCapture log;
+            ConfigExportImport::Import("AssetCfg:\n{\"amount\":5,\"" + std::string(fields[f]) + "\":" + wrong + "}\n\n");
+            EXPECT_EQ(config.amount, 1) << "the record is refused whole";
+            EXPECT_EQ(AssetsOf(config), before);
+            ASSERT_EQ(log.Errors().size(), 1u) << testing::PrintToString(log.Errors());
+            EXPECT_THAT(log.Errors()[0], testing::HasSubstr("record 0 (AssetCfg) field '" + std::string(fields[f]) + "'"));
+        }
+    }
+
+    // Names of assets that exist, and null, apply with the rest of the record.
+    EngineFixture engine = MakeEngine();
+    const Assets kept("Kept");
+    const Assets other("Other");
+    AssetCfg& config = AddConfig<AssetCfg>("Assets");
+    kept.AssignTo(config);
+    LogCapture log;
+    ConfigExportImport::Import(
+        "AssetCfg:\n{\"amount\":5,\"picture\":\"Other\",\"font\":\"Other\",\"clip\":\"Other\",\"sound\":\"Other\","
+        "\"material\":\"Other\",\"animator\":null}\n\n");
+    EXPECT_EQ(config.amount, 5);
+    EXPECT_EQ(AssetsOf(config), (std::vector<const Engine::Object*>{other.sprite.get(), other.font.get(), other.clip.get(),
+                                                                    other.sound.get(), other.material.get(), nullptr}));
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+// Object references have no meaning outside the run that exported them: whatever a hand-edited or
+// foreign text gives for one, the reference stays and the rest of the record applies, with a
+// warning that names the field.
+TEST(ConfigExportImport, AReferenceNamedInATextIsNeverRead) {
+    const char* values[] = {"null", "3", "{\"ref\":1}", "\"Other\"", "[]"};
+    for (const char* value : values) {
+        SCOPED_TRACE(value);
+        EngineFixture engine = MakeEngine();
+        MixedCfg& config = AddConfig<MixedCfg>("Mixed");
+        Engine::GameObject& other = Engine::GameObject::Create("Other");
+        config.target = &other;
+        LogCapture log;
+        ConfigExportImport::Import("MixedCfg:\n{\"speed\":4,\"target\":" + std::string(value) + ",\"title\":\"new\"}\n\n");
+        EXPECT_EQ(config.target.Get(), &other);
+        EXPECT_EQ(config.speed, 4.0f);
+        EXPECT_EQ(config.title, "new");
+        EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+        EXPECT_THAT(log.Warnings(), testing::ElementsAre("ConfigExportImport: record 0 (MixedCfg): the field 'target' refers "
+                                                         "to an object; a balance text never sets references, it keeps "
+                                                         "its value"));
+    }
 }
 
 TEST(ConfigExportImport, UnknownKeysAreSkippedWithAWarningAtStartUpAndOnTheLoadButton) {
