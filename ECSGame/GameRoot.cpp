@@ -290,13 +290,16 @@ void GameRoot<void>::UpdateAutoSave() {
 void GameRoot<void>::Save() { saveService().SaveWorld(manager()); }
 
 bool GameRoot<void>::Load() {
+    bool loaded = false;
     try {
-        return saveService().TryLoadWorld(manager());
+        loaded = saveService().TryLoadWorld(manager());
     } catch (const std::exception& error) {
         // Start-up never stops on a broken save: it counts as none, and a new game starts.
         Engine::Log::Exception(error);
-        return false;
     }
+    loadNotice = saveService().TakeLoadNotice();
+    if (!loadNotice.empty()) Engine::Log::Warning("GameRoot: %s", loadNotice.c_str());
+    return loaded;
 }
 
 bool GameRoot<void>::SaveExists() const { return saver != nullptr && saver->SaveExists(); }
