@@ -298,7 +298,12 @@ bool GameRoot<void>::Load() {
         Engine::Log::Exception(error);
     }
     loadNotice = saveService().TakeLoadNotice();
-    if (!loadNotice.empty()) Engine::Log::Warning("GameRoot: %s", loadNotice.c_str());
+    if (!loadNotice.empty()) {
+        // On one line in the log; the player reads it in paragraphs.
+        std::string line = loadNotice;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        Engine::Log::Warning("GameRoot: %s", line.c_str());
+    }
     return loaded;
 }
 
