@@ -290,13 +290,21 @@ void GameRoot<void>::UpdateAutoSave() {
 void GameRoot<void>::Save() { saveService().SaveWorld(manager()); }
 
 bool GameRoot<void>::Load() {
+    bool loaded = false;
     try {
-        return saveService().TryLoadWorld(manager());
+        loaded = saveService().TryLoadWorld(manager());
     } catch (const std::exception& error) {
         // Start-up never stops on a broken save: it counts as none, and a new game starts.
         Engine::Log::Exception(error);
-        return false;
     }
+    loadNotice = saveService().TakeLoadNotice();
+    if (!loadNotice.empty()) {
+        // On one line in the log; the player reads it in paragraphs.
+        std::string line = loadNotice;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        Engine::Log::Warning("GameRoot: %s", line.c_str());
+    }
+    return loaded;
 }
 
 bool GameRoot<void>::SaveExists() const { return saver != nullptr && saver->SaveExists(); }

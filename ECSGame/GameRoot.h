@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ECSGame/Controller.h"
@@ -99,6 +101,9 @@ public:
     virtual void Save();
     // True when the world was loaded from the save.
     bool Load();
+    // What the player should be told about the start-up's load (a save that did not load), once:
+    // the text the first call after that load returns; empty when there is nothing to tell.
+    [[nodiscard]] std::string TakeLoadNotice() { return std::exchange(loadNotice, {}); }
     [[nodiscard]] bool SaveExists() const;
     virtual void OnNewVersion() {}
 
@@ -143,6 +148,7 @@ private:
     bool isPaused = false;
     std::unique_ptr<ISaveService> saver;
     int sceneLoadedSubscription = 0;
+    std::string loadNotice;
 };
 
 // The typed root: T is the game's root class.

@@ -5,6 +5,8 @@
 // itself. NoSaveService keeps nothing, so every launch starts a new game; the save-file service
 // implements this interface and the game's root hands it out from GameRoot::CreateSaveService.
 
+#include <string>
+
 #include "engine/entities/EntityStore.h"
 
 namespace HalvernTools::ECSGame {
@@ -20,6 +22,9 @@ public:
     // Writes the whole store, replacing the previous save. A failure may reach the caller.
     virtual void SaveWorld(const Engine::EntityStore& store) = 0;
     [[nodiscard]] virtual bool SaveExists() const = 0;
+    // What the player should be told about the last TryLoadWorld (a save that did not load and
+    // what was loaded instead); empty when nothing.
+    [[nodiscard]] virtual std::string TakeLoadNotice() { return {}; }
 };
 
 // Keeps nothing: no save ever exists, and saving does nothing.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
@@ -57,6 +59,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pomvale: the data folder cannot be used, so nothing could be saved: %s\n",
                      dataDirProblem.c_str());
         return 1;
+    }
+    // Two games on one data folder would each save over the other's progress: the second one
+    // stops. The lock ends with the process, however it ends, so a killed game's folder is free.
+    std::optional<Engine::FolderLock> dataDirLock;
+    if (dataDirProblem.empty()) {
+        dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir / Pomvale::dataFolderLockName);
+        if (dataDirLock->outcome() == Engine::FolderLock::Outcome::InUse) {
+            std::fprintf(stderr, "pomvale: another Pomvale is running on the data folder %s; close it first\n",
+                         runtimeOptions.dataDir.c_str());
+            return Pomvale::dataFolderInUseExitCode;
+        }
+        if (!dataDirLock->held()) {
+            // A folder where locks cannot be had (some network file systems): the game runs as
+            // it did before there was a lock.
+            std::fprintf(stderr, "pomvale: the data folder cannot be locked, so a second game on it is not stopped: %s\n",
+                         dataDirLock->problem().c_str());
+        }
     }
 #if POMVALE_HAS_WINDOW
     std::unique_ptr<Engine::Window> window;

@@ -19,7 +19,9 @@
 #include "kit/depots/BaseDepot.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceManager.h"
+#include "engine/scene/ResourceService.h"
 #include "services/notifications/PushNotificationsManager.h"
+#include "ui/MessageWindow.h"
 #include "ui/Windows.h"
 
 namespace Pomvale {
@@ -83,6 +85,22 @@ void PomvaleRoot::OnWorldInited() {
         return;
     }
     HalvernTools::ECSGame::MainMenuWindow::Show();
+    ShowLoadNotice();
+}
+
+void PomvaleRoot::ShowLoadNotice() {
+    const std::string notice = TakeLoadNotice();
+    if (notice.empty()) return;
+    // Over the main menu, which stays for the player to start from once the message is closed.
+    auto* templateWindow = Engine::Resources::Load<HalvernTools::MessageWindow>("MessageWindow");
+    HalvernTools::MessageWindow* window =
+        templateWindow == nullptr ? nullptr : HalvernTools::Windows::Require().Get(templateWindow, false);
+    if (window == nullptr) {
+        Engine::Log::Error("PomvaleRoot: the player cannot be told that the save did not load: no message window");
+        return;
+    }
+    window->closeOthers = false;
+    HalvernTools::MessageWindow::Show(notice, templateWindow);
 }
 
 }  // namespace Pomvale

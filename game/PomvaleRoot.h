@@ -46,11 +46,14 @@ public:
     void ResetWorld() override;
 
 protected:
-    // The framework's step, the missing balance configs named in the log, then the main menu.
+    // The framework's step, the missing balance configs named in the log, then the main menu and,
+    // once per run, over it a message when the save did not load.
     void OnWorldInited() override;
 
 private:
     void StopWhatFlies();
+    // Tells the player in a message window when the start-up's save did not load.
+    void ShowLoadNotice();
 };
 
 }  // namespace Pomvale

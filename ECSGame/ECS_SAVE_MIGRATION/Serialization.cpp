@@ -13,6 +13,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/entities/World.h"
 #include "engine/platform/Application.h"
 #include "foundation/BuildMode.h"
@@ -27,6 +28,30 @@ using DataMigration::UnversionedWorldData;
 namespace {
 
 bool lastLoadFailing = false;   // the outcome of the run's last load attempt
+std::string lastLoadNotice;     // what the player is to be told about it
+
+// The bytes of the last save that this run wrote or loaded: the next save keeps them beside itself
+// as the save before. Only a save known to be good is kept so, never a file that did not load.
+struct GoodSave {
+    std::uint64_t run = 0;   // the runtime that wrote or loaded it
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+};
+GoodSave lastGood;
+
+std::uint64_t RunSerial() {
+    const Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull();
+    return runtime == nullptr ? 0 : runtime->serial();
+}
+
+void RememberGoodSave(std::vector<std::uint8_t> bytes) { lastGood = {RunSerial(), Serialization::path(), std::move(bytes)}; }
+
+void ForgetGoodSave() { lastGood = {}; }
+
+const std::vector<std::uint8_t>* GoodSaveOfThisRun() {
+    if (lastGood.bytes.empty() || lastGood.run != RunSerial() || lastGood.path != Serialization::path()) return nullptr;
+    return &lastGood.bytes;
+}
 
 // The error's message and where it happened, then its inner error the same way. (There are no
 // stack traces here: the failing step stands in for one.)
@@ -39,6 +64,17 @@ void LogLoadError(const std::exception& error, const char* where) {
     } catch (...) {
         Engine::Log::Write(Engine::LogType::Error, std::string("Inner exception:\nunknown error at ") + where);
     }
+}
+
+// Mails a save file's bytes as Base64 to the developers. The file is read here, at once; only the
+// send runs in the background, and its failure is logged by the mail service.
+void SendFileToDeveloper(const std::string& path, const std::string& reason) {
+    const std::optional<std::vector<std::uint8_t>> bytes = DataMigration::detail::ReadFileBytes(path);
+    if (!bytes) {
+        Engine::Log::Error("Serialization: there is no save file to send to the developers");
+        return;
+    }
+    EmailToDevs::Send(reason, SerializationUtils::EncodeToString(*bytes));
 }
 
 constexpr const char* brokenPrefix = "SaveWorld.broken.";
@@ -87,23 +123,24 @@ std::vector<KeptCopy> KeptCopies() {
 // Keeps the bytes of a save that did not load under a name of their own, so that neither the new
 // game's first save nor a later broken save destroys them; the oldest copies beyond the newest
 // few are deleted. A file the newest copy already holds is not kept twice.
-void KeepAside(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return;
+// Returns where the bytes are kept; empty when they are not (an empty file has nothing to keep).
+std::filesystem::path KeepAside(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return {};
     std::vector<KeptCopy> copies = KeptCopies();
-    if (!copies.empty() && DataMigration::detail::ReadFileBytes(copies.back().path) == bytes) return;
+    if (!copies.empty() && DataMigration::detail::ReadFileBytes(copies.back().path) == bytes) return copies.back().path;
     const std::uint32_t last = copies.empty() ? 0u : copies.back().number;
     if (last == std::numeric_limits<std::uint32_t>::max()) {
         Engine::Log::Error("Serialization: the kept broken saves are numbered up to the end; this one is not kept");
-        return;
+        return {};
     }
     const std::filesystem::path path = std::filesystem::path(Engine::Application::persistentDataPath()) /
                                        (brokenPrefix + std::to_string(last + 1) + brokenSuffix);
     std::error_code error;
     if (std::filesystem::exists(path, error) || error) {
         Engine::Log::Error("Serialization: '%s' is there already; the broken save is not kept over it", path.string().c_str());
-        return;
+        return {};
     }
-    if (!DataMigration::detail::WriteFileBytes(path, bytes, "Serialization: keeping the save that did not load")) return;
+    if (!DataMigration::detail::WriteFileBytes(path, bytes, "Serialization: keeping the save that did not load")) return {};
     copies.push_back({last + 1, path});
     const std::size_t kept = static_cast<std::size_t>(Serialization::keptBrokenSaves);
     for (std::size_t i = 0; i + kept < copies.size(); ++i) {
@@ -112,11 +149,114 @@ void KeepAside(const std::vector<std::uint8_t>& bytes) {
                                error.message().c_str());
         }
     }
+    return path;
+}
+
+// One save file's load attempt.
+struct FileLoad {
+    enum class Outcome { Missing, Loaded, Damaged };
+    Outcome outcome = Outcome::Missing;
+    std::vector<std::uint8_t> bytes;   // what the file held (nothing when it could not be read)
+    bool unreadable = false;           // there, but its bytes could not be read
+    std::filesystem::path keptAs;      // where a damaged file's bytes are kept; empty when nowhere
+};
+
+// Loads one save file into the store: logs what fails, keeps a file that does not load aside and,
+// in release builds, mails one that failed to convert to the developers.
+FileLoad LoadFile(const std::string& path, Engine::EntityStore& store) {
+    FileLoad result;
+    std::error_code existsError;
+    if (!std::filesystem::exists(path, existsError)) return result;
+    result.outcome = FileLoad::Outcome::Damaged;
+    std::optional<std::vector<std::uint8_t>> bytes = DataMigration::detail::ReadFileBytes(path);
+    if (!bytes) {
+        result.unreadable = true;
+        return result;
+    }
+    result.bytes = std::move(*bytes);
+
+    bool loaded = false;
+    bool failing = false;
+    try {
+        // Read and converted record by record: the same outcome as reading the whole file into
+        // its name-keyed form and converting that, without the value tree.
+        const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
+        const std::optional<bool> converted = DataMigration::detail::LoadStoreFile(result.bytes, store, *utils);
+        if (converted) {
+            loaded = *converted;
+            if (!loaded) {
+                Engine::Log::Error("save is invaid, UnversionedToVersioned failed");
+                failing = true;
+            }
+        }
+    } catch (const Engine::BinaryReadError& error) {
+        LogLoadError(error, "UnversionedWorldData.LoadVersionIndependant");
+        failing = true;
+    } catch (const std::exception& error) {
+        LogLoadError(error, "UnversioningConverter.UnversionedToVersioned");
+        failing = true;
+    }
+    if (loaded) {
+        result.outcome = FileLoad::Outcome::Loaded;
+        return result;
+    }
+    result.keptAs = KeepAside(result.bytes);
+    if (failing) {
+        lastLoadFailing = true;
+        if (BuildMode::release()) SendFileToDeveloper(path, "Broken save");
+    }
+    return result;
+}
+
+// "A", "A and B".
+std::string NamesOf(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// What the player is told when a save file did not load: which game they now have, and what became
+// of each file that did not load.
+std::string LoadNotice(bool loadedTheOneBefore, const std::vector<const FileLoad*>& damaged) {
+    std::string text = loadedTheOneBefore ? "Your last save could not be read, so the game saved before it was loaded."
+                                          : "Your saved game could not be read, so a new game was started.";
+    std::vector<std::string> kept;
+    std::string folder;
+    int empty = 0;
+    int lost = 0;
+    for (const FileLoad* file : damaged) {
+        if (!file->keptAs.empty()) {
+            kept.push_back(file->keptAs.filename().string());
+            folder = file->keptAs.parent_path().string();
+        } else if (file->bytes.empty() && !file->unreadable) {
+            ++empty;
+        } else {
+            ++lost;
+        }
+    }
+    if (!kept.empty()) {
+        text += kept.size() == 1 ? "\n\nThe unreadable file was kept as " : "\n\nThe unreadable files were kept as ";
+        text += NamesOf(kept) + " in " + folder + ".";
+    }
+    if (empty > 0) {
+        const bool all = empty == static_cast<int>(damaged.size());
+        text += !all ? "\n\nThe other file was empty." : empty == 1 ? "\n\nThe file was empty, so nothing was kept."
+                                                                     : "\n\nBoth files were empty, so nothing was kept.";
+    }
+    if (lost > 0) text += "\n\nA file that could not be read was not kept (the log says why).";
+    return text;
 }
 
 }  // namespace
 
 std::string Serialization::path() { return Engine::Application::persistentDataPath() + "/SaveWorld.dat"; }
+
+std::string Serialization::previousPath() {
+    return Engine::Application::persistentDataPath() + "/SaveWorld.previous.dat";
+}
 
 std::vector<std::string> Serialization::brokenSavePaths() {
     std::vector<std::string> paths;
@@ -138,48 +278,56 @@ void Serialization::SaveWorld() { SaveWorld(manager()); }
 void Serialization::SaveWorld(const Engine::EntityStore& store) {
     // The snapshot's file bytes straight from the store: no value tree on the autosave's path.
     const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
-    const std::vector<std::uint8_t> bytes = DataMigration::detail::WriteStoreFile(store, *utils, DataVersion::versionInd());
-    DataMigration::detail::WriteFileBytes(path(), bytes, "SaveWorld");
+    std::vector<std::uint8_t> bytes = DataMigration::detail::WriteStoreFile(store, *utils, DataVersion::versionInd());
+    // First the save before, so that a file damaged after this save still leaves a good one.
+    if (const std::vector<std::uint8_t>* before = GoodSaveOfThisRun()) {
+        DataMigration::detail::WriteFileBytes(previousPath(), *before, "SaveWorld: keeping the save before");
+    }
+    if (DataMigration::detail::WriteFileBytes(path(), bytes, "SaveWorld")) RememberGoodSave(std::move(bytes));
 }
 
 bool Serialization::TryLoadWorld() { return TryLoadWorld(manager()); }
 
 bool Serialization::TryLoadWorld(Engine::EntityStore& store) {
     lastLoadFailing = false;
-    if (!saveExists()) return false;
-    const std::optional<std::vector<std::uint8_t>> bytes = DataMigration::detail::ReadFileBytes(path());
-    if (!bytes) return false;
-
-    bool loaded = false;
-    try {
-        // Read and converted record by record: the same outcome as reading the whole file into
-        // its name-keyed form and converting that, without the value tree.
-        const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
-        const std::optional<bool> converted = DataMigration::detail::LoadStoreFile(*bytes, store, *utils);
-        if (converted) {
-            loaded = *converted;
-            if (!loaded) {
-                Engine::Log::Error("save is invaid, UnversionedToVersioned failed");
-                lastLoadFailing = true;
-            }
-        }
-    } catch (const Engine::BinaryReadError& error) {
-        LogLoadError(error, "UnversionedWorldData.LoadVersionIndependant");
-        lastLoadFailing = true;
-    } catch (const std::exception& error) {
-        LogLoadError(error, "UnversioningConverter.UnversionedToVersioned");
-        lastLoadFailing = true;
+    lastLoadNotice.clear();
+    ForgetGoodSave();
+    FileLoad current = LoadFile(path(), store);
+    if (current.outcome == FileLoad::Outcome::Loaded) {
+        RememberGoodSave(std::move(current.bytes));
+        return true;
     }
-    if (!loaded) KeepAside(*bytes);
-    if (lastLoadFailing && BuildMode::release()) SendSaveToDeveloper("Broken save");
-    return loaded;
+    const bool noSave = current.outcome == FileLoad::Outcome::Missing;
+    // A file that did not load may have left part of its world behind.
+    if (!noSave) ClearWorld(store);
+    FileLoad before = LoadFile(previousPath(), store);
+    if (before.outcome == FileLoad::Outcome::Loaded) {
+        RememberGoodSave(std::move(before.bytes));
+        if (noSave) {
+            Engine::Log::Warning("Serialization: there is no '%s'; the save before it was loaded", path().c_str());
+        } else {
+            lastLoadNotice = LoadNotice(true, {&current});
+        }
+        return true;
+    }
+    std::vector<const FileLoad*> damaged;
+    if (!noSave) damaged.push_back(&current);
+    if (before.outcome == FileLoad::Outcome::Damaged) damaged.push_back(&before);
+    if (!damaged.empty()) lastLoadNotice = LoadNotice(false, damaged);
+    return false;
 }
 
+std::string Serialization::loadNotice() { return lastLoadNotice; }
+
 void Serialization::DeleteSave() {
-    std::error_code error;
-    if (!std::filesystem::exists(path(), error)) return;
-    if (!std::filesystem::remove(path(), error) && error) {
-        Engine::Log::Error("Serialization: cannot delete '%s': %s", path().c_str(), error.message().c_str());
+    // The save before goes too: a start without a save would otherwise load it.
+    ForgetGoodSave();
+    for (const std::string& file : {path(), previousPath()}) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) continue;
+        if (!std::filesystem::remove(file, error) && error) {
+            Engine::Log::Error("Serialization: cannot delete '%s': %s", file.c_str(), error.message().c_str());
+        }
     }
 }
 
@@ -187,16 +335,7 @@ void Serialization::ClearWorld() { ClearWorld(manager()); }
 
 void Serialization::ClearWorld(Engine::EntityStore& store) { store.DestroyAllEntities(); }
 
-void Serialization::SendSaveToDeveloper(const std::string& reason) {
-    const std::optional<std::vector<std::uint8_t>> bytes = DataMigration::detail::ReadFileBytes(path());
-    if (!bytes) {
-        Engine::Log::Error("Serialization: there is no save file to send to the developers");
-        return;
-    }
-    // The file is read here, at once; only the send runs in the background, and its failure is
-    // logged by the mail service.
-    EmailToDevs::Send(reason, SerializationUtils::EncodeToString(*bytes));
-}
+void Serialization::SendSaveToDeveloper(const std::string& reason) { SendFileToDeveloper(path(), reason); }
 
 void Serialization::ApplySaveFromStr(const std::string& saveStr) {
     if (saveStr.empty()) throw ArgumentError("ApplySaveFromStr: the save text is empty");

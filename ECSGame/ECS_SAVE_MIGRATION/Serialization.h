@@ -6,11 +6,15 @@
 // mail of SendSaveToDeveloper runs in the background, after the file has been read.
 //
 // A save is written to a temporary file in the same folder, flushed and renamed over the old one,
-// so a failure or a crash midway leaves the last good save in place. A save file that exists but
-// does not load is copied aside under a name of its own, SaveWorld.broken.<n>.dat with n counting
-// up, before the new game's first save replaces it, so that no player's progress is destroyed; a
-// kept copy is never overwritten, and only the newest keptBrokenSaves copies stay (one the same as
-// the newest is not kept again). Release builds also mail the file to the developers as "Broken save".
+// so a failure or a crash midway leaves the last good save in place. Every save also keeps the
+// good save before it, written the same way, as SaveWorld.previous.dat: when the save does not
+// load, the one before is loaded, and only when neither loads does a new game start. A save file
+// that exists but does not load is copied aside under a name of its own, SaveWorld.broken.<n>.dat
+// with n counting up, before the first save replaces it, so that no player's progress is
+// destroyed; a kept copy is never overwritten, and only the newest keptBrokenSaves copies stay (one
+// the same as the newest is not kept again). Release builds also mail a file that fails to
+// convert to the developers as "Broken save". What the player is to be told about a save that did
+// not load is in loadNotice.
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +30,8 @@ class Serialization final {
 public:
     // The persistent data folder followed by "/SaveWorld.dat".
     [[nodiscard]] static std::string path();
+    // The save before the last one: the persistent data folder followed by "/SaveWorld.previous.dat".
+    [[nodiscard]] static std::string previousPath();
     // How many copies of saves that did not load are kept at most.
     static constexpr int keptBrokenSaves = 5;
     // The kept copies of saves that did not load, oldest first: "SaveWorld.broken.<n>.dat" beside
@@ -38,15 +44,22 @@ public:
     // the start of every load attempt.
     [[nodiscard]] static bool migrationFailing() noexcept;
 
-    // Converts the whole store and writes it to path, replacing the previous file. A file that
-    // cannot be written is logged as an error and the previous file stays; a value the format
-    // cannot hold reaches the caller as ToolkitError (nothing is written).
+    // Converts the whole store and writes it to path, replacing the previous file; the last save
+    // this run wrote or loaded goes to previousPath first. A file that cannot be written is logged
+    // as an error and the previous file stays; a value the format cannot hold reaches the caller
+    // as ToolkitError (nothing is written).
     static void SaveWorld();
     static void SaveWorld(const Engine::EntityStore& store);
-    // True when the store now holds the saved world. False for no save (no file, a file that
-    // cannot be opened, a header whose check fails: nothing logged) and for a broken one (logged).
+    // True when the store now holds the saved world: the save's, or when the save is there but does
+    // not load (cannot be read, a header whose check fails, a file that fails to read or convert,
+    // which is logged), the save before's. False when neither loads, and for no save at all.
     static bool TryLoadWorld();
     static bool TryLoadWorld(Engine::EntityStore& store);
+    // What the player should be told about the last load attempt, on one screen: which game they
+    // now have and where each file that did not load was kept. Empty when every file that was
+    // there loaded (or there was none).
+    [[nodiscard]] static std::string loadNotice();
+    // Deletes the save and the save before it.
     static void DeleteSave();
     // Destroys every entity with all its components and buffers.
     static void ClearWorld();
@@ -66,6 +79,7 @@ public:
     bool TryLoadWorld(Engine::EntityStore& store) override { return Serialization::TryLoadWorld(store); }
     void SaveWorld(const Engine::EntityStore& store) override { Serialization::SaveWorld(store); }
     [[nodiscard]] bool SaveExists() const override { return Serialization::saveExists(); }
+    [[nodiscard]] std::string TakeLoadNotice() override { return Serialization::loadNotice(); }
 };
 
 }  // namespace HalvernTools::ECSGame

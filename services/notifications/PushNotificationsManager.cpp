@@ -73,11 +73,16 @@ void PushNotificationsManager::NotificationConfig::Schedule() {
     const int newId = manager->Send(title, desc, when);
     Engine::PlayerPrefs::SetInt(configId, newId);
     Engine::PlayerPrefs::SetInt(hashId(), hash);
+    // At once, not only at a pause or a quit: the notification is on the device now, and a game
+    // killed before its next pause would otherwise start again without its id, never replace it
+    // and leave two of them.
+    Engine::PlayerPrefs::Save();
 }
 
 void PushNotificationsManager::NotificationConfig::Remove(int id) {
     Engine::Runtime::Current().notifications().Cancel(id);
     Engine::PlayerPrefs::SetInt(configId, -1);
+    Engine::PlayerPrefs::Save();
 }
 
 // --- Section: the manager ---

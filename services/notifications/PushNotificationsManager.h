@@ -5,9 +5,10 @@
 // exist); the config is scheduled at once and again every time the app goes to the background.
 // Two player preferences per config remember what was scheduled: under the config id the id of
 // the scheduled notification (-1 or missing: none), under "<config id>_hash" a hash of its
-// title, text and due time. Unchanged content is therefore sent once; changed content cancels the
-// pending notification and sends a new one. The notifications themselves go through the
-// runtime's notifications plugin. Main thread only.
+// title, text and due time. The preferences are saved as soon as these change, so that they
+// survive a game that is killed. Unchanged content is therefore sent once; changed content
+// cancels the pending notification and sends a new one. The notifications themselves go through
+// the runtime's notifications plugin. Main thread only.
 
 #include <cstdint>
 #include <functional>

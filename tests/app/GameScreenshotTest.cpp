@@ -4,9 +4,11 @@
 // the store, the money counter, the main menu's play button and particle bursts, never against a
 // stored picture.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -25,6 +27,7 @@
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ECSGame/money/MoneySoakEffect.h"
@@ -48,7 +51,11 @@
 #include "kit/effects/AddFruitIncome.h"
 #include "kit/effects/EffectsManager.h"
 #include "kit/input/HCJoystickView.h"
+#include "ui/MessageWindow.h"
+#include "ui/MessageWindowCustomization.h"
+#include "ui/Windows.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
@@ -356,6 +363,62 @@ TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
                            << ".." << box.top;
     ExpectManyColours(after);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: a damaged save loaded without a word, or the word given where no one sees it: the
+// message window is drawn over the main menu, which it leaves shown, and its OK button closes it.
+TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
+    // A long data folder: the message's text shrinks to fit its window.
+    TestSupport::TempDir folder;
+    TestSupport::EngineFixtureOptions options = AppTests::GameSceneOptions();
+    options.dataDir = folder / "a-rather-long-folder-for-the-game-data/and-another-one-under-it/Pomvale";
+    RenderTests::RenderFixture render(options);
+    TestSupport::EngineFixture& engine = render.engine();
+    ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+    engine.StepFrames(2);   // the first frame saves; quitting saves again, keeping the one before
+    engine.Relaunch();
+    const std::filesystem::path save = engine.dataDir() / "SaveWorld.dat";
+    std::filesystem::resize_file(save, 2000);
+    render.window().Attach(engine.runtime());
+    ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+    const Picture shot = render.Shot(4);
+
+    auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
+    ASSERT_NE(message, nullptr);
+    ASSERT_TRUE(message->shown());
+    EXPECT_FALSE(Pomvale::PomvaleRoot::instance()->firstLaunch()) << "the save before was not loaded";
+    const Engine::GameObject* menu = Engine::GameObject::Find("PlayButton");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->activeInHierarchy()) << "the message closed the main menu";
+    // The dialog's light face beside its text, the OK button's blue and the dark text in the middle.
+    const auto& dialog = dynamic_cast<const Engine::RectTransform&>(*message->message->transform().parent());
+    const Engine::Camera* uiCamera = message->GetComponentInParent<Engine::Canvas>()->eventCamera();
+    ASSERT_NE(uiCamera, nullptr);
+    const Box face = ScreenBox(dialog, *uiCamera);
+    const Rgb corner = shot.At({face.left + 6.0f, face.top - 6.0f});
+    EXPECT_TRUE(corner.r > 220 && corner.g > 220 && corner.b > 220) << "the dialog " << RenderTests::Show(corner);
+    const auto* customization = message->GetComponent<HalvernTools::MessageWindowCustomization>();
+    ASSERT_NE(customization, nullptr);
+    const Box button = ScreenBox(dynamic_cast<const Engine::RectTransform&>(customization->button->transform()), *uiCamera);
+    const Vector2 okMiddle{(button.left + button.right) * 0.5f, (button.bottom + button.top) * 0.5f};
+    const Rgb ok = shot.At({button.left + 8.0f, okMiddle.y});
+    EXPECT_TRUE(ok.b > ok.r + 80 && ok.b > ok.g + 40) << "the OK button " << RenderTests::Show(ok);
+    const auto& text = dynamic_cast<const Engine::RectTransform&>(message->message->transform());
+    const Box lines = ScreenBox(text, *uiCamera);
+    int dark = 0;
+    for (float y = lines.bottom; y < lines.top; y += 2.0f) {
+        for (float x = lines.left; x < lines.right; x += 2.0f) {
+            const Rgb pixel = shot.At({x, y});
+            if (pixel.r < 90 && pixel.g < 90 && pixel.b < 90) ++dark;
+        }
+    }
+    EXPECT_GT(dark, 200) << "no text in the message";
+    EXPECT_THAT(message->message->text, testing::HasSubstr("SaveWorld.broken.1.dat"));
+
+    render.Tap(okMiddle);
+    render.Frame();
+    EXPECT_FALSE(message->shown()) << "OK did not close the message";
+    EXPECT_TRUE(menu->activeInHierarchy());
 }
 
 // Faults caught: particles simulated but never drawn, drawn away from their system, or in the

@@ -1,10 +1,12 @@
 // The executable as a user runs it: where the data folder cannot be used, a run nobody watches
 // fails with one line saying why, since nothing it does could be saved, and a windowed run tells the
 // player and plays on; where there is no display, a windowed run says so and stops; a command line
-// it cannot honour is refused with the reason.
+// it cannot honour is refused with the reason; a second game on a data folder in use stops.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -84,6 +88,71 @@ TEST(Main, AHeadlessRunWithAnUnusableDataFolderFailsWithOneLine) {
     const Outcome fine = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(folder / "fine"));
     EXPECT_EQ(fine.exitCode, 0) << fine.err;
     std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_all);
+}
+
+// A pomvale started in the background, killed with SIGKILL when the test is done with it.
+class RunningPomvale final {
+public:
+    explicit RunningPomvale(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), POMVALE_EXECUTABLE);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (::posix_spawn(&pid, POMVALE_EXECUTABLE, nullptr, nullptr, argv.data(), environ) != 0) pid = -1;
+    }
+    ~RunningPomvale() { Kill(); }
+    RunningPomvale(const RunningPomvale&) = delete;
+    RunningPomvale& operator=(const RunningPomvale&) = delete;
+
+    [[nodiscard]] bool started() const { return pid > 0; }
+    // Ended at once, as a crash or the task manager ends it: no quit step runs.
+    void Kill() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+    }
+
+private:
+    pid_t pid = -1;
+};
+
+// Waits up to ten seconds for a file to appear.
+bool AppearsSoon(const std::filesystem::path& file) {
+    for (int i = 0; i < 200; ++i) {
+        if (std::filesystem::exists(file)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(Main, ASecondGameOnADataFolderInUseSaysSoAndAKilledGamesFolderIsTakenOver) {
+    TestSupport::TempDir folder;
+    const std::filesystem::path data = folder / "data";
+    RunningPomvale first({"--headless", "--frames", "2000000000", "--data-dir", data.string()});
+    ASSERT_TRUE(first.started());
+    // The first frame saves, and the lock is taken before the game starts.
+    ASSERT_TRUE(AppearsSoon(data / "SaveWorld.dat")) << "the first game never saved";
+
+    const Outcome second = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(data));
+    EXPECT_EQ(second.exitCode, 4);
+    const std::vector<std::string> lines = Lines(second.err);
+    ASSERT_EQ(lines.size(), 1u) << second.err;
+    EXPECT_EQ(lines[0], "pomvale: another Pomvale is running on the data folder " + data.string() + "; close it first");
+
+    first.Kill();
+    EXPECT_TRUE(std::filesystem::exists(data / "Pomvale.lock")) << "the killed game's lock file stays";
+    const Outcome third = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(data));
+    EXPECT_EQ(third.exitCode, 0) << third.err;
+    // The killed game's reminder was replaced by the new start's, not joined by it.
+    EXPECT_EQ(Count(folder.ReadFile("data/Notifications.json"), "We miss you"), 1u);
 }
 
 #if POMVALE_HAS_WINDOW

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/levels/Level.h"
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Label.h"
 #include "game/PomvaleWindows.h"
 #include "game/analytics/RateUsData.h"
 #include "game/beds/PlantSlotData.h"
@@ -26,6 +31,9 @@
 #include "services/notifications/PushNotificationsManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/GameFixture.h"
+#include "ui/MessageWindow.h"
+#include "ui/Windows.h"
+#include "PomvaleBuildPaths.h"
 
 namespace GameTests {
 namespace {
@@ -34,6 +42,7 @@ namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
 using HalvernTools::ECSGame::Level;
 using HcUtils::ResourceType;
 using Pomvale::PomvaleRoot;
+using testing::HasSubstr;
 
 TEST(PomvaleRoot, TypedFieldsGetTheirControllersAndSkinFieldsStayEmpty) {
     GameFixture game;
@@ -114,6 +123,92 @@ TEST(PomvaleRoot, StartsInTheMainMenuWithTheBackdropHiddenNewOrLoaded) {
         EXPECT_FALSE(windows->backShown());
         game.mainMenu().SetShown(false);
         EXPECT_FALSE(windows->backShown());   // nothing shown: the base rule says no
+    }
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFileText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The ways a player's save was found damaged: six bytes changed in its type table, cut short, empty.
+std::string Damaged(std::string save, int how) {
+    switch (how) {
+        case 0:
+            for (std::size_t at = 20; at < 26; ++at) save[at] = static_cast<char>(save[at] ^ 0x5a);
+            return save;
+        case 1: return save.substr(0, 2000);
+        default: return {};
+    }
+}
+
+// The save file at the start: the newest save damaged gives the one before; both damaged give a new
+// game. Either way the player is told once, in a message window over the main menu, and every
+// unreadable file that held something is kept beside the save.
+TEST(PomvaleRoot, ADamagedSaveLoadsTheOneBeforeOrANewGameAndThePlayerIsToldOnce) {
+    struct Case {
+        const char* name;
+        int damage;
+        bool previousDamagedToo;
+    };
+    const Case cases[] = {
+        {"six changed bytes", 0, false}, {"cut to 2000 bytes", 1, false}, {"empty", 2, false},
+        {"both with six changed bytes", 0, true}, {"both empty", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFixture game([](Engine::RuntimeOptions& options) { options.assetsDir = POMVALE_ASSETS_DIR; });
+        const std::filesystem::path data = game.engine.dataDir();
+        PomvaleRoot& first = game.MakeRoot();
+        first.money->SetMoney(25);
+        first.Save();
+        first.money->SetMoney(40);
+        game.engine.Relaunch();   // the quit step saves: 40 is the newest save, 25 the one before
+        game.devices.PlayPlatform(game.engine.runtime(), Engine::DevicePlatform::Android);
+        const std::string newest = FileText(data / "SaveWorld.dat");
+        const std::string before = FileText(data / "SaveWorld.previous.dat");
+        ASSERT_GT(newest.size(), 2000u);
+        ASSERT_NE(newest, before);
+        const std::string broken = Damaged(newest, c.damage);
+        const std::string brokenBefore = Damaged(before, c.damage);
+        WriteFileText(data / "SaveWorld.dat", broken);
+        if (c.previousDamagedToo) WriteFileText(data / "SaveWorld.previous.dat", brokenBefore);
+
+        PomvaleRoot& root = game.MakeRoot();
+        EXPECT_EQ(root.firstLaunch(), c.previousDamagedToo);
+        EXPECT_EQ(root.money->amount(), c.previousDamagedToo ? 10 : 25);
+        EXPECT_TRUE(game.mainMenu().shown());
+        auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
+        ASSERT_NE(message, nullptr) << "the player was not told";
+        EXPECT_TRUE(message->shown());
+        const std::string& text = message->message->text;
+        EXPECT_THAT(text, HasSubstr(c.previousDamagedToo ? "a new game was started" : "the game saved before it was loaded"));
+        // The kept copies, and where they are.
+        std::vector<std::string> kept;
+        if (!broken.empty()) kept.push_back(broken);
+        if (c.previousDamagedToo && !brokenBefore.empty()) kept.push_back(brokenBefore);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const std::string name = "SaveWorld.broken." + std::to_string(i + 1) + ".dat";
+            EXPECT_EQ(FileText(data / name), kept[i]) << name;
+            EXPECT_THAT(text, HasSubstr(name));
+        }
+        EXPECT_FALSE(std::filesystem::exists(data / ("SaveWorld.broken." + std::to_string(kept.size() + 1) + ".dat")));
+        EXPECT_THAT(text, HasSubstr(kept.empty() ? "empty, so nothing was kept" : data.string()));
+
+        // Once: a world reset does not tell it again, and the next save is a good one.
+        message->SetShown(false);
+        root.ResetWorld();
+        EXPECT_FALSE(message->shown());
+        root.Save();
+        game.engine.Relaunch();
+        game.devices.PlayPlatform(game.engine.runtime(), Engine::DevicePlatform::Android);
+        game.MakeRoot();
+        EXPECT_EQ(HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false), nullptr)
+            << "a good save told the player something";
     }
 }
 

@@ -223,6 +223,63 @@ TEST_F(SerializationTest, BrokenSaveIsLoggedFlaggedAndKeptAside) {
     EXPECT_EQ(CurrentProgress().mood, Mood::Busy);
 }
 
+// Every save keeps the good save before it; a file that did not load never becomes the save before,
+// and the load falls back to the save before only when the save itself is there and does not load.
+TEST_F(SerializationTest, EverySaveKeepsTheGoodOneBeforeItAndTheLoadFallsBackToIt) {
+    namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+    const std::filesystem::path before = engine.dataDir() / "SaveWorld.previous.dat";
+    EXPECT_EQ(Serialization::previousPath(), before.string());
+    ECSUtils::CreateEntity(Progress{1, 10, Mood::Calm});
+    Serialization::SaveWorld();
+    EXPECT_FALSE(std::filesystem::exists(before)) << "the first save has none before it";
+    const std::vector<std::uint8_t> first = FileBytes(SavePath());
+    ECSUtils::ModifyComponent<Progress>(ECSUtils::GetSingleEntity<Progress>(false), [](Progress& p) { p.frames = 2; });
+    Serialization::SaveWorld();
+    EXPECT_EQ(FileBytes(before), first);
+
+    // The save damaged: the one before loads, and a later save keeps that one, not the damaged file.
+    const std::vector<std::uint8_t> damaged = CutShort(FileBytes(SavePath()), 7);
+    WriteSave(damaged);
+    Serialization::ClearWorld();
+    {
+        TestSupport::LogCapture log;
+        EXPECT_TRUE(Serialization::TryLoadWorld());
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr("at UnversionedWorldData.LoadVersionIndependant")));
+    }
+    EXPECT_EQ(CurrentProgress().frames, 1);
+    EXPECT_TRUE(Serialization::migrationFailing());
+    EXPECT_EQ(FileBytes(BrokenPath()), damaged);
+    EXPECT_THAT(Serialization::loadNotice(), HasSubstr("the game saved before it was loaded"));
+    EXPECT_THAT(Serialization::loadNotice(), HasSubstr("SaveWorld.broken.1.dat in " + engine.dataDir().string()));
+    Serialization::SaveWorld();
+    EXPECT_EQ(FileBytes(before), first);
+    Serialization::ClearWorld();
+    EXPECT_TRUE(Serialization::TryLoadWorld());
+    EXPECT_THAT(Serialization::loadNotice(), IsEmpty()) << "a save that loads tells nothing";
+
+    // No save at all but the one before: it loads, with a warning in the log and nothing to tell.
+    std::filesystem::remove(SavePath());
+    Serialization::ClearWorld();
+    {
+        TestSupport::LogCapture log;
+        EXPECT_TRUE(Serialization::TryLoadWorld());
+        EXPECT_THAT(log.Warnings(), Contains(HasSubstr("the save before it was loaded")));
+    }
+    EXPECT_EQ(CurrentProgress().frames, 1);
+    EXPECT_THAT(Serialization::loadNotice(), IsEmpty());
+
+    // Deleting the save deletes the one before too, so that nothing comes back.
+    Serialization::SaveWorld();
+    Serialization::SaveWorld();
+    ASSERT_TRUE(std::filesystem::exists(before));
+    Serialization::DeleteSave();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    EXPECT_FALSE(std::filesystem::exists(before));
+    Serialization::ClearWorld();
+    EXPECT_FALSE(Serialization::TryLoadWorld());
+    EXPECT_THAT(Serialization::loadNotice(), IsEmpty());
+}
+
 TEST_F(SerializationTest, SaveThatCannotBeWrittenIsLoggedAndTheLastGoodSaveStays) {
     HalvernTools::ECSGame::ECSUtils::CreateEntity(Progress{1, 10, Mood::Calm});
     Serialization::SaveWorld();
@@ -391,8 +448,8 @@ TEST_F(SerializationTest, TwoBrokenSavesAtTwoStartsLeaveBothCopies) {
     engine.StepFrame();   // the new game's first autosave replaces the broken file
     engine.Relaunch();
     FrameworkTest::Reset();
-    WriteSave(second);    // the save breaks again
-    EXPECT_TRUE(MakeRoot().firstLaunch());
+    WriteSave(second);    // the save breaks again; the good one before it loads
+    EXPECT_FALSE(MakeRoot().firstLaunch());
     engine.StepFrame();
     EXPECT_EQ(KeptNames(), (std::vector<std::string>{"SaveWorld.broken.1.dat", "SaveWorld.broken.2.dat"}));
     EXPECT_EQ(FileBytes(engine.dataDir() / "SaveWorld.broken.1.dat"), first);

@@ -317,4 +317,42 @@ TEST(PushNotificationsDesktop, AScheduledNotificationIsInTheFileAfterARestart) {
     EXPECT_EQ(PlayerPrefs::GetInt("after_game_time"), id);
 }
 
+// A killed game leaves only what it wrote to disk: the copy of its data folder taken while it runs
+// is what the next start finds. The scheduled reminder's id must be there, or the restart cannot
+// replace the reminder and a second one joins it.
+TEST(PushNotificationsDesktop, AfterAKillTheRestartReplacesTheReminderInsteadOfAddingOne) {
+    const auto registerReminder = [](std::int64_t due) {
+        MakeManager();
+        PushNotificationsManager::AddNotificationConfig(
+            "after_game_time", [] { return true; }, [] { return std::string(); },
+            [] { return std::string("We miss you! :("); }, [due] { return due; });
+    };
+    struct Case {
+        const char* name;
+        std::int64_t dueAfterRestart;
+    };
+    const Case cases[] = {
+        {"the same due time", Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay},
+        {"a later due time", Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay + 60 * Engine::TicksPerSecond},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir killed;
+        {
+            TestSupport::EngineFixture engine(ServicesTests::Options());
+            registerReminder(Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay);
+            ASSERT_EQ(engine.runtime().notifications().Pending().size(), 1u);
+            std::filesystem::copy(engine.dataDir(), killed.Path(), std::filesystem::copy_options::recursive);
+        }
+        TestSupport::EngineFixtureOptions options = ServicesTests::Options();
+        options.dataDir = killed.Path();
+        TestSupport::EngineFixture restarted(options);
+        registerReminder(c.dueAfterRestart);
+        const std::vector<Engine::ScheduledNotification> pending = restarted.runtime().notifications().Pending();
+        ASSERT_EQ(pending.size(), 1u);
+        EXPECT_EQ(pending[0].notification.deliveryTicks, c.dueAfterRestart);
+        EXPECT_EQ(PlayerPrefs::GetInt("after_game_time"), pending[0].id);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,57 @@
+#include "engine/platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace Engine {
+
+FolderLock FolderLock::TryLock(const std::filesystem::path& lockFile) {
+    // Close-on-exec: a program the process starts must not hold the lock after the process ends.
+    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        return FolderLock(-1, Outcome::Failed, "cannot open '" + lockFile.string() + "': " + std::strerror(errno));
+    }
+    int locked = 0;
+    do {
+        locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) return FolderLock(descriptor, Outcome::Held, {});
+    const int error = errno;
+    ::close(descriptor);
+    if (error == EWOULDBLOCK) return FolderLock(-1, Outcome::InUse, "'" + lockFile.string() + "' is locked by another process");
+    return FolderLock(-1, Outcome::Failed, "cannot lock '" + lockFile.string() + "': " + std::strerror(error));
+}
+
+FolderLock::FolderLock(int descriptor, Outcome outcome, std::string problem)
+    : fd(descriptor), result(outcome), reason(std::move(problem)) {}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : fd(std::exchange(other.fd, -1)), result(other.result), reason(std::move(other.reason)) {
+    other.result = Outcome::Failed;
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        fd = std::exchange(other.fd, -1);
+        result = other.result;
+        reason = std::move(other.reason);
+        other.result = Outcome::Failed;
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock() { Release(); }
+
+// Closing the only descriptor of the lock file ends the lock.
+void FolderLock::Release() noexcept {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+}  // namespace Engine
