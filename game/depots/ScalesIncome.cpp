@@ -87,7 +87,7 @@ void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
     if (HcUtils::CoinsDepot* old = watchedTarget.Get()) old->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
     const Engine::Handle<ScalesIncome> self(this);
     targetFlightsListener = coins.UnitsOnTheWayChanged.AddListener([self] {
-        if (ScalesIncome* income = self.Get()) income->SaveUnpaid();
+        if (ScalesIncome* income = self.Get()) income->OnCoinLanded();
     });
     watchedTarget = &coins;
 }
@@ -159,6 +159,8 @@ void ScalesIncome::PayDue() {
         value = static_cast<float>(due / MaxCoins);
         count = SaturatingTruncate(static_cast<float>(due) / value);
     }
+    // Less than one coin: it waits in the counter for the last coin.
+    leftOver = std::max<std::int64_t>(due - Worth(value, count), 0);
     due = 0;
     Watch(*coins);
     SetCoinValue(value);
@@ -169,11 +171,39 @@ void ScalesIncome::PayDue() {
 
 void ScalesIncome::OnPayoutFinished() {
     // Coins the target had no room for (or that a switched-off counter did not fire) are paid with
-    // the next payout.
+    // the next payout, and so is what the coins left over.
     if (Amount() > 0) {
-        due += Worth(CoinValue(), Amount());
+        due += Worth(CoinValue(), Amount()) + leftOver;
+        leftOver = 0;
         SetAmount(0);
+        return;
     }
+    // Every coin was fired and has landed (a coin that cannot fly lands without a flight).
+    PayLeftOver();
+}
+
+void ScalesIncome::OnCoinLanded() {
+    const HcUtils::CoinsDepot* coins = watchedTarget.Get();
+    if (Paying() && Amount() == 0 && coins != nullptr && coins->UnitsOnTheWay().empty()) PayLeftOver();
+    SaveUnpaid();
+}
+
+void ScalesIncome::PayLeftOver() {
+    if (leftOver <= 0) return;
+    PomvaleRoot* root = PomvaleRoot::instance();
+    PomvaleMoneyController* money = root != nullptr ? root->money : nullptr;
+    if (money == nullptr) {
+        Engine::Log::Error("ScalesIncome: no money controller to pay %lld into; the counter keeps it",
+                           static_cast<long long>(leftOver));
+        due += leftOver;
+        leftOver = 0;
+        return;
+    }
+    const std::int64_t paid = leftOver;
+    leftOver = 0;
+    // The label and the record first, so that neither counts it twice while the money rises.
+    MoneyChanged();
+    money->AddMoney(static_cast<double>(paid), true);
 }
 
 void ScalesIncome::PayOwed() {
@@ -209,7 +239,7 @@ void ScalesIncome::MoneyChanged() {
     SaveUnpaid();
 }
 
-std::int64_t ScalesIncome::Held() const { return Worth(CoinValue(), Amount()) + landedDuringPayout + due; }
+std::int64_t ScalesIncome::Held() const { return Worth(CoinValue(), Amount()) + leftOver + landedDuringPayout + due; }
 
 std::int64_t ScalesIncome::Unpaid() const {
     std::int64_t owed = Held();

@@ -4,9 +4,11 @@
 // pays it in coins. Each landing fruit adds its price (with CoinValue back at 1). When a transfer
 // into the scales ends, its income is paid: doubled (ScalesConfig) when the pan was filled beyond
 // the threshold, with the doubling animation; above MaxCoins money it is cut into coins of
-// income / MaxCoins each (what does not fill a whole coin is not paid); the coins fly to the coin
-// target under the money icon, one every 0.05 s. The label shows the money the counter holds: its
-// coins at their value and the income waiting to be paid. Main thread only.
+// income / MaxCoins each; the coins fly to the coin target under the money icon, one every 0.05 s,
+// and what they do not carry (less than one coin) stays in the counter until the last of them has
+// landed, then it is paid into the money: the money rises by exactly the income. The label shows
+// the money the counter holds: its coins at their value, what they leave over and the income
+// waiting to be paid. Main thread only.
 //
 // Rules that hold beyond the plain flow:
 //   - while a payout runs, the counter's amount is that payout's coins not yet fired; the fruit
@@ -15,7 +17,9 @@
 //     takes one payout at a time and is given its coin value only when that payout starts, so every
 //     coin pays the value of its own payout;
 //   - a payout that cannot start (no coin target in the scene, or the target busy or full) keeps
-//     its income, which is tried again every frame (a missing target is logged once);
+//     its income, which is tried again every frame (a missing target is logged once); a payout that
+//     ends with coins not fired (the target had no room) keeps them, and what they left over, for
+//     the next payout;
 //   - what the counter still owes (its money, the fruit on their way to the pan at their price, its
 //     coins on their way to the coin target at their value) is kept on the player record at every
 //     change, and the next start pays it into the money at once: a quit during a sale loses nothing
@@ -65,8 +69,8 @@ public:
     // The label shows Held().
     void UpdateText();
 
-    // The money the counter holds: its coins not yet fired at CoinValue each, and the income
-    // waiting for a payout.
+    // The money the counter holds: its coins not yet fired at CoinValue each, what the running
+    // payout's coins leave over, and the income waiting for a payout.
     [[nodiscard]] std::int64_t Held() const;
     // What the counter still owes: Held(), the fruit on their way to the pan at their price, and
     // its coins on their way to the coin target at the target's coin value.
@@ -83,6 +87,11 @@ private:
     void PayDue();
     // The counter's own transfer ended: coins the target had no room for wait again.
     void OnPayoutFinished();
+    // A coin landed at the coin target: once the payout's last coin is in, what the coins leave
+    // over is paid.
+    void OnCoinLanded();
+    // Pays what the running payout's coins leave over into the money.
+    void PayLeftOver();
     // Pays into the money what the player record says the counter owed at the last save.
     void PayOwed();
     // Writes Unpaid() on the player record (from the start step on).
@@ -96,6 +105,7 @@ private:
 
     std::int64_t landedDuringPayout = 0;   // income of fruit landed while a payout runs
     std::int64_t due = 0;                  // income whose transfer has ended, not yet in coins
+    std::int64_t leftOver = 0;             // of the running payout, what its coins do not carry
     bool started = false;
     bool missingTargetLogged = false;
     Engine::Handle<ScalesDepot> subscribed;

@@ -38,44 +38,101 @@ constexpr ResourceType cherry = ResourceType::Cherry;  // 100
 
 // Every payout through real transfers: the income of the fruit that landed, doubled beyond 85 % of
 // the basket's volume (not at exactly 85 %), cut into at most 22 coins of income / 15 from 30 on;
-// the money rises by exactly what the coins carry.
+// what the coins do not carry is paid when the last of them lands, so the money rises by exactly
+// the income.
 TEST(ScalesIncome, PaysTheFruitThatLandedInCoins) {
     struct Case {
         const char* name;
         std::vector<ResourceType> fruit;
         int basketVolume;
         bool doubled;
-        int coins, coinValue;
+        int income, coins, coinValue;
     };
     const std::vector<Case> cases = {
-        {"20 apples of 30", Fruit(20, apple), 30, false, 20, 1},
-        {"26 apples of 30: 52", Fruit(26, apple), 30, true, 17, 3},
-        {"3 cherries: 300", Fruit(3, cherry), 30, false, 15, 20},
-        {"31", Fruit(3, lemon) + Fruit(1, apple), 30, false, 15, 2},
-        {"44", Fruit(4, lemon) + Fruit(4, apple), 30, false, 22, 2},
-        {"45", Fruit(4, lemon) + Fruit(5, apple), 30, false, 15, 3},
-        {"17 of 20: exactly 0.85", Fruit(17, apple), 20, false, 17, 1},
-        {"a full basket of cherries: 6000, the largest payout", Fruit(30, cherry), 30, true, 15, 400},
+        {"20 apples of 30", Fruit(20, apple), 30, false, 20, 20, 1},
+        {"26 apples of 30: 52", Fruit(26, apple), 30, true, 52, 17, 3},
+        {"3 cherries: 300", Fruit(3, cherry), 30, false, 300, 15, 20},
+        {"31", Fruit(3, lemon) + Fruit(1, apple), 30, false, 31, 15, 2},
+        {"44", Fruit(4, lemon) + Fruit(4, apple), 30, false, 44, 22, 2},
+        {"45", Fruit(4, lemon) + Fruit(5, apple), 30, false, 45, 15, 3},
+        {"17 of 20: exactly 0.85", Fruit(17, apple), 20, false, 17, 17, 1},
+        {"29: the most in coins of 1", Fruit(2, lemon) + Fruit(9, apple), 30, false, 29, 29, 1},
+        {"239: 14 left over, the most below 240", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 30, false, 239, 15, 15},
+        {"a full basket of cherries: 6000, the largest payout", Fruit(30, cherry), 30, true, 6000, 15, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScalesScene scene;
         Pomvale::PlayerConfig::instance()->FruitsBasketVolume = c.basketVolume;
         scene.game.Step();
+        int coinsLanded = 0;
+        scene.coinTarget->ValuesChanged.AddListener([&] { coinsLanded += scene.coinTarget->Amount() > 0 ? 1 : 0; });
         const ScalesScene::Payout payout = scene.Pay(c.fruit);
         ASSERT_TRUE(payout.settled);
         EXPECT_EQ(payout.doubled, c.doubled);
-        ASSERT_EQ(payout.moneySteps.size(), static_cast<std::size_t>(c.coins));
+        EXPECT_EQ(coinsLanded, c.coins);
+        EXPECT_EQ(payout.paid(), c.income);
+        // Each coin at its value, then what is left over once the last has landed.
+        const int leftOver = c.income - c.coins * c.coinValue;
+        std::vector<int> expected(static_cast<std::size_t>(c.coins), c.coinValue);
+        if (leftOver > 0) expected.push_back(leftOver);
         std::vector<int> steps;
         int previous = payout.moneyBefore;
         for (int money : payout.moneySteps) {
             steps.push_back(money - previous);
             previous = money;
         }
-        EXPECT_THAT(steps, Each(Eq(c.coinValue)));
-        EXPECT_EQ(payout.paid(), c.coins * c.coinValue);
+        EXPECT_EQ(steps, expected);
         EXPECT_EQ(scene.coinTarget->Amount(), 0) << "the coin target starts every payout empty";
         EXPECT_EQ(scene.pan->Amount(), 0);
+        EXPECT_EQ(scene.income->text->text, "0");
+    }
+}
+
+// From the end of the sale to the last landing, the save owes exactly what the money has not got
+// yet, and a quit at any of those moments pays the rest at the next start: the money ends with
+// exactly the income, whether the quit comes before the first coin lands, in the middle, as the
+// last lands, or once all is over.
+TEST(ScalesIncome, AQuitDuringAPayoutSavesWhatIsNotPaidYet) {
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> fruit;
+        int income;
+        int quitAfterCoins;   // the coins landed when the app quits; -1: the payout runs to its end
+    };
+    const Case cases[] = {
+        {"52, no coin landed yet", Fruit(26, apple), 52, 0},
+        {"52, 8 of 17 coins landed", Fruit(26, apple), 52, 8},
+        {"52, the last coin landing", Fruit(26, apple), 52, 17},
+        {"239, 14 left over, 10 of 15 coins landed", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 239, 10},
+        {"239, to the end", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 239, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        Pomvale::PomvaleRoot* root = &scene.game.root();
+        const int before = root->money->amount();
+        int coinsLanded = 0;
+        scene.coinTarget->ValuesChanged.AddListener([&] { coinsLanded += scene.coinTarget->Amount() > 0 ? 1 : 0; });
+        for (ResourceType kind : c.fruit) scene.basket->Add(kind);
+        ASSERT_NE(scene.basket->Transfer(*scene.pan, ResourceType::Default), nullptr);
+        bool paying = false;
+        const bool reached = scene.game.StepUntil([&] {
+            paying = paying || scene.income->Locked();
+            if (paying) {
+                EXPECT_EQ(root->character->UnpaidIncome(), c.income - (root->money->amount() - before))
+                    << "after " << coinsLanded << " coins";
+            }
+            if (c.quitAfterCoins < 0) return scene.Settled();
+            return paying && coinsLanded == c.quitAfterCoins;
+        }, 600);
+        ASSERT_TRUE(reached);
+        scene.Restart();
+        root = &scene.game.root();
+        EXPECT_EQ(root->money->amount() - before, c.income);
+        EXPECT_EQ(root->character->UnpaidIncome(), 0);
+        scene.game.Step(60);
+        EXPECT_EQ(root->money->amount() - before, c.income) << "paid once";
     }
 }
 
@@ -85,26 +142,28 @@ TEST(ScalesIncome, InterruptedBasketStillPaysWhatLanded) {
     const ScalesScene::Payout payout = scene.Pay(Fruit(20, lemon), 5);
     ASSERT_TRUE(payout.settled);
     EXPECT_EQ(scene.basket->Amount(), 15);
-    EXPECT_EQ(payout.moneySteps.size(), 16u);   // 5 lemons, 50: 16 coins of 3
-    EXPECT_EQ(payout.paid(), 48);
+    EXPECT_EQ(payout.moneySteps.size(), 17u);   // 5 lemons, 50: 16 coins of 3, then the 2 left over
+    EXPECT_EQ(payout.paid(), 50);
 }
 
-// The label counts the income as fruit land, shows what the coins will carry once the payout
-// starts (52 doubled and cut: 17 coins of 3, "51"), and counts down as the coins leave.
+// The label counts the income as fruit land, shows the doubled income once the payout starts (52:
+// 17 coins of 3 and 1 left over), and counts down as the coins leave, to what they leave over.
 TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     ScalesScene scene;
     std::vector<std::string> shown;
-    scene.income->ValuesChanged.AddListener([&] {
+    auto look = [&] {
         const std::string& text = scene.income->text->text;
         if (shown.empty() || shown.back() != text) shown.push_back(text);
-    });
+    };
+    scene.income->ValuesChanged.AddListener(look);
+    scene.game.root().money->AmountChanged.AddListener([&look](int /*amount*/) { look(); });
     const ScalesScene::Payout payout = scene.Pay(Fruit(26, apple));
     ASSERT_TRUE(payout.settled);
     ASSERT_GE(shown.size(), 26u + 17u);
     EXPECT_EQ(shown[0], "1");
     EXPECT_EQ(shown[25], "26");
-    const auto paid = std::find(shown.begin(), shown.end(), "51");
-    ASSERT_NE(paid, shown.end());
+    EXPECT_EQ(shown[26], "52") << "the doubled income, all of it";
+    EXPECT_EQ(shown[shown.size() - 2], "1") << "what the coins leave over is owed until the last lands";
     EXPECT_EQ(shown.back(), "0");
     EXPECT_EQ(scene.income->text->text, "0");
 }
