@@ -15,6 +15,7 @@
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/plants/TreesConfig.h"
 #include "game/player/PlayerCharacterController.h"
+#include "game/player/PlayerConfig.h"
 
 namespace Pomvale {
 namespace {
@@ -42,6 +43,19 @@ std::int64_t Worth(float coinValue, int coins) {
     if (!(worth > 0.0)) return 0;
     // Far beyond any payout; the cap keeps the conversion defined.
     return worth < 1.0e15 ? static_cast<std::int64_t>(worth) : static_cast<std::int64_t>(1.0e15);
+}
+
+// The most a sale can owe: a full basket of the dearest fruit, multiplied for a pan filled beyond
+// the threshold. A saved debt above it can only come from a damaged record.
+std::int64_t MostASaleCanOwe() {
+    const TreesConfig& trees = GameConfig<TreesConfig>();
+    const int dearest = std::max({trees.GetFruitPrice(HcUtils::ResourceType::Apple), trees.GetFruitPrice(HcUtils::ResourceType::Lemon),
+                                  trees.GetFruitPrice(HcUtils::ResourceType::Cherry)});
+    const double multiplier = std::max(static_cast<double>(GameConfig<ScalesConfig>().Scales_x2_Multiplier), 1.0);
+    const double most = static_cast<double>(GameConfig<PlayerConfig>().FruitsBasketVolume) * static_cast<double>(dearest) * multiplier;
+    // Balance values out of all measure (or no number) are held to what the money can count.
+    if (!(most > 0.0)) return 0;
+    return most < 1.0e15 ? static_cast<std::int64_t>(most) : static_cast<std::int64_t>(1.0e15);
 }
 
 }  // namespace
@@ -211,9 +225,13 @@ void ScalesIncome::PayOwed() {
     PlayerCharacterController* character = root != nullptr ? root->character : nullptr;
     if (character == nullptr) return;
     const std::int64_t owed = character->UnpaidIncome();
+    const std::int64_t most = MostASaleCanOwe();
     if (owed < 0) {
         Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, less than nothing; nothing is paid",
                            static_cast<long long>(owed));
+    } else if (owed > most) {
+        Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, more than a sale can earn (%lld); nothing is paid",
+                           static_cast<long long>(owed), static_cast<long long>(most));
     } else if (owed > 0) {
         PomvaleMoneyController* money = root->money;
         if (money == nullptr) {

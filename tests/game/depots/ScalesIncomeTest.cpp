@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -235,7 +236,8 @@ TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
 
 // What the player record says the scales owed at the quit is paid into the money once, at the
 // next start, and the record then owes nothing; an older save owes nothing, and a damaged one that
-// owes less than nothing pays nothing and says so.
+// owes less than nothing, or more than any sale can earn (a full basket of the dearest fruit,
+// doubled: 30 cherries at 100, 6000), pays nothing and says so once.
 TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
     struct Case {
         const char* name;
@@ -247,6 +249,14 @@ TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
         {"37 owed", 37, 37, nullptr},
         {"an older save", std::nullopt, 0, nullptr},
         {"less than nothing", -5, 0, "the save says the scales owe -5, less than nothing"},
+        {"nothing owed", 0, 0, nullptr},
+        {"10 owed", 10, 10, nullptr},
+        {"the most a sale can owe", 6000, 6000, nullptr},
+        {"one more than a sale can owe", 6001, 0, "the save says the scales owe 6001, more than a sale can earn (6000)"},
+        {"2^40", std::int64_t{1} << 40, 0, "the save says the scales owe 1099511627776, more than a sale can earn"},
+        {"the largest Int64", std::numeric_limits<std::int64_t>::max(), 0,
+         "the save says the scales owe 9223372036854775807, more than a sale can earn"},
+        {"-1", -1, 0, "the save says the scales owe -1, less than nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +275,7 @@ TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
         if (c.error == nullptr) {
             EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
         } else {
-            EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(c.error)));
+            EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(c.error)));
         }
     }
 }
