@@ -58,6 +58,29 @@ void ScalesDepot::Awake() {
 void ScalesDepot::Start() {
     PomvaleRoot* root = PomvaleRoot::instance();
     MoneyController = root != nullptr ? root->money : nullptr;
+    if (root == nullptr) return;
+    const Engine::Handle<ScalesDepot> self(this);
+    worldListener = root->onWorldInited.Add([self] {
+        if (ScalesDepot* scales = self.Get()) scales->StartAgain();
+    });
+    subscribedRoot = root;
+}
+
+void ScalesDepot::OnDestroy() {
+    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
+}
+
+void ScalesDepot::StartAgain() {
+    EndTransfer();
+    const std::vector<Engine::Handle<HcUtils::FruitResource>> lying = std::move(fruits);
+    fruits.clear();
+    leaving.clear();
+    for (const Engine::Handle<HcUtils::FruitResource>& fruit : lying) {
+        if (HcUtils::FruitResource* alive = fruit.Get()) alive->Dispose();
+    }
+    SetAmount(0);
+    PomvaleRoot* root = subscribedRoot.Get();
+    MoneyController = root != nullptr ? root->money : nullptr;
 }
 
 void ScalesDepot::SendFruitOff() {

@@ -9,7 +9,8 @@
 // Main thread only.
 //
 // A fruit already leaving (a second transfer ended while it still rose) is not sent off again, so
-// each fruit lowers the amount exactly once.
+// each fruit lowers the amount exactly once. A new world (a reset from the developer panel) finds
+// the pan empty: the old world's fruit on it go at once.
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@
 namespace Pomvale {
 
 class PomvaleMoneyController;
+class PomvaleRoot;
 
 class ScalesDepot final : public HcUtils::SimpleDepot, public HcUtils::IFruitReceiver {
 public:
@@ -46,16 +48,21 @@ public:
 
     // Follows its own TransferFinished.
     void Awake() override;
-    // Takes the money controller.
+    // Takes the money controller; follows the root's new worlds.
     void Start() override;
+    void OnDestroy() override;
 
 private:
     // The fruit on the pan leave it (see the header comment).
     void SendFruitOff();
     // A leaving fruit is gone: off the pan, one unit less.
     void OnFruitGone(HcUtils::IResource& fruit);
+    // A new world: every fruit on the pan, leaving or not, goes back to its pool; the pan is empty.
+    void StartAgain();
 
     std::vector<Engine::Handle<HcUtils::FruitResource>> leaving;
+    Engine::Handle<PomvaleRoot> subscribedRoot;
+    int worldListener = 0;
 };
 
 }  // namespace Pomvale

@@ -94,6 +94,31 @@ void ScalesIncome::Awake() {
 void ScalesIncome::Start() {
     if (HcUtils::CoinsDepot* coins = CoinTarget()) Watch(*coins);
     PayOwed();
+    if (PomvaleRoot* root = PomvaleRoot::instance()) {
+        const Engine::Handle<ScalesIncome> self(this);
+        worldListener = root->onWorldInited.Add([self] {
+            if (ScalesIncome* income = self.Get()) income->StartAgain();
+        });
+        subscribedRoot = root;
+    }
+}
+
+void ScalesIncome::StartAgain() {
+    // Nothing runs or flies by now; a transfer left over would still end into the old sale.
+    EndTransfer();
+    landedDuringPayout = 0;
+    due = 0;
+    leftOver = 0;
+    SetCoinValue(1.0f);
+    SetAmount(0);
+    StopX2();
+    // Switched off as a new game has them: left on, they would burst again at the next doubling
+    // only, and show where a new game shows nothing.
+    if (Engine::ParticleSystem* particles = x2Particles.Get()) particles->gameObject().SetActive(false);
+    started = false;
+    missingTargetLogged = false;
+    PayOwed();
+    UpdateText();
 }
 
 void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
@@ -108,6 +133,7 @@ void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
 
 void ScalesIncome::OnDestroy() {
     StopX2();
+    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
     if (HcUtils::CoinsDepot* coins = watchedTarget.Get()) coins->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
     ScalesDepot* scales = subscribed.Get();
     if (scales == nullptr) return;

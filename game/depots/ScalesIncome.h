@@ -23,7 +23,11 @@
 //   - what the counter still owes (its money, the fruit on their way to the pan at their price, its
 //     coins on their way to the coin target at their value) is kept on the player record at every
 //     change, and the next start pays it into the money at once: a quit during a sale loses nothing
-//     and pays nothing twice.
+//     and pays nothing twice; a saved debt above what one sale can earn (a full basket of the
+//     dearest fruit, doubled) is refused as a damaged record, as a negative one is;
+//   - a new world (a reset from the developer panel) drops the old world's sale: the counter starts
+//     empty and pays only what the new world's record owes. The game root has stopped what flew
+//     and ended the transfers before.
 //
 // The counter's capacity comes from the scene and must hold the income of a full basket of the
 // dearest fruit, or the setter clamps money away.
@@ -41,6 +45,8 @@
 
 namespace Pomvale {
 
+class PomvaleRoot;
+
 class ScalesIncome final : public HcUtils::CoinsDepot {
 public:
     static constexpr int MaxCoins = 15;
@@ -54,7 +60,7 @@ public:
     // its own ValuesChanged and TransferFinished.
     void Awake() override;
     // Pays what the counter owed at the last save, then follows the coin target's coins on their
-    // way and keeps what it owes on the player record from now on.
+    // way and keeps what it owes on the player record from now on; follows the root's new worlds.
     void Start() override;
     void OnDestroy() override;
     // The base step, then a payout that is waiting starts when the coin target can take it.
@@ -94,6 +100,8 @@ private:
     void PayLeftOver();
     // Pays into the money what the player record says the counter owed at the last save.
     void PayOwed();
+    // A new world: the old world's income, coins and doubling are dropped, then PayOwed.
+    void StartAgain();
     // Writes Unpaid() on the player record (from the start step on).
     void SaveUnpaid();
     // The income changed without the amount: the label and the record follow, as for ValuesChanged.
@@ -115,6 +123,8 @@ private:
     int panFlightsListener = 0;
     Engine::Handle<HcUtils::CoinsDepot> watchedTarget;
     int targetFlightsListener = 0;
+    Engine::Handle<PomvaleRoot> subscribedRoot;
+    int worldListener = 0;
     std::vector<Engine::TweenHandle> x2Tweens;
     Engine::Color x2Color;
     bool x2Playing = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -277,6 +278,53 @@ TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
         } else {
             EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(c.error)));
         }
+    }
+}
+
+// A world reset in the middle of a sale pays nothing of the old game into the new one, whatever
+// flies or lies on the pan then: the money is a new game's, and stays so after a restart; the pan
+// and the counter are empty and no fruit is left on the pan.
+TEST(ScalesIncome, AResetDuringASalePaysNothingOfTheOldGame) {
+    struct Case {
+        const char* name;
+        bool targetBusy;   // the coin target takes no payout until the reset is over
+        std::function<bool(const ScalesScene&)> moment;
+    };
+    const Case cases[] = {
+        {"fruit on their way to the pan", false,
+         [](const ScalesScene& scene) { return !scene.pan->UnitsOnTheWay().empty() && !scene.pan->fruits.empty(); }},
+        {"the income in the counter, no coin fired yet", true,
+         [](const ScalesScene& scene) { return !scene.basket->Locked() && scene.income->Held() == 52; }},
+        {"coins in the air, some landed", false,
+         [](const ScalesScene& scene) {
+             return scene.coinTarget->Amount() > 2 && !scene.coinTarget->UnitsOnTheWay().empty();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        const int newGame = scene.game.root().money->amount();
+        if (c.targetBusy) scene.coinTarget->Lock();
+        for (ResourceType kind : Fruit(26, apple)) scene.basket->Add(kind);
+        ASSERT_NE(scene.basket->Transfer(*scene.pan, ResourceType::Default), nullptr);
+        ASSERT_TRUE(scene.game.StepUntil([&] { return c.moment(scene); }, 600));
+        scene.game.root().ResetWorld();
+        scene.coinTarget->Unlock();
+        EXPECT_EQ(scene.game.root().money->amount(), newGame);
+        scene.game.Step(90);
+        EXPECT_EQ(scene.game.root().money->amount(), newGame);
+        EXPECT_EQ(scene.game.root().character->UnpaidIncome(), 0);
+        EXPECT_EQ(scene.income->text->text, "0");
+        EXPECT_EQ(scene.pan->Amount(), 0);
+        EXPECT_TRUE(scene.pan->fruits.empty());
+        EXPECT_FALSE(scene.income->Locked() || scene.coinTarget->Locked() || scene.pan->Locked());
+        // The fruit still shown are those of the basket, which is not the gardener's here: he empties his own.
+        EXPECT_EQ(Engine::Runtime::Current().FindObjectsOfType<HcUtils::FruitResource>().size(), scene.basket->stack.size())
+            << "fruit left on the pan or in the air";
+        scene.Restart();
+        EXPECT_EQ(scene.game.root().money->amount(), newGame) << "after a restart";
+        scene.game.Step(60);
+        EXPECT_EQ(scene.game.root().money->amount(), newGame) << "after a restart";
     }
 }
 
