@@ -44,7 +44,10 @@ void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
     fruits.emplace_back(&fruit);
     FruitAdded.Invoke(fruit);
     if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance()) {
-        effects->PlayAddFruitEffect(GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()), fruit.transform().position());
+        Engine::Vector3 at = fruit.transform().position();
+        at.x = transform().position().x + (nextPriceLane == 0 ? -priceLaneOffset : priceLaneOffset);
+        nextPriceLane = 1 - nextPriceLane;
+        effects->PlayAddFruitEffect(GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()), at);
     }
 }
 

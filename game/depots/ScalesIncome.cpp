@@ -94,6 +94,7 @@ void ScalesIncome::Awake() {
 void ScalesIncome::Start() {
     if (HcUtils::CoinsDepot* coins = CoinTarget()) Watch(*coins);
     PayOwed();
+    UpdateText();
     if (PomvaleRoot* root = PomvaleRoot::instance()) {
         const Engine::Handle<ScalesIncome> self(this);
         worldListener = root->onWorldInited.Add([self] {
@@ -304,7 +305,10 @@ HcUtils::CoinsDepot* ScalesIncome::CoinTarget() {
 void ScalesIncome::UpdateText() {
     Engine::Label* label = text.Get();
     if (label == nullptr) return;
-    label->text = std::to_string(Held());
+    const std::int64_t held = Held();
+    label->text = std::to_string(held);
+    // Nothing held, nothing shown: an idle "0" would stand over the scales on the title screen too.
+    label->gameObject().SetActive(held != 0);
 }
 
 void ScalesIncome::PlayX2() {

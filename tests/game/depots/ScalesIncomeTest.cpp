@@ -149,7 +149,8 @@ TEST(ScalesIncome, InterruptedBasketStillPaysWhatLanded) {
 }
 
 // The label counts the income as fruit land, shows the doubled income once the payout starts (52:
-// 17 coins of 3 and 1 left over), and counts down as the coins leave, to what they leave over.
+// 17 coins of 3 and 1 left over), and counts down as the coins leave, to what they leave over;
+// holding nothing, it is hidden.
 TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     ScalesScene scene;
     std::vector<std::string> shown;
@@ -158,6 +159,8 @@ TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
         if (shown.empty() || shown.back() != text) shown.push_back(text);
     };
     scene.income->ValuesChanged.AddListener(look);
+    bool shownDuringTheSale = false;
+    scene.income->ValuesChanged.AddListener([&] { shownDuringTheSale = shownDuringTheSale || scene.income->text->gameObject().activeSelf(); });
     scene.game.root().money->AmountChanged.AddListener([&look](int /*amount*/) { look(); });
     const ScalesScene::Payout payout = scene.Pay(Fruit(26, apple));
     ASSERT_TRUE(payout.settled);
@@ -168,6 +171,8 @@ TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     EXPECT_EQ(shown[shown.size() - 2], "1") << "what the coins leave over is owed until the last lands";
     EXPECT_EQ(shown.back(), "0");
     EXPECT_EQ(scene.income->text->text, "0");
+    EXPECT_TRUE(shownDuringTheSale);
+    EXPECT_FALSE(scene.income->text->gameObject().activeSelf()) << "nothing held, nothing shown";
 }
 
 // The player walks off the scales after 4 lemons and 4 apples (44: 22 coins of 2) and comes
