@@ -61,12 +61,7 @@ void ScalesDepot::Awake() {
 void ScalesDepot::Start() {
     PomvaleRoot* root = PomvaleRoot::instance();
     MoneyController = root != nullptr ? root->money : nullptr;
-    if (root == nullptr) return;
-    const Engine::Handle<ScalesDepot> self(this);
-    worldListener = root->onWorldInited.Add([self] {
-        if (ScalesDepot* scales = self.Get()) scales->StartAgain();
-    });
-    subscribedRoot = root;
+    worldListener = FollowNewWorlds(*this, &ScalesDepot::StartAgain, subscribedRoot);
 }
 
 void ScalesDepot::OnDestroy() {

@@ -95,13 +95,7 @@ void ScalesIncome::Start() {
     if (HcUtils::CoinsDepot* coins = CoinTarget()) Watch(*coins);
     PayOwed();
     UpdateText();
-    if (PomvaleRoot* root = PomvaleRoot::instance()) {
-        const Engine::Handle<ScalesIncome> self(this);
-        worldListener = root->onWorldInited.Add([self] {
-            if (ScalesIncome* income = self.Get()) income->StartAgain();
-        });
-        subscribedRoot = root;
-    }
+    worldListener = FollowNewWorlds(*this, &ScalesIncome::StartAgain, subscribedRoot);
 }
 
 void ScalesIncome::StartAgain() {
