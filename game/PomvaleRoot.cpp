@@ -70,11 +70,25 @@ void PomvaleRoot::ResetWorld() {
 
 void PomvaleRoot::StopWhatFlies() {
     const Engine::Runtime& runtime = Engine::Runtime::Current();
-    // First the units, so that none lands; then the transfers that would wait for them.
-    for (HcUtils::BaseResource* unit : runtime.FindObjectsOfType<HcUtils::BaseResource>()) {
-        if (unit->_jumpTweener.IsActive()) unit->Dispose();
+    // Ending a transfer may start another at once (the pan's end starts the scales' payout, whose
+    // first coin flies before the call returns), so the rounds go on until nothing flies or runs.
+    // Each round ends every transfer that ran before it; the chain of payouts is short.
+    constexpr int mostRounds = 8;
+    for (int round = 0; round < mostRounds; ++round) {
+        bool stopped = false;
+        // First the units, so that none lands; then the transfers that would wait for them.
+        for (HcUtils::BaseResource* unit : runtime.FindObjectsOfType<HcUtils::BaseResource>()) {
+            if (!unit->_jumpTweener.IsActive()) continue;
+            unit->Dispose();
+            stopped = true;
+        }
+        for (HcUtils::BaseDepot* depot : runtime.FindObjectsOfType<HcUtils::BaseDepot>()) {
+            if (!depot->TransferRunning()) continue;
+            depot->EndTransfer();
+            stopped = true;
+        }
+        if (!stopped) return;
     }
-    for (HcUtils::BaseDepot* depot : runtime.FindObjectsOfType<HcUtils::BaseDepot>()) depot->EndTransfer();
 }
 
 void PomvaleRoot::OnWorldInited() {

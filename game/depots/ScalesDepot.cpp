@@ -44,7 +44,10 @@ void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
     fruits.emplace_back(&fruit);
     FruitAdded.Invoke(fruit);
     if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance()) {
-        effects->PlayAddFruitEffect(GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()), fruit.transform().position());
+        Engine::Vector3 at = fruit.transform().position();
+        at.x = transform().position().x + (nextPriceLane == 0 ? -priceLaneOffset : priceLaneOffset);
+        nextPriceLane = 1 - nextPriceLane;
+        effects->PlayAddFruitEffect(GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()), at);
     }
 }
 
@@ -57,6 +60,24 @@ void ScalesDepot::Awake() {
 
 void ScalesDepot::Start() {
     PomvaleRoot* root = PomvaleRoot::instance();
+    MoneyController = root != nullptr ? root->money : nullptr;
+    worldListener = FollowNewWorlds(*this, &ScalesDepot::StartAgain, subscribedRoot);
+}
+
+void ScalesDepot::OnDestroy() {
+    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
+}
+
+void ScalesDepot::StartAgain() {
+    EndTransfer();
+    const std::vector<Engine::Handle<HcUtils::FruitResource>> lying = std::move(fruits);
+    fruits.clear();
+    leaving.clear();
+    for (const Engine::Handle<HcUtils::FruitResource>& fruit : lying) {
+        if (HcUtils::FruitResource* alive = fruit.Get()) alive->Dispose();
+    }
+    SetAmount(0);
+    PomvaleRoot* root = subscribedRoot.Get();
     MoneyController = root != nullptr ? root->money : nullptr;
 }
 

@@ -3,13 +3,18 @@
 // The scales' pan: a simple depot that keeps the fruit landing on it. Each arriving fruit aims at
 // the landing point (_targetTr), which jumps to a random spot above the pan for the next one; a
 // fruit that lands stays on the pan as a physics body, is announced (FruitAdded) and shows its
-// price floating up. When a transfer into the scales ends, the fruit leave the pan, the last to
+// price floating up beside the pan. When a transfer into the scales ends, the fruit leave the pan, the last to
 // land first: each rises and vanishes, and the pan's amount drops by one as each is gone.
 // CapFill is the pan's fill against the basket's capacity (PlayerConfig.FruitsBasketVolume).
 // Main thread only.
 //
+// The floating prices of one sale take turns in two lanes, left and right of the pan, so that the
+// income label over the heap stays clear and each price has risen out of the way before the next
+// one in its lane starts.
+//
 // A fruit already leaving (a second transfer ended while it still rose) is not sent off again, so
-// each fruit lowers the amount exactly once.
+// each fruit lowers the amount exactly once. A new world (a reset from the developer panel) finds
+// the pan empty: the old world's fruit on it go at once.
 
 #include <memory>
 #include <vector>
@@ -22,6 +27,7 @@
 namespace Pomvale {
 
 class PomvaleMoneyController;
+class PomvaleRoot;
 
 class ScalesDepot final : public HcUtils::SimpleDepot, public HcUtils::IFruitReceiver {
 public:
@@ -41,21 +47,30 @@ public:
     // The landing point moves to (a, 1, b) locally, a and b each between -0.2 and 0.2, then the
     // base Add.
     void Add(HcUtils::ResourceType kind) override;
-    // Lays the fruit on the pan, raises FruitAdded and floats its price (TreesConfig) up from it.
+    // Lays the fruit on the pan, raises FruitAdded and floats its price (TreesConfig) up from the
+    // fruit's height in the next lane.
     void AddFruit(HcUtils::FruitResource& fruit) override;
+    // How far the lanes of the floating prices stand left and right of the pan, in world units.
+    static constexpr float priceLaneOffset = 1.9f;
 
     // Follows its own TransferFinished.
     void Awake() override;
-    // Takes the money controller.
+    // Takes the money controller; follows the root's new worlds.
     void Start() override;
+    void OnDestroy() override;
 
 private:
     // The fruit on the pan leave it (see the header comment).
     void SendFruitOff();
     // A leaving fruit is gone: off the pan, one unit less.
     void OnFruitGone(HcUtils::IResource& fruit);
+    // A new world: every fruit on the pan, leaving or not, goes back to its pool; the pan is empty.
+    void StartAgain();
 
     std::vector<Engine::Handle<HcUtils::FruitResource>> leaving;
+    int nextPriceLane = 0;
+    Engine::Handle<PomvaleRoot> subscribedRoot;
+    int worldListener = 0;
 };
 
 }  // namespace Pomvale

@@ -15,6 +15,7 @@
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/plants/TreesConfig.h"
 #include "game/player/PlayerCharacterController.h"
+#include "game/player/PlayerConfig.h"
 
 namespace Pomvale {
 namespace {
@@ -42,6 +43,19 @@ std::int64_t Worth(float coinValue, int coins) {
     if (!(worth > 0.0)) return 0;
     // Far beyond any payout; the cap keeps the conversion defined.
     return worth < 1.0e15 ? static_cast<std::int64_t>(worth) : static_cast<std::int64_t>(1.0e15);
+}
+
+// The most a sale can owe: a full basket of the dearest fruit, multiplied for a pan filled beyond
+// the threshold. A saved debt above it can only come from a damaged record.
+std::int64_t MostASaleCanOwe() {
+    const TreesConfig& trees = GameConfig<TreesConfig>();
+    const int dearest = std::max({trees.GetFruitPrice(HcUtils::ResourceType::Apple), trees.GetFruitPrice(HcUtils::ResourceType::Lemon),
+                                  trees.GetFruitPrice(HcUtils::ResourceType::Cherry)});
+    const double multiplier = std::max(static_cast<double>(GameConfig<ScalesConfig>().Scales_x2_Multiplier), 1.0);
+    const double most = static_cast<double>(GameConfig<PlayerConfig>().FruitsBasketVolume) * static_cast<double>(dearest) * multiplier;
+    // Balance values out of all measure (or no number) are held to what the money can count.
+    if (!(most > 0.0)) return 0;
+    return most < 1.0e15 ? static_cast<std::int64_t>(most) : static_cast<std::int64_t>(1.0e15);
 }
 
 }  // namespace
@@ -80,6 +94,26 @@ void ScalesIncome::Awake() {
 void ScalesIncome::Start() {
     if (HcUtils::CoinsDepot* coins = CoinTarget()) Watch(*coins);
     PayOwed();
+    UpdateText();
+    worldListener = FollowNewWorlds(*this, &ScalesIncome::StartAgain, subscribedRoot);
+}
+
+void ScalesIncome::StartAgain() {
+    // Nothing runs or flies by now; a transfer left over would still end into the old sale.
+    EndTransfer();
+    landedDuringPayout = 0;
+    due = 0;
+    leftOver = 0;
+    SetCoinValue(1.0f);
+    SetAmount(0);
+    StopX2();
+    // Switched off as a new game has them: left on, they would burst again at the next doubling
+    // only, and show where a new game shows nothing.
+    if (Engine::ParticleSystem* particles = x2Particles.Get()) particles->gameObject().SetActive(false);
+    started = false;
+    missingTargetLogged = false;
+    PayOwed();
+    UpdateText();
 }
 
 void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
@@ -87,13 +121,14 @@ void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
     if (HcUtils::CoinsDepot* old = watchedTarget.Get()) old->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
     const Engine::Handle<ScalesIncome> self(this);
     targetFlightsListener = coins.UnitsOnTheWayChanged.AddListener([self] {
-        if (ScalesIncome* income = self.Get()) income->SaveUnpaid();
+        if (ScalesIncome* income = self.Get()) income->OnCoinLanded();
     });
     watchedTarget = &coins;
 }
 
 void ScalesIncome::OnDestroy() {
     StopX2();
+    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
     if (HcUtils::CoinsDepot* coins = watchedTarget.Get()) coins->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
     ScalesDepot* scales = subscribed.Get();
     if (scales == nullptr) return;
@@ -159,6 +194,8 @@ void ScalesIncome::PayDue() {
         value = static_cast<float>(due / MaxCoins);
         count = SaturatingTruncate(static_cast<float>(due) / value);
     }
+    // Less than one coin: it waits in the counter for the last coin.
+    leftOver = std::max<std::int64_t>(due - Worth(value, count), 0);
     due = 0;
     Watch(*coins);
     SetCoinValue(value);
@@ -169,11 +206,39 @@ void ScalesIncome::PayDue() {
 
 void ScalesIncome::OnPayoutFinished() {
     // Coins the target had no room for (or that a switched-off counter did not fire) are paid with
-    // the next payout.
+    // the next payout, and so is what the coins left over.
     if (Amount() > 0) {
-        due += Worth(CoinValue(), Amount());
+        due += Worth(CoinValue(), Amount()) + leftOver;
+        leftOver = 0;
         SetAmount(0);
+        return;
     }
+    // Every coin was fired and has landed (a coin that cannot fly lands without a flight).
+    PayLeftOver();
+}
+
+void ScalesIncome::OnCoinLanded() {
+    const HcUtils::CoinsDepot* coins = watchedTarget.Get();
+    if (Paying() && Amount() == 0 && coins != nullptr && coins->UnitsOnTheWay().empty()) PayLeftOver();
+    SaveUnpaid();
+}
+
+void ScalesIncome::PayLeftOver() {
+    if (leftOver <= 0) return;
+    PomvaleRoot* root = PomvaleRoot::instance();
+    PomvaleMoneyController* money = root != nullptr ? root->money : nullptr;
+    if (money == nullptr) {
+        Engine::Log::Error("ScalesIncome: no money controller to pay %lld into; the counter keeps it",
+                           static_cast<long long>(leftOver));
+        due += leftOver;
+        leftOver = 0;
+        return;
+    }
+    const std::int64_t paid = leftOver;
+    leftOver = 0;
+    // The label and the record first, so that neither counts it twice while the money rises.
+    MoneyChanged();
+    money->AddMoney(static_cast<double>(paid), true);
 }
 
 void ScalesIncome::PayOwed() {
@@ -181,9 +246,13 @@ void ScalesIncome::PayOwed() {
     PlayerCharacterController* character = root != nullptr ? root->character : nullptr;
     if (character == nullptr) return;
     const std::int64_t owed = character->UnpaidIncome();
+    const std::int64_t most = MostASaleCanOwe();
     if (owed < 0) {
         Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, less than nothing; nothing is paid",
                            static_cast<long long>(owed));
+    } else if (owed > most) {
+        Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, more than a sale can earn (%lld); nothing is paid",
+                           static_cast<long long>(owed), static_cast<long long>(most));
     } else if (owed > 0) {
         PomvaleMoneyController* money = root->money;
         if (money == nullptr) {
@@ -209,7 +278,7 @@ void ScalesIncome::MoneyChanged() {
     SaveUnpaid();
 }
 
-std::int64_t ScalesIncome::Held() const { return Worth(CoinValue(), Amount()) + landedDuringPayout + due; }
+std::int64_t ScalesIncome::Held() const { return Worth(CoinValue(), Amount()) + leftOver + landedDuringPayout + due; }
 
 std::int64_t ScalesIncome::Unpaid() const {
     std::int64_t owed = Held();
@@ -230,7 +299,10 @@ HcUtils::CoinsDepot* ScalesIncome::CoinTarget() {
 void ScalesIncome::UpdateText() {
     Engine::Label* label = text.Get();
     if (label == nullptr) return;
-    label->text = std::to_string(Held());
+    const std::int64_t held = Held();
+    label->text = std::to_string(held);
+    // Nothing held, nothing shown: an idle "0" would stand over the scales on the title screen too.
+    label->gameObject().SetActive(held != 0);
 }
 
 void ScalesIncome::PlayX2() {

@@ -4,9 +4,11 @@
 // pays it in coins. Each landing fruit adds its price (with CoinValue back at 1). When a transfer
 // into the scales ends, its income is paid: doubled (ScalesConfig) when the pan was filled beyond
 // the threshold, with the doubling animation; above MaxCoins money it is cut into coins of
-// income / MaxCoins each (what does not fill a whole coin is not paid); the coins fly to the coin
-// target under the money icon, one every 0.05 s. The label shows the money the counter holds: its
-// coins at their value and the income waiting to be paid. Main thread only.
+// income / MaxCoins each; the coins fly to the coin target under the money icon, one every 0.05 s,
+// and what they do not carry (less than one coin) stays in the counter until the last of them has
+// landed, then it is paid into the money: the money rises by exactly the income. The label shows
+// the money the counter holds: its coins at their value, what they leave over and the income
+// waiting to be paid. Main thread only.
 //
 // Rules that hold beyond the plain flow:
 //   - while a payout runs, the counter's amount is that payout's coins not yet fired; the fruit
@@ -15,11 +17,17 @@
 //     takes one payout at a time and is given its coin value only when that payout starts, so every
 //     coin pays the value of its own payout;
 //   - a payout that cannot start (no coin target in the scene, or the target busy or full) keeps
-//     its income, which is tried again every frame (a missing target is logged once);
+//     its income, which is tried again every frame (a missing target is logged once); a payout that
+//     ends with coins not fired (the target had no room) keeps them, and what they left over, for
+//     the next payout;
 //   - what the counter still owes (its money, the fruit on their way to the pan at their price, its
 //     coins on their way to the coin target at their value) is kept on the player record at every
 //     change, and the next start pays it into the money at once: a quit during a sale loses nothing
-//     and pays nothing twice.
+//     and pays nothing twice; a saved debt above what one sale can earn (a full basket of the
+//     dearest fruit, doubled) is refused as a damaged record, as a negative one is;
+//   - a new world (a reset from the developer panel) drops the old world's sale: the counter starts
+//     empty and pays only what the new world's record owes. The game root has stopped what flew
+//     and ended the transfers before.
 //
 // The counter's capacity comes from the scene and must hold the income of a full basket of the
 // dearest fruit, or the setter clamps money away.
@@ -37,6 +45,8 @@
 
 namespace Pomvale {
 
+class PomvaleRoot;
+
 class ScalesIncome final : public HcUtils::CoinsDepot {
 public:
     static constexpr int MaxCoins = 15;
@@ -50,7 +60,7 @@ public:
     // its own ValuesChanged and TransferFinished.
     void Awake() override;
     // Pays what the counter owed at the last save, then follows the coin target's coins on their
-    // way and keeps what it owes on the player record from now on.
+    // way and keeps what it owes on the player record from now on; follows the root's new worlds.
     void Start() override;
     void OnDestroy() override;
     // The base step, then a payout that is waiting starts when the coin target can take it.
@@ -65,8 +75,8 @@ public:
     // The label shows Held().
     void UpdateText();
 
-    // The money the counter holds: its coins not yet fired at CoinValue each, and the income
-    // waiting for a payout.
+    // The money the counter holds: its coins not yet fired at CoinValue each, what the running
+    // payout's coins leave over, and the income waiting for a payout.
     [[nodiscard]] std::int64_t Held() const;
     // What the counter still owes: Held(), the fruit on their way to the pan at their price, and
     // its coins on their way to the coin target at the target's coin value.
@@ -83,8 +93,15 @@ private:
     void PayDue();
     // The counter's own transfer ended: coins the target had no room for wait again.
     void OnPayoutFinished();
+    // A coin landed at the coin target: once the payout's last coin is in, what the coins leave
+    // over is paid.
+    void OnCoinLanded();
+    // Pays what the running payout's coins leave over into the money.
+    void PayLeftOver();
     // Pays into the money what the player record says the counter owed at the last save.
     void PayOwed();
+    // A new world: the old world's income, coins and doubling are dropped, then PayOwed.
+    void StartAgain();
     // Writes Unpaid() on the player record (from the start step on).
     void SaveUnpaid();
     // The income changed without the amount: the label and the record follow, as for ValuesChanged.
@@ -96,6 +113,7 @@ private:
 
     std::int64_t landedDuringPayout = 0;   // income of fruit landed while a payout runs
     std::int64_t due = 0;                  // income whose transfer has ended, not yet in coins
+    std::int64_t leftOver = 0;             // of the running payout, what its coins do not carry
     bool started = false;
     bool missingTargetLogged = false;
     Engine::Handle<ScalesDepot> subscribed;
@@ -105,6 +123,8 @@ private:
     int panFlightsListener = 0;
     Engine::Handle<HcUtils::CoinsDepot> watchedTarget;
     int targetFlightsListener = 0;
+    Engine::Handle<PomvaleRoot> subscribedRoot;
+    int worldListener = 0;
     std::vector<Engine::TweenHandle> x2Tweens;
     Engine::Color x2Color;
     bool x2Playing = false;

@@ -109,6 +109,8 @@ public:
     void OnDisable() override;
     // Ends a running transfer at once, as switching the depot off does; nothing when none runs.
     void EndTransfer();
+    // A transfer of this depot runs (it has not ended yet).
+    [[nodiscard]] bool TransferRunning() const noexcept { return activeTransfer != 0; }
 
     // The kinds of the units fired at this depot that are still on their way, in firing order. A
     // unit counts from its launch until it lands here (it no longer counts once it has been added)

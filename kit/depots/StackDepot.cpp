@@ -1,6 +1,9 @@
 #include "kit/depots/StackDepot.h"
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/Instantiate.h"
 #include "kit/depots/detail/ShownUnits.h"
 #include "kit/resources/IResource.h"
 
@@ -49,6 +52,17 @@ void StackDepot::TransferUnit(IDepot& other) {
 void StackDepot::Update() {
     DropDestroyedUnits();
     BaseDepot::Update();
+}
+
+void StackDepot::OnDestroy() {
+    // Destroyed rather than handed back to their pool: a unit given back now would wait there as an
+    // idle object after the pools were cleared (a world reset clears them before the old beds and
+    // their trees are gone), and a unit that a tree shows hangs where the tree stood, not under it.
+    for (const Engine::Handle<IResource>& shown : stack) {
+        if (auto* unit = dynamic_cast<Engine::Component*>(shown.Get())) Engine::Destroy(&unit->gameObject());
+    }
+    stack.clear();
+    BaseDepot::OnDestroy();
 }
 
 void StackDepot::DropDestroyedUnits() { detail::DropDestroyedUnits(*this, stack); }

@@ -5,7 +5,8 @@
 // and a fresh unit of its kind flies from the same spot. The stack holds exactly Amount units as
 // long as every change goes through Add and Spend(); a shown unit destroyed from outside is
 // dropped from the stack and the amount lowered with it. Subclasses place the units they make
-// (CreateUnit). Main thread only.
+// (CreateUnit). The units shown are the depot's own and go when it is destroyed, also those it
+// shows outside its own object (a tree's fruit). Main thread only.
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     void TransferUnit(IDepot& other) override;
     // Every frame: drops shown units destroyed from outside, then ValidateValues.
     void Update() override;
+    // The units still shown are destroyed with the depot.
+    void OnDestroy() override;
 
 protected:
     // Drops the shown units destroyed from outside and lowers the amount by their number.

@@ -11,7 +11,10 @@ void AddFruitIncome::Activate(const std::string& value) {
     if (Engine::Label* label = text.Get()) label->text = value;
     if (Engine::Transform* riser = rotationParent.Get()) {
         riser->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        // At an even pace: eased, a price slows near its top and the next one rising after it
+        // catches it up and covers it.
         rise = Engine::TweenLocalY(*riser, distance, duration);
+        rise.SetEase(Engine::Ease::Linear);
     } else {
         // Nothing to move: the effect still ends after its duration.
         rise = Engine::Tween::Float(0.0f, 1.0f, duration, {});

@@ -245,6 +245,12 @@ TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
         ASSERT_GT(screen.z, 0.0f);
         EXPECT_TRUE(IsGrassy(shot.At({screen.x, screen.y}))) << RenderTests::Show(shot.At({screen.x, screen.y}));
     }
+    // The scales' total, which holds nothing, shows nothing beside the title, also once it has been
+    // told so (as after a sale or a reset).
+    auto* income = render.engine().runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true).at(0);
+    EXPECT_TRUE(income->text->text.empty() || !income->text->gameObject().activeInHierarchy()) << income->text->text;
+    income->UpdateText();
+    EXPECT_FALSE(income->text->gameObject().activeInHierarchy()) << income->text->text;
     // The new game's first bed, in front of the gardener, shows its soil.
     const Engine::GameObject* bed = Engine::GameObject::Find("PlantSlot(Clone)");
     ASSERT_NE(bed, nullptr) << "no bed was laid out";
@@ -587,8 +593,8 @@ TEST(GameScreenshot, TheCoinsOfAWonLevelFlyFromTheWindowToTheCounter) {
 
 
 // Faults caught: the scales' total, the "+1" floaters and the doubling label drawn over each other
-// or under the heap of fruit, thin text with nothing around it that the garden and the fruit
-// swallow, a doubling label never seen.
+// or under the heap of fruit, the total far above the heap, thin text with nothing around it that
+// the garden and the fruit swallow, a doubling label never seen.
 TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     WindowGame game;
     ASSERT_TRUE(game.StartPlaying());
@@ -643,14 +649,29 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
         EXPECT_GT(border, ink / 4) << "no border around the text";
         EXPECT_LT(fruit, 10) << "fruit over the text";
     }
-    // Apart: floaters, then the total, then the doubling label, from the heap up.
-    for (std::size_t i = 1; i < boxes.size(); ++i) {
-        EXPECT_GE(boxes[i].bottom, boxes[i - 1].top - 1.0f) << texts[i].name << " over " << texts[i - 1].name;
-    }
-    // The heap lies below every text.
+    // The total just over the heap, the doubling label over the total.
+    const Box& total = boxes[1];
+    float heapTop = 0.0f;
     for (const auto& fruit : Pomvale::Scales::instance()->depot->fruits) {
-        if (fruit.Get() == nullptr) continue;
-        EXPECT_LT(camera.WorldToScreenPoint(fruit->transform().position()).y, boxes[0].bottom);
+        if (fruit.Get() != nullptr) heapTop = std::max(heapTop, camera.WorldToScreenPoint(fruit->transform().position()).y);
+    }
+    EXPECT_GT(total.bottom, heapTop) << "the total under the top of the heap";
+    EXPECT_LT(total.bottom, heapTop + 60.0f) << "the total far above the heap";
+    EXPECT_GE(boxes[2].bottom, total.top - 1.0f) << "doubling over total";
+    // No floating price covers another, the total or the doubling label.
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.left < b.right - 1.0f && b.left < a.right - 1.0f && a.bottom < b.top - 1.0f && b.bottom < a.top - 1.0f;
+    };
+    std::vector<Box> floaters;
+    for (const auto* effect : game.render.engine().runtime().FindObjectsOfType<HcUtils::AddFruitIncome>(false)) {
+        if (effect->text->color.a < 0.05f) continue;
+        floaters.push_back(ScreenBox(dynamic_cast<const Engine::RectTransform&>(effect->text->transform()), camera));
+    }
+    EXPECT_GE(floaters.size(), 4U) << "the sale's prices float up together";
+    for (std::size_t i = 0; i < floaters.size(); ++i) {
+        EXPECT_FALSE(overlap(floaters[i], total)) << "a price over the total";
+        EXPECT_FALSE(overlap(floaters[i], boxes[2])) << "a price over the doubling label";
+        for (std::size_t j = i + 1; j < floaters.size(); ++j) EXPECT_FALSE(overlap(floaters[i], floaters[j])) << "prices " << i << " and " << j;
     }
 }
 

@@ -16,11 +16,13 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "ECSGame/ECSUtils.h"
@@ -41,6 +43,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -81,6 +84,7 @@
 #include "kit/input/JoystickCharacterController.h"
 #include "kit/resources/Apple.h"
 #include "kit/resources/Coin.h"
+#include "kit/resources/FruitResource.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -942,6 +946,36 @@ std::string GardenShown(EngineFixture& engine) {
     return out.str();
 }
 
+// Every object in play, by its name and the types of its components, and every fruit object of
+// the scene in any state: what a reset must leave as a new game has it. A fruit the reset missed
+// hangs where its tree stood, or lies on where the pan was.
+std::map<std::string, int> ObjectsInPlay(EngineFixture& engine) {
+    std::map<std::string, int> counts;
+    for (const Engine::GameObject* object : engine.runtime().AllGameObjects()) {
+        if (object->GetComponent<HcUtils::FruitResource>() != nullptr) ++counts["a fruit object"];
+        if (!object->activeInHierarchy()) continue;
+        std::string key = object->name();
+        for (const auto& owned : object->components()) {
+            const Engine::Component& component = *owned;
+            key += " " + Engine::TypeNameOf(typeid(component));
+        }
+        ++counts[key];
+    }
+    return counts;
+}
+
+// The entries whose counts differ, one a line; empty when none does.
+std::string ObjectsThatDiffer(const std::map<std::string, int>& seen, const std::map<std::string, int>& expected) {
+    std::map<std::string, std::pair<int, int>> both;
+    for (const auto& [key, count] : seen) both[key].first = count;
+    for (const auto& [key, count] : expected) both[key].second = count;
+    std::ostringstream out;
+    for (const auto& [key, counts] : both) {
+        if (counts.first != counts.second) out << key << ": " << counts.first << " where a new game has " << counts.second << "\n";
+    }
+    return out.str();
+}
+
 class GardenPanel : public GardenPlay {
 protected:
     // Three taps in the top-left corner, as a developer opens and closes the panel.
@@ -999,6 +1033,7 @@ TEST_F(GardenPanel, AResetThroughThePanelLeavesTheGardenAsANewGameShowsItAndTheT
     Start();
     player.Frames(Frames(1.5));
     const std::string newGame = GardenShown(engine);
+    const std::map<std::string, int> newGameObjects = ObjectsInPlay(engine);
     Play();
     PlayTheTutorial();
     // More of a game: money from the panel, two more seeds, the gardener's next look, a few fruit
@@ -1018,6 +1053,11 @@ TEST_F(GardenPanel, AResetThroughThePanelLeavesTheGardenAsANewGameShowsItAndTheT
     Pomvale::BasketDepot& basket = *gardener().basketDepot;
     ASSERT_GT(player.FramesUntil([&basket] { return basket.Amount() >= 3; }, Frames(15.0)), 0);
     ASSERT_NE(GardenShown(engine), newGame);
+    // Away from the tree, so that it ripens fruit that nobody picks.
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, -3.5f}}, {})) << "never got away from the tree";
+    const auto* tree = dynamic_cast<const Pomvale::TreePlant*>(Bed(0).Plant());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GT(player.FramesUntil([tree] { return tree->Depot()->stack.size() >= 2; }, Frames(8.0)), 0) << "no fruit on the tree";
 
     OpenPanel();
     PressInPanel("ECSTabButton");
@@ -1025,6 +1065,7 @@ TEST_F(GardenPanel, AResetThroughThePanelLeavesTheGardenAsANewGameShowsItAndTheT
     ClosePanel();
     player.Frames(Frames(1.5));
     EXPECT_EQ(GardenShown(engine), newGame);
+    EXPECT_EQ(ObjectsThatDiffer(ObjectsInPlay(engine), newGameObjects), "");
     EXPECT_TRUE(root().firstLaunch());
 
     // Chapter 1 of the tutorial, played to its end with the new game's money.

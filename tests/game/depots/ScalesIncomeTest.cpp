@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,44 +40,101 @@ constexpr ResourceType cherry = ResourceType::Cherry;  // 100
 
 // Every payout through real transfers: the income of the fruit that landed, doubled beyond 85 % of
 // the basket's volume (not at exactly 85 %), cut into at most 22 coins of income / 15 from 30 on;
-// the money rises by exactly what the coins carry.
+// what the coins do not carry is paid when the last of them lands, so the money rises by exactly
+// the income.
 TEST(ScalesIncome, PaysTheFruitThatLandedInCoins) {
     struct Case {
         const char* name;
         std::vector<ResourceType> fruit;
         int basketVolume;
         bool doubled;
-        int coins, coinValue;
+        int income, coins, coinValue;
     };
     const std::vector<Case> cases = {
-        {"20 apples of 30", Fruit(20, apple), 30, false, 20, 1},
-        {"26 apples of 30: 52", Fruit(26, apple), 30, true, 17, 3},
-        {"3 cherries: 300", Fruit(3, cherry), 30, false, 15, 20},
-        {"31", Fruit(3, lemon) + Fruit(1, apple), 30, false, 15, 2},
-        {"44", Fruit(4, lemon) + Fruit(4, apple), 30, false, 22, 2},
-        {"45", Fruit(4, lemon) + Fruit(5, apple), 30, false, 15, 3},
-        {"17 of 20: exactly 0.85", Fruit(17, apple), 20, false, 17, 1},
-        {"a full basket of cherries: 6000, the largest payout", Fruit(30, cherry), 30, true, 15, 400},
+        {"20 apples of 30", Fruit(20, apple), 30, false, 20, 20, 1},
+        {"26 apples of 30: 52", Fruit(26, apple), 30, true, 52, 17, 3},
+        {"3 cherries: 300", Fruit(3, cherry), 30, false, 300, 15, 20},
+        {"31", Fruit(3, lemon) + Fruit(1, apple), 30, false, 31, 15, 2},
+        {"44", Fruit(4, lemon) + Fruit(4, apple), 30, false, 44, 22, 2},
+        {"45", Fruit(4, lemon) + Fruit(5, apple), 30, false, 45, 15, 3},
+        {"17 of 20: exactly 0.85", Fruit(17, apple), 20, false, 17, 17, 1},
+        {"29: the most in coins of 1", Fruit(2, lemon) + Fruit(9, apple), 30, false, 29, 29, 1},
+        {"239: 14 left over, the most below 240", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 30, false, 239, 15, 15},
+        {"a full basket of cherries: 6000, the largest payout", Fruit(30, cherry), 30, true, 6000, 15, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScalesScene scene;
         Pomvale::PlayerConfig::instance()->FruitsBasketVolume = c.basketVolume;
         scene.game.Step();
+        int coinsLanded = 0;
+        scene.coinTarget->ValuesChanged.AddListener([&] { coinsLanded += scene.coinTarget->Amount() > 0 ? 1 : 0; });
         const ScalesScene::Payout payout = scene.Pay(c.fruit);
         ASSERT_TRUE(payout.settled);
         EXPECT_EQ(payout.doubled, c.doubled);
-        ASSERT_EQ(payout.moneySteps.size(), static_cast<std::size_t>(c.coins));
+        EXPECT_EQ(coinsLanded, c.coins);
+        EXPECT_EQ(payout.paid(), c.income);
+        // Each coin at its value, then what is left over once the last has landed.
+        const int leftOver = c.income - c.coins * c.coinValue;
+        std::vector<int> expected(static_cast<std::size_t>(c.coins), c.coinValue);
+        if (leftOver > 0) expected.push_back(leftOver);
         std::vector<int> steps;
         int previous = payout.moneyBefore;
         for (int money : payout.moneySteps) {
             steps.push_back(money - previous);
             previous = money;
         }
-        EXPECT_THAT(steps, Each(Eq(c.coinValue)));
-        EXPECT_EQ(payout.paid(), c.coins * c.coinValue);
+        EXPECT_EQ(steps, expected);
         EXPECT_EQ(scene.coinTarget->Amount(), 0) << "the coin target starts every payout empty";
         EXPECT_EQ(scene.pan->Amount(), 0);
+        EXPECT_EQ(scene.income->text->text, "0");
+    }
+}
+
+// From the end of the sale to the last landing, the save owes exactly what the money has not got
+// yet, and a quit at any of those moments pays the rest at the next start: the money ends with
+// exactly the income, whether the quit comes before the first coin lands, in the middle, as the
+// last lands, or once all is over.
+TEST(ScalesIncome, AQuitDuringAPayoutSavesWhatIsNotPaidYet) {
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> fruit;
+        int income;
+        int quitAfterCoins;   // the coins landed when the app quits; -1: the payout runs to its end
+    };
+    const Case cases[] = {
+        {"52, no coin landed yet", Fruit(26, apple), 52, 0},
+        {"52, 8 of 17 coins landed", Fruit(26, apple), 52, 8},
+        {"52, the last coin landing", Fruit(26, apple), 52, 17},
+        {"239, 14 left over, 10 of 15 coins landed", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 239, 10},
+        {"239, to the end", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 239, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        Pomvale::PomvaleRoot* root = &scene.game.root();
+        const int before = root->money->amount();
+        int coinsLanded = 0;
+        scene.coinTarget->ValuesChanged.AddListener([&] { coinsLanded += scene.coinTarget->Amount() > 0 ? 1 : 0; });
+        for (ResourceType kind : c.fruit) scene.basket->Add(kind);
+        ASSERT_NE(scene.basket->Transfer(*scene.pan, ResourceType::Default), nullptr);
+        bool paying = false;
+        const bool reached = scene.game.StepUntil([&] {
+            paying = paying || scene.income->Locked();
+            if (paying) {
+                EXPECT_EQ(root->character->UnpaidIncome(), c.income - (root->money->amount() - before))
+                    << "after " << coinsLanded << " coins";
+            }
+            if (c.quitAfterCoins < 0) return scene.Settled();
+            return paying && coinsLanded == c.quitAfterCoins;
+        }, 600);
+        ASSERT_TRUE(reached);
+        scene.Restart();
+        root = &scene.game.root();
+        EXPECT_EQ(root->money->amount() - before, c.income);
+        EXPECT_EQ(root->character->UnpaidIncome(), 0);
+        scene.game.Step(60);
+        EXPECT_EQ(root->money->amount() - before, c.income) << "paid once";
     }
 }
 
@@ -85,28 +144,35 @@ TEST(ScalesIncome, InterruptedBasketStillPaysWhatLanded) {
     const ScalesScene::Payout payout = scene.Pay(Fruit(20, lemon), 5);
     ASSERT_TRUE(payout.settled);
     EXPECT_EQ(scene.basket->Amount(), 15);
-    EXPECT_EQ(payout.moneySteps.size(), 16u);   // 5 lemons, 50: 16 coins of 3
-    EXPECT_EQ(payout.paid(), 48);
+    EXPECT_EQ(payout.moneySteps.size(), 17u);   // 5 lemons, 50: 16 coins of 3, then the 2 left over
+    EXPECT_EQ(payout.paid(), 50);
 }
 
-// The label counts the income as fruit land, shows what the coins will carry once the payout
-// starts (52 doubled and cut: 17 coins of 3, "51"), and counts down as the coins leave.
+// The label counts the income as fruit land, shows the doubled income once the payout starts (52:
+// 17 coins of 3 and 1 left over), and counts down as the coins leave, to what they leave over;
+// holding nothing, it is hidden.
 TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     ScalesScene scene;
     std::vector<std::string> shown;
-    scene.income->ValuesChanged.AddListener([&] {
+    auto look = [&] {
         const std::string& text = scene.income->text->text;
         if (shown.empty() || shown.back() != text) shown.push_back(text);
-    });
+    };
+    scene.income->ValuesChanged.AddListener(look);
+    bool shownDuringTheSale = false;
+    scene.income->ValuesChanged.AddListener([&] { shownDuringTheSale = shownDuringTheSale || scene.income->text->gameObject().activeSelf(); });
+    scene.game.root().money->AmountChanged.AddListener([&look](int /*amount*/) { look(); });
     const ScalesScene::Payout payout = scene.Pay(Fruit(26, apple));
     ASSERT_TRUE(payout.settled);
     ASSERT_GE(shown.size(), 26u + 17u);
     EXPECT_EQ(shown[0], "1");
     EXPECT_EQ(shown[25], "26");
-    const auto paid = std::find(shown.begin(), shown.end(), "51");
-    ASSERT_NE(paid, shown.end());
+    EXPECT_EQ(shown[26], "52") << "the doubled income, all of it";
+    EXPECT_EQ(shown[shown.size() - 2], "1") << "what the coins leave over is owed until the last lands";
     EXPECT_EQ(shown.back(), "0");
     EXPECT_EQ(scene.income->text->text, "0");
+    EXPECT_TRUE(shownDuringTheSale);
+    EXPECT_FALSE(scene.income->text->gameObject().activeSelf()) << "nothing held, nothing shown";
 }
 
 // The player walks off the scales after 4 lemons and 4 apples (44: 22 coins of 2) and comes
@@ -176,7 +242,8 @@ TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
 
 // What the player record says the scales owed at the quit is paid into the money once, at the
 // next start, and the record then owes nothing; an older save owes nothing, and a damaged one that
-// owes less than nothing pays nothing and says so.
+// owes less than nothing, or more than any sale can earn (a full basket of the dearest fruit,
+// doubled: 30 cherries at 100, 6000), pays nothing and says so once.
 TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
     struct Case {
         const char* name;
@@ -188,6 +255,14 @@ TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
         {"37 owed", 37, 37, nullptr},
         {"an older save", std::nullopt, 0, nullptr},
         {"less than nothing", -5, 0, "the save says the scales owe -5, less than nothing"},
+        {"nothing owed", 0, 0, nullptr},
+        {"10 owed", 10, 10, nullptr},
+        {"the most a sale can owe", 6000, 6000, nullptr},
+        {"one more than a sale can owe", 6001, 0, "the save says the scales owe 6001, more than a sale can earn (6000)"},
+        {"2^40", std::int64_t{1} << 40, 0, "the save says the scales owe 1099511627776, more than a sale can earn"},
+        {"the largest Int64", std::numeric_limits<std::int64_t>::max(), 0,
+         "the save says the scales owe 9223372036854775807, more than a sale can earn"},
+        {"-1", -1, 0, "the save says the scales owe -1, less than nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,8 +281,55 @@ TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
         if (c.error == nullptr) {
             EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
         } else {
-            EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(c.error)));
+            EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr(c.error)));
         }
+    }
+}
+
+// A world reset in the middle of a sale pays nothing of the old game into the new one, whatever
+// flies or lies on the pan then: the money is a new game's, and stays so after a restart; the pan
+// and the counter are empty and no fruit is left on the pan.
+TEST(ScalesIncome, AResetDuringASalePaysNothingOfTheOldGame) {
+    struct Case {
+        const char* name;
+        bool targetBusy;   // the coin target takes no payout until the reset is over
+        std::function<bool(const ScalesScene&)> moment;
+    };
+    const Case cases[] = {
+        {"fruit on their way to the pan", false,
+         [](const ScalesScene& scene) { return !scene.pan->UnitsOnTheWay().empty() && !scene.pan->fruits.empty(); }},
+        {"the income in the counter, no coin fired yet", true,
+         [](const ScalesScene& scene) { return !scene.basket->Locked() && scene.income->Held() == 52; }},
+        {"coins in the air, some landed", false,
+         [](const ScalesScene& scene) {
+             return scene.coinTarget->Amount() > 2 && !scene.coinTarget->UnitsOnTheWay().empty();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        const int newGame = scene.game.root().money->amount();
+        if (c.targetBusy) scene.coinTarget->Lock();
+        for (ResourceType kind : Fruit(26, apple)) scene.basket->Add(kind);
+        ASSERT_NE(scene.basket->Transfer(*scene.pan, ResourceType::Default), nullptr);
+        ASSERT_TRUE(scene.game.StepUntil([&] { return c.moment(scene); }, 600));
+        scene.game.root().ResetWorld();
+        scene.coinTarget->Unlock();
+        EXPECT_EQ(scene.game.root().money->amount(), newGame);
+        scene.game.Step(90);
+        EXPECT_EQ(scene.game.root().money->amount(), newGame);
+        EXPECT_EQ(scene.game.root().character->UnpaidIncome(), 0);
+        EXPECT_EQ(scene.income->text->text, "0");
+        EXPECT_EQ(scene.pan->Amount(), 0);
+        EXPECT_TRUE(scene.pan->fruits.empty());
+        EXPECT_FALSE(scene.income->Locked() || scene.coinTarget->Locked() || scene.pan->Locked());
+        // The fruit still shown are those of the basket, which is not the gardener's here: he empties his own.
+        EXPECT_EQ(Engine::Runtime::Current().FindObjectsOfType<HcUtils::FruitResource>().size(), scene.basket->stack.size())
+            << "fruit left on the pan or in the air";
+        scene.Restart();
+        EXPECT_EQ(scene.game.root().money->amount(), newGame) << "after a restart";
+        scene.game.Step(60);
+        EXPECT_EQ(scene.game.root().money->amount(), newGame) << "after a restart";
     }
 }
 

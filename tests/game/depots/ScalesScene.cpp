@@ -56,7 +56,14 @@ Engine::GameObject& FromTemplate(const std::string& name, Engine::Vector3 at) {
     return made;
 }
 
-ScalesScene::ScalesScene(const std::function<void()>& beforeScales) {
+ScalesScene::ScalesScene(const std::function<void()>& beforeScales) { Build(beforeScales); }
+
+void ScalesScene::Restart() {
+    game.Restart();
+    Build({});
+}
+
+void ScalesScene::Build(const std::function<void()>& beforeScales) {
     UseScalesTemplates(game);
     game.MakeRoot();
     if (beforeScales) beforeScales();

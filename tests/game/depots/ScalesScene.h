@@ -27,6 +27,10 @@ public:
     // beforeScales runs once the world is made, before the scales are (to write a saved record).
     explicit ScalesScene(const std::function<void()>& beforeScales = {});
 
+    // Saves, quits and starts the app again on the same data, then makes the scene anew: what the
+    // next start pays comes from the save alone.
+    void Restart();
+
     // What one payout did: every change of the player's money in order, and the money before it.
     struct Payout {
         std::vector<int> moneySteps;   // the money after each landing coin
@@ -49,6 +53,9 @@ public:
     Pomvale::ScalesIncome* income = nullptr;
     Pomvale::CoinsTargetDepot* coinTarget = nullptr;
     HcUtils::EffectsManager* effects = nullptr;
+
+private:
+    void Build(const std::function<void()>& beforeScales);
 };
 
 // The game's scales and coin-target templates (from the project's assets) put where the fixture's
