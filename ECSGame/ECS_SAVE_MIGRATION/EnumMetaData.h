@@ -31,7 +31,7 @@ public:
 
     // Full name, int32 value count, then the value names.
     void Write(Engine::BinaryWriter& writer) const override;
-    // Throws FormatError for a negative value count or one larger than the bytes left could hold.
+    // Throws Engine::MalformedDataError for a negative value count or one larger than the bytes left could hold.
     void Read(Engine::BinaryReader& reader) override;
 
     // The value names joined by ", "; "NoItems" when there are none.

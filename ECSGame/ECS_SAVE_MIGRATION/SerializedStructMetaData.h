@@ -33,7 +33,7 @@ public:
 
     // Full name, int32 field count, then per field its type name and its name.
     void Write(Engine::BinaryWriter& writer) const override;
-    // Throws FormatError for a negative field count or one larger than the bytes left could hold.
+    // Throws Engine::MalformedDataError for a negative field count or one larger than the bytes left could hold.
     void Read(Engine::BinaryReader& reader) override;
 
     // The type name of the first field of that name; the empty text when there is none, and then

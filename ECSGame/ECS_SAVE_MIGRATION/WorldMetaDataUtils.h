@@ -56,7 +56,7 @@ public:
     static void WritePrimitive(Engine::BinaryWriter& writer, const UnversionedValue& value);
     // Reads a primitive of the kind its tag names; ArgumentError for a tag outside the eight.
     // Bytes that are not a value of the kind (a Char that is not one UTF-16 unit in UTF-8, a
-    // Decimal with invalid flags) throw Engine::FormatError.
+    // Decimal with invalid flags) throw Engine::MalformedDataError.
     [[nodiscard]] static UnversionedValue ReadPrimitive(Engine::BinaryReader& reader, std::string_view fullTypeName);
     [[nodiscard]] static UnversionedValue ReadPrimitive(Engine::BinaryReader& reader, PrimitiveKind kind);
     // The same into a value in place.

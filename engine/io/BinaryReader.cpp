@@ -59,14 +59,14 @@ std::int32_t BinaryReader::Read7BitEncodedInt() {
         if ((byte & 0x80u) == 0) {
             if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
                 position = start;
-                throw FormatError("BinaryReader: 7-bit encoded int above the int32 range at byte " +
+                throw MalformedDataError("BinaryReader: 7-bit encoded int above the int32 range at byte " +
                                   std::to_string(start));
             }
             return static_cast<std::int32_t>(value);
         }
     }
     position = start;
-    throw FormatError("BinaryReader: 7-bit encoded int longer than 5 bytes at byte " + std::to_string(start));
+    throw MalformedDataError("BinaryReader: 7-bit encoded int longer than 5 bytes at byte " + std::to_string(start));
 }
 
 }  // namespace Engine

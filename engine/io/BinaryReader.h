@@ -3,7 +3,7 @@
 // Reads the values BinaryWriter writes from a byte span the caller keeps alive (the reader only views it).
 // Every read past the end throws EndOfStreamError, a string whose length prefix is longer than the bytes
 // left included (checked before anything is allocated); a malformed length prefix (a LEB128 longer than
-// 5 bytes or above INT32_MAX) throws FormatError. A failed read leaves the position where it was. Both
+// 5 bytes or above INT32_MAX) throws MalformedDataError. A failed read leaves the position where it was. Both
 // derive from BinaryReadError, so a caller reading outside data (a save file) can catch the one type.
 
 #include <bit>
@@ -29,10 +29,11 @@ public:
     explicit EndOfStreamError(const std::string& what) : BinaryReadError(what) {}
 };
 
-// The bytes are there but do not form a valid value (a bad length prefix).
-class FormatError final : public BinaryReadError {
+// The bytes are there but do not form a valid value (a bad length prefix). Not the toolkit's FormatError,
+// which is for texts of the wrong form; this one is a BinaryReadError, caught with the other read failures.
+class MalformedDataError final : public BinaryReadError {
 public:
-    explicit FormatError(const std::string& what) : BinaryReadError(what) {}
+    explicit MalformedDataError(const std::string& what) : BinaryReadError(what) {}
 };
 
 class BinaryReader final {

@@ -8,7 +8,7 @@ class BinaryWriter;
 class BinaryReader;
 class BinaryReadError;
 class EndOfStreamError;
-class FormatError;
+class MalformedDataError;
 class Base64;
 class Utf16;
 

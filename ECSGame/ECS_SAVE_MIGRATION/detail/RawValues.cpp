@@ -176,8 +176,8 @@ EncodedSize EncodedSizeOf(PrimitiveKind kind) noexcept {
 char16_t ReadChar(Engine::BinaryReader& reader) {
     const std::size_t at = reader.Position();
     auto fail = [at]() -> char16_t {
-        throw Engine::FormatError("save file: the System.Char at byte " + std::to_string(at) +
-                                  " is not one UTF-16 unit in UTF-8");
+        throw Engine::MalformedDataError("save file: the System.Char at byte " + std::to_string(at) +
+                                         " is not one UTF-16 unit in UTF-8");
     };
     const std::uint32_t lead = reader.ReadUInt8();
     auto continuation = [&reader, &fail]() -> std::uint32_t {
@@ -204,7 +204,8 @@ Decimal ReadDecimal(Engine::BinaryReader& reader) {
     number.hi = reader.ReadInt32();
     number.flags = reader.ReadInt32();
     if (!number.IsValid()) {
-        throw Engine::FormatError("save file: the System.Decimal at byte " + std::to_string(at) + " has invalid flags");
+        throw Engine::MalformedDataError("save file: the System.Decimal at byte " + std::to_string(at) +
+                                         " has invalid flags");
     }
     return number;
 }

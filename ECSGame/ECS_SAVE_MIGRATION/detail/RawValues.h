@@ -79,7 +79,7 @@ struct EncodedSize {
 [[nodiscard]] EncodedSize EncodedSizeOf(PrimitiveKind kind) noexcept;
 
 // A System.Char: one UTF-16 unit as its UTF-8 bytes; a System.Decimal with valid flags. Other
-// bytes throw Engine::FormatError.
+// bytes throw Engine::MalformedDataError.
 [[nodiscard]] char16_t ReadChar(Engine::BinaryReader& reader);
 [[nodiscard]] Decimal ReadDecimal(Engine::BinaryReader& reader);
 

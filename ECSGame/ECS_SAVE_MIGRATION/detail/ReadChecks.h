@@ -14,7 +14,7 @@ namespace HalvernTools::ECSGame::DataMigration::detail {
 [[noreturn]] void ThrowBadCount(std::int32_t count, std::size_t at, std::size_t left, const char* what);
 
 // Reads an int32 count of items that take at least minItemBytes each (at least 1 is assumed).
-// Throws Engine::FormatError for a negative count or one that the bytes left cannot hold.
+// Throws Engine::MalformedDataError for a negative count or one that the bytes left cannot hold.
 inline std::int32_t ReadCount(Engine::BinaryReader& reader, std::size_t minItemBytes, const char* what) {
     const std::size_t at = reader.Position();
     const std::int32_t count = reader.ReadInt32();

@@ -11,7 +11,7 @@
 namespace HalvernTools::ECSGame::DataMigration::detail {
 namespace {
 
-[[noreturn]] void ThrowFormat(const std::string& what) { throw Engine::FormatError("save file: " + what); }
+[[noreturn]] void ThrowFormat(const std::string& what) { throw Engine::MalformedDataError("save file: " + what); }
 
 // Names to the first of their positions, made once and searched by halves: one allocation for a
 // whole schema's names, where a hash map would make one per name.

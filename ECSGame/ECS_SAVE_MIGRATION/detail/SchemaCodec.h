@@ -6,9 +6,9 @@
 // fewest bytes a value can take (so that counts are checked against the bytes left), and whether
 // the descriptions nest in a cycle. The per-entity loop then touches no names. Not API.
 //
-// A schema read from a file is outside input: nesting in a cycle or deeper than maxNesting is a
-// FormatError when the codec is made; a description with an unknown type tag or a repeated field
-// name fails only when a value of it is read or written.
+// A schema read from a file is outside input: nesting in a cycle or deeper than maxNesting is an
+// Engine::MalformedDataError when the codec is made; a description with an unknown type tag or a repeated
+// field name fails only when a value of it is read or written.
 
 #include <cstddef>
 #include <cstdint>

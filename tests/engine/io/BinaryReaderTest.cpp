@@ -14,7 +14,7 @@ using Engine::BinaryReader;
 using Engine::BinaryReadError;
 using Engine::BinaryWriter;
 using Engine::EndOfStreamError;
-using Engine::FormatError;
+using Engine::MalformedDataError;
 using Bytes = std::vector<std::uint8_t>;
 
 TEST(BinaryReader, ReadsBackEverythingTheWriterWrote) {
@@ -84,7 +84,7 @@ TEST(BinaryReader, ReadingPastTheEndThrowsAndKeepsThePosition) {
     }
 }
 
-TEST(BinaryReader, MalformedSevenBitLengthsAreFormatErrors) {
+TEST(BinaryReader, MalformedSevenBitLengthsThrowMalformedDataError) {
     struct Case { const char* name; Bytes data; };
     const Case cases[] = {
         {"six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}},
@@ -95,10 +95,10 @@ TEST(BinaryReader, MalformedSevenBitLengthsAreFormatErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BinaryReader reader(c.data);
-        EXPECT_THROW((void)reader.Read7BitEncodedInt(), FormatError);
+        EXPECT_THROW((void)reader.Read7BitEncodedInt(), MalformedDataError);
         EXPECT_EQ(reader.Position(), 0u);
         BinaryReader stringReader(c.data);
-        EXPECT_THROW((void)stringReader.ReadString(), FormatError);
+        EXPECT_THROW((void)stringReader.ReadString(), MalformedDataError);
     }
     // The longest valid form: int32 max in five bytes.
     const Bytes longest{0xFF, 0xFF, 0xFF, 0xFF, 0x07};
