@@ -12,13 +12,13 @@ namespace Engine {
 
 class SceneRenderSettings final : public Component {
 public:
-    bool fog = false;
-    Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    FogMode fogMode = FogMode::ExponentialSquared;
-    float fogDensity = 0.01f;
-    float fogStartDistance = 0.0f;
-    float fogEndDistance = 300.0f;
-    Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
+    bool fog = RenderSettingsDefaults::fog;
+    Color fogColor = RenderSettingsDefaults::fogColor;
+    FogMode fogMode = RenderSettingsDefaults::fogMode;
+    float fogDensity = RenderSettingsDefaults::fogDensity;
+    float fogStartDistance = RenderSettingsDefaults::fogStartDistance;
+    float fogEndDistance = RenderSettingsDefaults::fogEndDistance;
+    Color ambientLight = RenderSettingsDefaults::ambientLight;
     // With useBackgroundColor the frame is cleared with backgroundColor instead of the camera's.
     bool useBackgroundColor = true;
     Color backgroundColor{0.53f, 0.74f, 0.9f, 1.0f};
