@@ -1,7 +1,8 @@
 // Saving and loading the entity store through the version-independent save file.
 //
-// Two stores: a typical garden (about 150 entities of the game's saved types, with their
-// enumerations and text buffers) and 10,000 entities with three small components each. For each:
+// The registry is the program's own list, so the schema is the game's. Two stores: a typical garden
+// (about 150 entities of the game's saved types, with their enumerations and text buffers) and 10,000
+// entities with three small components each. For each:
 //   Save / Load: what the save service does at every autosave and at start-up (the store straight
 //     to the file's bytes in memory; the bytes read with their own schema and the store rebuilt
 //     by names, record by record);
@@ -36,41 +37,29 @@
 #include "ECSGame/money/MoneyData.h"
 #include "ECSGame/skins/SkinsData.h"
 #include "ECSGame/tutorial/TutorialData.h"
+#include "app/RegisterTypes.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
-
-#include "ECSGame/ECS_SAVE_MIGRATION/SaveTestTypes.h"
+#include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
+#include "game/beds/PlantSlotData.h"
+#include "game/depots/SimpleDepotData.h"
+#include "game/plants/PlantData.h"
+#include "game/player/PlayerCharacterData.h"
+#include "kit/resources/ResourceType.h"
 
 namespace {
 
 namespace ECSGame = HalvernTools::ECSGame;
 namespace Migration = HalvernTools::ECSGame::DataMigration;
+using HcUtils::ResourceType;
+using Pomvale::PlantData;
+using Pomvale::PlantSlotData;
+using Pomvale::PlantSlotPhase;
+using Pomvale::PlantType;
+using Pomvale::SimpleDepotData;
 
-// Stand-ins of the game's own saved types, with its full names and fields; the framework's are real.
-enum class PlantType : std::int32_t { Default, AppleTree, LemonTree, CherryTree };
-enum class PlantSlotPhase : std::int32_t { Empty, Inactive, Active, PlantGrown };
-enum class ResourceType : std::int32_t { Default, Water, Apple, Lemon, Cherry, Coin };
-struct Flag {
-    bool _ = false;
-};
-struct PlantData {
-    std::int32_t id = 0;
-    std::int32_t slotId = 0;
-    PlantType type = PlantType::Default;
-    std::int32_t level = 0;
-    float growProgress = 0.0f;
-};
-struct PlantSlotData {
-    std::int32_t id = 0;
-    PlantSlotPhase phase = PlantSlotPhase::Empty;
-    std::int32_t plantId = 0;
-    std::int32_t waterAmount = 0;
-};
-struct SimpleDepotData {
-    ResourceType type = ResourceType::Default;
-    std::int32_t Amount = 0;
-    std::int32_t Capacity = 0;
-};
 // The three small components of the large store.
 struct Position {
     float x = 0.0f;
@@ -80,44 +69,22 @@ struct Health {
     std::int32_t value = 0;
 };
 
-// The game's stand-ins and the large store's components, after the framework's types.
+// The program's own list, so that the schema is the game's, then the large store's two components.
 void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     using Engine::RegisterComponentType;
-    registry.Enum<PlantType>("PlantType", "Pomvale.PlantType",
-                             {{"Default", PlantType::Default}, {"AppleTree", PlantType::AppleTree},
-                              {"LemonTree", PlantType::LemonTree}, {"CherryTree", PlantType::CherryTree}});
-    registry.Enum<PlantSlotPhase>("PlantSlotPhase", "Pomvale.PlantSlotPhase",
-                                  {{"Empty", PlantSlotPhase::Empty}, {"Inactive", PlantSlotPhase::Inactive},
-                                   {"Active", PlantSlotPhase::Active}, {"PlantGrown", PlantSlotPhase::PlantGrown}});
-    registry.Enum<ResourceType>("ResourceType", "HcUtils.ResourceType",
-                                {{"Default", ResourceType::Default}, {"Water", ResourceType::Water},
-                                 {"Apple", ResourceType::Apple}, {"Lemon", ResourceType::Lemon},
-                                 {"Cherry", ResourceType::Cherry}, {"Coin", ResourceType::Coin}});
-    RegisterComponentType<Flag>(registry, "PlayerCharacterData", "Pomvale.PlayerCharacterData").Field("_", &Flag::_);
-    RegisterComponentType<PlantData>(registry, "PlantData", "Pomvale.PlantData")
-        .Field("id", &PlantData::id)
-        .Field("slotId", &PlantData::slotId)
-        .Field("type", &PlantData::type)
-        .Field("level", &PlantData::level)
-        .Field("growProgress", &PlantData::growProgress);
-    RegisterComponentType<PlantSlotData>(registry, "PlantSlotData", "Pomvale.PlantSlotData")
-        .Field("id", &PlantSlotData::id)
-        .Field("phase", &PlantSlotData::phase)
-        .Field("plantId", &PlantSlotData::plantId)
-        .Field("waterAmount", &PlantSlotData::waterAmount);
-    RegisterComponentType<SimpleDepotData>(registry, "SimpleDepotData", "Pomvale.SimpleDepotData")
-        .Field("type", &SimpleDepotData::type)
-        .Field("Amount", &SimpleDepotData::Amount)
-        .Field("Capacity", &SimpleDepotData::Capacity);
+    Engine::RegisterEngineTypes(registry);
+    Engine::RegisterEngineUiTypes(registry);
+    Pomvale::RegisterProgramTypes(registry);
     RegisterComponentType<Position>(registry, "Position", "Bench.Position")
         .Field("x", &Position::x)
         .Field("y", &Position::y);
     RegisterComponentType<Health>(registry, "Health", "Bench.Health").Field("value", &Health::value);
+    registry.Finalize();
 }
 
 struct Types {
     Types() {
-        SaveTest::RegisterFramework(registry, RegisterBenchTypes);
+        RegisterBenchTypes(registry);
         utils = std::make_unique<Migration::WorldMetaDataUtils>(registry);
     }
     Engine::TypeRegistry registry;
@@ -138,7 +105,7 @@ void AddText(Engine::EntityStore& store, Engine::Entity entity, const std::strin
 void FillGarden(Engine::EntityStore& store) {
     std::int64_t nextId = 1;
     const Engine::Entity player = store.CreateEntity();
-    store.AddComponent(player, Flag{});
+    store.AddComponent(player, Pomvale::PlayerCharacterData{});
     store.AddComponent(player, ECSGame::Player::Money::PlayerMoney{12345.0, 3.5, 0.75f});
     store.AddComponent(player, ECSGame::Player::IsPlayer{});
     store.AddComponent(player, ECSGame::Id{nextId++});
