@@ -6,13 +6,13 @@
 
 namespace FrameworkTest {
 
-std::vector<std::string>& Events() {
-    static std::vector<std::string> events;   // cleared by Reset at the start of every test
+TestSupport::EventRecorder& Events() {
+    static TestSupport::EventRecorder events;   // cleared by Reset at the start of every test
     return events;
 }
 
 void Reset() {
-    Events().clear();
+    Events().Clear();
     MemorySave::saved.reset();
     MemorySave::saves = 0;
     MemorySave::loads = 0;

@@ -19,6 +19,7 @@
 #include "ECSGame/ViewController.h"
 #include "engine/entities/BoxedValue.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "support/EventRecorder.h"
 
 namespace FrameworkTest {
 
@@ -26,16 +27,16 @@ using HalvernTools::ECSGame::Controller;
 using HalvernTools::ECSGame::OfflineType;
 
 // What the test controllers and views did, in order ("A:update", "view:OnInited" ...).
-std::vector<std::string>& Events();
+TestSupport::EventRecorder& Events();
 void Reset();
 
 class RecordingController : public Controller {
 public:
     [[nodiscard]] virtual std::string Name() const = 0;
-    void InitDefault() override { Events().push_back(Name() + ":InitDefault"); }
-    void OnInited() override { Events().push_back(Name() + ":OnInited"); }
+    void InitDefault() override { Events().Record(Name() + ":InitDefault"); }
+    void OnInited() override { Events().Record(Name() + ":OnInited"); }
     void OnUpdate() override {
-        Events().push_back(Name() + ":update");
+        Events().Record(Name() + ":update");
         deltas.push_back(deltaTime());
         rootDeltas.push_back(HalvernTools::ECSGame::GameTime::deltaTime());
     }
@@ -94,7 +95,7 @@ class OfflineRecorder final : public Controller, public HalvernTools::ECSGame::I
 public:
     void ApplyOfflineTime(float seconds, OfflineType type) override {
         received.emplace_back(seconds, type);
-        Events().push_back("offline");
+        Events().Record("offline");
     }
     std::vector<std::pair<float, OfflineType>> received;
 };
@@ -132,9 +133,9 @@ public:
 
 class TestView final : public HalvernTools::ECSGame::ViewController<TestView> {
 public:
-    void InitDefault() override { Events().push_back("view:InitDefault"); }
-    void OnInited() override { Events().push_back("view:OnInited"); }
-    void OnUpdate() override { Events().push_back("view:update"); }
+    void InitDefault() override { Events().Record("view:InitDefault"); }
+    void OnInited() override { Events().Record("view:OnInited"); }
+    void OnUpdate() override { Events().Record("view:update"); }
 };
 
 // Keeps the whole store in memory across relaunches of one test, through the store's access by

@@ -62,7 +62,7 @@ TEST_F(GameRootTest, NewGameRunsTheHooksInOrder) {
     TestRoot& root = MakeRoot([&](TestRoot& r) {
         r.onWorldInited.Add([&] {
             ++raised;
-            Events().push_back("onWorldInited");
+            Events().Record("onWorldInited");
         });
     });
     EXPECT_TRUE(root.firstLaunch());
@@ -181,7 +181,7 @@ TEST_F(GameRootTest, LoadedWorldSkipsTheNewGameStep) {
     const Engine::Entity marker = HalvernTools::ECSGame::ECSUtils::CreateEntity();
     HalvernTools::ECSGame::ECSUtils::SetString(marker, "kept");
     engine.Relaunch();   // the quit step saves
-    Events().clear();
+    Events().Clear();
 
     TestRoot& root = MakeRoot();
     EXPECT_FALSE(root.firstLaunch());
@@ -201,7 +201,7 @@ TEST_F(GameRootTest, PausedRootStandsStillButAutosaveStillCounts) {
     TestRoot& root = MakeRoot();
     engine.StepFrame(1.0f);   // first save; the countdown is 60 again
     root.SetPaused(true);
-    Events().clear();
+    Events().Clear();
     engine.StepFrames(60, 1.0f);
     EXPECT_TRUE(EventsOf({"A:", "view:"}).empty()) << "no controller or view is updated";
     EXPECT_EQ(root.time(), 1.0f);
@@ -212,7 +212,7 @@ TEST_F(GameRootTest, PausedRootStandsStillButAutosaveStillCounts) {
 
 TEST_F(GameRootTest, RunGameFastForwardsWithoutViews) {
     TestRoot& root = MakeRoot();
-    Events().clear();
+    Events().Clear();
     root.RunGame(2.5f, 1.0f);
     EXPECT_EQ(root.Get<ControllerA>()->rootDeltas, (std::vector<float>{1.0f, 1.0f, 0.5f}));
     EXPECT_TRUE(EventsOf({"view:"}).empty());
@@ -228,7 +228,7 @@ TEST_F(GameRootTest, ManualModeHasNoViewControllers) {
     EXPECT_TRUE(EventsOf({"view:"}).empty());
     EXPECT_FALSE(EventsOf({"A:InitDefault", "A:OnInited"}).empty());
 
-    Events().clear();
+    Events().Clear();
     engine.StepFrames(2, 1.0f);
     EXPECT_TRUE(EventsOf({"A:"}).empty()) << "frames do not step the loop in Manual";
     EXPECT_EQ(MemorySave::saves, 1) << "the autosave step runs in every running type";
@@ -236,7 +236,7 @@ TEST_F(GameRootTest, ManualModeHasNoViewControllers) {
 
 TEST_F(GameRootTest, ViewsUpdateAfterTheControllersEveryStep) {
     MakeRoot();
-    Events().clear();
+    Events().Clear();
     engine.StepFrame(0.1f);
     const Strings step = EventsOf({"A:", "B:", "C:", "view:"});
     EXPECT_EQ(step, (Strings{"B:update", "C:update", "A:update", "view:update"}));

@@ -55,7 +55,7 @@ TEST_F(GameTimeTest, TimeAwayAtStartUpIsHandedOutOnceAfterEveryOnInited) {
         const float offlineBefore = GameTimeController::totalOfflineTime();
         engine.clock().AdvanceSeconds(c.closedSeconds);
         engine.Relaunch();
-        Events().clear();
+        Events().Clear();
 
         TestRoot& root = MakeRoot();
         const auto& received = recorder(root).received;

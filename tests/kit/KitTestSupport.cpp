@@ -71,11 +71,11 @@ void TestDepot::TransferUnit(HcUtils::IDepot& other) {
 }
 
 void Journal::Watch(HcUtils::IDepot& depot, const std::string& tag, bool withValues) {
-    depot.Filled.AddListener([this, tag](HcUtils::IDepot&) { lines.push_back(tag + ".Filled"); });
-    depot.Depleted.AddListener([this, tag](HcUtils::IDepot&) { lines.push_back(tag + ".Depleted"); });
-    depot.TransferFinished.AddListener([this, tag](HcUtils::IDepot&) { lines.push_back(tag + ".TransferFinished"); });
-    depot.LastUnitArived.AddListener([this, tag] { lines.push_back(tag + ".LastUnitArived"); });
-    if (withValues) depot.ValuesChanged.AddListener([this, tag] { lines.push_back(tag + ".ValuesChanged"); });
+    depot.Filled.AddListener([this, tag](HcUtils::IDepot&) { lines.Record(tag + ".Filled"); });
+    depot.Depleted.AddListener([this, tag](HcUtils::IDepot&) { lines.Record(tag + ".Depleted"); });
+    depot.TransferFinished.AddListener([this, tag](HcUtils::IDepot&) { lines.Record(tag + ".TransferFinished"); });
+    depot.LastUnitArived.AddListener([this, tag] { lines.Record(tag + ".LastUnitArived"); });
+    if (withValues) depot.ValuesChanged.AddListener([this, tag] { lines.Record(tag + ".ValuesChanged"); });
 }
 
 HcUtils::ResourceManager& MakeResourceRegistry(int entries) {

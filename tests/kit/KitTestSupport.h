@@ -19,6 +19,7 @@
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceManager.h"
 #include "support/EngineFixture.h"
+#include "support/EventRecorder.h"
 
 namespace KitTests {
 
@@ -52,7 +53,7 @@ class Journal final {
 public:
     // Every event of the depot; ValuesChanged only when withValues.
     void Watch(HcUtils::IDepot& depot, const std::string& tag, bool withValues = true);
-    std::vector<std::string> lines;
+    TestSupport::EventRecorder lines;
 };
 
 // A resource registry with the entries from Default on, each with a unit template made in code

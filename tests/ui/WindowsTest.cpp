@@ -28,7 +28,7 @@ protected:
     void TearDown() override { LoggingWindow::log = nullptr; }
 
     TestSupport::EngineFixture engine{Options()};
-    std::vector<std::string> log;
+    TestSupport::EventRecorder log;
 };
 
 TEST_F(WindowsTest, TheRegistryListsEveryWindowBelowItInHierarchyOrder) {
@@ -62,13 +62,13 @@ TEST_F(WindowsTest, ShowingHidesTheOtherShownWindowsInListOrderFirst) {
 
     // Already shown: the others are still hidden.
     d.gameObject().SetActive(true);
-    log.clear();
+    log.Clear();
     e.SetShown(true);
     EXPECT_THAT(log, ElementsAre("E+", "D-"));
 
     // Without closeOthers the others stay.
     d.closeOthers = false;
-    log.clear();
+    log.Clear();
     d.SetShown(true);
     EXPECT_THAT(log, ElementsAre("D+"));
     EXPECT_TRUE(e.shown());

@@ -12,6 +12,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
+#include "support/EventRecorder.h"
 #include "ui/UiTypes.h"
 #include "ui/Window.h"
 #include "ui/Windows.h"
@@ -21,9 +22,9 @@ namespace WindowTests {
 // Notes every SetShown as "<object name>+" or "<object name>-" before applying it.
 class LoggingWindow : public HalvernTools::Window {
 public:
-    static inline std::vector<std::string>* log = nullptr;
+    static inline TestSupport::EventRecorder* log = nullptr;
     void SetShown(bool value) override {
-        if (log != nullptr) log->push_back(gameObject().name() + (value ? "+" : "-"));
+        TestSupport::RecordTo(log, gameObject().name() + (value ? "+" : "-"));
         Window::SetShown(value);
     }
 };

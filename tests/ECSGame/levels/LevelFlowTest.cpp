@@ -70,7 +70,7 @@ TEST_F(LevelFlowTest, PlayTellsControllersThenViewControllersThenTheScene) {
     LevelScene scene = BuildLevelScene(engine);
     MakeRoot();
     engine.StepFrame(dt);
-    Events().clear();
+    Events().Clear();
     scene.playButton->onClick.Invoke();
     EXPECT_EQ(Levels().state(), State::playing);
     EXPECT_FALSE(scene.menu->shown());
@@ -156,7 +156,7 @@ TEST_F(LevelFlowTest, LosingThenRestartingKeepsTheLevelWithFreshContent) {
     EXPECT_EQ(scene.loseCaption->text, "LEVEL 2\nFAILED!");
     EXPECT_FALSE(scene.continueForAd->gameObject().activeSelf()) << "no ad offer while ads are off";
 
-    Events().clear();
+    Events().Clear();
     scene.restartButton->onClick.Invoke();
     EXPECT_FALSE(scene.lose->shown());
     EXPECT_TRUE(scene.menu->shown());
@@ -175,7 +175,7 @@ TEST_F(LevelFlowTest, ReloadingWhilePlayingReturnsToTheMenu) {
     Levels().SetLocation(2);
     Levels().Play();
     MetaRoot::instance()->Save();
-    Events().clear();
+    Events().Clear();
 
     Relaunch();
     LevelScene scene = BuildLevelScene(engine);

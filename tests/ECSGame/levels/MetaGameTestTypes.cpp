@@ -23,14 +23,14 @@ double PriceOf(const std::map<std::uint32_t, double>& prices, Engine::Entity e) 
 
 }  // namespace
 
-std::vector<std::string>& Events() {
-    static std::vector<std::string> events;   // cleared by Reset at the start of every test
+TestSupport::EventRecorder& Events() {
+    static TestSupport::EventRecorder events;   // cleared by Reset at the start of every test
     return events;
 }
 
 void Reset() {
     FrameworkTest::Reset();
-    Events().clear();
+    Events().Clear();
     TestMoneyController::startMoney = 0.0;
     TestLevelsController::stars = 3;
     TestLevelsController::winMoney = 100;

@@ -47,6 +47,7 @@
 #include "engine/platform/devices/ScriptedDevices.h"
 #include "engine/entities/World.h"
 #include "support/EngineFixture.h"
+#include "support/EventRecorder.h"
 
 namespace MetaGame {
 
@@ -56,7 +57,7 @@ namespace Locations = HalvernTools::ECSGame::Locations;
 namespace Upgradable = HalvernTools::ECSGame::Upgradable;
 
 // Notifications in order: "controller:set 1", "view:changed 2", "scene:play" ...
-std::vector<std::string>& Events();
+TestSupport::EventRecorder& Events();
 void Reset();
 
 class TestMoneyController final : public Money::PlayerMoneyController {
@@ -95,10 +96,10 @@ class RecordingController final : public ECS::Controller,
                                   public Locations::ILocationPlay,
                                   public Locations::ILocationLeave {
 public:
-    void OnLocationSet(int ind) override { Events().push_back("controller:set " + std::to_string(ind)); }
-    void OnLocationChanged(int ind) override { Events().push_back("controller:changed " + std::to_string(ind)); }
-    void OnLocationPlay() override { Events().push_back("controller:play"); }
-    void OnLocationLeave() override { Events().push_back("controller:leave"); }
+    void OnLocationSet(int ind) override { Events().Record("controller:set " + std::to_string(ind)); }
+    void OnLocationChanged(int ind) override { Events().Record("controller:changed " + std::to_string(ind)); }
+    void OnLocationPlay() override { Events().Record("controller:play"); }
+    void OnLocationLeave() override { Events().Record("controller:leave"); }
 };
 
 class RecordingView final : public ECS::ViewController<RecordingView>,
@@ -107,18 +108,18 @@ class RecordingView final : public ECS::ViewController<RecordingView>,
                             public Locations::ILocationPlay,
                             public Locations::ILocationLeave {
 public:
-    void OnLocationSet(int ind) override { Events().push_back("view:set " + std::to_string(ind)); }
-    void OnLocationChanged(int ind) override { Events().push_back("view:changed " + std::to_string(ind)); }
-    void OnLocationPlay() override { Events().push_back("view:play"); }
-    void OnLocationLeave() override { Events().push_back("view:leave"); }
+    void OnLocationSet(int ind) override { Events().Record("view:set " + std::to_string(ind)); }
+    void OnLocationChanged(int ind) override { Events().Record("view:changed " + std::to_string(ind)); }
+    void OnLocationPlay() override { Events().Record("view:play"); }
+    void OnLocationLeave() override { Events().Record("view:leave"); }
 };
 
 class RecordingSceneComponent final : public Engine::Component,
                                       public Locations::ILocationPlay,
                                       public Locations::ILocationLeave {
 public:
-    void OnLocationPlay() override { Events().push_back("scene:play"); }
-    void OnLocationLeave() override { Events().push_back("scene:leave"); }
+    void OnLocationPlay() override { Events().Record("scene:play"); }
+    void OnLocationLeave() override { Events().Record("scene:leave"); }
 };
 
 // Upgradable controllers whose prices, maxima and entities the tests set.
@@ -168,9 +169,9 @@ class TestLevelsView final : public ECS::LevelsView<ECS::LevelView> {};
 // A plain locations view that records its hooks.
 class TestLocationsView final : public Locations::LocationsViewOf<Locations::LocationView, Locations::ChangeLocationsWindow> {
 public:
-    void OnLocationChanged(int ind) override { Events().push_back("locationsView:changed " + std::to_string(ind)); }
+    void OnLocationChanged(int ind) override { Events().Record("locationsView:changed " + std::to_string(ind)); }
     void OnChangeLocationBecomeAvailable() override {
-        Events().push_back("locationsView:canChange");
+        Events().Record("locationsView:canChange");
         LocationsViewOf::OnChangeLocationBecomeAvailable();
     }
 };

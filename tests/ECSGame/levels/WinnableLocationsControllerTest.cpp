@@ -25,7 +25,7 @@ protected:
                 result.push_back(event);
             }
         }
-        Events().clear();
+        Events().Clear();
         return result;
     }
 };
@@ -63,7 +63,7 @@ TEST_F(WinnableLocationsControllerTest, TheStateMachine) {
         {"lose while won does nothing", [](TestLevelsController& c) { c.DoLose(); }, State::win, 3, {}},
         {"menu from win", [](TestLevelsController& c) { c.GoToMenu(); }, State::inMenu, 3, leave},
     };
-    Events().clear();
+    Events().Clear();
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.call(levels);

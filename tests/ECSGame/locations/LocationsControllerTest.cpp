@@ -22,14 +22,14 @@ protected:
 TEST_F(LocationsControllerTest, SetLocationTellsControllersThenViewsAndChangedOnlyOnAChange) {
     MakeRoot();
     EXPECT_EQ(Events(), (Strings{"controller:set 0", "view:set 0"})) << "a new game sets the default location";
-    Events().clear();
+    Events().Clear();
     Levels().SetLocation(0);
     EXPECT_EQ(Events(), (Strings{"controller:set 0", "view:set 0"}));
-    Events().clear();
+    Events().Clear();
     Levels().SetLocation(2);
     EXPECT_EQ(Events(), (Strings{"controller:set 2", "view:set 2", "controller:changed 2"}));
     EXPECT_EQ(Levels().currLocationInd(), 2);
-    Events().clear();
+    Events().Clear();
     Levels().HideLocations();
     EXPECT_EQ(Levels().currLocationInd(), -1);
     EXPECT_EQ(Events(), (Strings{"controller:set -1", "view:set -1", "controller:changed -1"}));

@@ -119,7 +119,7 @@ TEST_F(LocationsViewTest, UpdatesReportChangesButNotAfterAReset) {
     TestLocationsView& view = BuildView(Mode::showHideSceneTemplates);
     MakeRoot();
     engine.StepFrame();
-    Events().clear();
+    Events().Clear();
     // Every SetLocation resets the view: its next update shows the location without a change.
     Levels().SetLocation(1);
     engine.StepFrame();
@@ -127,7 +127,7 @@ TEST_F(LocationsViewTest, UpdatesReportChangesButNotAfterAReset) {
     // Changed behind the view's back (no reset): the update reports it.
     ECS::ECSUtils::ModifyComponent<Locations::LocationsData>(Locations::LocationsController::entity(),
                                                              [](Locations::LocationsData& data) { data.currLocationInd = 2; });
-    Events().clear();
+    Events().Clear();
     engine.StepFrame();
     EXPECT_EQ(ViewEvents(), Strings{"locationsView:changed 2"});
     EXPECT_EQ(view.prevLocationInd, 2);
@@ -156,7 +156,7 @@ TEST_F(LocationsViewTest, MovingOnBecomingPossibleOpensTheWindowOnce) {
 
     Levels().GoToMenu();
     engine.StepFrame();
-    Events().clear();
+    Events().Clear();
     Levels().Play();
     Levels().DoLose();
     engine.StepFrame();

@@ -16,6 +16,7 @@
 #include "engine/entities/World.h"
 #include "engine/tasks/Awaitables.h"
 #include "support/EngineFixture.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -31,14 +32,14 @@ public:
         return eligible;
     }
     Engine::Task<void> Showing() override {
-        log->push_back(name + ":start");
+        log->Record(name + ":start");
         co_await Engine::WaitUntil([this] { return finish || fail; });
         if (fail) throw std::runtime_error("broken chapter");
-        log->push_back(name + ":end");
+        log->Record(name + ":end");
     }
 
     std::string name;
-    std::vector<std::string>* log = nullptr;
+    TestSupport::EventRecorder* log = nullptr;
     bool eligible = true;
     bool finish = false;
     bool fail = false;
@@ -89,7 +90,7 @@ protected:
     TutorialManager* manager = nullptr;
     FlagChapter* first = nullptr;
     FlagChapter* second = nullptr;
-    std::vector<std::string> log;
+    TestSupport::EventRecorder log;
 };
 
 TEST_F(TutorialManagerTest, EligibleChaptersRunOneAtATimeInListOrderAndChain) {

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -23,7 +24,7 @@ using testing::HasSubstr;
 // Records every hook it receives as "<tag>.<Hook>", and can throw from one chosen hook.
 class Recorder final : public Component {
 public:
-    std::vector<std::string>* events = nullptr;
+    TestSupport::EventRecorder* events = nullptr;
     std::string tag = "r";
     std::string throwIn;
 
@@ -40,7 +41,7 @@ public:
 
 private:
     void Note(const std::string& hook) {
-        if (events != nullptr) events->push_back(tag + "." + hook);
+        TestSupport::RecordTo(events, tag + "." + hook);
         if (hook == throwIn) throw std::runtime_error("boom in " + hook);
     }
 };
@@ -49,7 +50,7 @@ private:
 // component that sets itself up before any hook: a subclass with its wiring in the constructor.
 class WiredRecorder final : public Component {
 public:
-    static inline std::vector<std::string>* sink = nullptr;
+    static inline TestSupport::EventRecorder* sink = nullptr;
     static inline std::string throwInNext;
     WiredRecorder() : throwIn(throwInNext) {}
     void Awake() override { Note("Awake"); }
@@ -63,7 +64,7 @@ public:
 
 private:
     void Note(const std::string& hook) {
-        if (sink != nullptr) sink->push_back(name() + "." + hook);
+        TestSupport::RecordTo(sink, name() + "." + hook);
         if (hook == throwIn) throw std::runtime_error("boom in " + hook);
     }
     std::string throwIn;
@@ -74,7 +75,7 @@ protected:
     void SetUp() override { WiredRecorder::sink = &events; WiredRecorder::throwInNext.clear(); }
     void TearDown() override { WiredRecorder::sink = nullptr; }
 
-    std::vector<std::string> events;
+    TestSupport::EventRecorder events;
 };
 
 TEST_F(Lifecycle, HooksRunInEngineOrderOnAnActiveObject) {
@@ -82,7 +83,7 @@ TEST_F(Lifecycle, HooksRunInEngineOrderOnAnActiveObject) {
     GameObject& object = GameObject::Create("a");
     object.AddComponent<WiredRecorder>();
     EXPECT_THAT(events, ElementsAre("a.Awake", "a.OnEnable"));
-    events.clear();
+    events.Clear();
     engine.StepFrame(0.02f);
     EXPECT_THAT(events, ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"));
 }
@@ -98,10 +99,10 @@ TEST_F(Lifecycle, CreationWaitsForFirstActivationAndRunsOnce) {
 
     parent.SetActive(true);
     EXPECT_THAT(events, ElementsAre("child.Awake", "child.OnEnable"));
-    events.clear();
+    events.Clear();
     parent.SetActive(false);
     EXPECT_THAT(events, ElementsAre("child.OnDisable"));
-    events.clear();
+    events.Clear();
     parent.SetActive(true);
     EXPECT_THAT(events, ElementsAre("child.OnEnable"));
 }
@@ -115,7 +116,7 @@ TEST_F(Lifecycle, DisabledComponentAwakesButIsNotEnabledOrStepped) {
     object.SetActive(true);
     engine.StepFrame();
     EXPECT_THAT(events, ElementsAre("a.Awake"));
-    events.clear();
+    events.Clear();
     recorder.SetEnabled(true);
     // 1/60 s earlier plus 0.01 s now passes one fixed step of 0.02 s.
     engine.StepFrame(0.01f);
@@ -126,7 +127,7 @@ TEST_F(Lifecycle, ExceptionInAnyHookIsLoggedAndTheLoopGoesOn) {
     const char* hooks[] = {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate", "OnDisable", "OnDestroy"};
     for (const char* hook : hooks) {
         SCOPED_TRACE(hook);
-        events.clear();
+        events.Clear();
         TestSupport::LogCapture log;
         TestSupport::EngineFixture engine;
         WiredRecorder::throwInNext = hook;
@@ -151,7 +152,7 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
     const Engine::Handle<GameObject> objectHandle(&object);
     const Engine::Handle<WiredRecorder> componentHandle(&recorder);
     engine.StepFrame();
-    events.clear();
+    events.Clear();
     engine.runtime().Destroy(&object);
     EXPECT_TRUE(objectHandle) << "still reachable until the frame ends";
     engine.StepFrame();
@@ -197,7 +198,7 @@ class ChildMarker final : public Component {};
 // watched object reads active, and whether a ChildMarker is found among the active children.
 class ChildWatcher final : public Component {
 public:
-    static inline std::vector<std::string>* sink = nullptr;
+    static inline TestSupport::EventRecorder* sink = nullptr;
     static inline Engine::Handle<GameObject> watched;
     static inline bool switchWatchedOffInAwake = false;
 
@@ -212,7 +213,7 @@ private:
     void Note(const std::string& hook) {
         const bool active = watched && watched->activeInHierarchy();
         const bool found = GetComponentInChildren<ChildMarker>() != nullptr;
-        if (sink != nullptr) sink->push_back(hook + ": " + (active ? "active" : "inactive") + ", " + (found ? "found" : "none"));
+        TestSupport::RecordTo(sink, hook + ": " + (active ? "active" : "inactive") + ", " + (found ? "found" : "none"));
     }
 };
 
@@ -246,7 +247,7 @@ TEST_F(Lifecycle, ChildrenReadAsTheyNowAreInTheStepsOfTheirParent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        events.clear();
+        events.Clear();
         TestSupport::EngineFixture engine;
         GameObject& holder = GameObject::Create("holder");
         holder.SetActive(false);
@@ -329,7 +330,7 @@ TEST(FrameLoop, TimeAccumulatesScaledAndRealSeparately) {
 }
 
 TEST(FrameLoop, BackgroundAndQuitReachEveryActiveComponent) {
-    std::vector<std::string> events;
+    TestSupport::EventRecorder events;
     TestSupport::EngineFixture engine;
     auto& recorder = GameObject::Create("a").AddComponent<Recorder>();
     recorder.events = &events;
@@ -344,9 +345,9 @@ TEST(FrameLoop, BackgroundAndQuitReachEveryActiveComponent) {
 // ahead of every hook of the frame's components, the late one after all of them (deferred
 // destroys included), each ahead of the systems placed after others.
 TEST(FrameLoop, SystemsPlacedBeforeOthersOpenAndCloseTheFrame) {
-    std::vector<std::string> events;
+    TestSupport::EventRecorder events;
     TestSupport::EngineFixture engine;
-    const auto note = [&events](const char* what) { return [&events, what] { events.push_back(what); }; };
+    const auto note = [&events](const char* what) { return [&events, what] { events.Record(what); }; };
     engine.runtime().AddSystem(Engine::FramePhase::Early, note("early"));
     engine.runtime().AddSystem(Engine::FramePhase::Early, note("first"), Engine::SystemPlace::BeforeOthers);
     engine.runtime().AddSystem(Engine::FramePhase::Early, note("first 2"), Engine::SystemPlace::BeforeOthers);
@@ -359,7 +360,7 @@ TEST(FrameLoop, SystemsPlacedBeforeOthersOpenAndCloseTheFrame) {
     goner.events = &events;
     goner.tag = "d";
     engine.runtime().Destroy(&doomed);
-    events.clear();
+    events.Clear();
     engine.StepFrame(0.02f);
     EXPECT_THAT(events, ElementsAre("first", "first 2", "early", "r.Start", "d.Start", "r.FixedUpdate", "d.FixedUpdate",
                                     "r.Update", "d.Update", "r.LateUpdate", "d.LateUpdate", "d.OnDisable", "d.OnDestroy",

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -17,13 +18,13 @@ using testing::HasSubstr;
 // A pool of numbered items that writes every callback into a journal: "create 1", "get 1" ...
 struct JournaledPool {
     explicit JournaledPool(bool collectionCheck = true, int maxSize = 10000)
-        : pool([this] { journal.push_back("create " + std::to_string(++made)); return made; },
-               [this](int& item) { journal.push_back("get " + std::to_string(item)); },
-               [this](int& item) { journal.push_back("release " + std::to_string(item)); },
-               [this](int& item) { journal.push_back("destroy " + std::to_string(item)); }, collectionCheck, 10,
+        : pool([this] { journal.Record("create " + std::to_string(++made)); return made; },
+               [this](int& item) { journal.Record("get " + std::to_string(item)); },
+               [this](int& item) { journal.Record("release " + std::to_string(item)); },
+               [this](int& item) { journal.Record("destroy " + std::to_string(item)); }, collectionCheck, 10,
                maxSize) {}
 
-    std::vector<std::string> journal;
+    TestSupport::EventRecorder journal;
     int made = 0;
     ObjectPool<int> pool;
 };
@@ -91,7 +92,7 @@ TEST(ObjectPool, ClearDestroysOnlyTheIdleItems) {
     const int kept = p.pool.Get();
     const int idle = p.pool.Get();
     p.pool.Release(idle);
-    p.journal.clear();
+    p.journal.Clear();
     p.pool.Clear();
     EXPECT_THAT(p.journal, ElementsAre("destroy 2"));
     EXPECT_EQ(p.pool.CountAll(), 1);

@@ -52,7 +52,7 @@ public:
         return tags;
     }
 
-    std::vector<std::string> journal;   // outlives the engine
+    TestSupport::EventRecorder journal;   // outlives the engine
     TestSupport::EngineFixture engine;
     GameObject& character;
     CharacterController* controller = nullptr;
@@ -138,7 +138,7 @@ TEST_F(ControllerScene, ReportsEveryColliderTouchedInTheOrderTouched) {
 }
 
 TEST_F(ControllerScene, TriggerContactsFollowTheMoveAtOnce) {
-    std::vector<std::string> wellJournal;
+    TestSupport::EventRecorder wellJournal;
     GameObject& well = MakeObject("Well", {0, 1, 3}, "Well");
     well.AddComponent<Engine::BoxCollider>().isTrigger = true;
     PhysicsTest::Record(well, wellJournal);

@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "support/EventRecorder.h"
 
 namespace PhysicsTest {
 
@@ -36,7 +37,7 @@ struct HitRecord {
 
 class Recorder final : public Engine::Component {
 public:
-    std::vector<std::string>* journal = nullptr;
+    TestSupport::EventRecorder* journal = nullptr;
     std::function<void(Engine::Collider&)> onEnter;   // runs inside OnTriggerEnter, after the entry is written
     bool throwOnEnter = false;
     std::vector<HitRecord> hits;
@@ -54,11 +55,11 @@ public:
 
 private:
     void Write(const std::string& what) {
-        if (journal != nullptr) journal->push_back(name() + ": " + what);
+        TestSupport::RecordTo(journal, name() + ": " + what);
     }
 };
 
-inline Recorder& Record(Engine::GameObject& object, std::vector<std::string>& journal) {
+inline Recorder& Record(Engine::GameObject& object, TestSupport::EventRecorder& journal) {
     auto& recorder = object.AddComponent<Recorder>();
     recorder.journal = &journal;
     return recorder;

@@ -46,10 +46,10 @@ public:
     void WalkIn() {
         player.transform().SetPosition({5, 0, 0});
         engine.StepFrame(fixedStep);
-        journal.clear();
+        journal.Clear();
     }
 
-    std::vector<std::string> journal;   // outlives the engine
+    TestSupport::EventRecorder journal;   // outlives the engine
     TestSupport::EngineFixture engine;
     GameObject& player;
     GameObject& well;
@@ -66,7 +66,7 @@ TEST_F(TriggerScene, EnterAndExitReachBothObjectsOnceAtTheFixedStep) {
     engine.StepFrame(fixedStep);
     EXPECT_THAT(journal, ElementsAre("Player: enter Well", "Well: enter Player"));
 
-    journal.clear();
+    journal.Clear();
     engine.StepFrames(3, fixedStep);
     player.transform().SetPosition({5.5f, 0.5f, 0});
     engine.StepFrame(fixedStep);
@@ -116,16 +116,16 @@ TEST_F(TriggerScene, SwitchingEitherSideOffEndsTheContactAtOnce) {
         WalkIn();
         c.act(*this);
         EXPECT_EQ(journal, c.atOnce);
-        journal.clear();
+        journal.Clear();
         engine.StepFrame(fixedStep);
         EXPECT_EQ(journal, c.atNextStep);
-        journal.clear();
+        journal.Clear();
         c.undo(*this);
         engine.StepFrame(fixedStep);
         EXPECT_THAT(journal, ElementsAre("Player: enter Well", "Well: enter Player")) << "switched on again: a new contact";
         player.transform().SetPosition({0, 0, 0});
         engine.StepFrame(fixedStep);
-        journal.clear();
+        journal.Clear();
     }
 }
 
@@ -136,7 +136,7 @@ TEST(PhysicsWorld, DestroyingEitherSideOfAContactTellsOnlyTheSurvivor) {
     };
     for (const Case& c : {Case{true, "Player: exit Well"}, Case{false, "Well: exit Player"}}) {
         SCOPED_TRACE(c.expected);
-        std::vector<std::string> journal;   // outlives the engine
+        TestSupport::EventRecorder journal;   // outlives the engine
         TestSupport::EngineFixture engine;
         GameObject& player = MakeObject("Player", {5, 0, 0}, "Player");
         player.AddComponent<Engine::Rigidbody>().isKinematic = true;
@@ -146,7 +146,7 @@ TEST(PhysicsWorld, DestroyingEitherSideOfAContactTellsOnlyTheSurvivor) {
         Record(player, journal);
         Record(well, journal);
         engine.StepFrame(fixedStep);
-        journal.clear();
+        journal.Clear();
         engine.runtime().Destroy(c.destroyWell ? &well : &player);
         EXPECT_THAT(journal, IsEmpty()) << "destroying waits for the end of the frame";
         engine.StepFrame(fixedStep);
@@ -165,7 +165,7 @@ TEST_F(TriggerScene, ACallbackThatSwitchesTheOtherSideOffGetsItsExitAfterItRetur
     engine.StepFrame(fixedStep);
     EXPECT_THAT(journal, ElementsAre("Player: enter Well", "Player: enter handled", "Player: exit Well"))
         << "the well, switched off, hears nothing; the exit comes after the enter returned";
-    journal.clear();
+    journal.Clear();
     engine.StepFrame(fixedStep);
     EXPECT_THAT(journal, IsEmpty());
 }
@@ -203,7 +203,7 @@ TEST(PhysicsWorld, AContactNeedsATriggerAndABodyOrController) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> journal;   // outlives the engine
+        TestSupport::EventRecorder journal;   // outlives the engine
         TestSupport::EngineFixture engine;
         const auto make = [&journal](const char* name, Side side) {
             GameObject& object = MakeObject(name, {0, 5, 0}, name);
@@ -224,7 +224,7 @@ TEST(PhysicsWorld, AContactNeedsATriggerAndABodyOrController) {
 }
 
 TEST(PhysicsWorld, CollidersOfOneBodyNeverTouchAndABodysChildTellsTheBodyToo) {
-    std::vector<std::string> journal;   // outlives the engine
+    TestSupport::EventRecorder journal;   // outlives the engine
     TestSupport::EngineFixture engine;
     GameObject& fruit = MakeObject("Fruit", {0, 0, 0}, "Fruit");
     fruit.AddComponent<Engine::Rigidbody>().isKinematic = true;
@@ -245,7 +245,7 @@ TEST(PhysicsWorld, CollidersOfOneBodyNeverTouchAndABodysChildTellsTheBodyToo) {
 }
 
 TEST(PhysicsWorld, ShuttingTheEngineDownTellsNobody) {
-    std::vector<std::string> journal;
+    TestSupport::EventRecorder journal;
     {
         TestSupport::EngineFixture engine;
         GameObject& player = MakeObject("Player", {0, 0, 0}, "Player");
@@ -256,7 +256,7 @@ TEST(PhysicsWorld, ShuttingTheEngineDownTellsNobody) {
         Record(player, journal);
         Record(well, journal);
         engine.StepFrame(fixedStep);
-        journal.clear();
+        journal.Clear();
     }
     EXPECT_THAT(journal, IsEmpty());
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "RenderFixture.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/UiTestTree.h"
 
@@ -50,10 +51,10 @@ public:
 // The life-cycle steps in the order they came; the quit step saves a preference, as the game saves.
 class LifeRecorder final : public Engine::Component {
 public:
-    std::vector<std::string> steps;
-    void OnApplicationPause(bool paused) override { steps.push_back(paused ? "pause" : "resume"); }
+    TestSupport::EventRecorder steps;
+    void OnApplicationPause(bool paused) override { steps.Record(paused ? "pause" : "resume"); }
     void OnApplicationQuit() override {
-        steps.push_back("quit");
+        steps.Record("quit");
         Engine::PlayerPrefs::SetInt("savedOnQuit", 1);
     }
 };

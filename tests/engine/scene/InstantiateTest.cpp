@@ -28,7 +28,7 @@ using testing::ElementsAre;
 
 class InstantiateTest : public testing::Test {
 protected:
-    InstantiateTest() : engine(SceneTest::FixtureOptions()) { Events().clear(); }
+    InstantiateTest() : engine(SceneTest::FixtureOptions()) { Events().Clear(); }
 
     TestSupport::EngineFixture engine;
 };
@@ -43,7 +43,7 @@ TEST_F(InstantiateTest, InnerReferencesPointToTheCopiesAndOuterOnesStay) {
     ]})"));
     GameObject& original = *Named("Root");
     Door& outside = *Named("Outside")->GetComponent<Door>();
-    Events().clear();
+    Events().Clear();
 
     GameObject& copy = Instantiate(original);
     EXPECT_EQ(copy.name(), "Root(Clone)");

@@ -25,7 +25,7 @@ using testing::HasSubstr;
 
 class ResourceServiceTest : public testing::Test {
 protected:
-    ResourceServiceTest() : engine(SceneTest::FixtureOptions()) { Events().clear(); }
+    ResourceServiceTest() : engine(SceneTest::FixtureOptions()) { Events().Clear(); }
 
     TestSupport::EngineFixture engine;
 };

@@ -28,7 +28,7 @@ using testing::HasSubstr;
 
 class SceneSerializerTest : public testing::Test {
 protected:
-    SceneSerializerTest() : engine(SceneTest::FixtureOptions()) { Events().clear(); }
+    SceneSerializerTest() : engine(SceneTest::FixtureOptions()) { Events().Clear(); }
 
     TestSupport::EngineFixture engine;
 };
@@ -151,7 +151,7 @@ TEST_F(SceneSerializerTest, ABadFileGivesOneErrorNamingTheFileAndThePlaceAndBuil
     ASSERT_TRUE(engine.LoadScene(R"({"objects": [{"name": "Before", "components": [{"type": "Door"}]}]})", "Before.json"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Events().clear();
+        Events().Clear();
         TestSupport::LogCapture log;
         EXPECT_FALSE(engine.LoadScene(c.text, "Scenes/Main.json"));
         EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(c.error)));

@@ -37,7 +37,7 @@ public:
 class SceneServiceTest : public testing::Test {
 protected:
     SceneServiceTest() : engine(SceneTest::FixtureOptions()) {
-        Events().clear();
+        Events().Clear();
         engine.WriteAsset("BuildScenes.json", R"(["Scenes/First.json", "Scenes/Second.json"])");
         engine.WriteAsset("Scenes/First.json", R"({"objects": [{"name": "FirstRoot", "components": [{"type": "Door"}]}]})");
         engine.WriteAsset("Scenes/Second.json", R"({"objects": [{"name": "SecondRoot", "components": [{"type": "Door"}]}]})");
@@ -101,7 +101,7 @@ TEST_F(SceneServiceTest, EveryRootIsActiveBeforeAnyCreationStepRuns) {
         {"id": 3, "name": "Late", "components": [{"type": "Door"}]},
         {"id": 4, "name": "LateChild", "parent": 3, "components": [{"type": "Door"}]}]})");
     ASSERT_TRUE(scenes().LoadSceneNow(0));
-    Events().clear();
+    Events().Clear();
     Engine::SceneManager::LoadScene(1);
     engine.StepFrame();
     EXPECT_THAT(Events(), ElementsAre("FirstRoot.Door.Start", "FirstRoot.Door.OnDestroy",
@@ -111,10 +111,10 @@ TEST_F(SceneServiceTest, EveryRootIsActiveBeforeAnyCreationStepRuns) {
 }
 
 TEST_F(SceneServiceTest, SubscribersAndTheFirstSceneHooksRunAfterCreationAndBeforeStart) {
-    std::vector<std::string>& events = Events();
-    scenes().SubscribeSceneLoaded([&events](const Engine::SceneInfo& scene) { events.push_back("loaded " + scene.name); });
-    const int once = Engine::SceneManager::SubscribeSceneLoaded([&events](const Engine::SceneInfo&) { events.push_back("once"); });
-    engine.runtime().AddAfterFirstSceneLoad([&events] { events.push_back("first scene hook"); });
+    TestSupport::EventRecorder& events = Events();
+    scenes().SubscribeSceneLoaded([&events](const Engine::SceneInfo& scene) { events.Record("loaded " + scene.name); });
+    const int once = Engine::SceneManager::SubscribeSceneLoaded([&events](const Engine::SceneInfo&) { events.Record("once"); });
+    engine.runtime().AddAfterFirstSceneLoad([&events] { events.Record("first scene hook"); });
     ASSERT_TRUE(scenes().LoadSceneNow(0));
     Engine::SceneManager::UnsubscribeSceneLoaded(once);
     engine.StepFrame();

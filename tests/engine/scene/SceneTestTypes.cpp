@@ -4,18 +4,18 @@
 
 namespace SceneTest {
 
-std::vector<std::string>& Events() {
-    static std::vector<std::string> events;
+TestSupport::EventRecorder& Events() {
+    static TestSupport::EventRecorder events;
     return events;
 }
 
-void Door::Awake() { Events().push_back(name() + ".Door.Awake"); }
-void Door::OnEnable() { Events().push_back(name() + ".Door.OnEnable"); }
-void Door::Start() { Events().push_back(name() + ".Door.Start"); }
-void Door::OnDestroy() { Events().push_back(name() + ".Door.OnDestroy"); }
+void Door::Awake() { Events().Record(name() + ".Door.Awake"); }
+void Door::OnEnable() { Events().Record(name() + ".Door.OnEnable"); }
+void Door::Start() { Events().Record(name() + ".Door.Start"); }
+void Door::OnDestroy() { Events().Record(name() + ".Door.OnDestroy"); }
 
 void Peeker::Awake() {
-    Events().push_back(name() + ".Peeker.Awake");
+    Events().Record(name() + ".Peeker.Awake");
     if (door) {
         seenDelay = door->delay;
         seenLabel = door->label;
@@ -28,7 +28,7 @@ void Finder::OnEnable() { NoteDoors("OnEnable"); }
 void Finder::NoteDoors(const std::string& hook) {
     std::string seen = name() + ".Finder." + hook + " finds";
     for (const Door* door : Engine::Runtime::Current().FindObjectsOfType<Door>()) seen += " " + door->name();
-    Events().push_back(seen);
+    Events().Record(seen);
 }
 
 void Register(Engine::TypeRegistry& registry) {

@@ -10,11 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/EngineFixture.h"
+#include "support/EventRecorder.h"
 
 namespace SceneTest {
 
 // Hook calls of the test components, as "<object>.<class>.<hook>"; cleared by each fixture.
-std::vector<std::string>& Events();
+TestSupport::EventRecorder& Events();
 
 class Door : public Engine::Component {
 public:

@@ -13,6 +13,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/UiTestTree.h"
 
@@ -33,7 +34,7 @@ class Recorder final : public Engine::Component,
                        public Engine::IDragHandler,
                        public Engine::IEndDragHandler {
 public:
-    std::vector<std::string>* events = nullptr;
+    TestSupport::EventRecorder* events = nullptr;
     bool throwOnClick = false;
     int lastPointerId = 0;
     Engine::Camera* pressCamera = nullptr;
@@ -52,7 +53,7 @@ private:
     void Note(const char* what, PointerEventData& data) {
         lastPointerId = data.pointerId;
         pressCamera = data.pressEventCamera();
-        if (events != nullptr) events->push_back(name() + ":" + what);
+        TestSupport::RecordTo(events, name() + ":" + what);
     }
 };
 
@@ -62,7 +63,7 @@ struct Scene {
     EngineFixture engine{TestSupport::UiFixtureOptions()};
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
-    std::vector<std::string> log;
+    TestSupport::EventRecorder log;
 
     Recorder& Record(Engine::GameObject& object) {
         auto& recorder = object.AddComponent<Recorder>();
@@ -88,7 +89,7 @@ TEST(EventSystem, ClickGoesToTheNearestHandlingAncestorOfTheTopmostHit) {
     EXPECT_THAT(scene.log, ElementsAre("Panel:down", "Panel:up", "Panel:click"));
 
     // Cover is drawn after the panel (later sibling), so it is on top where they overlap.
-    scene.log.clear();
+    scene.log.Clear();
     scene.Click({160.0f, 0.0f});
     EXPECT_THAT(scene.log, ElementsAre("Cover:down", "Cover:up", "Cover:click"));
 
@@ -134,12 +135,12 @@ TEST(EventSystem, CanvasesTakeEventsBySortingOrderOverlaysAbove) {
     scene.Click({0.0f, 0.0f});
     EXPECT_THAT(scene.log, ElementsAre("Front:down", "Front:up", "Front:click"));
 
-    scene.log.clear();
+    scene.log.Clear();
     scene.canvas.sortingOrder = 0;
     scene.Click({0.0f, 0.0f});
     EXPECT_THAT(scene.log, ElementsAre("Behind:down", "Behind:up", "Behind:click"));
 
-    scene.log.clear();
+    scene.log.Clear();
     scene.canvas.gameObject().SetActive(false);
     back.SetEnabled(false);
     scene.Click({0.0f, 0.0f});
@@ -260,7 +261,7 @@ TEST(EventSystem, HitsSkipWhatDoesNotTakeRayCasts) {
         scene.Record(cover.gameObject());
         scene.Click({0.0f, 0.0f});
         ASSERT_FALSE(scene.log.empty());
-        EXPECT_EQ(scene.log.front(), std::string(c.expected) + ":down");
+        EXPECT_EQ(scene.log[0], std::string(c.expected) + ":down");
     }
 }
 

@@ -98,7 +98,7 @@ TEST(WellDepot, TimeClosedIsAddedOnTheFirstFrameUpToTheCapacity) {
         scene.game.Step();   // the clock stands still: nothing more
         EXPECT_EQ(well.Amount(), c.expected);
         EXPECT_THAT(journal.lines, IsEmpty());
-        journal.lines.clear();
+        journal.lines.Clear();
         // One more second: a full well raises its events again and stays full.
         scene.Run(1, 1.0f);
         if (c.expected == wellCapacity) {
