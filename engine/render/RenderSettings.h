@@ -19,26 +19,19 @@ namespace Engine {
 // of the camera.
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
-// The fog and ambient light that a new runtime starts with and that a new SceneRenderSettings holds,
-// written here once so that the two cannot drift apart.
-struct RenderSettingsDefaults {
-    static constexpr bool fog = false;
-    static constexpr Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    static constexpr FogMode fogMode = FogMode::ExponentialSquared;
-    static constexpr float fogDensity = 0.01f;
-    static constexpr float fogStartDistance = 0.0f;
-    static constexpr float fogEndDistance = 300.0f;
-    static constexpr Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
+// The fog and the ambient light with their defaults: what a new runtime starts with and what a new
+// SceneRenderSettings holds. Both take these fields from here, so the two cannot drift apart.
+struct FogAndAmbient {
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 300.0f;
+    Color ambientLight{0.212f, 0.227f, 0.259f, 1.0f};
 };
 
-struct RenderSettingsValues {
-    bool fog = RenderSettingsDefaults::fog;
-    Color fogColor = RenderSettingsDefaults::fogColor;
-    FogMode fogMode = RenderSettingsDefaults::fogMode;
-    float fogDensity = RenderSettingsDefaults::fogDensity;
-    float fogStartDistance = RenderSettingsDefaults::fogStartDistance;
-    float fogEndDistance = RenderSettingsDefaults::fogEndDistance;
-    Color ambientLight = RenderSettingsDefaults::ambientLight;
+struct RenderSettingsValues : FogAndAmbient {
     // When set, the frame is cleared with it; otherwise with the first camera's background colour.
     std::optional<Color> backgroundColor;
     Handle<Material> skybox;   // none by default

@@ -40,13 +40,14 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity);
     registry.Class<SceneRenderSettings, Component>("SceneRenderSettings", "Engine.SceneRenderSettings")
-        .Field("fog", &SceneRenderSettings::fog)
-        .Field("fogColor", &SceneRenderSettings::fogColor)
-        .Field("fogMode", &SceneRenderSettings::fogMode)
-        .Field("fogDensity", &SceneRenderSettings::fogDensity)
-        .Field("fogStartDistance", &SceneRenderSettings::fogStartDistance)
-        .Field("fogEndDistance", &SceneRenderSettings::fogEndDistance)
-        .Field("ambientLight", &SceneRenderSettings::ambientLight)
+        // The fields of its FogAndAmbient part, named as the component's own.
+        .Field<bool>("fog", &SceneRenderSettings::fog)
+        .Field<Color>("fogColor", &SceneRenderSettings::fogColor)
+        .Field<FogMode>("fogMode", &SceneRenderSettings::fogMode)
+        .Field<float>("fogDensity", &SceneRenderSettings::fogDensity)
+        .Field<float>("fogStartDistance", &SceneRenderSettings::fogStartDistance)
+        .Field<float>("fogEndDistance", &SceneRenderSettings::fogEndDistance)
+        .Field<Color>("ambientLight", &SceneRenderSettings::ambientLight)
         .Field("useBackgroundColor", &SceneRenderSettings::useBackgroundColor)
         .Field("backgroundColor", &SceneRenderSettings::backgroundColor);
 }

@@ -4,13 +4,7 @@ namespace Engine {
 
 void SceneRenderSettings::Apply() const {
     RenderSettingsValues values;
-    values.fog = fog;
-    values.fogColor = fogColor;
-    values.fogMode = fogMode;
-    values.fogDensity = fogDensity;
-    values.fogStartDistance = fogStartDistance;
-    values.fogEndDistance = fogEndDistance;
-    values.ambientLight = ambientLight;
+    static_cast<FogAndAmbient&>(values) = *this;
     if (useBackgroundColor) values.backgroundColor = backgroundColor;
     // The scene data has no sky: the one set at run time stays.
     values.skybox = RenderSettings::values().skybox;

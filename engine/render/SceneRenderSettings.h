@@ -10,15 +10,10 @@
 
 namespace Engine {
 
-class SceneRenderSettings final : public Component {
+// The fog and ambient light fields come from FogAndAmbient (fog, fogColor, fogMode, fogDensity,
+// fogStartDistance, fogEndDistance, ambientLight), with the runtime's defaults.
+class SceneRenderSettings final : public Component, public FogAndAmbient {
 public:
-    bool fog = RenderSettingsDefaults::fog;
-    Color fogColor = RenderSettingsDefaults::fogColor;
-    FogMode fogMode = RenderSettingsDefaults::fogMode;
-    float fogDensity = RenderSettingsDefaults::fogDensity;
-    float fogStartDistance = RenderSettingsDefaults::fogStartDistance;
-    float fogEndDistance = RenderSettingsDefaults::fogEndDistance;
-    Color ambientLight = RenderSettingsDefaults::ambientLight;
     // With useBackgroundColor the frame is cleared with backgroundColor instead of the camera's.
     bool useBackgroundColor = true;
     Color backgroundColor{0.53f, 0.74f, 0.9f, 1.0f};
