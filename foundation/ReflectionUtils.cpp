@@ -194,20 +194,8 @@ std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
     const auto registered = [fullName](const TypeInfo* info, const char* otherwise) {
         return info != nullptr ? (fullName ? info->fullName : info->shortName) : std::string(otherwise);
     };
+    if (const char* name = Engine::TraitsOf(type.kind).systemName) return system(name);
     switch (type.kind) {
-        case ValueKind::Bool: return system("Boolean");
-        case ValueKind::Byte: return system("Byte");
-        case ValueKind::SByte: return system("SByte");
-        case ValueKind::Char: return system("Char");
-        case ValueKind::Int16: return system("Int16");
-        case ValueKind::UInt16: return system("UInt16");
-        case ValueKind::Int32: return system("Int32");
-        case ValueKind::UInt32: return system("UInt32");
-        case ValueKind::Int64: return system("Int64");
-        case ValueKind::UInt64: return system("UInt64");
-        case ValueKind::Single: return system("Single");
-        case ValueKind::Double: return system("Double");
-        case ValueKind::String: return system("String");
         case ValueKind::Enum: return registered(type.enumType, "Enum");
         case ValueKind::Struct: return registered(type.structType, "ValueType");
         case ValueKind::List:
@@ -221,28 +209,12 @@ std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
             return fullName || dot == std::string::npos ? name : name.substr(dot + 1);
         }
         case ValueKind::Nullable: return type.element ? ValueTypeName(*type.element, fullName) : system("Object");
+        default: break;
     }
     return system("Object");
 }
 
-bool IsPrimitiveOrDecimal(const Engine::ValueType& type) {
-    using Engine::ValueKind;
-    switch (type.kind) {
-        case ValueKind::Bool:
-        case ValueKind::Byte:
-        case ValueKind::SByte:
-        case ValueKind::Char:
-        case ValueKind::Int16:
-        case ValueKind::UInt16:
-        case ValueKind::Int32:
-        case ValueKind::UInt32:
-        case ValueKind::Int64:
-        case ValueKind::UInt64:
-        case ValueKind::Single:
-        case ValueKind::Double: return true;
-        default: return false;
-    }
-}
+bool IsPrimitiveOrDecimal(const Engine::ValueType& type) { return Engine::IsPrimitiveKind(type.kind); }
 
 bool IsStruct(const TypeInfo& type) { return type.kind == Engine::TypeKind::Struct; }
 

@@ -35,31 +35,17 @@ struct RunCache {
 };
 RunCache runCache;
 
+// The save format's primitive of a kind: the one whose tag is the kind's runtime name.
 std::optional<PrimitiveKind> PrimitiveOf(Engine::ValueKind kind) {
-    switch (kind) {
-        case Engine::ValueKind::Bool: return PrimitiveKind::Boolean;
-        case Engine::ValueKind::Byte: return PrimitiveKind::Byte;
-        case Engine::ValueKind::Char: return PrimitiveKind::Char;
-        case Engine::ValueKind::Double: return PrimitiveKind::Double;
-        case Engine::ValueKind::Single: return PrimitiveKind::Single;
-        case Engine::ValueKind::Int32: return PrimitiveKind::Int32;
-        case Engine::ValueKind::Int64: return PrimitiveKind::Int64;
-        default: return std::nullopt;
-    }
+    const char* name = Engine::TraitsOf(kind).systemName;
+    if (name == nullptr) return std::nullopt;
+    return WorldMetaDataUtils::GetPrimitiveType(std::string("System.") + name);
 }
 
-bool IsFixedWidth(Engine::ValueKind kind) {
-    switch (kind) {
-        case Engine::ValueKind::String:
-        case Engine::ValueKind::Struct:
-        case Engine::ValueKind::List:
-        case Engine::ValueKind::ObjectRef:
-        case Engine::ValueKind::Pointer:
-        case Engine::ValueKind::Custom:
-            return false;
-        default:
-            return true;
-    }
+// A field of this kind leaves its record storable. A nullable field does too: its value is refused
+// as unsupported when the record is read.
+bool KeepsStorable(Engine::ValueKind kind) {
+    return Engine::IsFixedWidthKind(kind) || kind == Engine::ValueKind::Nullable;
 }
 
 std::string ShortName(const std::string& fullName) {
@@ -230,7 +216,7 @@ const StructLayout& WorldMetaDataUtils::BuildLayout(const Engine::TypeInfo& type
         } else {
             entry.kind = FieldKind::Unsupported;
         }
-        if (field.type.kind != Engine::ValueKind::Struct && !IsFixedWidth(field.type.kind)) layout.storable = false;
+        if (field.type.kind != Engine::ValueKind::Struct && !KeepsStorable(field.type.kind)) layout.storable = false;
     }
     layout.shape = std::move(shape);
     layout.defaults.assign(base, base + type.size);
@@ -291,14 +277,8 @@ const std::vector<Engine::FieldInfo>& WorldMetaDataUtils::GetFieldsToSerialize(c
 
 std::string WorldMetaDataUtils::FieldTypeFullName(const Engine::ValueType& type) {
     using Engine::ValueKind;
-    if (const auto primitive = PrimitiveOf(type.kind)) return std::string(TypeTag(*primitive));
+    if (const char* name = Engine::TraitsOf(type.kind).systemName) return std::string("System.") + name;
     switch (type.kind) {
-        case ValueKind::SByte: return "System.SByte";
-        case ValueKind::Int16: return "System.Int16";
-        case ValueKind::UInt16: return "System.UInt16";
-        case ValueKind::UInt32: return "System.UInt32";
-        case ValueKind::UInt64: return "System.UInt64";
-        case ValueKind::String: return "System.String";
         case ValueKind::Enum: return type.enumType != nullptr ? type.enumType->fullName : "System.Enum";
         case ValueKind::Struct: return type.structType != nullptr ? type.structType->fullName : "System.ValueType";
         case ValueKind::List: return "System.Collections.Generic.List`1";

@@ -9,27 +9,6 @@
 namespace Engine {
 namespace {
 
-bool IsFixedWidth(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::Bool:
-        case ValueKind::Byte:
-        case ValueKind::SByte:
-        case ValueKind::Char:
-        case ValueKind::Int16:
-        case ValueKind::UInt16:
-        case ValueKind::Int32:
-        case ValueKind::UInt32:
-        case ValueKind::Int64:
-        case ValueKind::UInt64:
-        case ValueKind::Single:
-        case ValueKind::Double:
-        case ValueKind::Enum:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A component or buffer element must be a registered struct of fixed-width fields, nested
 // structs included, so that its bytes are the whole value.
 void CheckRecord(const TypeInfo& type, const TypeInfo& outer, int depth = 0) {
@@ -44,7 +23,7 @@ void CheckRecord(const TypeInfo& type, const TypeInfo& outer, int depth = 0) {
                                   " has an unresolved struct type");
             }
             CheckRecord(*field.type.structType, outer, depth + 1);
-        } else if (!IsFixedWidth(field.type.kind)) {
+        } else if (!IsFixedWidthKind(field.type.kind)) {
             throw EngineError("EntityStore: field " + field.name + " of " + outer.fullName +
                               " is not a fixed-width value, so the type cannot be stored");
         }

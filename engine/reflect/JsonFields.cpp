@@ -101,32 +101,28 @@ struct IntegerRange {
     const char* name = "";
 };
 
-IntegerRange RangeOf(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::Byte: return {0, 255, "Byte"};
-        case ValueKind::SByte: return {-128, 127, "SByte"};
-        case ValueKind::Char: return {0, 65535, "Char"};
-        case ValueKind::Int16: return {-32768, 32767, "Int16"};
-        case ValueKind::UInt16: return {0, 65535, "UInt16"};
-        case ValueKind::Int32: return {std::numeric_limits<std::int32_t>::min(), 2147483647u, "Int32"};
-        case ValueKind::UInt32: return {0, 4294967295u, "UInt32"};
-        case ValueKind::Int64:
+// The range of an integer of the given size and signedness.
+IntegerRange RangeOf(int bytes, bool isSigned, const char* name) {
+    const int bits = 8 * bytes;
+    if (isSigned) {
+        if (bits >= 64) {
             return {std::numeric_limits<std::int64_t>::min(),
-                    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), "Int64"};
-        case ValueKind::UInt64: return {0, std::numeric_limits<std::uint64_t>::max(), "UInt64"};
-        default: return {};
+                    static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()), name};
+        }
+        const std::int64_t half = std::int64_t(1) << (bits - 1);
+        return {-half, static_cast<std::uint64_t>(half - 1), name};
     }
+    if (bits >= 64) return {0, std::numeric_limits<std::uint64_t>::max(), name};
+    return {0, (std::uint64_t(1) << bits) - 1, name};
+}
+
+IntegerRange RangeOf(ValueKind kind) {
+    const ValueKindTraits& traits = TraitsOf(kind);
+    return traits.whole ? RangeOf(traits.bytes, traits.isSigned, traits.systemName) : IntegerRange{};
 }
 
 IntegerRange EnumRange(const ValueType& type) {
-    const int bits = 8 * type.enumBytes;
-    if (type.enumSigned) {
-        if (bits >= 64) return RangeOf(ValueKind::Int64);
-        const std::int64_t half = std::int64_t(1) << (bits - 1);
-        return {-half, static_cast<std::uint64_t>(half - 1), "enumeration value"};
-    }
-    if (bits >= 64) return {0, std::numeric_limits<std::uint64_t>::max(), "enumeration value"};
-    return {0, (std::uint64_t(1) << bits) - 1, "enumeration value"};
+    return RangeOf(type.enumBytes, type.enumSigned, "enumeration value");
 }
 
 // Stores a whole number that fits into an integer of the given size and signedness.
@@ -200,15 +196,15 @@ json FieldsOf(const TypeInfo& type, const void* object, const RefWriter& refs, i
 json ValueToJson(const ValueType& type, const void* at, const RefWriter& refs, int depth) {
     switch (type.kind) {
         case ValueKind::Bool: return *static_cast<const bool*>(at);
-        case ValueKind::Byte: return LoadInteger(at, 1, false);
-        case ValueKind::SByte: return LoadInteger(at, 1, true);
         case ValueKind::Char: return static_cast<std::uint32_t>(*static_cast<const char16_t*>(at));
-        case ValueKind::Int16: return LoadInteger(at, 2, true);
-        case ValueKind::UInt16: return LoadInteger(at, 2, false);
-        case ValueKind::Int32: return LoadInteger(at, 4, true);
-        case ValueKind::UInt32: return LoadInteger(at, 4, false);
-        case ValueKind::Int64: return LoadInteger(at, 8, true);
-        case ValueKind::UInt64: return LoadInteger(at, 8, false);
+        case ValueKind::Byte:
+        case ValueKind::SByte:
+        case ValueKind::Int16:
+        case ValueKind::UInt16:
+        case ValueKind::Int32:
+        case ValueKind::UInt32:
+        case ValueKind::Int64:
+        case ValueKind::UInt64: return LoadInteger(at, TraitsOf(type.kind).bytes, TraitsOf(type.kind).isSigned);
         case ValueKind::Single: return FloatToJson(*static_cast<const float*>(at));
         case ValueKind::Double: return DoubleToJson(*static_cast<const double*>(at));
         case ValueKind::String: return *static_cast<const std::string*>(at);
@@ -295,20 +291,20 @@ private:
                 if (!in.is_boolean()) return Problem(path, "expected true or false");
                 if (write) *static_cast<bool*>(at) = in.get<bool>();
                 return;
-            case ValueKind::Byte: return Integer(type.kind, at, 1, false, in, path, write);
-            case ValueKind::SByte: return Integer(type.kind, at, 1, true, in, path, write);
             case ValueKind::Char: {
                 const std::size_t before = errors.size();
-                Integer(type.kind, nullptr, 2, false, in, path, false);
+                Integer(type.kind, nullptr, in, path, false);
                 if (write && errors.size() == before) *static_cast<char16_t*>(at) = static_cast<char16_t>(AsWhole(in).value);
                 return;
             }
-            case ValueKind::Int16: return Integer(type.kind, at, 2, true, in, path, write);
-            case ValueKind::UInt16: return Integer(type.kind, at, 2, false, in, path, write);
-            case ValueKind::Int32: return Integer(type.kind, at, 4, true, in, path, write);
-            case ValueKind::UInt32: return Integer(type.kind, at, 4, false, in, path, write);
-            case ValueKind::Int64: return Integer(type.kind, at, 8, true, in, path, write);
-            case ValueKind::UInt64: return Integer(type.kind, at, 8, false, in, path, write);
+            case ValueKind::Byte:
+            case ValueKind::SByte:
+            case ValueKind::Int16:
+            case ValueKind::UInt16:
+            case ValueKind::Int32:
+            case ValueKind::UInt32:
+            case ValueKind::Int64:
+            case ValueKind::UInt64: return Integer(type.kind, at, in, path, write);
             case ValueKind::Single: {
                 const std::optional<float> number = FloatFromJson(in);
                 if (!number) {
@@ -374,14 +370,14 @@ private:
         }
     }
 
-    void Integer(ValueKind kind, void* at, int bytes, bool isSigned, const json& in, const std::string& path, bool write) {
+    void Integer(ValueKind kind, void* at, const json& in, const std::string& path, bool write) {
         const IntegerRange range = RangeOf(kind);
         const Whole whole = AsWhole(in);
         if (whole.status == WholeStatus::NotWhole) return Problem(path, "expected a whole number");
         if (whole.status == WholeStatus::TooLarge || !Fits(whole, range)) {
             return Problem(path, "the value " + in.dump() + " does not fit a " + range.name + " (" + RangeText(range) + ")");
         }
-        if (write) StoreInteger(at, bytes, isSigned, whole);
+        if (write) StoreInteger(at, TraitsOf(kind).bytes, TraitsOf(kind).isSigned, whole);
     }
 
     void Enum(const ValueType& type, void* at, const json& in, const std::string& path, bool write) {

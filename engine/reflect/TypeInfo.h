@@ -16,6 +16,7 @@
 // group, the registry's code modules.
 
 #include <any>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,60 @@ enum class ValueKind {
     Custom,       // anything else, with its own JSON conversion (sprites, templates, curves)
     Nullable,     // std::shared_ptr<E> owning an element value that may be absent (a list or record that may be null)
 };
+
+// Nullable is the last kind; a new kind gets its row in valueKindTraits below.
+inline constexpr std::size_t valueKindCount = static_cast<std::size_t>(ValueKind::Nullable) + 1;
+
+// What the code that reads, writes, stores and names values needs to know of a kind, written once.
+struct ValueKindTraits {
+    ValueKind kind = ValueKind::Int32;
+    const char* systemName = nullptr;   // the name of a primitive or a string in the managed runtime ("Int32")
+    int bytes = 0;                      // a primitive: bytes of its value
+    bool primitive = false;             // a boolean, character or number
+    bool whole = false;                 // a character or integer, read and written as a whole number
+    bool isSigned = false;              // a primitive: whether it holds negative values
+    bool fixedWidth = false;            // its bytes are the whole value, so an entity store can hold it
+};
+
+inline constexpr std::array<ValueKindTraits, valueKindCount> valueKindTraits = {{
+    {ValueKind::Bool, "Boolean", 1, true, false, false, true},
+    {ValueKind::Byte, "Byte", 1, true, true, false, true},
+    {ValueKind::SByte, "SByte", 1, true, true, true, true},
+    {ValueKind::Char, "Char", 2, true, true, false, true},
+    {ValueKind::Int16, "Int16", 2, true, true, true, true},
+    {ValueKind::UInt16, "UInt16", 2, true, true, false, true},
+    {ValueKind::Int32, "Int32", 4, true, true, true, true},
+    {ValueKind::UInt32, "UInt32", 4, true, true, false, true},
+    {ValueKind::Int64, "Int64", 8, true, true, true, true},
+    {ValueKind::UInt64, "UInt64", 8, true, true, false, true},
+    {ValueKind::Single, "Single", 4, true, false, true, true},
+    {ValueKind::Double, "Double", 8, true, false, true, true},
+    {ValueKind::String, "String", 0, false, false, false, false},
+    {ValueKind::Enum, nullptr, 0, false, false, false, true},
+    {ValueKind::Struct, nullptr, 0, false, false, false, false},
+    {ValueKind::List, nullptr, 0, false, false, false, false},
+    {ValueKind::ObjectRef, nullptr, 0, false, false, false, false},
+    {ValueKind::Pointer, nullptr, 0, false, false, false, false},
+    {ValueKind::Custom, nullptr, 0, false, false, false, false},
+    {ValueKind::Nullable, nullptr, 0, false, false, false, false},
+}};
+
+// Every row stands at its own kind's index, so that a kind missing from the table or a row out of
+// place does not compile.
+constexpr bool ValueKindTableInOrder() {
+    for (std::size_t i = 0; i < valueKindTraits.size(); ++i) {
+        if (static_cast<std::size_t>(valueKindTraits[i].kind) != i) return false;
+    }
+    return true;
+}
+static_assert(ValueKindTableInOrder(), "valueKindTraits needs one row per ValueKind, in the enumeration's order");
+
+[[nodiscard]] constexpr const ValueKindTraits& TraitsOf(ValueKind kind) noexcept {
+    return valueKindTraits[static_cast<std::size_t>(kind)];
+}
+[[nodiscard]] constexpr bool IsPrimitiveKind(ValueKind kind) noexcept { return TraitsOf(kind).primitive; }
+[[nodiscard]] constexpr bool IsWholeNumberKind(ValueKind kind) noexcept { return TraitsOf(kind).whole; }
+[[nodiscard]] constexpr bool IsFixedWidthKind(ValueKind kind) noexcept { return TraitsOf(kind).fixedWidth; }
 
 struct ValueType;
 

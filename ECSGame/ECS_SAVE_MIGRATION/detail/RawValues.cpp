@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/reflect/TypeInfo.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools::ECSGame::DataMigration::detail {
@@ -50,16 +51,21 @@ UnversionedValue LoadPrimitive(PrimitiveKind kind, const std::byte* at) {
     throw ToolkitError("Cant unversion a decimal in memory");
 }
 
-// The text of a field value the save format has no form for, for the error that names it.
-std::string UnsupportedText(const FieldLayout& field, const std::byte* at) {
-    switch (field.valueKind) {
-        case Engine::ValueKind::SByte: return std::to_string(Load<std::int8_t>(at));
-        case Engine::ValueKind::Int16: return std::to_string(Load<std::int16_t>(at));
-        case Engine::ValueKind::UInt16: return std::to_string(Load<std::uint16_t>(at));
-        case Engine::ValueKind::UInt32: return std::to_string(Load<std::uint32_t>(at));
-        case Engine::ValueKind::UInt64: return std::to_string(Load<std::uint64_t>(at));
-        default: return field.typeFullName;
+// The text of a whole number of the given size and signedness.
+std::string WholeText(const std::byte* at, int bytes, bool isSigned) {
+    switch (bytes) {
+        case 1: return isSigned ? std::to_string(Load<std::int8_t>(at)) : std::to_string(Load<std::uint8_t>(at));
+        case 2: return isSigned ? std::to_string(Load<std::int16_t>(at)) : std::to_string(Load<std::uint16_t>(at));
+        case 4: return isSigned ? std::to_string(Load<std::int32_t>(at)) : std::to_string(Load<std::uint32_t>(at));
+        default: return isSigned ? std::to_string(Load<std::int64_t>(at)) : std::to_string(Load<std::uint64_t>(at));
     }
+}
+
+// The text of a field value the save format has no form for, for the error that names it: the
+// number itself for an integer the format lacks, else the field's type.
+std::string UnsupportedText(const FieldLayout& field, const std::byte* at) {
+    const Engine::ValueKindTraits& traits = Engine::TraitsOf(field.valueKind);
+    return traits.whole ? WholeText(at, traits.bytes, traits.isSigned) : field.typeFullName;
 }
 
 }  // namespace
