@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder. Usage: scripts/build.sh [plain|sanitize|release] [extra cmake args]
+# Configures and builds one build folder. Usage: scripts/build.sh [plain|sanitize|release|headless] [extra cmake args]
+# headless builds without the SDL2 window and the GL renderer (and without the benchmarks).
 # BUILD_TARGET=name builds that target (and what it needs) only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,8 @@ case "$kind" in
   plain)    dir=build;          args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DPOMVALE_SANITIZE=ON -DPOMVALE_BENCH=OFF) ;;
   release)  dir=build-release;  args=(-DCMAKE_BUILD_TYPE=Release -DPOMVALE_BUILD_MODE=Release) ;;
-  *) echo "build: unknown kind '$kind' (plain, sanitize or release)" >&2; exit 2 ;;
+  headless) dir=build-headless; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMVALE_WINDOW=OFF -DPOMVALE_BENCH=OFF) ;;
+  *) echo "build: unknown kind '$kind' (plain, sanitize, release or headless)" >&2; exit 2 ;;
 esac
 [ -n "${CI:-}" ] && args+=(-DPOMVALE_WERROR=ON)
 launcher=()

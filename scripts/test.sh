@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Usage: scripts/test.sh [plain|sanitize]
+# Installs what is missing, builds, and runs every test. Usage: scripts/test.sh [plain|sanitize|headless]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-plain}
 bash scripts/setup.sh
 bash scripts/build.sh "$kind"
 dir=build
-[ "$kind" = sanitize ] && dir=build-sanitize
+[ "$kind" = plain ] || dir=build-$kind
 # Mesa's GL driver leaks a little at exit; the GL tests are apart, so leak checks stay on elsewhere.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
