@@ -8,6 +8,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
+#include "game/debug/GameDebugTypes.h"
 #include "kit/KitTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
@@ -34,6 +35,7 @@ void RegisterProgramTypes(Engine::TypeRegistry& registry) {
     HalvernTools::ECSGame::RegisterECSGameTypes(registry);
     HcUtils::RegisterKitClasses(registry);
     HalvernTools::DebugTools::RegisterDebugTypes(registry);
+    Pomvale::RegisterGameDebugTypes(registry);
 }
 
 }  // namespace Pomvale

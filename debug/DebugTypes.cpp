@@ -28,7 +28,6 @@
 #include "debug/PerformanceStatsView.h"
 #include "debug/PerformanceTemplate.h"
 #include "debug/PlayPauseView.h"
-#include "debug/PomvaleDebugPanelTab.h"
 #include "debug/ResolutionViews.h"
 #include "debug/SceneDisablingView.h"
 #include "debug/ShowFPS.h"
@@ -366,12 +365,6 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("canvas", &DebugShowResolution::canvas);
     registry.Class<DebugShowDeviceModel, Component>("DebugShowDeviceModel", "HalvernTools.DebugTools.DebugShowDeviceModel");
 
-    // --- Section: the game's page ---
-    registry.Class<Pomvale::PomvaleDebugPanelTab, DebugPanelItemView>("PomvaleDebugPanelTab", "Pomvale.PomvaleDebugPanelTab")
-        .Field("cameraIndex", &Pomvale::PomvaleDebugPanelTab::cameraIndex)
-        .Field("skinSetButtons", &Pomvale::PomvaleDebugPanelTab::skinSetButtons)
-        .Field("changeSkinBtn", &Pomvale::PomvaleDebugPanelTab::changeSkinBtn);
-
     ClickCall::AddMethod<DebugPanel>("OnOpenPressed", &DebugPanel::OnOpenPressed);
     ClickCall::AddMethod<DebugPanel>("OnClosePressed", &DebugPanel::OnClosePressed);
     ClickCall::AddMethod<PlayPauseView>("OnPlayPressed", &PlayPauseView::OnPlayPressed);
@@ -404,8 +397,6 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
                                                      &PerformanceBudgetDebugView::OnSimulateAllBudgetTemplates);
     ClickCall::AddMethod<PerformanceBudgetDebugView>("OnApplySimulatedTemplatesDist",
                                                      &PerformanceBudgetDebugView::OnApplySimulatedTemplatesDist);
-    ClickCall::AddMethod<Pomvale::PomvaleDebugPanelTab>("PreviousCamera", &Pomvale::PomvaleDebugPanelTab::PreviousCamera);
-    ClickCall::AddMethod<Pomvale::PomvaleDebugPanelTab>("NextCamera", &Pomvale::PomvaleDebugPanelTab::NextCamera);
 }
 
 }  // namespace HalvernTools::DebugTools

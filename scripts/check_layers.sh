@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Fails on any #include that points up the layers: engine < foundation < ui < services < ECSGame < kit < game < debug.
-# A folder may include its own layer and every layer below it, never one above.
+# Fails on any #include that points up the layers. The toolkit is engine < foundation < ui < services < ECSGame < debug;
+# the game side stands on it, kit < game, and app is at the top. A folder may include its own layer and every layer
+# below it, never one above: so no toolkit folder includes kit/, game/ or app/, and kit/ never includes game/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-layers=(engine foundation ui services ECSGame kit game debug)
+layers=(engine foundation ui services ECSGame debug kit game app)
 status=0
 for i in "${!layers[@]}"; do
   folder=${layers[$i]}

@@ -9,7 +9,7 @@
 
 #include "debug/DebugScenePerformance.h"
 #include "debug/PerformanceBudgetDebugView.h"
-#include "debug/PomvaleDebugPanelTab.h"
+#include "game/debug/PomvaleDebugPanelTab.h"
 #include "debug/SceneDisablingView.h"
 #include "engine/core/Camera.h"
 #include "engine/platform/Application.h"

@@ -92,6 +92,19 @@ TEST(RegisterTypes, TheGameCodeKeepsTheRegistrationOrderAcrossModulesRegisteredI
     EXPECT_EQ(RU::GetAllGameAssemblyTypes(), expected);
 }
 
+// The game registers its own page of the developer panel after the developer tools' list, in the
+// tools' module: the page stays that module's last type and the last of the whole list.
+TEST(RegisterTypes, TheGamesPanelPageEndsTheDeveloperToolsModuleAndTheList) {
+    const Program program;
+    const TypeInfo* page = program.registry.FindByName("Pomvale.PomvaleDebugPanelTab", true);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->group->name, "HalvernTools.DebugTools");
+    ASSERT_FALSE(page->group->types.empty());
+    EXPECT_EQ(page->group->types.back(), page);
+    ASSERT_FALSE(program.registry.Types().empty());
+    EXPECT_EQ(program.registry.Types().back(), page);
+}
+
 TEST(RegisterTypes, TheControllerSearchFindsAbstractAndGenericBasesAndCreatesOnlyTheConcreteOnes) {
     const Program program;
     const std::vector<const TypeInfo*> derived = RU::GetAllDerivedTypes<HalvernTools::ECSGame::Controller>();

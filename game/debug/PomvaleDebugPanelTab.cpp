@@ -1,4 +1,4 @@
-#include "debug/PomvaleDebugPanelTab.h"
+#include "game/debug/PomvaleDebugPanelTab.h"
 
 #include <algorithm>
 #include <string>
