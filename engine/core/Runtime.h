@@ -30,6 +30,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/devices/DevicePlugins.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/time/WallClock.h"
 
 namespace Engine {
@@ -38,7 +39,6 @@ class Component;
 class GameObject;
 class Object;
 class Transform;
-class TypeRegistry;
 class FrameScheduler;
 class Random;
 class PlayerPrefsStore;

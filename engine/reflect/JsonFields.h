@@ -30,11 +30,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/Fwd.h"
+
 namespace Engine {
 
 class Object;
-class Reflectable;
-class TypeInfo;
 
 // The JSON of a reference to a live target, e.g. {"ref": 4}.
 using RefWriter = std::function<nlohmann::ordered_json(const Object& target)>;

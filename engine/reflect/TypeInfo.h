@@ -27,12 +27,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/reflect/Fwd.h"
+
 namespace Engine {
 
 class Object;
-class Reflectable;
-class TypeInfo;
-struct TypeGroup;
 
 enum class TypeKind { Class, Struct, Enum, Interface };
 
@@ -101,8 +100,6 @@ static_assert(ValueKindTableInOrder(), "valueKindTraits needs one row per ValueK
 [[nodiscard]] constexpr bool IsPrimitiveKind(ValueKind kind) noexcept { return TraitsOf(kind).primitive; }
 [[nodiscard]] constexpr bool IsWholeNumberKind(ValueKind kind) noexcept { return TraitsOf(kind).whole; }
 [[nodiscard]] constexpr bool IsFixedWidthKind(ValueKind kind) noexcept { return TraitsOf(kind).fixedWidth; }
-
-struct ValueType;
 
 // Type-erased operations on a std::vector<E>.
 struct ListOps {

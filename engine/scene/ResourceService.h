@@ -30,11 +30,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
 class Runtime;
-class TypeInfo;
 struct TemplateLookup;
 
 class ResourceService final {

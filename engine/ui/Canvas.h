@@ -15,12 +15,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
 class Camera;
 class RectTransform;
-class TypeRegistry;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
