@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
@@ -35,10 +36,6 @@
 
 namespace Engine {
 
-class Component;
-class GameObject;
-class Object;
-class Transform;
 class FrameScheduler;
 class Random;
 class PlayerPrefsStore;

@@ -27,11 +27,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Fwd.h"
 #include "engine/reflect/Fwd.h"
 
 namespace Engine {
-
-class Object;
 
 enum class TypeKind { Class, Struct, Enum, Interface };
 

@@ -27,6 +27,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ScriptableObject.h"
@@ -34,7 +35,6 @@
 
 namespace Engine {
 
-class Runtime;
 struct TemplateLookup;
 
 class ResourceService final {
