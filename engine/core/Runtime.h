@@ -30,6 +30,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/Fwd.h"
 #include "engine/platform/devices/DevicePlugins.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/time/WallClock.h"
@@ -38,10 +39,6 @@ namespace Engine {
 
 class FrameScheduler;
 class Random;
-class PlayerPrefsStore;
-class ApplicationInfo;
-class ScreenState;
-class InputState;
 class SceneService;
 class ResourceService;
 class PhysicsWorld;
