@@ -7,9 +7,7 @@
 
 #include <chrono>
 
-namespace Engine {
-class Runtime;
-}
+#include "engine/core/Fwd.h"
 
 namespace Pomvale {
 

@@ -5,10 +5,7 @@
 // switched off and on again and its layout rebuilt.
 
 #include "engine/core/Component.h"
-
-namespace Engine {
-class GameObject;
-}
+#include "engine/core/Fwd.h"
 
 namespace HalvernTools {
 

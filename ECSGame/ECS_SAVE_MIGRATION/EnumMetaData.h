@@ -9,11 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/Fwd.h"
 #include "foundation/SerializationUtils.h"
-
-namespace Engine {
-class TypeInfo;
-}
 
 namespace HalvernTools::ECSGame::DataMigration {
 

@@ -10,11 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/Fwd.h"
 #include "foundation/SerializationUtils.h"
-
-namespace Engine {
-class TypeInfo;
-}
 
 namespace HalvernTools::ECSGame::DataMigration {
 

@@ -24,11 +24,8 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreLayout.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/reflect/TypeInfo.h"
-
-namespace Engine {
-class TypeRegistry;
-}
 
 namespace HalvernTools::ECSGame::DataMigration {
 

@@ -8,13 +8,13 @@
 
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/tasks/Task.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace Engine {
-class Camera;
 class Label;
 class RectTransform;
 }  // namespace Engine

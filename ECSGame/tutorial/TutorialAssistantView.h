@@ -12,15 +12,12 @@
 #include <string>
 
 #include "engine/core/Animator.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Label.h"
 #include "foundation/ComponentHasInstance.h"
 #include "services/input/TouchesManager.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace HalvernTools::ECSGame::Tutorial {
 

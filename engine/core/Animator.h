@@ -31,14 +31,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RuntimeAnimatorController.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
-
-class Transform;
 
 struct AnimatorStateInfo {
     std::string name;              // empty without a state

@@ -13,12 +13,11 @@
 
 #include <string>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
 
-class GameObject;
-class Transform;
 class Collider;
 struct ControllerColliderHit;
 

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
-
-class Transform;
-class TypeInfo;
 
 class GameObject final : public Object {
 public:

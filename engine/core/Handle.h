@@ -13,10 +13,9 @@
 #include <typeinfo>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Fwd.h"
 
 namespace Engine {
-
-class Object;
 
 struct ObjectId {
     std::uint32_t index = 0;

@@ -27,10 +27,9 @@
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
-
-class TypeRegistry;
 
 // A mesh asset as the particle renderer sees it: a name.
 class Mesh final : public ScriptableObject {};

@@ -26,25 +26,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/Fwd.h"
 #include "engine/platform/devices/DevicePlugins.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/time/WallClock.h"
 
 namespace Engine {
 
-class Component;
-class GameObject;
-class Object;
-class Transform;
-class TypeRegistry;
 class FrameScheduler;
 class Random;
-class PlayerPrefsStore;
-class ApplicationInfo;
-class ScreenState;
-class InputState;
 class SceneService;
 class ResourceService;
 class PhysicsWorld;

@@ -59,11 +59,10 @@
 #include "engine/entities/BoxedValue.h"
 #include "engine/entities/Entity.h"
 #include "engine/entities/detail/Pools.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
-class TypeInfo;
-class TypeRegistry;
 template <class T>
 class EntityBuffer;
 

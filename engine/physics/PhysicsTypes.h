@@ -3,9 +3,9 @@
 // Registers the physics components and their fields, so scenes and templates in JSON can hold
 // them. RegisterEngineTypes calls it; a second call does nothing.
 
-namespace Engine {
+#include "engine/reflect/Fwd.h"
 
-class TypeRegistry;
+namespace Engine {
 
 void RegisterEnginePhysicsTypes(TypeRegistry& registry);
 

@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
@@ -24,7 +25,6 @@ namespace Engine {
 
 class CharacterController;
 class Collider;
-class GameObject;
 class Rigidbody;
 
 class PhysicsWorld final {

@@ -4,9 +4,9 @@
 // colours, rect, bounds) and the engine object classes (Object, GameObject, Component, Transform,
 // ScriptableObject). The program's explicit registration list calls it first.
 
-namespace Engine {
+#include "engine/reflect/Fwd.h"
 
-class TypeRegistry;
+namespace Engine {
 
 void RegisterEngineTypes(TypeRegistry& registry);
 

@@ -30,11 +30,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Engine {
+#include "engine/core/Fwd.h"
+#include "engine/reflect/Fwd.h"
 
-class Object;
-class Reflectable;
-class TypeInfo;
+namespace Engine {
 
 // The JSON of a reference to a live target, e.g. {"ref": 4}.
 using RefWriter = std::function<nlohmann::ordered_json(const Object& target)>;

@@ -4,9 +4,9 @@
 // (game objects, components, settings assets) and the framework's controllers. Value types
 // (entity components, serialisable records) are registered too, but are plain structs.
 
-namespace Engine {
+#include "engine/reflect/Fwd.h"
 
-class TypeInfo;
+namespace Engine {
 
 class Reflectable {
 public:

@@ -27,12 +27,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace Engine {
+#include "engine/core/Fwd.h"
+#include "engine/reflect/Fwd.h"
 
-class Object;
-class Reflectable;
-class TypeInfo;
-struct TypeGroup;
+namespace Engine {
 
 enum class TypeKind { Class, Struct, Enum, Interface };
 
@@ -101,8 +99,6 @@ static_assert(ValueKindTableInOrder(), "valueKindTraits needs one row per ValueK
 [[nodiscard]] constexpr bool IsPrimitiveKind(ValueKind kind) noexcept { return TraitsOf(kind).primitive; }
 [[nodiscard]] constexpr bool IsWholeNumberKind(ValueKind kind) noexcept { return TraitsOf(kind).whole; }
 [[nodiscard]] constexpr bool IsFixedWidthKind(ValueKind kind) noexcept { return TraitsOf(kind).fixedWidth; }
-
-struct ValueType;
 
 // Type-erased operations on a std::vector<E>.
 struct ListOps {

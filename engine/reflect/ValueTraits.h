@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -24,9 +25,6 @@ template <class T, class = void>
 struct CustomValue {
     static constexpr bool defined = false;
 };
-
-template <class T>
-struct ValueTraits;
 
 namespace detail {
 

@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/Fwd.h"
+
 namespace Engine {
 
-class Runtime;
 class Window;
 
 struct GameLoopOptions {

@@ -5,9 +5,9 @@
 // after RegisterEngineTypes; a second call does nothing. The components need no window: headless
 // runs load and keep them the same.
 
-namespace Engine {
+#include "engine/reflect/Fwd.h"
 
-class TypeRegistry;
+namespace Engine {
 
 void RegisterEngineRenderTypes(TypeRegistry& registry);
 

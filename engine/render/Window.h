@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
+
 namespace Engine {
 
-class Runtime;
 struct RenderStats;
 struct ShownText;
 

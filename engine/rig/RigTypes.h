@@ -3,9 +3,9 @@
 // Registers the camera rig's components (the virtual camera with its follow target, the brain);
 // a second call does nothing. RegisterEngineTypes calls it.
 
-namespace Engine {
+#include "engine/reflect/Fwd.h"
 
-class TypeRegistry;
+namespace Engine {
 
 void RegisterEngineRigTypes(TypeRegistry& registry);
 

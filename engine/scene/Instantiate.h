@@ -9,13 +9,11 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 namespace Engine {
-
-class Object;
-class Transform;
 
 // A copy of original with its subtree. Without a parent the copy is a root object of the active
 // scene at the original's world position and rotation; under a parent it keeps the original's

@@ -27,14 +27,14 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
-class Runtime;
-class TypeInfo;
 struct TemplateLookup;
 
 class ResourceService final {

@@ -35,13 +35,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 
 namespace Engine {
-
-class GameObject;
-class Object;
-class Transform;
 
 struct TemplateLookup {
     GameObject* found = nullptr;

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine {
+#include "engine/core/Fwd.h"
 
-class Runtime;
+namespace Engine {
 
 struct SceneInfo {
     int handle = 0;

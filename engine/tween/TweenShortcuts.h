@@ -5,13 +5,13 @@
 // the target's value at the moment it is made to `to` over duration seconds of engine time (the
 // default easing), and is linked to the target, so it dies with it. Main thread only.
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
 
 class Graphic;
-class Transform;
 
 TweenHandle TweenPosition(Transform& target, Vector3 to, float duration);
 // The world rotation to the one of those Euler angles (degrees), the shortest way round.

@@ -15,12 +15,11 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/ValueTraits.h"
 
 namespace Engine {
-
-class Object;
 
 namespace detail {
 

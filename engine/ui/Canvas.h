@@ -13,14 +13,14 @@
 // nested canvas with overrideSorting sorts its content by its own sortingOrder.
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
-class Camera;
 class RectTransform;
-class TypeRegistry;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 

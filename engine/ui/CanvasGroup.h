@@ -4,11 +4,10 @@
 // hierarchy (alpha multiplies, the flags must all allow) up to a group that ignores its parents.
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
-
-class GameObject;
-class TypeRegistry;
 
 class CanvasGroup final : public Component {
 public:

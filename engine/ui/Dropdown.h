@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
@@ -16,8 +17,6 @@
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
-
-class TypeRegistry;
 
 class Dropdown final : public Selectable, public IPointerClickHandler {
 public:

@@ -20,13 +20,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine {
-
-class GameObject;
 
 class EventSystem final : public Component {
 public:

@@ -6,12 +6,12 @@
 // It is drawn in color times its tint: white unless a control shows its state through it.
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
 
-class Camera;
 class Canvas;
 class RectTransform;
 

@@ -4,12 +4,11 @@
 // A filled image shows only fillAmount of itself, as fillMethod says.
 
 #include "engine/core/Handle.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
 namespace Engine {
-
-class TypeRegistry;
 
 class Image final : public Graphic {
 public:

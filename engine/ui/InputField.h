@@ -16,14 +16,13 @@
 
 #include "engine/core/Handle.h"
 #include "engine/platform/Input.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
-
-class TypeRegistry;
 
 class InputField final : public Selectable, public IPointerClickHandler {
 public:

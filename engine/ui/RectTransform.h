@@ -22,10 +22,10 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
-class TypeRegistry;
 class Canvas;
 class CanvasGroup;
 class Graphic;

@@ -6,13 +6,13 @@
 
 #include <optional>
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
 
-class Camera;
 class RectTransform;
 
 class RectTransformUtility final {

@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
-
-class TypeRegistry;
 
 class Slider final : public Selectable {
 public:

@@ -5,13 +5,12 @@
 // checkmark graphic is enabled exactly while the toggle is on.
 
 #include "engine/core/Handle.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
-
-class TypeRegistry;
 
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:

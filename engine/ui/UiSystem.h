@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
@@ -25,7 +26,6 @@
 
 namespace Engine {
 
-class GameObject;
 class Graphic;
 class RectTransform;
 

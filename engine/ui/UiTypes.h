@@ -4,9 +4,9 @@
 // templates and settings assets in JSON can hold them. Call it right after RegisterEngineTypes;
 // a second call does nothing.
 
-namespace Engine {
+#include "engine/reflect/Fwd.h"
 
-class TypeRegistry;
+namespace Engine {
 
 void RegisterEngineUiTypes(TypeRegistry& registry);
 

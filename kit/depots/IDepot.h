@@ -9,12 +9,9 @@
 
 #include <memory>
 
+#include "engine/core/Fwd.h"
 #include "engine/ui/UiEvent.h"
 #include "kit/resources/ResourceType.h"
-
-namespace Engine {
-class Transform;
-}  // namespace Engine
 
 namespace HcUtils {
 

@@ -6,12 +6,9 @@
 
 #include <functional>
 
+#include "engine/core/Fwd.h"
 #include "engine/ui/UiEvent.h"
 #include "kit/resources/ResourceType.h"
-
-namespace Engine {
-class Transform;
-}  // namespace Engine
 
 namespace HcUtils {
 

@@ -6,13 +6,13 @@
 
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/detail/Shapes.h"
 
 namespace Engine {
 class Collider;
-class GameObject;
 class Rigidbody;
 }  // namespace Engine
 

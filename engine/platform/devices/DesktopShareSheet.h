@@ -3,11 +3,10 @@
 // The desktop's share sheet: there is no sheet, so the shared text goes onto the clipboard, from
 // where the player can paste it anywhere, and the request counts as shared.
 
+#include "engine/core/Fwd.h"
 #include "engine/platform/devices/IShareSheet.h"
 
 namespace Engine {
-
-class Runtime;
 
 class DesktopShareSheet final : public IShareSheet {
 public:

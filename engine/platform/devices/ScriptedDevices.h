@@ -14,12 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/platform/devices/DevicePlugins.h"
 
 namespace Engine {
-
-class Runtime;
-struct RuntimeOptions;
 
 class ScriptedNotifications final : public INotifications {
 public:

@@ -17,11 +17,10 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/Fwd.h"
 #include "engine/platform/Input.h"
 
 namespace Engine {
-
-class Runtime;
 
 struct SdlWindowMetrics {
     std::uint32_t windowId = 0;

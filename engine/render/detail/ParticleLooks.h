@@ -5,14 +5,12 @@
 // (overlay or camera) lives in that canvas's space and is drawn with it, over the scene; the scene
 // pass leaves it out. Not API: used by the scene frame and the UI draw builder.
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 
 namespace Engine {
 class Canvas;
-class ParticleSystem;
-class ParticleSystemRenderer;
-struct Particle;
 }  // namespace Engine
 
 namespace Engine::detail {

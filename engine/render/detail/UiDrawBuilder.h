@@ -20,6 +20,7 @@
 
 #include <imgui.h>
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SceneFrame.h"
@@ -28,12 +29,9 @@
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
-class Camera;
 class Canvas;
 class Image;
 class Label;
-class ParticleSystem;
-class ParticleSystemRenderer;
 class Sprite;
 }  // namespace Engine
 

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
 class RectTransform;
-class Transform;
 
 namespace detail {
 
