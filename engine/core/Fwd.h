@@ -4,7 +4,6 @@
 
 namespace Engine {
 
-class Animator;
 class Camera;
 class Component;
 class DeadHandleError;
@@ -13,24 +12,15 @@ class EngineError;
 class GameObject;
 class Gizmos;
 class Log;
-class Material;
 class Mesh;
 class Object;
 class ObjectTable;
 class ParticleSystem;
 class ParticleSystemRenderer;
 class Runtime;
-class RuntimeAnimatorController;
 class ScriptableObject;
 class Time;
 class Transform;
-struct AnimationCurve;
-struct AnimationKey;
-struct AnimatorCondition;
-struct AnimatorParameter;
-struct AnimatorState;
-struct AnimatorStateInfo;
-struct AnimatorTransition;
 struct DebugLine;
 struct FrameStats;
 struct GizmoCommand;
@@ -44,9 +34,6 @@ template <class T>
 class Handle;
 template <class T>
 class ObjectPool;
-enum class AnimatedProperty;
-enum class AnimatorConditionMode;
-enum class AnimatorParameterType;
 enum class FramePhase;
 enum class GizmoShape;
 enum class LogType;
