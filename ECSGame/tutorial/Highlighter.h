@@ -12,12 +12,8 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Fwd.h"
 #include "foundation/ComponentHasInstance.h"
-
-namespace Engine {
-class Label;
-class RectTransform;
-}  // namespace Engine
 
 namespace HalvernTools::ECSGame::Tutorial {
 

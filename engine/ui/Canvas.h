@@ -17,10 +17,9 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace Engine {
-
-class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 

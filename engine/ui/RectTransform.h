@@ -23,16 +23,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace Engine {
-
-class Canvas;
-class CanvasGroup;
-class Graphic;
-class LayoutElement;
-class ContentSizeFitter;
-class LayoutGroup;
-class RectMask;
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 enum class RectEdge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
