@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,6 +47,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/devices/ScriptedDevices.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/SceneSerializer.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -52,6 +56,7 @@
 #include "foundation/ConfigExportImport.h"
 #include "foundation/StringUtils.h"
 #include "game/PomvaleRoot.h"
+#include "PomvaleBuildPaths.h"
 #include "game/beds/DrynessIndicator.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotData.h"
@@ -1231,6 +1236,49 @@ TEST_F(GardenPanel, AfterARestartBetweenItsSignAndItsCountAChapterCompletesFromT
     EXPECT_EQ(Bed(0).Phase(), PlantSlotPhase::Active) << "the save holds the dig";
     EXPECT_GT(player.FramesUntil([] { return Shown("WellArrow"); }, Frames(1.0)), 0) << "chapter 2 never completed";
     EXPECT_TRUE(gardener().canDepot->gameObject().activeInHierarchy());
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+TEST_F(GardenPanel, TheFilesOfAPlayedGameHoldTheBytesTheyHeldBefore) {
+    // The garden's scene form at the start, and the save, the preferences and the reminders after the
+    // tutorial's loop and a quit, against what the same play wrote when they were stored. A change of
+    // a type's name, a field or their order changes these bytes; a change meant to alter them stores
+    // the new files by running this test once with POMVALE_STORE_TEST_FILES set.
+    std::map<std::string, std::string> written;
+    Start();
+    std::vector<const Engine::GameObject*> roots;
+    for (const Engine::GameObject* object : engine.runtime().AllGameObjects()) {
+        if (object->transform().parent() == nullptr && object->sceneHandle() == engine.runtime().activeSceneHandle()) roots.push_back(object);
+    }
+    written["Garden.scene.json"] =
+        Engine::SceneSerializer::Write(roots, [](const Engine::Object& target) { return nlohmann::ordered_json(target.name()); }).dump(1);
+    Play();
+    PlayTheTutorial();
+    engine.Relaunch();
+    const auto bytesOf = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(engine.dataDir())) {
+        if (entry.is_regular_file() && entry.path().filename() != "Pomvale.lock") written[entry.path().filename().string()] = bytesOf(entry.path());
+    }
+
+    const std::filesystem::path stored = std::filesystem::path(POMVALE_APP_TEST_DATA) / "AfterTheTutorial";
+    if (std::getenv("POMVALE_STORE_TEST_FILES") != nullptr) {
+        std::filesystem::remove_all(stored);
+        std::filesystem::create_directories(stored);
+        for (const auto& [name, bytes] : written) std::ofstream(stored / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<std::string> storedNames;
+    for (const auto& entry : std::filesystem::directory_iterator(stored)) storedNames.push_back(entry.path().filename().string());
+    std::sort(storedNames.begin(), storedNames.end());
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : written) names.push_back(name);
+    EXPECT_EQ(names, storedNames);
+    for (const auto& [name, bytes] : written) {
+        SCOPED_TRACE(name);
+        if (std::filesystem::exists(stored / name)) EXPECT_TRUE(bytes == bytesOf(stored / name)) << "the file differs from " << (stored / name);
+    }
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
