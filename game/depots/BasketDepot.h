@@ -13,7 +13,11 @@
 //
 // ContentsChanged is raised after every change of the fruit held (Add, a spent fruit, a shown fruit
 // destroyed from outside, Refill), once the stack holds the new fruit: ValuesChanged comes too
-// early for that, as Add raises it before the new fruit is laid. The character saves the basket on it.
+// early for that, as Add raises it before the new fruit is laid.
+//
+// The character's basket is kept on the player record: from RestoreSaved until StopSaving every
+// change of the basket, fruit on their way to it included, is written to the record. Before
+// RestoreSaved nothing is written, so a basket not yet laid cannot overwrite the saved one.
 
 #include <span>
 #include <vector>
@@ -58,9 +62,20 @@ public:
     int Refill(std::span<const HcUtils::ResourceType> fruit);
     // Adds count apples, one every 0.1 s of engine time; nothing starts it.
     Engine::Task<void> FillRoutine(int count);
+    // Lays the player record's fruit in the basket (nothing flies, nothing is raised that would
+    // count them again), then saves on every change; nothing without a game root. Kinds that are no
+    // fruit and fruit beyond the capacity are logged and left out.
+    void RestoreSaved();
+    // No more saving, as the character that carries the basket goes.
+    void StopSaving();
 
 private:
+    void Save();
+
     bool laying = false;   // within Add, whose SetAmount comes before the fruit is on the stack
+    bool saving = false;   // from RestoreSaved until StopSaving
+    int contentsListener = 0;
+    int flightsListener = 0;
 };
 
 }  // namespace Pomvale

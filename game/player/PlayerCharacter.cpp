@@ -191,43 +191,6 @@ void PlayerCharacter::OnBasketTransferFinished() {
     }
 }
 
-void PlayerCharacter::RestoreBasket() {
-    BasketDepot* basket = basketDepot.Get();
-    PlayerCharacterController* character = Character();
-    if (basket == nullptr || character == nullptr) return;
-    std::vector<ResourceType> fruit;
-    int notFruit = 0;
-    for (const ResourceType kind : character->SavedBasket()) {
-        if (kind == ResourceType::Apple || kind == ResourceType::Lemon || kind == ResourceType::Cherry) {
-            fruit.push_back(kind);
-        } else {
-            ++notFruit;
-        }
-    }
-    if (notFruit > 0) {
-        Engine::Log::Error("PlayerCharacter: the saved basket holds %d things that are no fruit; they are left out", notFruit);
-    }
-    const int laid = basket->Refill(fruit);
-    if (laid < static_cast<int>(fruit.size())) {
-        Engine::Log::Error("PlayerCharacter: the saved basket holds %d fruit but has room for %d; the rest is left out",
-                           static_cast<int>(fruit.size()), basket->Capacity());
-    }
-    basketRestored = true;
-    SaveBasket();
-}
-
-void PlayerCharacter::SaveBasket() {
-    if (!basketRestored) return;
-    const BasketDepot* basket = basketDepot.Get();
-    PlayerCharacterController* character = Character();
-    if (basket == nullptr || character == nullptr) return;
-    // Fruit on their way to the basket count as in it: the tree that fired them has already let
-    // them go.
-    std::vector<ResourceType> fruit = basket->FruitKinds();
-    for (const ResourceType kind : basket->UnitsOnTheWay()) fruit.push_back(kind);
-    character->SaveBasket(fruit);
-}
-
 // --- Section: transfers ---
 
 void PlayerCharacter::TryTransfer(IDepot& from, IDepot& to) {
@@ -456,12 +419,6 @@ void PlayerCharacter::Subscribe() {
         basketFinishedId = basket->TransferFinished.AddListener([self](IDepot&) {
             if (PlayerCharacter* character = self.Get()) character->OnBasketTransferFinished();
         });
-        basketContentsId = basket->ContentsChanged.AddListener([self] {
-            if (PlayerCharacter* character = self.Get()) character->SaveBasket();
-        });
-        basketFlightsId = basket->UnitsOnTheWayChanged.AddListener([self] {
-            if (PlayerCharacter* character = self.Get()) character->SaveBasket();
-        });
     }
     if (WaterCanDepot* can = canDepot.Get()) {
         subscribedCan = can;
@@ -478,7 +435,7 @@ void PlayerCharacter::Start() {
     if (!canDepot) Engine::Log::Error("PlayerCharacter: no watering can (canDepot) is set; it waters nothing");
     if (!basketDepot) Engine::Log::Error("PlayerCharacter: no basket (basketDepot) is set; it harvests nothing");
     if (!view) Engine::Log::Error("PlayerCharacter: no character view (view) is set; it is not animated");
-    RestoreBasket();
+    if (BasketDepot* basket = basketDepot.Get()) basket->RestoreSaved();
     ShowBasket(CanUseBasket());
     ShowCan(CanUseCan());
     SetCanControl(true);
@@ -512,7 +469,7 @@ void PlayerCharacter::StartAgain() {
         while (basket->GetNextResource() != nullptr) static_cast<void>(basket->Spend());
         basket->SetAmount(0);
     }
-    RestoreBasket();
+    if (BasketDepot* basket = basketDepot.Get()) basket->RestoreSaved();
     ShowBasket(CanUseBasket());
     ShowCan(CanUseCan());
     SetCanControl(true);
@@ -523,8 +480,7 @@ void PlayerCharacter::OnDestroy() {
     if (BasketDepot* basket = subscribedBasket.Get()) {
         basket->Filled.RemoveListener(basketFilledId);
         basket->TransferFinished.RemoveListener(basketFinishedId);
-        basket->ContentsChanged.RemoveListener(basketContentsId);
-        basket->UnitsOnTheWayChanged.RemoveListener(basketFlightsId);
+        basket->StopSaving();
     }
     if (WaterCanDepot* can = subscribedCan.Get()) {
         can->Filled.RemoveListener(canFilledId);

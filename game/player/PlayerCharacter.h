@@ -157,10 +157,6 @@ private:
     }
     void ReportMissingDepot(Engine::GameObject& object);
     void Subscribe();
-    // Lays the record's fruit in the basket; kinds that are no fruit and fruit beyond the basket's
-    // capacity are logged and left out.
-    void RestoreBasket();
-    void SaveBasket();
     // Back to a new game's gardener (see the header comment).
     void StartAgain();
 
@@ -176,9 +172,6 @@ private:
     int canDepletedId = 0;
     int basketFilledId = 0;
     int basketFinishedId = 0;
-    int basketContentsId = 0;
-    int basketFlightsId = 0;
-    bool basketRestored = false;   // until then, a change of the basket must not overwrite the record
     // Where the scene placed him, and the can's amount there.
     Engine::Vector3 startPosition;
     Engine::Quaternion startRotation;
