@@ -2,21 +2,17 @@
 
 #include <algorithm>
 #include <exception>
-#include <span>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Physics.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"
-#include "game/GameSettings.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"
-#include "game/depots/ScalesDepot.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerConfig.h"
@@ -32,9 +28,6 @@ namespace {
 using Engine::Vector3;
 using HcUtils::IDepot;
 using HcUtils::ResourceType;
-
-// The best distance a scan starts from: a nearer hit replaces it only when strictly nearer.
-constexpr float farthestHit = 100500.0f;
 
 PlayerCharacterController* Character() {
     PomvaleRoot* root = PomvaleRoot::instance();
@@ -160,7 +153,7 @@ void PlayerCharacter::ShowBasket(bool show) {
     if (BasketInTransfer()) {
         // The transfer ends with its fired units landed; OnBasketTransferFinished hides the basket
         // then when it is still meant to be hidden. Until then the transfer keeps both depots locked.
-        if (!show && transPair->CanBeInterrupted()) transPair->Interrupt();
+        if (!show && depotScan.transPair->CanBeInterrupted()) depotScan.transPair->Interrupt();
         if (show) ApplyBasketShown();
         return;
     }
@@ -180,7 +173,8 @@ void PlayerCharacter::ApplyBasketShown() {
 
 bool PlayerCharacter::BasketInTransfer() const {
     const BasketDepot* basket = basketDepot.Get();
-    return basket != nullptr && transPair != nullptr && transPair->Active() && transPair->Contains(*basket);
+    const std::shared_ptr<HcUtils::TransferPair>& running = depotScan.transPair;
+    return basket != nullptr && running != nullptr && running->Active() && running->Contains(*basket);
 }
 
 void PlayerCharacter::OnBasketTransferFinished() {
@@ -191,15 +185,9 @@ void PlayerCharacter::OnBasketTransferFinished() {
     }
 }
 
-// --- Section: transfers ---
+// --- Section: the depot scan ---
 
-void PlayerCharacter::TryTransfer(IDepot& from, IDepot& to) {
-    if (transPair == nullptr || !transPair->Active()) {
-        transPair = from.Transfer(to, ResourceType::Default);
-        return;
-    }
-    if (!transPair->Contains(from) && transPair->CanBeInterrupted()) transPair->Interrupt();
-}
+void PlayerCharacter::TryTransfer(IDepot& from, IDepot& to) { depotScan.TryTransfer(from, to); }
 
 Engine::Task<void> PlayerCharacter::ScanRoutine() {
     co_await Engine::CancelWhenDead(this);
@@ -213,58 +201,14 @@ Engine::Task<void> PlayerCharacter::ScanRoutine() {
             co_await Engine::WaitForSeconds(interval);
         }
         // One broken scan must not end the scanning for good.
-        Logged([this] { Scan(); });
+        Logged([this] { depotScan.Scan(transform().position(), canDepot.Get(), basketDepot.Get()); });
     }
-}
-
-void PlayerCharacter::Scan() {
-    const Vector3 at = transform().position();
-    const int found = Engine::Physics::OverlapSphereNonAlloc(at, GameConfig<PlayerConfig>().ScanningRadius,
-                                                             std::span<Engine::Handle<Engine::Collider>>(scanBuffer),
-                                                             GameSettings::instance().depotMask);
-    if (found <= 0) {
-        if (transPair != nullptr && transPair->CanBeInterrupted()) transPair->Interrupt();
-        return;
-    }
-    Engine::Collider* nearest = nullptr;
-    float best = farthestHit;
-    for (int i = 0; i < found; ++i) {
-        Engine::Collider* hit = scanBuffer[static_cast<std::size_t>(i)].Get();
-        if (hit == nullptr) continue;
-        const float distance = (hit->transform().position() - at).sqrMagnitude();
-        if (distance < best) {
-            best = distance;
-            nearest = hit;
-        }
-    }
-    if (nearest == nullptr) return;
-    Engine::GameObject& object = nearest->gameObject();
-    BasketDepot* basket = basketDepot.Get();
-    const bool basketShownNow = basket != nullptr && basket->gameObject().activeInHierarchy();
-    if (object.CompareTag("TreeDepot")) {
-        if (!basketShownNow) return;
-        if (IDepot* tree = DepotOn<IDepot>(object)) TryTransfer(*tree, *basket);
-    } else if (object.CompareTag("PlantSlot")) {
-        WaterCanDepot* can = canDepot.Get();
-        if (can == nullptr) return;
-        if (IDepot* bed = DepotOn<IDepot>(object)) TryTransfer(*can, *bed);
-    } else if (object.CompareTag("Scales")) {
-        if (!basketShownNow) return;
-        if (ScalesDepot* scales = DepotOn<ScalesDepot>(object)) TryTransfer(*basket, *scales);
-    }
-}
-
-void PlayerCharacter::ReportMissingDepot(Engine::GameObject& object) {
-    if (lastDepotlessObject.Get() == &object) return;
-    lastDepotlessObject = &object;
-    Engine::Log::Error("PlayerCharacter: '%s' is tagged '%s' but has no depot of that kind", object.name().c_str(),
-                       object.tag().c_str());
 }
 
 void PlayerCharacter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {
     if (hit.collider == nullptr || !hit.collider->gameObject().CompareTag("WellDepot")) return;
     WaterCanDepot* can = canDepot.Get();
-    IDepot* well = DepotOn<IDepot>(hit.collider->gameObject());
+    IDepot* well = depotScan.DepotOn<IDepot>(hit.collider->gameObject());
     // Not kept: while it runs both depots are locked and further asks are refused.
     if (can != nullptr && well != nullptr) static_cast<void>(well->Transfer(*can, ResourceType::Default));
 }
@@ -454,7 +398,7 @@ void PlayerCharacter::StartAgain() {
     climbStep.Kill();
     climbTurn.Kill();
     // The world's transfers have ended with it; what the scan kept of them is let go.
-    transPair = nullptr;
+    depotScan.transPair = nullptr;
     transform().SetPosition(startPosition);
     transform().SetRotation(startRotation);
     StopMover();

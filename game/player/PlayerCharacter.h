@@ -51,6 +51,7 @@
 #include "game/player/Area.h"
 #include "game/player/CharacterMover.h"
 #include "game/player/CharacterView.h"
+#include "game/player/DepotScan.h"
 #include "kit/depots/IDepot.h"
 #include "kit/depots/TransferPair.h"
 #include "kit/input/IControllable.h"
@@ -62,8 +63,6 @@ class PomvaleRoot;
 
 class PlayerCharacter final : public HalvernTools::ComponentHasInstance<PlayerCharacter>, public HcUtils::IControllable {
 public:
-    static constexpr int scanBufferSize = 5;
-
     // Set in the scene.
     Engine::Handle<WaterCanDepot> canDepot;
     Engine::Handle<BasketDepot> basketDepot;
@@ -73,7 +72,7 @@ public:
     std::vector<Engine::Handle<CharacterMover>> movers;   // every mover on the object
     Engine::Handle<CharacterMover> activeMover;
     Area activeArea = Area::None;
-    std::shared_ptr<HcUtils::TransferPair> transPair;     // of the transfer the scan started last
+    DepotScan depotScan;                                  // its transPair is of the transfer the scan started last
 
     // - Digged: a bed was dug and activated.
     // - FilledCan / CanDepleted: the can reached its capacity / ran empty.
@@ -134,7 +133,6 @@ public:
 
 private:
     Engine::Task<void> ScanRoutine();
-    void Scan();
     Engine::Task<void> Digging(Engine::Handle<PlantSlot> bed);
     // Moves to first in firstSeconds, then to second in secondSeconds (where it is when second is
     // gone), then calls done.
@@ -148,23 +146,13 @@ private:
     [[nodiscard]] bool BasketInTransfer() const;
     void ApplyBasketShown();
     void OnBasketTransferFinished();
-    // The depot of kind T on a tagged collider's object; logs once per object when there is none.
-    template <class T>
-    [[nodiscard]] T* DepotOn(Engine::GameObject& object) {
-        T* depot = object.GetComponent<T>();
-        if (depot == nullptr) ReportMissingDepot(object);
-        return depot;
-    }
-    void ReportMissingDepot(Engine::GameObject& object);
     void Subscribe();
     // Back to a new game's gardener (see the header comment).
     void StartAgain();
 
-    std::array<Engine::Handle<Engine::Collider>, scanBufferSize> scanBuffer;
     Engine::UiEvent<bool> canControlChanged;
     Engine::Task<void> scanning;
     bool basketShown = false;   // what was last asked of ShowBasket
-    Engine::Handle<Engine::GameObject> lastDepotlessObject;
     bool missingCameraLogged = false;
     Engine::Handle<WaterCanDepot> subscribedCan;
     Engine::Handle<BasketDepot> subscribedBasket;
