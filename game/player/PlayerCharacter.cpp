@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tasks/Awaitables.h"
-#include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"
@@ -27,7 +25,6 @@ namespace {
 
 using Engine::Vector3;
 using HcUtils::IDepot;
-using HcUtils::ResourceType;
 
 PlayerCharacterController* Character() {
     PomvaleRoot* root = PomvaleRoot::instance();
@@ -205,14 +202,6 @@ Engine::Task<void> PlayerCharacter::ScanRoutine() {
     }
 }
 
-void PlayerCharacter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {
-    if (hit.collider == nullptr || !hit.collider->gameObject().CompareTag("WellDepot")) return;
-    WaterCanDepot* can = canDepot.Get();
-    IDepot* well = depotScan.DepotOn<IDepot>(hit.collider->gameObject());
-    // Not kept: while it runs both depots are locked and further asks are refused.
-    if (can != nullptr && well != nullptr) static_cast<void>(well->Transfer(*can, ResourceType::Default));
-}
-
 // --- Section: digging and the well ---
 
 void PlayerCharacter::OnTriggerEnter(Engine::Collider& other) {
@@ -269,75 +258,33 @@ Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
     SetCanControl(true);
 }
 
-void PlayerCharacter::EnterWell(Well& well) {
-    Engine::Transform* middle = well.GetMiddle();
-    Engine::Transform* entrance = well.GetEntrance();
-    if (middle == nullptr || entrance == nullptr || well.GetExit() == nullptr) {
-        Engine::Log::Error("PlayerCharacter: the well '%s' lacks its middle, entrance or exit point; nobody climbs in",
-                           well.gameObject().name().c_str());
-        return;
-    }
-    if (well.GetBottom() == nullptr) {
-        Engine::Log::Warning("PlayerCharacter: the well '%s' has no bottom point; only what is in the way ends the climb down",
-                             well.gameObject().name().c_str());
-    }
+WellMover* PlayerCharacter::Climber() const {
+    WellMover* last = nullptr;
     for (const Engine::Handle<CharacterMover>& handle : movers) {
-        if (auto* climber = dynamic_cast<WellMover*>(handle.Get())) climber->well = &well;
+        if (auto* climber = dynamic_cast<WellMover*>(handle.Get())) last = climber;
     }
-    if (CharacterView* shown = view.Get()) shown->SetIsClimbing(true);
-    activeArea = Area::None;
-    StopMover();
-    SetCanControl(false);
-    SetViewState(CharacterAnimState::StartClimbing);
-    if (CharacterView* shown = view.Get()) shown->SetClimbSpeed(0.5f);
-    MoveThrough(*middle, 0.3f, entrance, 0.7f, &PlayerCharacter::Entered);
-    climbTurn = Engine::TweenRotation(transform(), entrance->eulerAngles(), 0.8f);
-    ShowBasket(false);
+    return last;
 }
 
-void PlayerCharacter::Entered() {
-    if (CharacterView* shown = view.Get()) shown->SetClimbSpeed(0.0f);
-    Engine::Log::Info("Enter Well");
-    ChangeArea(Area::Well);
-    SetCanControl(true);
+void PlayerCharacter::EnterWell(Well& well) {
+    if (WellMover* climber = Climber()) {
+        climber->ClimbIn(*this, well);
+    } else {
+        Engine::Log::Error("PlayerCharacter: no well mover on '%s'; nobody climbs in", gameObject().name().c_str());
+    }
 }
 
 void PlayerCharacter::LeaveWell(Well& well) {
-    Engine::Transform* middle = well.GetMiddle();
-    Engine::Transform* exit = well.GetExit();
-    if (middle == nullptr || exit == nullptr) {
-        Engine::Log::Error("PlayerCharacter: the well '%s' lacks its middle or exit point; nobody climbs out",
-                           well.gameObject().name().c_str());
-        return;
+    if (WellMover* climber = Climber()) {
+        climber->ClimbOut(*this, well);
+    } else {
+        Engine::Log::Error("PlayerCharacter: no well mover on '%s'; nobody climbs out", gameObject().name().c_str());
     }
-    activeArea = Area::None;
-    StopMover();
-    SetCanControl(false);
-    SetViewState(CharacterAnimState::EndClimbing);
-    MoveThrough(*middle, 0.4f, exit, 0.6f, &PlayerCharacter::Left);
 }
 
-void PlayerCharacter::Left() {
-    if (CharacterView* shown = view.Get()) shown->SetIsClimbing(false);
-    SetViewState(CharacterAnimState::Idle);
-    ChangeArea(Area::Garden);
-    SetCanControl(true);
-    if (CharacterView* shown = view.Get()) shown->SetClimbSpeed(0.0f);
-    ShowBasket(CanUseBasket());
-}
-
-void PlayerCharacter::MoveThrough(Engine::Transform& first, float firstSeconds, Engine::Handle<Engine::Transform> second,
-                                  float secondSeconds, void (PlayerCharacter::*done)()) {
-    const Engine::Handle<PlayerCharacter> self(this);
-    climbStep = Engine::TweenPosition(transform(), first.position(), firstSeconds).OnComplete([self, second, secondSeconds, done] {
-        PlayerCharacter* character = self.Get();
-        if (character == nullptr) return;
-        const Engine::Transform* point = second.Get();
-        const Vector3 to = point != nullptr ? point->position() : character->transform().position();
-        character->climbStep = Engine::TweenPosition(character->transform(), to, secondSeconds).OnComplete([self, done] {
-            if (PlayerCharacter* arrived = self.Get()) (arrived->*done)();
-        });
-    });
+void PlayerCharacter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {
+    if (hit.collider == nullptr || !hit.collider->gameObject().CompareTag("WellDepot")) return;
+    WellMover::FillCan(*this, hit.collider->gameObject());
 }
 
 // --- Section: life cycle ---
@@ -395,8 +342,7 @@ void PlayerCharacter::Start() {
 
 void PlayerCharacter::StartAgain() {
     ++digs;
-    climbStep.Kill();
-    climbTurn.Kill();
+    if (WellMover* climber = Climber()) climber->CancelClimb();
     // The world's transfers have ended with it; what the scan kept of them is let go.
     depotScan.transPair = nullptr;
     transform().SetPosition(startPosition);

@@ -60,6 +60,7 @@ namespace Pomvale {
 
 class PlantSlot;
 class PomvaleRoot;
+class WellMover;
 
 class PlayerCharacter final : public HalvernTools::ComponentHasInstance<PlayerCharacter>, public HcUtils::IControllable {
 public:
@@ -114,10 +115,14 @@ public:
     // Starts from's transfer to `to` when no transfer of the scan runs; otherwise interrupts the
     // running one unless it involves from (see the header comment).
     void TryTransfer(HcUtils::IDepot& from, HcUtils::IDepot& to);
-    // The climbing choreographies: into the well (1 s, then "Enter Well" in the log) and out of it.
-    // Climbing in hands the well to the well movers, which keep the climb within its bounds.
+    // The climbing choreographies of its well mover (WellMover::ClimbIn, ClimbOut); without one,
+    // logged, nobody climbs.
     void EnterWell(Well& well);
     void LeaveWell(Well& well);
+    // The active mover's Stop, the view left as it is.
+    void StopMover();
+    // The view's state, when there is a view.
+    void SetViewState(CharacterAnimState state);
 
     // Registers as the instance, notes where the scene placed him, collects the movers, goes to the
     // garden and follows the can's and the basket's events.
@@ -134,14 +139,8 @@ public:
 private:
     Engine::Task<void> ScanRoutine();
     Engine::Task<void> Digging(Engine::Handle<PlantSlot> bed);
-    // Moves to first in firstSeconds, then to second in secondSeconds (where it is when second is
-    // gone), then calls done.
-    void MoveThrough(Engine::Transform& first, float firstSeconds, Engine::Handle<Engine::Transform> second,
-                     float secondSeconds, void (PlayerCharacter::*done)());
-    void Entered();
-    void Left();
-    void StopMover();
-    void SetViewState(CharacterAnimState state);
+    // The last well mover among movers: the one ChangeArea makes active in the well.
+    [[nodiscard]] WellMover* Climber() const;
     // The basket takes part in the scan's running transfer.
     [[nodiscard]] bool BasketInTransfer() const;
     void ApplyBasketShown();
@@ -164,8 +163,6 @@ private:
     Engine::Vector3 startPosition;
     Engine::Quaternion startRotation;
     int startCanWater = 0;
-    Engine::TweenHandle climbStep;   // the running step of a climb
-    Engine::TweenHandle climbTurn;   // the turn into the well
     int digs = 0;                    // a dig ends early once a new world counted past it
     Engine::Handle<PomvaleRoot> subscribedRoot;
     int worldListener = 0;

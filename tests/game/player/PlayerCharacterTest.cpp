@@ -475,6 +475,18 @@ TEST(PlayerCharacter, BrokenSceneDataIsLoggedAndThatWorkSkipped) {
         EXPECT_TRUE(scene.HasControl());
     }
     {
+        SCOPED_TRACE("a character without its well mover");
+        TestSupport::LogCapture log;
+        PlayerScene scene;
+        WellSetup& well = scene.Well();
+        Engine::Runtime::Current().DestroyImmediate(scene.climber);
+        scene.character->OnTriggerEnter(*well.opening);
+        scene.StepSeconds(1.2f);
+        EXPECT_TRUE(log.Contains("PlayerCharacter: no well mover on 'Character'; nobody climbs in"));
+        EXPECT_EQ(scene.character->activeArea, Area::Garden);
+        EXPECT_TRUE(scene.HasControl());
+    }
+    {
         SCOPED_TRACE("a tree without its depot");
         TestSupport::LogCapture log;
         PlayerScene scene(Unlocked(false, true));
