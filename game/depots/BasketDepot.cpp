@@ -90,6 +90,11 @@ int BasketDepot::Refill(std::span<const HcUtils::ResourceType> fruit) {
     return laid;
 }
 
+// Layout of fruit n (1 for the first, integer divisions, d the fruit's diameter, PingPong(t, L)
+// counting 0, 1, ..., L, L - 1, ..., 0, 1, ...):
+//   row = n / countPerRow, layer = row / rowsPerLayer;
+//   (PingPong(n, countPerRow) d - depotDimensions.x, 0.12 layer, PingPong(row, rowsPerLayer) d - depotDimensions.y)
+// so the first fruit lies at (-0.05, 0, -0.15) and the ninth starts the second layer at 0.12.
 Engine::Vector3 BasketDepot::GetUnitPosition(int n) const {
     // Layout values from the scene below 1 would divide by zero: they count as 1.
     const int perRow = _countPerRow < 1 ? 1 : _countPerRow;

@@ -5,12 +5,6 @@
 // basket (a child of originTr) in rows of 3 and layers of 3 rows, at a random turn; arriving fruit
 // aim at originTr. One fruit leaves every 0.1 s, the last laid first. Main thread only.
 //
-// Layout of fruit n (1 for the first, integer divisions, d the fruit's diameter, PingPong(t, L)
-// counting 0, 1, ..., L, L - 1, ..., 0, 1, ...):
-//   row = n / countPerRow, layer = row / rowsPerLayer;
-//   (PingPong(n, countPerRow) d - depotDimensions.x, 0.12 layer, PingPong(row, rowsPerLayer) d - depotDimensions.y)
-// so the first fruit lies at (-0.05, 0, -0.15) and the ninth starts the second layer at 0.12.
-//
 // ContentsChanged is raised after every change of the fruit held (Add, a spent fruit, a shown fruit
 // destroyed from outside, Refill), once the stack holds the new fruit: ValuesChanged comes too
 // early for that, as Add raises it before the new fruit is laid.
@@ -49,7 +43,8 @@ public:
     // A pooled unit made a child of originTr at GetUnitPosition(Amount), turned at random about
     // each axis (-180 to 180 degrees).
     HcUtils::IResource* CreateUnit(HcUtils::ResourceType type) override;
-    // Where fruit n (n >= 1) lies in originTr's space (see the header comment).
+    // Where fruit n (n >= 1) lies in originTr's space: rows of _countPerRow, layers of rowsPerLayer
+    // rows, 0.12 apart.
     [[nodiscard]] Engine::Vector3 GetUnitPosition(int n) const;
     // The base steps; ContentsChanged follows a change of the amount (for Add, once the fruit is laid).
     void Add(HcUtils::ResourceType type) override;

@@ -230,6 +230,8 @@ void PlayerCharacter::OnTriggerEnter(Engine::Collider& other) {
     }
 }
 
+// Control is off from the dig target's touch until 2.5 s later; a dig whose bed fails still gives
+// control back, and a dig a new world has counted past ends early.
 Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
     co_await Engine::CancelWhenDead(this);
     const int dig = ++digs;
