@@ -7,8 +7,6 @@
 // goes only once that transfer has ended. Missing scene data is logged and that work skipped.
 // Main thread only.
 
-#include <array>
-#include <memory>
 #include <vector>
 
 #include "ECSGame/Event.h"
@@ -19,7 +17,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/tasks/Task.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/depots/BasketDepot.h"
@@ -30,7 +27,6 @@
 #include "game/player/CharacterView.h"
 #include "game/player/DepotScan.h"
 #include "kit/depots/IDepot.h"
-#include "kit/depots/TransferPair.h"
 #include "kit/input/IControllable.h"
 
 namespace Pomvale {

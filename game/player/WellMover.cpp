@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -47,6 +48,8 @@ float WellMover::WithinBounds(float rise) const {
 }
 
 // --- Section: the well visit ---
+
+// Its messages name the character, whose visit it is.
 
 void WellMover::ClimbIn(PlayerCharacter& character, Pomvale::Well& shaft) {
     Engine::Transform* middle = shaft.GetMiddle();
