@@ -360,8 +360,8 @@ void PlayerCharacter::StartAgain() {
     if (BasketDepot* basket = basketDepot.Get()) {
         while (basket->GetNextResource() != nullptr) static_cast<void>(basket->Spend());
         basket->SetAmount(0);
+        basket->RestoreSaved();
     }
-    if (BasketDepot* basket = basketDepot.Get()) basket->RestoreSaved();
     ShowBasket(CanUseBasket());
     ShowCan(CanUseCan());
     SetCanControl(true);
