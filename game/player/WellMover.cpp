@@ -123,11 +123,12 @@ void WellMover::MoveThrough(PlayerCharacter& character, Engine::Transform& first
         if (mover == nullptr || moved == nullptr) return;
         const Engine::Transform* point = second.Get();
         const Engine::Vector3 to = point != nullptr ? point->position() : moved->transform().position();
-        mover->climbStep = Engine::TweenPosition(moved->transform(), to, secondSeconds).OnComplete([self, climber, done] {
+        const auto arrive = [self, climber, done] {
             WellMover* arrivedMover = self.Get();
             PlayerCharacter* arrived = climber.Get();
             if (arrivedMover != nullptr && arrived != nullptr) (arrivedMover->*done)(*arrived);
-        });
+        };
+        mover->climbStep = Engine::TweenPosition(moved->transform(), to, secondSeconds).OnComplete(arrive);
     };
     climbStep = Engine::TweenPosition(character.transform(), first.position(), firstSeconds).OnComplete(secondStep);
 }

@@ -55,7 +55,8 @@ private:
     // Moves the character to first in firstSeconds, then to second in secondSeconds (where it is
     // when second is gone), then calls done.
     void MoveThrough(PlayerCharacter& character, Engine::Transform& first, float firstSeconds,
-                     Engine::Handle<Engine::Transform> second, float secondSeconds, void (WellMover::*done)(PlayerCharacter&));
+                     Engine::Handle<Engine::Transform> second, float secondSeconds,
+                     void (WellMover::*done)(PlayerCharacter&));
     void Entered(PlayerCharacter& character);
     void Left(PlayerCharacter& character);
 
