@@ -5,7 +5,7 @@
 #include "ECSGame/DurableProcess.h"
 #include "engine/entities/World.h"
 #include "engine/io/Utf16.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionNames.h"
 
 namespace HalvernTools::ECSGame::ECSUtils {
 namespace {

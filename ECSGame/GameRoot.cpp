@@ -12,7 +12,8 @@
 #include "engine/entities/World.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionCalls.h"
+#include "foundation/ReflectionTypes.h"
 #include "foundation/UtilsSort.h"
 
 namespace HalvernTools::ECSGame {

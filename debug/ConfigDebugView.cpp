@@ -9,7 +9,8 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ConfigExportImport.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionMembers.h"
+#include "foundation/ReflectionNames.h"
 #include "foundation/UtilsSort.h"
 #include "ui/FillParentRect.h"
 

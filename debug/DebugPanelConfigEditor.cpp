@@ -10,7 +10,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"
-#include "foundation/ReflectionUtils.h"
 
 namespace HalvernTools::DebugTools {
 

@@ -12,7 +12,7 @@
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "debug/PlayPauseView.h"
 #include "foundation/BuildMode.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionNames.h"
 #include "foundation/UtilsScene.h"
 #include "foundation/UtilsTemplates.h"
 #include "services/share/Haptic.h"

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionNames.h"
 
 namespace HalvernTools {
 

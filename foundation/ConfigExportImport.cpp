@@ -13,7 +13,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/Errors.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionNames.h"
 #include "foundation/StringUtils.h"
 #include "foundation/detail/TextOrder.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/ResourceService.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionNames.h"
 
 namespace HalvernTools {
 std::string SettingsScriptableBase::ParentFolder() const {

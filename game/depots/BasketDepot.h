@@ -5,15 +5,13 @@
 // basket (a child of originTr) in rows of 3 and layers of 3 rows, at a random turn; arriving fruit
 // aim at originTr. One fruit leaves every 0.1 s, the last laid first. Main thread only.
 //
-// Layout of fruit n (1 for the first, integer divisions, d the fruit's diameter, PingPong(t, L)
-// counting 0, 1, ..., L, L - 1, ..., 0, 1, ...):
-//   row = n / countPerRow, layer = row / rowsPerLayer;
-//   (PingPong(n, countPerRow) d - depotDimensions.x, 0.12 layer, PingPong(row, rowsPerLayer) d - depotDimensions.y)
-// so the first fruit lies at (-0.05, 0, -0.15) and the ninth starts the second layer at 0.12.
-//
 // ContentsChanged is raised after every change of the fruit held (Add, a spent fruit, a shown fruit
 // destroyed from outside, Refill), once the stack holds the new fruit: ValuesChanged comes too
-// early for that, as Add raises it before the new fruit is laid. The character saves the basket on it.
+// early for that, as Add raises it before the new fruit is laid.
+//
+// The character's basket is kept on the player record: from RestoreSaved until StopSaving every
+// change of the basket, fruit on their way to it included, is written to the record. Before
+// RestoreSaved nothing is written, so a basket not yet laid cannot overwrite the saved one.
 
 #include <span>
 #include <vector>
@@ -45,7 +43,8 @@ public:
     // A pooled unit made a child of originTr at GetUnitPosition(Amount), turned at random about
     // each axis (-180 to 180 degrees).
     HcUtils::IResource* CreateUnit(HcUtils::ResourceType type) override;
-    // Where fruit n (n >= 1) lies in originTr's space (see the header comment).
+    // Where fruit n (n >= 1) lies in originTr's space: rows of _countPerRow, layers of rowsPerLayer
+    // rows, 0.12 apart.
     [[nodiscard]] Engine::Vector3 GetUnitPosition(int n) const;
     // The base steps; ContentsChanged follows a change of the amount (for Add, once the fruit is laid).
     void Add(HcUtils::ResourceType type) override;
@@ -58,9 +57,20 @@ public:
     int Refill(std::span<const HcUtils::ResourceType> fruit);
     // Adds count apples, one every 0.1 s of engine time; nothing starts it.
     Engine::Task<void> FillRoutine(int count);
+    // Lays the player record's fruit in the basket (nothing flies, nothing is raised that would
+    // count them again), then saves on every change; nothing without a game root. Kinds that are no
+    // fruit and fruit beyond the capacity are logged and left out.
+    void RestoreSaved();
+    // No more saving, as the character that carries the basket goes.
+    void StopSaving();
 
 private:
+    void Save();
+
     bool laying = false;   // within Add, whose SetAmount comes before the fruit is on the stack
+    bool saving = false;   // from RestoreSaved until StopSaving
+    int contentsListener = 0;
+    int flightsListener = 0;
 };
 
 }  // namespace Pomvale

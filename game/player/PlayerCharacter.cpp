@@ -2,21 +2,15 @@
 
 #include <algorithm>
 #include <exception>
-#include <span>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/Physics.h"
 #include "engine/tasks/Awaitables.h"
-#include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"
-#include "game/GameSettings.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"
-#include "game/depots/ScalesDepot.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerConfig.h"
@@ -31,10 +25,6 @@ namespace {
 
 using Engine::Vector3;
 using HcUtils::IDepot;
-using HcUtils::ResourceType;
-
-// The best distance a scan starts from: a nearer hit replaces it only when strictly nearer.
-constexpr float farthestHit = 100500.0f;
 
 PlayerCharacterController* Character() {
     PomvaleRoot* root = PomvaleRoot::instance();
@@ -160,7 +150,7 @@ void PlayerCharacter::ShowBasket(bool show) {
     if (BasketInTransfer()) {
         // The transfer ends with its fired units landed; OnBasketTransferFinished hides the basket
         // then when it is still meant to be hidden. Until then the transfer keeps both depots locked.
-        if (!show && transPair->CanBeInterrupted()) transPair->Interrupt();
+        if (!show && depotScan.transPair->CanBeInterrupted()) depotScan.transPair->Interrupt();
         if (show) ApplyBasketShown();
         return;
     }
@@ -180,7 +170,8 @@ void PlayerCharacter::ApplyBasketShown() {
 
 bool PlayerCharacter::BasketInTransfer() const {
     const BasketDepot* basket = basketDepot.Get();
-    return basket != nullptr && transPair != nullptr && transPair->Active() && transPair->Contains(*basket);
+    const std::shared_ptr<HcUtils::TransferPair>& running = depotScan.transPair;
+    return basket != nullptr && running != nullptr && running->Active() && running->Contains(*basket);
 }
 
 void PlayerCharacter::OnBasketTransferFinished() {
@@ -191,52 +182,9 @@ void PlayerCharacter::OnBasketTransferFinished() {
     }
 }
 
-void PlayerCharacter::RestoreBasket() {
-    BasketDepot* basket = basketDepot.Get();
-    PlayerCharacterController* character = Character();
-    if (basket == nullptr || character == nullptr) return;
-    std::vector<ResourceType> fruit;
-    int notFruit = 0;
-    for (const ResourceType kind : character->SavedBasket()) {
-        if (kind == ResourceType::Apple || kind == ResourceType::Lemon || kind == ResourceType::Cherry) {
-            fruit.push_back(kind);
-        } else {
-            ++notFruit;
-        }
-    }
-    if (notFruit > 0) {
-        Engine::Log::Error("PlayerCharacter: the saved basket holds %d things that are no fruit; they are left out", notFruit);
-    }
-    const int laid = basket->Refill(fruit);
-    if (laid < static_cast<int>(fruit.size())) {
-        Engine::Log::Error("PlayerCharacter: the saved basket holds %d fruit but has room for %d; the rest is left out",
-                           static_cast<int>(fruit.size()), basket->Capacity());
-    }
-    basketRestored = true;
-    SaveBasket();
-}
+// --- Section: the depot scan ---
 
-void PlayerCharacter::SaveBasket() {
-    if (!basketRestored) return;
-    const BasketDepot* basket = basketDepot.Get();
-    PlayerCharacterController* character = Character();
-    if (basket == nullptr || character == nullptr) return;
-    // Fruit on their way to the basket count as in it: the tree that fired them has already let
-    // them go.
-    std::vector<ResourceType> fruit = basket->FruitKinds();
-    for (const ResourceType kind : basket->UnitsOnTheWay()) fruit.push_back(kind);
-    character->SaveBasket(fruit);
-}
-
-// --- Section: transfers ---
-
-void PlayerCharacter::TryTransfer(IDepot& from, IDepot& to) {
-    if (transPair == nullptr || !transPair->Active()) {
-        transPair = from.Transfer(to, ResourceType::Default);
-        return;
-    }
-    if (!transPair->Contains(from) && transPair->CanBeInterrupted()) transPair->Interrupt();
-}
+void PlayerCharacter::TryTransfer(IDepot& from, IDepot& to) { depotScan.TryTransfer(from, to); }
 
 Engine::Task<void> PlayerCharacter::ScanRoutine() {
     co_await Engine::CancelWhenDead(this);
@@ -250,60 +198,8 @@ Engine::Task<void> PlayerCharacter::ScanRoutine() {
             co_await Engine::WaitForSeconds(interval);
         }
         // One broken scan must not end the scanning for good.
-        Logged([this] { Scan(); });
+        Logged([this] { depotScan.Scan(transform().position(), canDepot.Get(), basketDepot.Get()); });
     }
-}
-
-void PlayerCharacter::Scan() {
-    const Vector3 at = transform().position();
-    const int found = Engine::Physics::OverlapSphereNonAlloc(at, GameConfig<PlayerConfig>().ScanningRadius,
-                                                             std::span<Engine::Handle<Engine::Collider>>(scanBuffer),
-                                                             GameSettings::instance().depotMask);
-    if (found <= 0) {
-        if (transPair != nullptr && transPair->CanBeInterrupted()) transPair->Interrupt();
-        return;
-    }
-    Engine::Collider* nearest = nullptr;
-    float best = farthestHit;
-    for (int i = 0; i < found; ++i) {
-        Engine::Collider* hit = scanBuffer[static_cast<std::size_t>(i)].Get();
-        if (hit == nullptr) continue;
-        const float distance = (hit->transform().position() - at).sqrMagnitude();
-        if (distance < best) {
-            best = distance;
-            nearest = hit;
-        }
-    }
-    if (nearest == nullptr) return;
-    Engine::GameObject& object = nearest->gameObject();
-    BasketDepot* basket = basketDepot.Get();
-    const bool basketShownNow = basket != nullptr && basket->gameObject().activeInHierarchy();
-    if (object.CompareTag("TreeDepot")) {
-        if (!basketShownNow) return;
-        if (IDepot* tree = DepotOn<IDepot>(object)) TryTransfer(*tree, *basket);
-    } else if (object.CompareTag("PlantSlot")) {
-        WaterCanDepot* can = canDepot.Get();
-        if (can == nullptr) return;
-        if (IDepot* bed = DepotOn<IDepot>(object)) TryTransfer(*can, *bed);
-    } else if (object.CompareTag("Scales")) {
-        if (!basketShownNow) return;
-        if (ScalesDepot* scales = DepotOn<ScalesDepot>(object)) TryTransfer(*basket, *scales);
-    }
-}
-
-void PlayerCharacter::ReportMissingDepot(Engine::GameObject& object) {
-    if (lastDepotlessObject.Get() == &object) return;
-    lastDepotlessObject = &object;
-    Engine::Log::Error("PlayerCharacter: '%s' is tagged '%s' but has no depot of that kind", object.name().c_str(),
-                       object.tag().c_str());
-}
-
-void PlayerCharacter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {
-    if (hit.collider == nullptr || !hit.collider->gameObject().CompareTag("WellDepot")) return;
-    WaterCanDepot* can = canDepot.Get();
-    IDepot* well = DepotOn<IDepot>(hit.collider->gameObject());
-    // Not kept: while it runs both depots are locked and further asks are refused.
-    if (can != nullptr && well != nullptr) static_cast<void>(well->Transfer(*can, ResourceType::Default));
 }
 
 // --- Section: digging and the well ---
@@ -334,6 +230,8 @@ void PlayerCharacter::OnTriggerEnter(Engine::Collider& other) {
     }
 }
 
+// Control is off from the dig target's touch until 2.5 s later; a dig whose bed fails still gives
+// control back, and a dig a new world has counted past ends early.
 Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
     co_await Engine::CancelWhenDead(this);
     const int dig = ++digs;
@@ -362,75 +260,33 @@ Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
     SetCanControl(true);
 }
 
-void PlayerCharacter::EnterWell(Well& well) {
-    Engine::Transform* middle = well.GetMiddle();
-    Engine::Transform* entrance = well.GetEntrance();
-    if (middle == nullptr || entrance == nullptr || well.GetExit() == nullptr) {
-        Engine::Log::Error("PlayerCharacter: the well '%s' lacks its middle, entrance or exit point; nobody climbs in",
-                           well.gameObject().name().c_str());
-        return;
-    }
-    if (well.GetBottom() == nullptr) {
-        Engine::Log::Warning("PlayerCharacter: the well '%s' has no bottom point; only what is in the way ends the climb down",
-                             well.gameObject().name().c_str());
-    }
+WellMover* PlayerCharacter::Climber() const {
+    WellMover* last = nullptr;
     for (const Engine::Handle<CharacterMover>& handle : movers) {
-        if (auto* climber = dynamic_cast<WellMover*>(handle.Get())) climber->well = &well;
+        if (auto* climber = dynamic_cast<WellMover*>(handle.Get())) last = climber;
     }
-    if (CharacterView* shown = view.Get()) shown->SetIsClimbing(true);
-    activeArea = Area::None;
-    StopMover();
-    SetCanControl(false);
-    SetViewState(CharacterAnimState::StartClimbing);
-    if (CharacterView* shown = view.Get()) shown->SetClimbSpeed(0.5f);
-    MoveThrough(*middle, 0.3f, entrance, 0.7f, &PlayerCharacter::Entered);
-    climbTurn = Engine::TweenRotation(transform(), entrance->eulerAngles(), 0.8f);
-    ShowBasket(false);
+    return last;
 }
 
-void PlayerCharacter::Entered() {
-    if (CharacterView* shown = view.Get()) shown->SetClimbSpeed(0.0f);
-    Engine::Log::Info("Enter Well");
-    ChangeArea(Area::Well);
-    SetCanControl(true);
+void PlayerCharacter::EnterWell(Well& well) {
+    if (WellMover* climber = Climber()) {
+        climber->ClimbIn(*this, well);
+    } else {
+        Engine::Log::Error("PlayerCharacter: no well mover on '%s'; nobody climbs in", gameObject().name().c_str());
+    }
 }
 
 void PlayerCharacter::LeaveWell(Well& well) {
-    Engine::Transform* middle = well.GetMiddle();
-    Engine::Transform* exit = well.GetExit();
-    if (middle == nullptr || exit == nullptr) {
-        Engine::Log::Error("PlayerCharacter: the well '%s' lacks its middle or exit point; nobody climbs out",
-                           well.gameObject().name().c_str());
-        return;
+    if (WellMover* climber = Climber()) {
+        climber->ClimbOut(*this, well);
+    } else {
+        Engine::Log::Error("PlayerCharacter: no well mover on '%s'; nobody climbs out", gameObject().name().c_str());
     }
-    activeArea = Area::None;
-    StopMover();
-    SetCanControl(false);
-    SetViewState(CharacterAnimState::EndClimbing);
-    MoveThrough(*middle, 0.4f, exit, 0.6f, &PlayerCharacter::Left);
 }
 
-void PlayerCharacter::Left() {
-    if (CharacterView* shown = view.Get()) shown->SetIsClimbing(false);
-    SetViewState(CharacterAnimState::Idle);
-    ChangeArea(Area::Garden);
-    SetCanControl(true);
-    if (CharacterView* shown = view.Get()) shown->SetClimbSpeed(0.0f);
-    ShowBasket(CanUseBasket());
-}
-
-void PlayerCharacter::MoveThrough(Engine::Transform& first, float firstSeconds, Engine::Handle<Engine::Transform> second,
-                                  float secondSeconds, void (PlayerCharacter::*done)()) {
-    const Engine::Handle<PlayerCharacter> self(this);
-    climbStep = Engine::TweenPosition(transform(), first.position(), firstSeconds).OnComplete([self, second, secondSeconds, done] {
-        PlayerCharacter* character = self.Get();
-        if (character == nullptr) return;
-        const Engine::Transform* point = second.Get();
-        const Vector3 to = point != nullptr ? point->position() : character->transform().position();
-        character->climbStep = Engine::TweenPosition(character->transform(), to, secondSeconds).OnComplete([self, done] {
-            if (PlayerCharacter* arrived = self.Get()) (arrived->*done)();
-        });
-    });
+void PlayerCharacter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {
+    if (hit.collider == nullptr || !hit.collider->gameObject().CompareTag("WellDepot")) return;
+    WellMover::FillCan(*this, hit.collider->gameObject());
 }
 
 // --- Section: life cycle ---
@@ -456,12 +312,6 @@ void PlayerCharacter::Subscribe() {
         basketFinishedId = basket->TransferFinished.AddListener([self](IDepot&) {
             if (PlayerCharacter* character = self.Get()) character->OnBasketTransferFinished();
         });
-        basketContentsId = basket->ContentsChanged.AddListener([self] {
-            if (PlayerCharacter* character = self.Get()) character->SaveBasket();
-        });
-        basketFlightsId = basket->UnitsOnTheWayChanged.AddListener([self] {
-            if (PlayerCharacter* character = self.Get()) character->SaveBasket();
-        });
     }
     if (WaterCanDepot* can = canDepot.Get()) {
         subscribedCan = can;
@@ -478,7 +328,7 @@ void PlayerCharacter::Start() {
     if (!canDepot) Engine::Log::Error("PlayerCharacter: no watering can (canDepot) is set; it waters nothing");
     if (!basketDepot) Engine::Log::Error("PlayerCharacter: no basket (basketDepot) is set; it harvests nothing");
     if (!view) Engine::Log::Error("PlayerCharacter: no character view (view) is set; it is not animated");
-    RestoreBasket();
+    if (BasketDepot* basket = basketDepot.Get()) basket->RestoreSaved();
     ShowBasket(CanUseBasket());
     ShowCan(CanUseCan());
     SetCanControl(true);
@@ -494,10 +344,9 @@ void PlayerCharacter::Start() {
 
 void PlayerCharacter::StartAgain() {
     ++digs;
-    climbStep.Kill();
-    climbTurn.Kill();
+    if (WellMover* climber = Climber()) climber->CancelClimb();
     // The world's transfers have ended with it; what the scan kept of them is let go.
-    transPair = nullptr;
+    depotScan.transPair = nullptr;
     transform().SetPosition(startPosition);
     transform().SetRotation(startRotation);
     StopMover();
@@ -511,8 +360,8 @@ void PlayerCharacter::StartAgain() {
     if (BasketDepot* basket = basketDepot.Get()) {
         while (basket->GetNextResource() != nullptr) static_cast<void>(basket->Spend());
         basket->SetAmount(0);
+        basket->RestoreSaved();
     }
-    RestoreBasket();
     ShowBasket(CanUseBasket());
     ShowCan(CanUseCan());
     SetCanControl(true);
@@ -523,8 +372,7 @@ void PlayerCharacter::OnDestroy() {
     if (BasketDepot* basket = subscribedBasket.Get()) {
         basket->Filled.RemoveListener(basketFilledId);
         basket->TransferFinished.RemoveListener(basketFinishedId);
-        basket->ContentsChanged.RemoveListener(basketContentsId);
-        basket->UnitsOnTheWayChanged.RemoveListener(basketFlightsId);
+        basket->StopSaving();
     }
     if (WaterCanDepot* can = subscribedCan.Get()) {
         can->Filled.RemoveListener(canFilledId);

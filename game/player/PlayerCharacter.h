@@ -1,37 +1,12 @@
 #pragma once
 
-// The player figure, a scene singleton steered by the kit's joystick link. It does the garden work
-// by proximity: every ScanningInterval it finds the nearest depot collider within ScanningRadius
-// (on GameSettings.depotMask) and starts a burst transfer between its can or basket and that depot
-// (bed water, tree fruit, scales); touching a planted bed's dig target digs the bed; walking into
-// the well's trigger climbs in or out, and inside the well its own movement against the well's
-// water fills the can. Its can and basket are shown by the player record's unlock flags, and it
-// raises the events the tutorial waits for. Movement goes through the mover of the area it is in.
-//
-// Rules that hold beyond the plain flow:
-//   - the scan keeps the pair of the transfer it started last; while that one runs, a scan whose
-//     nearest depot is not part of it interrupts it (once) and starts nothing, and a scan that
-//     finds no depot interrupts it (once); the transfer ends after its fired units have landed;
-//   - hiding the basket while it takes part in a transfer interrupts that transfer, and the basket
-//     is hidden (and locked) only once the transfer has ended, so the units already fired land and
-//     are paid and every depot is unlocked; showing it during a transfer leaves the lock to the
-//     transfer's end;
-//   - control is off from a dig target's touch until 2.5 s later, and during each climb from the
-//     touch of the well's trigger until the last move is done; a dig whose bed fails still gives
-//     control back;
-//   - the basket's fruit are kept on the player record: Start lays the saved fruit back in the
-//     basket (nothing flies, nothing is raised that would count them again), and from then on
-//     every change of the basket is written to the record, fruit on their way to it included, so
-//     a quit in the middle of a harvest loses none;
-//   - a new world (the developer panel's reset) puts him back as a new game has him: where the
-//     scene placed him, in the garden with control, no climb or dig going on, the can at the
-//     scene's amount and the basket empty, both shown by the new world's unlock flags;
-//   - scene data that is missing (can, basket, view, camera switch, a well's points, a depot on a
-//     tagged collider) is logged and that piece of work is skipped.
+// The player figure, a scene singleton steered by the kit's joystick link. It walks through the
+// mover of the area it is in and coordinates the garden work: the depot scan (DepotScan), digging a
+// planted bed, the well visit (its WellMover), and the can and basket, shown by the player record's
+// unlock flags. Control is off while a dig or a climb runs, and a basket hidden during its transfer
+// goes only once that transfer has ended. Missing scene data is logged and that work skipped.
 // Main thread only.
 
-#include <array>
-#include <memory>
 #include <vector>
 
 #include "ECSGame/Event.h"
@@ -42,7 +17,6 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/tasks/Task.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/depots/BasketDepot.h"
@@ -51,19 +25,18 @@
 #include "game/player/Area.h"
 #include "game/player/CharacterMover.h"
 #include "game/player/CharacterView.h"
+#include "game/player/DepotScan.h"
 #include "kit/depots/IDepot.h"
-#include "kit/depots/TransferPair.h"
 #include "kit/input/IControllable.h"
 
 namespace Pomvale {
 
 class PlantSlot;
 class PomvaleRoot;
+class WellMover;
 
 class PlayerCharacter final : public HalvernTools::ComponentHasInstance<PlayerCharacter>, public HcUtils::IControllable {
 public:
-    static constexpr int scanBufferSize = 5;
-
     // Set in the scene.
     Engine::Handle<WaterCanDepot> canDepot;
     Engine::Handle<BasketDepot> basketDepot;
@@ -73,7 +46,7 @@ public:
     std::vector<Engine::Handle<CharacterMover>> movers;   // every mover on the object
     Engine::Handle<CharacterMover> activeMover;
     Area activeArea = Area::None;
-    std::shared_ptr<HcUtils::TransferPair> transPair;     // of the transfer the scan started last
+    DepotScan depotScan;                                  // its transPair: of the transfer the scan started last
 
     // - Digged: a bed was dug and activated.
     // - FilledCan / CanDepleted: the can reached its capacity / ran empty.
@@ -109,22 +82,26 @@ public:
     void ChangeArea(Area a);
     // Unlocks the can (also when hiding it), then shows or hides it.
     void ShowCan(bool show);
-    // Shows the basket and unlocks it, or hides and locks it (see the header comment for a basket
-    // that takes part in a transfer).
+    // Shows the basket and unlocks it, or hides and locks it. While the basket takes part in the
+    // scan's transfer, hiding interrupts that transfer, and the basket is hidden and locked once it
+    // has ended, so the units already fired land and are paid; showing leaves the lock to its end.
     void ShowBasket(bool show);
-    // Starts from's transfer to `to` when no transfer of the scan runs; otherwise interrupts the
-    // running one unless it involves from (see the header comment).
+    // The scan's transfer rule (DepotScan::TryTransfer).
     void TryTransfer(HcUtils::IDepot& from, HcUtils::IDepot& to);
-    // The climbing choreographies: into the well (1 s, then "Enter Well" in the log) and out of it.
-    // Climbing in hands the well to the well movers, which keep the climb within its bounds.
+    // The climbing choreographies of its well mover (WellMover::ClimbIn, ClimbOut); without one,
+    // logged, nobody climbs.
     void EnterWell(Well& well);
     void LeaveWell(Well& well);
+    // The active mover's Stop, the view left as it is.
+    void StopMover();
+    // The view's state, when there is a view.
+    void SetViewState(CharacterAnimState state);
 
     // Registers as the instance, notes where the scene placed him, collects the movers, goes to the
     // garden and follows the can's and the basket's events.
     void Awake() override;
-    // Lays the saved fruit back in the basket, shows the basket and the can by the unlock flags,
-    // gives control, starts the scan and follows every new world.
+    // Lays the saved fruit back in the basket (BasketDepot::RestoreSaved), shows the basket and the
+    // can by the unlock flags, gives control, starts the scan and follows every new world.
     void Start() override;
     void OnDestroy() override;
     // "Well": climbs in or out; "DigTarget": digs the bed the target belongs to.
@@ -134,41 +111,22 @@ public:
 
 private:
     Engine::Task<void> ScanRoutine();
-    void Scan();
     Engine::Task<void> Digging(Engine::Handle<PlantSlot> bed);
-    // Moves to first in firstSeconds, then to second in secondSeconds (where it is when second is
-    // gone), then calls done.
-    void MoveThrough(Engine::Transform& first, float firstSeconds, Engine::Handle<Engine::Transform> second,
-                     float secondSeconds, void (PlayerCharacter::*done)());
-    void Entered();
-    void Left();
-    void StopMover();
-    void SetViewState(CharacterAnimState state);
+    // The last well mover among movers: the one ChangeArea makes active in the well.
+    [[nodiscard]] WellMover* Climber() const;
     // The basket takes part in the scan's running transfer.
     [[nodiscard]] bool BasketInTransfer() const;
     void ApplyBasketShown();
     void OnBasketTransferFinished();
-    // The depot of kind T on a tagged collider's object; logs once per object when there is none.
-    template <class T>
-    [[nodiscard]] T* DepotOn(Engine::GameObject& object) {
-        T* depot = object.GetComponent<T>();
-        if (depot == nullptr) ReportMissingDepot(object);
-        return depot;
-    }
-    void ReportMissingDepot(Engine::GameObject& object);
     void Subscribe();
-    // Lays the record's fruit in the basket; kinds that are no fruit and fruit beyond the basket's
-    // capacity are logged and left out.
-    void RestoreBasket();
-    void SaveBasket();
-    // Back to a new game's gardener (see the header comment).
+    // A new world (the developer panel's reset) puts him back as a new game has him: where the
+    // scene placed him, in the garden with control, no climb or dig going on, the can at the
+    // scene's amount and the basket empty, both shown by the new world's unlock flags.
     void StartAgain();
 
-    std::array<Engine::Handle<Engine::Collider>, scanBufferSize> scanBuffer;
     Engine::UiEvent<bool> canControlChanged;
     Engine::Task<void> scanning;
     bool basketShown = false;   // what was last asked of ShowBasket
-    Engine::Handle<Engine::GameObject> lastDepotlessObject;
     bool missingCameraLogged = false;
     Engine::Handle<WaterCanDepot> subscribedCan;
     Engine::Handle<BasketDepot> subscribedBasket;
@@ -176,15 +134,10 @@ private:
     int canDepletedId = 0;
     int basketFilledId = 0;
     int basketFinishedId = 0;
-    int basketContentsId = 0;
-    int basketFlightsId = 0;
-    bool basketRestored = false;   // until then, a change of the basket must not overwrite the record
     // Where the scene placed him, and the can's amount there.
     Engine::Vector3 startPosition;
     Engine::Quaternion startRotation;
     int startCanWater = 0;
-    Engine::TweenHandle climbStep;   // the running step of a climb
-    Engine::TweenHandle climbTurn;   // the turn into the well
     int digs = 0;                    // a dig ends early once a new world counted past it
     Engine::Handle<PomvaleRoot> subscribedRoot;
     int worldListener = 0;

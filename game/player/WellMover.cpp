@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"
+#include "game/depots/WaterCanDepot.h"
+#include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerConfig.h"
+#include "kit/depots/IDepot.h"
 
 namespace Pomvale {
 
@@ -38,6 +45,99 @@ float WellMover::WithinBounds(float rise) const {
         return std::max(rise, std::min(0.0f, bottom->position().y - height));
     }
     return rise;
+}
+
+// --- Section: the well visit ---
+
+// Its messages name the character, whose visit it is.
+
+void WellMover::ClimbIn(PlayerCharacter& character, Pomvale::Well& shaft) {
+    Engine::Transform* middle = shaft.GetMiddle();
+    Engine::Transform* entrance = shaft.GetEntrance();
+    if (middle == nullptr || entrance == nullptr || shaft.GetExit() == nullptr) {
+        Engine::Log::Error("PlayerCharacter: the well '%s' lacks its middle, entrance or exit point; nobody climbs in",
+                           shaft.gameObject().name().c_str());
+        return;
+    }
+    if (shaft.GetBottom() == nullptr) {
+        Engine::Log::Warning("PlayerCharacter: the well '%s' has no bottom point; only what is in the way ends the climb down",
+                             shaft.gameObject().name().c_str());
+    }
+    well = &shaft;
+    if (CharacterView* view = character.view.Get()) view->SetIsClimbing(true);
+    character.activeArea = Pomvale::Area::None;
+    character.StopMover();
+    character.SetCanControl(false);
+    character.SetViewState(CharacterAnimState::StartClimbing);
+    if (CharacterView* view = character.view.Get()) view->SetClimbSpeed(0.5f);
+    MoveThrough(character, *middle, 0.3f, entrance, 0.7f, &WellMover::Entered);
+    climbTurn = Engine::TweenRotation(character.transform(), entrance->eulerAngles(), 0.8f);
+    character.ShowBasket(false);
+}
+
+void WellMover::Entered(PlayerCharacter& character) {
+    if (CharacterView* view = character.view.Get()) view->SetClimbSpeed(0.0f);
+    Engine::Log::Info("Enter Well");
+    character.ChangeArea(Pomvale::Area::Well);
+    character.SetCanControl(true);
+}
+
+void WellMover::ClimbOut(PlayerCharacter& character, Pomvale::Well& shaft) {
+    Engine::Transform* middle = shaft.GetMiddle();
+    Engine::Transform* exit = shaft.GetExit();
+    if (middle == nullptr || exit == nullptr) {
+        Engine::Log::Error("PlayerCharacter: the well '%s' lacks its middle or exit point; nobody climbs out",
+                           shaft.gameObject().name().c_str());
+        return;
+    }
+    character.activeArea = Pomvale::Area::None;
+    character.StopMover();
+    character.SetCanControl(false);
+    character.SetViewState(CharacterAnimState::EndClimbing);
+    MoveThrough(character, *middle, 0.4f, exit, 0.6f, &WellMover::Left);
+}
+
+void WellMover::Left(PlayerCharacter& character) {
+    if (CharacterView* view = character.view.Get()) view->SetIsClimbing(false);
+    character.SetViewState(CharacterAnimState::Idle);
+    character.ChangeArea(Pomvale::Area::Garden);
+    character.SetCanControl(true);
+    if (CharacterView* view = character.view.Get()) view->SetClimbSpeed(0.0f);
+    character.ShowBasket(PlayerCharacter::CanUseBasket());
+}
+
+void WellMover::CancelClimb() {
+    climbStep.Kill();
+    climbTurn.Kill();
+}
+
+void WellMover::MoveThrough(PlayerCharacter& character, Engine::Transform& first, float firstSeconds,
+                            Engine::Handle<Engine::Transform> second, float secondSeconds,
+                            void (WellMover::*done)(PlayerCharacter&)) {
+    // Each step goes on only while both the mover and its character are there.
+    const Engine::Handle<WellMover> self(this);
+    const Engine::Handle<PlayerCharacter> climber(&character);
+    const auto secondStep = [self, climber, second, secondSeconds, done] {
+        WellMover* mover = self.Get();
+        PlayerCharacter* moved = climber.Get();
+        if (mover == nullptr || moved == nullptr) return;
+        const Engine::Transform* point = second.Get();
+        const Engine::Vector3 to = point != nullptr ? point->position() : moved->transform().position();
+        const auto arrive = [self, climber, done] {
+            WellMover* arrivedMover = self.Get();
+            PlayerCharacter* arrived = climber.Get();
+            if (arrivedMover != nullptr && arrived != nullptr) (arrivedMover->*done)(*arrived);
+        };
+        mover->climbStep = Engine::TweenPosition(moved->transform(), to, secondSeconds).OnComplete(arrive);
+    };
+    climbStep = Engine::TweenPosition(character.transform(), first.position(), firstSeconds).OnComplete(secondStep);
+}
+
+void WellMover::FillCan(PlayerCharacter& character, Engine::GameObject& water) {
+    WaterCanDepot* can = character.canDepot.Get();
+    HcUtils::IDepot* source = character.depotScan.DepotOn<HcUtils::IDepot>(water);
+    // Not kept: while it runs both depots are locked and further asks are refused.
+    if (can != nullptr && source != nullptr) static_cast<void>(source->Transfer(*can, HcUtils::ResourceType::Default));
 }
 
 }  // namespace Pomvale

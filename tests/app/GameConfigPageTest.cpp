@@ -29,7 +29,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "foundation/ConfigExportImport.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionMembers.h"
 #include "foundation/StringUtils.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/depots/ScalesConfig.h"

@@ -13,7 +13,7 @@
 #include "ECSGame/Controller.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/BalanceSettings.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionTypes.h"
 #include "game/plants/TreesConfig.h"
 
 namespace {

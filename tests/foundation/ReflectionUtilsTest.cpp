@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/reflect/TypeRegistry.h"
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionCalls.h"
+#include "foundation/ReflectionDescription.h"
+#include "foundation/ReflectionMembers.h"
+#include "foundation/ReflectionNames.h"
+#include "foundation/ReflectionTypes.h"
 
 namespace {
 

@@ -110,7 +110,7 @@ TEST(PlayerCharacter, ARunningTransferIsNotRedirected) {
         HcUtils::PlantWaterDepot& b = scene.BedWater({6.0f, 0.0f, 0.0f}, 0, 10, "B");
         HcUtils::TreeDepot& tree = scene.Tree({0.0f, 0.0f, 6.0f}, 5);
         ASSERT_TRUE(scene.StepUntil([&] { return scene.can->Amount() <= 27; }));
-        const std::shared_ptr<HcUtils::TransferPair> watering = scene.character->transPair;
+        const std::shared_ptr<HcUtils::TransferPair> watering = scene.character->depotScan.transPair;
         if (c.treeComesNear) {
             tree.transform().SetPosition({-0.5f, 0.0f, 0.0f});
         } else {
@@ -139,7 +139,7 @@ TEST(PlayerCharacter, WalkingFromATreeToTheScalesLetsTheBasketFillFirst) {
     UseScalesTemplates(scene.game);
     HcUtils::TreeDepot& tree = scene.Tree({0.8f, 0.0f, 0.0f}, 10);
     ASSERT_TRUE(scene.StepUntil([&] { return scene.basket->Amount() >= 2; }));
-    const std::shared_ptr<HcUtils::TransferPair> harvest = scene.character->transPair;
+    const std::shared_ptr<HcUtils::TransferPair> harvest = scene.character->depotScan.transPair;
     Engine::GameObject& scales = FromTemplate("Scales", {0.0f, 0.0f, 0.0f});
     auto* pan = scales.GetComponentInChildren<Pomvale::ScalesDepot>();
     ASSERT_TRUE(scene.StepUntil([&] { return !harvest->Active(); }));
@@ -155,7 +155,7 @@ TEST(PlayerCharacter, AnEmptyScanInterruptsTheRunningTransferOnce) {
     PlayerScene scene(Unlocked(true, false, 30));
     HcUtils::PlantWaterDepot& bed = scene.BedWater({1.0f, 0.0f, 0.0f}, 0, 10);
     ASSERT_TRUE(scene.StepUntil([&] { return scene.can->Amount() <= 28; }));
-    const std::shared_ptr<HcUtils::TransferPair> first = scene.character->transPair;
+    const std::shared_ptr<HcUtils::TransferPair> first = scene.character->depotScan.transPair;
     bed.transform().SetPosition({10.0f, 0.0f, 0.0f});
     ASSERT_TRUE(scene.StepUntil([&] { return first->Interrupted(); }, 8));
     ASSERT_TRUE(scene.StepUntil([&] { return !first->Active(); }));
@@ -163,9 +163,9 @@ TEST(PlayerCharacter, AnEmptyScanInterruptsTheRunningTransferOnce) {
     EXPECT_EQ(given + scene.can->Amount(), 30);
     scene.StepSeconds(1.0f);   // ten more empty scans
     bed.transform().SetPosition({1.0f, 0.0f, 0.0f});
-    ASSERT_TRUE(scene.StepUntil([&] { return scene.character->transPair != first; }, 8));
-    ASSERT_NE(scene.character->transPair, nullptr);
-    EXPECT_FALSE(scene.character->transPair->Interrupted());
+    ASSERT_TRUE(scene.StepUntil([&] { return scene.character->depotScan.transPair != first; }, 8));
+    ASSERT_NE(scene.character->depotScan.transPair, nullptr);
+    EXPECT_FALSE(scene.character->depotScan.transPair->Interrupted());
     EXPECT_TRUE(scene.StepUntil([&] { return bed.Amount() == 10 && !bed.Locked(); }));
     EXPECT_EQ(scene.can->Amount(), 20);
 }
@@ -471,6 +471,18 @@ TEST(PlayerCharacter, BrokenSceneDataIsLoggedAndThatWorkSkipped) {
         scene.character->OnTriggerEnter(*well.opening);
         scene.StepSeconds(1.2f);
         EXPECT_TRUE(log.Contains("PlayerCharacter: the well 'Well' lacks"));
+        EXPECT_EQ(scene.character->activeArea, Area::Garden);
+        EXPECT_TRUE(scene.HasControl());
+    }
+    {
+        SCOPED_TRACE("a character without its well mover");
+        TestSupport::LogCapture log;
+        PlayerScene scene;
+        WellSetup& well = scene.Well();
+        Engine::Runtime::Current().DestroyImmediate(scene.climber);
+        scene.character->OnTriggerEnter(*well.opening);
+        scene.StepSeconds(1.2f);
+        EXPECT_TRUE(log.Contains("PlayerCharacter: no well mover on 'Character'; nobody climbs in"));
         EXPECT_EQ(scene.character->activeArea, Area::Garden);
         EXPECT_TRUE(scene.HasControl());
     }

@@ -1,9 +1,9 @@
-// The description dump of ReflectionUtils: texts of modules, types and members for developers.
+#include "foundation/ReflectionDescription.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/ReflectionUtils.h"
+#include "foundation/ReflectionNames.h"
 
 namespace HalvernTools::ReflectionUtils {
 namespace {

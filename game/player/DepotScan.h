@@ -1,0 +1,51 @@
+#pragma once
+
+// The character's depot scan: each Scan finds the depot collider nearest to the character and
+// starts a burst transfer between its can or basket and that depot (bed water, tree fruit,
+// scales). It keeps the pair of the transfer it started last; while that one runs, a scan whose
+// nearest depot is not part of it interrupts it (once) and starts nothing, and a scan that finds
+// no depot interrupts it (once). A tagged collider without its depot is logged once. Main thread.
+
+#include <array>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
+#include "kit/depots/IDepot.h"
+#include "kit/depots/TransferPair.h"
+
+namespace Pomvale {
+
+class BasketDepot;
+class WaterCanDepot;
+
+class DepotScan {
+public:
+    static constexpr int bufferSize = 5;
+
+    std::shared_ptr<HcUtils::TransferPair> transPair;   // of the transfer the scan started last
+
+    // One scan around at, within ScanningRadius on GameSettings.depotMask; the can or the basket
+    // may be missing, and a hidden basket takes part in nothing.
+    void Scan(Engine::Vector3 at, WaterCanDepot* can, BasketDepot* basket);
+    // Starts from's transfer to `to` when no transfer of the scan runs; otherwise interrupts the
+    // running one unless it involves from.
+    void TryTransfer(HcUtils::IDepot& from, HcUtils::IDepot& to);
+    // The depot of kind T on a tagged collider's object; logs once per object when there is none.
+    template <class T>
+    [[nodiscard]] T* DepotOn(Engine::GameObject& object) {
+        T* depot = object.GetComponent<T>();
+        if (depot == nullptr) ReportMissingDepot(object);
+        return depot;
+    }
+
+private:
+    void ReportMissingDepot(Engine::GameObject& object);
+
+    std::array<Engine::Handle<Engine::Collider>, bufferSize> buffer;
+    Engine::Handle<Engine::GameObject> lastDepotlessObject;
+};
+
+}  // namespace Pomvale
