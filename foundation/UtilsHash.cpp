@@ -39,8 +39,8 @@ private:
     bool even = true;
 };
 
-// Byte i of the text becomes bits 8i ... 8i + 7 whatever the host's byte order.
-constexpr std::uint64_t ByteSwap(std::uint64_t v) noexcept {
+// Byte i of the text becomes bits 8i ... 8i + 7 whatever the host's byte order. Only a big-endian host calls it.
+[[maybe_unused]] constexpr std::uint64_t ByteSwap(std::uint64_t v) noexcept {
     std::uint64_t out = 0;
     for (int i = 0; i < 8; ++i) out |= ((v >> (8 * i)) & 0xFF) << (8 * (7 - i));
     return out;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder. Usage: scripts/build.sh [plain|sanitize|release|headless] [extra cmake args]
+# plain, release and headless build with the system's GCC; sanitize builds with clang-16, so that every run of
+# the suites compiles the tree with both compilers.
 # headless builds without the SDL2 window and the GL renderer (and without the benchmarks).
 # BUILD_TARGET=name builds that target (and what it needs) only.
 set -euo pipefail
@@ -8,12 +10,18 @@ kind=${1:-plain}
 shift || true
 case "$kind" in
   plain)    dir=build;          args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DPOMVALE_SANITIZE=ON -DPOMVALE_BENCH=OFF) ;;
+  sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DPOMVALE_SANITIZE=ON -DPOMVALE_BENCH=OFF
+                                  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16) ;;
   release)  dir=build-release;  args=(-DCMAKE_BUILD_TYPE=Release -DPOMVALE_BUILD_MODE=Release) ;;
   headless) dir=build-headless; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMVALE_WINDOW=OFF -DPOMVALE_BENCH=OFF) ;;
   *) echo "build: unknown kind '$kind' (plain, sanitize, release or headless)" >&2; exit 2 ;;
 esac
 [ -n "${CI:-}" ] && args+=(-DPOMVALE_WERROR=ON)
+# A sanitize folder configured before it built with clang-16 cannot switch compiler in place: configure it afresh.
+if [ "$kind" = sanitize ] && [ -f "$dir/CMakeCache.txt" ] &&
+   ! grep -q '^CMAKE_CXX_COMPILER:.*clang++-16' "$dir/CMakeCache.txt"; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$dir" -G Ninja "${args[@]}" "${launcher[@]}" "$@" >/dev/null

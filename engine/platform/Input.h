@@ -25,7 +25,7 @@ struct TouchPoint {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode : std::uint16_t {
+enum class KeyCode : std::uint16_t {  // clang-format off
     None = 0,
     Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32,
     Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
@@ -35,7 +35,7 @@ enum class KeyCode : std::uint16_t {
     F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftShift = 304, RightShift = 303, LeftControl = 306, RightControl = 305, LeftAlt = 308, RightAlt = 307,
     Mouse0 = 323, Mouse1, Mouse2,
-};
+};  // clang-format on
 
 // One entry of the frame's typed input: a key press (text empty) or typed text (key None).
 struct TypedInput {

@@ -8,7 +8,9 @@
 namespace HalvernTools {
 namespace {
 
-// The shipped list, in order. Entries that occur twice are meant to.
+// The shipped list, in order. Entries that occur twice are meant to. Kept packed by hand: the formatter would
+// give each of the 473 names a line of its own.
+// clang-format off
 constexpr std::string_view shippedNicknames[] = {
     "Chocolate Chip", "Sheriff", "Coach", "Cheeseburger", "Wizard", "Hedgehog", "Punt Returner",
     "King Arthur", "Armadillo", "Gator", "Bacon", "Head Chef", "Donut", "Baboon", "Scarecrow", "Jester",
@@ -64,6 +66,7 @@ constexpr std::string_view shippedNicknames[] = {
     "Emperor", "Yak", "Banshee", "Count", "Piranha", "Frozen Rope", "Mother Goose", "Raven", "V", "Tax Man",
     "Piranha", "Baron", "Line Drive", "Monk", "Carpenter", "Cleanup Hitter",
 };
+// clang-format on
 static_assert(std::size(shippedNicknames) == 473);
 
 }  // namespace

@@ -47,7 +47,7 @@ void PushNotificationsManager::NotificationConfig::Schedule() {
         if (id != -1) Remove(id);
         return;
     }
-    const int stored = Engine::PlayerPrefs::GetInt(hashId(), -1);
+    const int storedHash = Engine::PlayerPrefs::GetInt(hashId(), -1);
     std::string title;
     std::string desc;
     try {
@@ -62,8 +62,8 @@ void PushNotificationsManager::NotificationConfig::Schedule() {
     }
     const std::int64_t when = getWhen ? getWhen() : 0;
     const int hash = ContentHash(title, desc, when);
-    if (id != -1 && stored != hash) Remove(id);
-    if (stored == hash) return;
+    if (id != -1 && storedHash != hash) Remove(id);
+    if (storedHash == hash) return;
 
     PushNotificationsManager* manager = instance();
     if (manager == nullptr) {

@@ -10,6 +10,7 @@
 
 #include "debug/PerformanceStatsView.h"
 #include "support/LogCapture.h"
+#include "support/Sanitizers.h"
 #include "tests/debug/PerformanceTestScene.h"
 
 namespace {
@@ -195,11 +196,11 @@ TEST(PerformanceStatsView, ShowsItsFiguresLineByLineOnceASecond) {
                                   "code used 1 = \tN/A", "code used 2 = \tN/A", ""};
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], testing::StartsWith(starts[i])) << i;
     EXPECT_THAT(lines[5], testing::MatchesRegex("RAM memory = \t[0-9]+mb"));
-#if defined(__SANITIZE_ADDRESS__)
-    EXPECT_EQ(lines[8], "total reserved = \tN/A") << "the sanitizer's allocator keeps no glibc figures";
-#else
-    EXPECT_THAT(lines[8], testing::MatchesRegex("total reserved = \t[0-9]+\\.[0-9][0-9]mb"));
-#endif
+    if (TestSupport::addressSanitizer) {
+        EXPECT_EQ(lines[8], "total reserved = \tN/A") << "the sanitizer's allocator keeps no glibc figures";
+    } else {
+        EXPECT_THAT(lines[8], testing::MatchesRegex("total reserved = \t[0-9]+\\.[0-9][0-9]mb"));
+    }
     const std::string shown = label.text;
     engine.StepFrame(0.5f);
     EXPECT_EQ(label.text, shown) << "not a second yet";

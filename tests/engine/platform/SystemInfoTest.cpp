@@ -8,16 +8,13 @@
 
 #include "engine/platform/Profiler.h"
 #include "support/EngineFixture.h"
+#include "support/Sanitizers.h"
 #include "support/TempDir.h"
 
 namespace {
 
 // Under the address sanitizer its own allocator serves every block, and glibc's figures stay 0.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool glibcAllocator = false;
-#else
-constexpr bool glibcAllocator = true;
-#endif
+constexpr bool glibcAllocator = !TestSupport::addressSanitizer;
 
 TEST(SystemInfo, ReadsMemTotalOfAMeminfoFile) {
     struct Case {
