@@ -5,7 +5,7 @@
 
 #include "ECSGame/GameRoot.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "foundation/AsyncUtils.h"
 

@@ -2,7 +2,7 @@
 
 #include "ECSGame/ECSGameTypes.h"
 #include "debug/DebugTypes.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/mail/CurlMailTransport.h"
 #include "engine/platform/Application.h"
 #include "engine/tasks/FrameScheduler.h"

@@ -11,7 +11,7 @@
 #include "app/RegisterTypes.h"
 #include "app/Services.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/reflect/TypeRegistry.h"

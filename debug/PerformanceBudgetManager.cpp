@@ -8,7 +8,7 @@
 #include "debug/PerformanceTemplate.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Instantiate.h"

@@ -1,7 +1,7 @@
 #include "foundation/HVNGameRoot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "foundation/InPrefs.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/ResourceService.h"
 #include "foundation/ReflectionUtils.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/tasks/Awaitables.h"
 #include "foundation/AsyncUtils.h"

@@ -24,7 +24,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/AnimatorControllerReader.h"
 #include "engine/ui/UiTypes.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/WallClock.h"
 

@@ -6,7 +6,7 @@
 
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/WallClock.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/depots/ScalesConfig.h"

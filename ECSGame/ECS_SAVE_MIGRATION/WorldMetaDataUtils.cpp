@@ -6,7 +6,7 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -40,7 +40,7 @@
 #include "app/RegisterTypes.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "game/beds/PlantSlotData.h"

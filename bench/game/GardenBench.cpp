@@ -17,7 +17,7 @@
 
 #include "bench/game/PlayedGarden.h"
 #include "engine/core/Animator.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/entities/EntityStore.h"
 #include "ECSGame/ECSUtils.h"
 #include "game/PomvaleRoot.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {

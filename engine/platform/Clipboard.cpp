@@ -1,6 +1,6 @@
 #include "engine/platform/Clipboard.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 

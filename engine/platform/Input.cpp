@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

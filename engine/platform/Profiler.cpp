@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 
 namespace Engine {

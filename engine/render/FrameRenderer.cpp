@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SceneFrame.h"

@@ -7,7 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/sdl/SdlEvents.h"

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/JsonFields.h"
 #include "engine/scene/ResourceService.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/ResourceService.h"

@@ -6,7 +6,7 @@
 #include "ECSGame/Controller.h"
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 
 namespace HalvernTools {

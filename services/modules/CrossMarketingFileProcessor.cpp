@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 
 namespace HalvernTools {

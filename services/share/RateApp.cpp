@@ -1,6 +1,6 @@
 #include "services/share/RateApp.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 

@@ -10,7 +10,7 @@
 #include "ECSGame/GameTimeController.h"
 #include "ECSGame/PlayerController.h"
 #include "GameRootFixture.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/BuildMode.h"

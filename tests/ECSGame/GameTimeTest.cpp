@@ -8,7 +8,7 @@
 
 #include "ECSGame/GameTimeController.h"
 #include "GameRootFixture.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "support/LogCapture.h"
 

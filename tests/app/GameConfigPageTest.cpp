@@ -22,7 +22,7 @@
 #include "debug/DebugPanel.h"
 #include "debug/DebugPanelParamEditor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Vector3.h"
 #include "game/player/PlayerCharacter.h"
 #include "support/EngineFixture.h"

@@ -12,7 +12,7 @@
 #include "debug/FrameworkDebugViews.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

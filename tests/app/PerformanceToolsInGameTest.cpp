@@ -14,7 +14,7 @@
 #include "debug/DebugSleeps.h"
 #include "debug/PerformanceBudgetManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneService.h"

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "app/RegisterTypes.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "services/mail/Email.h"
 #include "services/mail/EmailToDevs.h"

@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Material.h"
 #include "engine/core/RuntimeAnimatorController.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Files.h"
 #include "foundation/BalanceSettings.h"

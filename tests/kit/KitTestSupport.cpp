@@ -1,6 +1,6 @@
 #include "tests/kit/KitTestSupport.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/FoundationTypes.h"

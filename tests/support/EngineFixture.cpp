@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/scene/SceneService.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/WallClock.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"

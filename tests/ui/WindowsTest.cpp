@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Errors.h"

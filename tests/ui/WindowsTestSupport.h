@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"

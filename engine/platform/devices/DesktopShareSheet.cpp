@@ -1,7 +1,7 @@
 #include "engine/platform/devices/DesktopShareSheet.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Clipboard.h"
 
 namespace Engine {

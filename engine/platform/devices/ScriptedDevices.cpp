@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 
 namespace Engine {

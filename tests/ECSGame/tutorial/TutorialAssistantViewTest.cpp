@@ -9,7 +9,7 @@
 #include "TutorialTestScene.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "services/input/TouchesManager.h"

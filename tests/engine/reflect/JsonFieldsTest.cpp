@@ -15,7 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stb_image_write.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 
 namespace RenderTests {

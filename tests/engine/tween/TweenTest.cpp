@@ -11,7 +11,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

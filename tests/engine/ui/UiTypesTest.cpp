@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"

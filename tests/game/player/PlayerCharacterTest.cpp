@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ECSGame/ECSUtils.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"

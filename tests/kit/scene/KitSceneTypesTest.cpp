@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Material.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Sprite.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/time/DateTime.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/devices/DesktopAnalytics.h"
 #include "engine/platform/devices/DesktopReachability.h"
 #include "engine/platform/devices/DesktopUrlOpener.h"

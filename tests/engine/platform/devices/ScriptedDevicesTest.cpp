@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "support/EngineFixture.h"
 
