@@ -6,7 +6,7 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ECSGame/GameTime.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/entities/World.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ECSGame/GameRoot.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "foundation/AsyncUtils.h"

@@ -10,7 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/RegisterTypes.h"
 #include "app/Services.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"

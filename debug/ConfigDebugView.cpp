@@ -4,7 +4,7 @@
 
 #include "debug/LanscapeDebugPanelView.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "foundation/ComponentHasInstance.h"

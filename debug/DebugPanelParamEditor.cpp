@@ -2,7 +2,7 @@
 
 #include "debug/detail/NumberText.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/StringUtils.h"
 

@@ -6,7 +6,7 @@
 
 #include "debug/detail/NumberText.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 
 namespace HalvernTools::DebugTools {

@@ -5,7 +5,7 @@
 // height and its height the screen's width minus the notch.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "ui/SafeRect.h"
 

@@ -15,7 +15,7 @@
 #include "debug/DebugScenePerformance.h"
 #include "debug/ShowFPS.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 

@@ -7,7 +7,7 @@
 #include "debug/DebugPerformanceSettings.h"
 #include "debug/PerformanceTemplate.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"

@@ -22,7 +22,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Stopwatch.h"
 #include "foundation/ComponentSingleton.h"

@@ -5,7 +5,7 @@
 // player preferences under "ShownInDebug" (absent counts as shown), says so.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools::DebugTools {

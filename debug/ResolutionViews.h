@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/platform/Resolution.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"

@@ -18,7 +18,7 @@
 #include "debug/DebugPanelItemView.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"

@@ -10,7 +10,7 @@
 #include "debug/ToggleBind.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Toggle.h"
 
 namespace HalvernTools::DebugTools {

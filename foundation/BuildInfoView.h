@@ -4,7 +4,7 @@
 // enabled; without a label it does nothing.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Fwd.h"
 
 namespace HalvernTools {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/ResourceService.h"

@@ -5,7 +5,7 @@
 // component is destroyed it reads as absent.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HalvernTools {
 

@@ -4,7 +4,7 @@
 // (two images) or in the scene (two sprite renderers). Sprite animations show their frames
 // through ImgAndShadow.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteRenderer.h"

@@ -19,7 +19,7 @@
 #include <utility>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Color.h"
 #include "foundation/SettingsScriptable.h"
 

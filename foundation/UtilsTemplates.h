@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"

@@ -4,7 +4,7 @@
 // camera mark, the large tap area of the play button and a rotator.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HalvernTools {
 

@@ -5,7 +5,7 @@
 // when created; FillParentRectAlways keeps doing it every frame.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

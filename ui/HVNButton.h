@@ -5,7 +5,7 @@
 // "audio is not enabled" (after the vibration).
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/AudioClip.h"
 #include "engine/ui/Button.h"
 

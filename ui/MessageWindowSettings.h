@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/SettingsScriptable.h"

@@ -4,7 +4,7 @@
 // canvas units). It follows changes of the notch height only.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

@@ -4,7 +4,7 @@
 // when created and every frame, by the screen's current shape.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

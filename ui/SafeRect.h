@@ -6,7 +6,7 @@
 // notch height, the screen height, the canvas size or the orientation changes.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "ui/TabView.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Label.h"

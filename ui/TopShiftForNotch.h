@@ -4,7 +4,7 @@
 // of the canvas on its parent). It computes the shift every frame and writes it only on change.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

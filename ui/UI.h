@@ -7,7 +7,7 @@
 // event system every frame. Its state belongs to the running engine: a new runtime starts open.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/EventSystem.h"
 
 namespace HalvernTools {

@@ -3,7 +3,7 @@
 // Emulated video-ad dialogs. They are data only in this build: the ads module is absent.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "ui/NativeWindow.h"
 
 namespace HalvernTools {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HalvernTools {
 

@@ -12,7 +12,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/entities/World.h"
 #include "engine/platform/Application.h"

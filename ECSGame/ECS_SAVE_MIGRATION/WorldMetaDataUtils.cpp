@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"

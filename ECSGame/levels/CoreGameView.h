@@ -4,7 +4,7 @@
 // Showing it clears the level caption. A scene singleton.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools::ECSGame {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Label.h"
 #include "ui/Window.h"
 

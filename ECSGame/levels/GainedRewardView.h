@@ -4,7 +4,7 @@
 // seconds of real time while its tween plays one loop.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Label.h"
 #include "ui/TweenInTime.h"

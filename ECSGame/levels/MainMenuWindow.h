@@ -5,7 +5,7 @@
 // every path out of a level ends: it puts the level state back in the menu.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UiEvent.h"

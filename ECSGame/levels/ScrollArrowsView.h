@@ -4,7 +4,7 @@
 // right one from the middle leftward (both at exactly the middle).
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 

@@ -5,7 +5,7 @@
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/money/MoneySoakEffect.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Awaitables.h"
 #include "foundation/AsyncUtils.h"

@@ -10,7 +10,7 @@
 
 #include "ECSGame/locations/LocationsData.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HalvernTools::ECSGame::Locations {
 

@@ -4,7 +4,7 @@
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/money/PlayerMoneyView.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Awaitables.h"

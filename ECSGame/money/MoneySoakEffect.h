@@ -11,7 +11,7 @@
 
 #include "ECSGame/money/MoneyData.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"

@@ -8,7 +8,7 @@
 #include "ECSGame/skins/SkinsData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

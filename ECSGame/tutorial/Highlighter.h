@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/tasks/Task.h"
 #include "foundation/ComponentHasInstance.h"

@@ -13,7 +13,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Label.h"
 #include "foundation/ComponentHasInstance.h"

@@ -10,7 +10,7 @@
 
 #include "ECSGame/tutorial/Highlighter.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/EventInterfaces.h"

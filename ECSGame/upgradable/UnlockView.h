@@ -6,7 +6,7 @@
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools::ECSGame::Upgradable {

@@ -15,7 +15,7 @@
 #include "debug/LogsCapturer.h"
 #include "debug/LogsDebugView.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

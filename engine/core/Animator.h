@@ -32,7 +32,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/RuntimeAnimatorController.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

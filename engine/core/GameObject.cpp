@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeInfo.h"
 

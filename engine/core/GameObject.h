@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Fwd.h"
 

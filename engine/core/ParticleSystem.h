@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Material.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"

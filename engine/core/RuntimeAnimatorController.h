@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/AssetRef.h"

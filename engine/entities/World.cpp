@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {

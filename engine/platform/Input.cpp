@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {

@@ -11,7 +11,7 @@
 #include <limits>
 #include <map>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Application.h"

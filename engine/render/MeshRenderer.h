@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Material.h"
 #include "engine/math/Color.h"
 #include "engine/render/PrimitiveMeshes.h"

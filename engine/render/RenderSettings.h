@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Material.h"
 #include "engine/math/Color.h"
 

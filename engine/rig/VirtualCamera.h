@@ -7,7 +7,7 @@
 // target that it had when it first followed that target. Main thread only.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 

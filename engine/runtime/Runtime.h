@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Fwd.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneSerializer.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"

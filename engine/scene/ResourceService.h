@@ -29,7 +29,7 @@
 
 #include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/reflect/Fwd.h"
 

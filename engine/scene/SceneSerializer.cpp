@@ -10,7 +10,7 @@
 #include <optional>
 #include <set>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"

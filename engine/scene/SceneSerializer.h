@@ -36,7 +36,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace Engine {
 

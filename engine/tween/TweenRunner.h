@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {

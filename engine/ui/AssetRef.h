@@ -16,7 +16,7 @@
 #include <typeindex>
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/reflect/ValueTraits.h"
 
 namespace Engine {

@@ -8,7 +8,7 @@
 // onValueChanged is raised with them whenever the content moves.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Graphic.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "kit/depots/IDepot.h"
 
 namespace Pomvale {

@@ -5,7 +5,7 @@
 
 #include "ECSGame/Controller.h"
 #include "ECSGame/ECSUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"

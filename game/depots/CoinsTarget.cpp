@@ -3,7 +3,7 @@
 #include "ECSGame/money/PlayerMoneyView.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "game/SceneComponents.h"
 #include "kit/scene/CameraSwitch.h"

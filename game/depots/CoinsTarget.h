@@ -8,7 +8,7 @@
 // only.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "kit/depots/IDepot.h"
 

@@ -7,7 +7,7 @@
 // under the lowest its water sinks to. Set in the scene.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 
 namespace Pomvale {

@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/entities/Entity.h"
 #include "game/ScaleTween.h"
 #include "game/plants/IPlant.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/plants/PlantData.h"
 #include "game/store/SeedStoreData.h"

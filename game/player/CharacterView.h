@@ -11,7 +11,7 @@
 #include "engine/core/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/player/Area.h"
 #include "kit/scene/ISkinSettable.h"
 

@@ -6,7 +6,7 @@
 // (a well without a bottom point bounds the climb only from above); a character already beyond a
 // bound is not pulled back, it only stops going further.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "game/depots/Well.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/ScaleTween.h"
 #include "game/store/Inventory.h"
 #include "game/store/InventoryItemUI.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/store/SeedStoreData.h"

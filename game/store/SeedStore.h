@@ -8,7 +8,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/physics/Collider.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/store/Inventory.h"

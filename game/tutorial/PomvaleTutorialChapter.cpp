@@ -4,7 +4,7 @@
 
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/tutorial/TutorialView.h"

@@ -2,7 +2,7 @@
 
 #include "ECSGame/Controller.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "game/store/SeedStoreController.h"
 
 namespace Pomvale {

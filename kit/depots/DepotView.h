@@ -6,8 +6,8 @@
 // Its handlers never reach a destroyed view, and a destroyed view unsubscribes. Main thread only.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Log.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "kit/depots/IDepot.h"

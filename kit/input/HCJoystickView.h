@@ -6,7 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/input/HCJoystick.h"

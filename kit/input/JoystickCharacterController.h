@@ -7,7 +7,7 @@
 // the middle of a drag sends no OnDragEnded.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/input/IControllable.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "kit/resources/IResource.h"

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiEvent.h"

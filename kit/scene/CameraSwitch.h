@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/VirtualCamera.h"
 #include "foundation/ComponentHasInstance.h"

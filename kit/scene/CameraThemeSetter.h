@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Color.h"
 #include "kit/scene/ThemeSetter.h"
 

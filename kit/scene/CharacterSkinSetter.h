@@ -7,7 +7,7 @@
 
 #include "ECSGame/Controller.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "kit/scene/ISkinController.h"
 #include "kit/scene/ISkinSettable.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HcUtils {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "kit/scene/ThemeSetter.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Material.h"
 #include "kit/scene/ThemeSetter.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "kit/scene/ThemeSetter.h"

@@ -2,7 +2,7 @@
 
 // The pictures of the finger markers.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/SettingsScriptable.h"
 

@@ -7,7 +7,7 @@
 // marker shown again meanwhile is not hidden by the earlier Disappear.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/UiEvent.h"
 #include "foundation/ComponentSingleton.h"
 #include "services/input/Touch.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "foundation/UtilsTemplates.h"
 #include "services/input/Touch.h"

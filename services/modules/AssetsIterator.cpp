@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/Sprite.h"

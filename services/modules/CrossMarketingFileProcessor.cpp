@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Fwd.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/Window.h"

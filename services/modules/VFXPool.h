@@ -7,7 +7,7 @@
 #include <deque>
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 
 namespace HalvernTools::VFX {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/SettingsScriptable.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "services/settings/ToggleView.h"
 
 namespace HalvernTools {

@@ -11,7 +11,7 @@
 #include "debug/DebugPanelParamEditor.h"
 #include "debug/FrameworkDebugViews.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Image.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/detail/Shapes.h"
 

@@ -1,6 +1,6 @@
 #include "engine/platform/devices/DesktopShareSheet.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Clipboard.h"
 

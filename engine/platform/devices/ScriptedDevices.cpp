@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 

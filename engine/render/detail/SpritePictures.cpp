@@ -5,7 +5,7 @@
 
 #include <stb_image.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/detail/AssetFiles.h"
 #include "engine/render/detail/PictureShapes.h"
 #include "engine/ui/Sprite.h"

@@ -14,7 +14,7 @@
 #include "ECSGame/tutorial/TutorialAssistantView.h"
 #include "ECSGame/tutorial/TutorialButton.h"
 #include "ECSGame/tutorial/TutorialButtonReference.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceService.h"

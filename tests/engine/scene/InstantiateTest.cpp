@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestTypes.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"

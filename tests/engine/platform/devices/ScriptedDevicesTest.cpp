@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 #include <cstdio>
 #include <cstdlib>

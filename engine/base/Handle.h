@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/Fwd.h"
 
 namespace Engine {
