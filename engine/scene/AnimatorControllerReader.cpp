@@ -13,7 +13,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Files.h"
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "engine/scene/ResourceService.h"
 
 namespace Engine {

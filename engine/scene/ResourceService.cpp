@@ -7,7 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneSerializer.h"
 

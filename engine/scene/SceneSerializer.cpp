@@ -16,7 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Camera.h"
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/AudioClip.h"

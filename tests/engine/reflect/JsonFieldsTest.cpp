@@ -1,4 +1,4 @@
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 // Sections: numbers (whole-number ranges, shortest floats), writing, reading (check pass, then
 // write pass), public operations.
