@@ -13,7 +13,7 @@
 #include <typeinfo>
 
 #include "engine/base/Errors.h"
-#include "engine/core/Fwd.h"
+#include "engine/base/Fwd.h"
 
 namespace Engine {
 

@@ -1,21 +1,20 @@
 #pragma once
 
-// Forward declarations of the engine core's types: objects, components, handles and the runtime.
+// Forward declarations of the engine core's types: objects, components and what they are made of.
+// The lowest types (errors, the log, handles, Object) come from engine/base/Fwd.h.
+
+#include "engine/base/Fwd.h"
 
 namespace Engine {
 
 class Animator;
 class Camera;
 class Component;
-class DeadHandleError;
 class Debug;
-class EngineError;
 class GameObject;
 class Gizmos;
-class Log;
 class Material;
 class Mesh;
-class Object;
 class ObjectTable;
 class ParticleSystem;
 class ParticleSystemRenderer;
@@ -34,14 +33,10 @@ struct AnimatorTransition;
 struct DebugLine;
 struct FrameStats;
 struct GizmoCommand;
-struct LogEntry;
-struct ObjectId;
 struct Particle;
 struct ParticleBurst;
 struct RuntimeOptions;
 struct TimeState;
-template <class T>
-class Handle;
 template <class T>
 class ObjectPool;
 enum class AnimatedProperty;
@@ -49,7 +44,6 @@ enum class AnimatorConditionMode;
 enum class AnimatorParameterType;
 enum class FramePhase;
 enum class GizmoShape;
-enum class LogType;
 enum class ParticleSystemShapeType;
 enum class ParticleSystemStopAction;
 enum class SystemPlace;
