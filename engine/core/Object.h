@@ -30,7 +30,7 @@ public:
     }
 
 protected:
-    friend class Runtime;
+    friend class ObjectStore;
     bool destroyPending = false;
 
 private:

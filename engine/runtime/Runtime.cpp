@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/Guarded.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
@@ -48,27 +49,17 @@ std::filesystem::path MakeTempDataDir() {
     throw EngineError("Runtime: cannot create a temporary data folder");
 }
 
-template <class F>
-void Guarded(const Component* component, const char* hookName, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        const std::string where = component != nullptr && Object::IsAlive(component)
-                                      ? component->name() + "." + hookName
-                                      : std::string(hookName);
-        Log::Exception(std::string(error.what()) + " (in " + where + ")");
-    } catch (...) {
-        Log::Exception(std::string("unknown exception (in ") + hookName + ")");
-    }
-}
-
 }  // namespace
 
-Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtimeSerial(++lastSerial) {
+using detail::Guarded;
+
+Runtime::Runtime(RuntimeOptions options)
+    : isHeadless(options.headless), runtimeSerial(++lastSerial), store(timeState, runtimeSerial) {
     previousCurrent = currentRuntime;
     currentRuntime = this;
+    previousStore = ObjectStore::SetCurrent(&store);
     typeRegistry = options.types != nullptr ? options.types : &TypeRegistry::Current();
-    afterFirstSceneLoad = typeRegistry->AfterFirstSceneLoadHooks();
+    for (auto& hook : typeRegistry->AfterFirstSceneLoadHooks()) store.AddAfterFirstSceneLoad(std::move(hook));
 
     std::filesystem::path dataDir = options.dataDir;
     if (dataDir.empty()) {
@@ -111,22 +102,14 @@ Runtime::Runtime(RuntimeOptions options) : isHeadless(options.headless), runtime
 Runtime::~Runtime() {
     schedulerService->CancelAll();
     physicsService->ForgetContacts();   // no trigger exits while everything goes
-    // Everything goes, with its disable and destruction steps; templates last.
-    std::vector<Handle<GameObject>> roots;
-    for (const auto& object : objects) {
-        if (object && object->transform().parent() == nullptr) roots.emplace_back(object.get());
-    }
-    std::stable_partition(roots.begin(), roots.end(),
-                          [](const Handle<GameObject>& root) { return root->scene != assetSceneHandle; });
-    for (const Handle<GameObject>& root : roots) {
-        if (root) DestroyNow(root.Get());
-    }
+    store.DestroyAll();
     resourceService.reset();
     schedulerService->CancelAll();
     prefsService->Save();
     if (FrameScheduler::Current() == schedulerService.get()) FrameScheduler::SetCurrent(nullptr);
     Random::SetGlobal(nullptr);
     WallClock::SetCurrent(nullptr);
+    ObjectStore::SetCurrent(previousStore);
     currentRuntime = previousCurrent;
     if (!ownedTempDataDir.empty()) {
         std::error_code ignored;
@@ -185,10 +168,6 @@ void Runtime::CompactSystems() {
     }
 }
 
-void Runtime::AddAfterFirstSceneLoad(std::function<void()> hook) {
-    afterFirstSceneLoad.push_back(std::move(hook));
-}
-
 // --- Section: the frame ---
 
 FrameStats Runtime::StepFrame(float unscaledDelta) {
@@ -210,16 +189,16 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     CompactSystems();
     RunSystems(earlySystems, "early system");
     if (!tweenService->empty()) Guarded(nullptr, "tweens", [&] { tweenService->Advance(t.deltaTime, t.frameCount); });
-    RunStarts();
+    store.RunStarts();
     RunFixedSteps(stats);
-    RunStarts();
-    RunUpdates(stats);
+    store.RunStarts();
+    stats.updates += store.RunStep(ComponentStep::Update);
     Guarded(nullptr, "scheduler", [&] { schedulerService->ResumeUpdateWaits(t.deltaTime, t.unscaledDeltaTime); });
-    RunLateUpdates();
+    store.RunStep(ComponentStep::LateUpdate);
     Guarded(nullptr, "scheduler", [&] { schedulerService->ResumeEndOfFrame(); });
-    RunDeferredDestroys();
+    store.RunDeferredDestroys();
     sceneService->ProcessPendingLoad();
-    CompactComponents();
+    store.Compact();
     RunSystems(lateSystems, "late system");
     return stats;
 }
@@ -234,280 +213,23 @@ void Runtime::RunFixedSteps(FrameStats& stats) {
         t.inFixedStep = true;
         t.deltaTime = t.fixedDeltaTime;
         ++stats.fixedSteps;
-        const std::size_t count = components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* component = components[i];
-            if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
-            RunHook(*component, "FixedUpdate", &Component::FixedUpdate);
-        }
+        store.RunStep(ComponentStep::FixedUpdate);
         Guarded(nullptr, "physics", [this, &t] { physicsService->Step(t.fixedDeltaTime); });
         t.inFixedStep = false;
         t.deltaTime = frameDelta;
     }
 }
 
-void Runtime::RunStarts() {
-    // Only components that have not started are looked at; those that cannot start yet (inactive or
-    // disabled) wait in the list.
-    if (pendingStarts.empty()) return;
-    std::vector<Handle<Component>> waiting = std::move(pendingStarts);
-    pendingStarts.clear();
-    for (const Handle<Component>& handle : waiting) {
-        Component* component = handle.Get();
-        if (component == nullptr || component->started) continue;
-        if (!component->awoken || !component->isActiveAndEnabled()) {
-            pendingStarts.push_back(handle);
-            continue;
-        }
-        component->started = true;
-        RunHook(*component, "Start", &Component::Start);
-    }
-}
-
-void Runtime::RunUpdates(FrameStats& stats) {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
-        ++stats.updates;
-        RunHook(*component, "Update", &Component::Update);
-    }
-}
-
-void Runtime::RunLateUpdates() {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
-        RunHook(*component, "LateUpdate", &Component::LateUpdate);
-    }
-}
-
-void Runtime::RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
-    Guarded(&component, hookName, [&component, hook] { (component.*hook)(); });
-}
-
 void Runtime::SetBackground(bool paused) {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        Guarded(component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
-    }
+    store.RunApplicationPause(paused);
     if (paused) prefsService->Save();
 }
 
 void Runtime::Quit() {
     if (quitDone) return;
     quitDone = true;
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        RunHook(*component, "OnApplicationQuit", &Component::OnApplicationQuit);
-    }
+    store.RunApplicationQuit();
     prefsService->Save();
-}
-
-void Runtime::OnSceneLoaded(bool firstScene) {
-    if (!firstScene || firstSceneLoaded) return;
-    firstSceneLoaded = true;
-    auto hooks = std::move(afterFirstSceneLoad);
-    afterFirstSceneLoad.clear();
-    for (auto& hook : hooks) Guarded(nullptr, "after first scene load", hook);
-}
-
-// --- Section: objects ---
-
-GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
-    auto object = std::unique_ptr<GameObject>(new GameObject());
-    GameObject& created = *object;
-    created.SetName(std::move(name));
-    created.scene = activeScene;
-    created.runtimeSlot = objects.size();
-    objects.push_back(std::move(object));
-    auto transform = std::make_unique<Transform>();
-    Transform& transformRef = *transform;
-    transformRef.owner = &created;
-    created.transformComponent = &transformRef;
-    created.owned.push_back(std::move(transform));
-    RegisterComponent(transformRef);
-    transformRef.awoken = true;
-    if (parent != nullptr) {
-        transformRef.parentTransform = parent;
-        parent->childList.push_back(&transformRef);
-        created.isActiveInHierarchy = parent->gameObject().activeInHierarchy();
-    }
-    return created;
-}
-
-std::vector<GameObject*> Runtime::AllGameObjects() const {
-    std::vector<GameObject*> result;
-    result.reserve(objects.size());
-    for (const auto& object : objects) {
-        if (object && object->sceneHandle() != assetSceneHandle) result.push_back(object.get());
-    }
-    return result;
-}
-
-void Runtime::RegisterComponent(Component& component) {
-    // Transforms have no frame hooks; leaving them out halves the per-frame walks.
-    if (dynamic_cast<Transform*>(&component) != nullptr) {
-        component.updateSlot = std::numeric_limits<std::size_t>::max();
-        component.started = true;
-        return;
-    }
-    component.updateSlot = components.size();
-    components.push_back(&component);
-    pendingStarts.emplace_back(&component);
-}
-
-void Runtime::UnregisterComponent(Component& component) noexcept {
-    if (component.updateSlot < components.size() && components[component.updateSlot] == &component) {
-        components[component.updateSlot] = nullptr;
-        componentsDirty = true;
-    }
-}
-
-void Runtime::CompactComponents() {
-    if (componentsDirty) {
-        std::erase(components, nullptr);
-        for (std::size_t i = 0; i < components.size(); ++i) components[i]->updateSlot = i;
-        componentsDirty = false;
-    }
-    if (objectsDirty) {
-        std::erase_if(objects, [](const std::unique_ptr<GameObject>& object) { return !object; });
-        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->runtimeSlot = i;
-        objectsDirty = false;
-    }
-}
-
-void Runtime::Destroy(Object* object, float delay) {
-    if (!Object::IsAlive(object)) return;
-    if (auto* transform = dynamic_cast<Transform*>(object)) {
-        Log::Error("Runtime: destroying the transform of '%s' is not allowed; destroy its game object",
-                   transform->name().c_str());
-        return;
-    }
-    if (delay <= 0.0f || !std::isfinite(delay)) {
-        if (object->destroyPending) return;
-        object->destroyPending = true;
-    }
-    pendingDestroys.push_back({Handle<Object>(object), timeState.time + (delay > 0.0f ? delay : 0.0f)});
-}
-
-void Runtime::DestroyImmediate(Object* object) {
-    if (!Object::IsAlive(object)) return;
-    DestroyNow(object);
-}
-
-void Runtime::RunDeferredDestroys() {
-    // Destruction steps may destroy more; those go in the same pass, but a bounded number of rounds.
-    for (int round = 0; round < 16 && !pendingDestroys.empty(); ++round) {
-        std::vector<PendingDestroy> due;
-        std::vector<PendingDestroy> later;
-        for (PendingDestroy& pending : pendingDestroys) {
-            (pending.dueTime <= timeState.time ? due : later).push_back(std::move(pending));
-        }
-        pendingDestroys = std::move(later);
-        if (due.empty()) break;
-        for (PendingDestroy& pending : due) {
-            if (Object* target = pending.target.Get()) DestroyNow(target);
-        }
-    }
-}
-
-void Runtime::DestroyNow(Object* object) {
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
-        DestroyGameObjectNow(*gameObject);
-    } else if (auto* component = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(component) != nullptr) {
-            DestroyGameObjectNow(component->gameObject());
-        } else {
-            DestroyComponentNow(*component);
-        }
-    } else {
-        Log::Error("Runtime: '%s' is not a scene object and cannot be destroyed here", object->name().c_str());
-    }
-}
-
-void Runtime::DestroyComponentNow(Component& component) {
-    const Handle<Component> handle(&component);
-    if (component.enableCalled) {
-        component.enableCalled = false;
-        RunHook(component, "OnDisable", &Component::OnDisable);
-    }
-    if (!handle) return;
-    if (component.awoken) RunHook(component, "OnDestroy", &Component::OnDestroy);
-    if (!handle) return;
-    component.gameObject().RemoveComponent(component);
-}
-
-void Runtime::DestroyGameObjectNow(GameObject& root) {
-    // The whole subtree, parent before children.
-    std::vector<Handle<GameObject>> subtree;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* at = stack.back();
-        stack.pop_back();
-        at->destroyPending = true;
-        subtree.emplace_back(at);
-        const auto& children = at->transform().children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
-    }
-    for (const Handle<GameObject>& object : subtree) {
-        if (!object) continue;
-        for (std::size_t i = 0; i < object->owned.size(); ++i) {
-            Component& component = *object->owned[i];
-            if (component.enableCalled) {
-                component.enableCalled = false;
-                RunHook(component, "OnDisable", &Component::OnDisable);
-            }
-            if (!object) break;
-        }
-    }
-    for (const Handle<GameObject>& object : subtree) {
-        if (!object) continue;
-        for (std::size_t i = 0; i < object->owned.size(); ++i) {
-            Component& component = *object->owned[i];
-            if (component.awoken && !component.destroyPending) {
-                component.destroyPending = true;
-                RunHook(component, "OnDestroy", &Component::OnDestroy);
-            }
-            if (!object) break;
-        }
-    }
-    if (GameObject* alive = Handle<GameObject>(&root).Get()) alive->transform().DetachFromParent();
-    // Delete children first so no object outlives the parent it points to.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* object = it->Get();
-        if (object == nullptr) continue;
-        for (const auto& component : object->owned) UnregisterComponent(*component);
-        object->transform().childList.clear();
-        object->transform().parentTransform = nullptr;
-        const std::size_t slot = object->runtimeSlot;
-        if (slot < objects.size() && objects[slot].get() == object) {
-            objects[slot].reset();
-            objectsDirty = true;
-        }
-    }
-}
-
-void Runtime::DontDestroyOnLoad(GameObject& object) {
-    object.transform().root().gameObject().scene = keptSceneHandle;
-}
-
-void Runtime::UnloadScene(int handle) {
-    std::vector<Handle<GameObject>> roots;
-    for (const auto& object : objects) {
-        if (object && object->transform().parent() == nullptr && object->scene == handle) roots.emplace_back(object.get());
-    }
-    for (const Handle<GameObject>& root : roots) {
-        if (root) DestroyNow(root.Get());
-    }
-    pendingDestroys.erase(std::remove_if(pendingDestroys.begin(), pendingDestroys.end(),
-                                         [](const PendingDestroy& pending) { return !pending.target; }),
-                          pendingDestroys.end());
 }
 
 }  // namespace Engine

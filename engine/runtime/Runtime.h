@@ -26,8 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fwd.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Fwd.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Fwd.h"
@@ -67,10 +68,6 @@ enum class FramePhase { Early, Late };
 enum class SystemPlace { AfterOthers, BeforeOthers };
 // Names an added system for its removal; 0 is never issued.
 using SystemId = std::uint64_t;
-
-// Scene handles: loaded scenes count up from 1; these two are special.
-constexpr int keptSceneHandle = -1;    // objects kept across scene loads
-constexpr int assetSceneHandle = -2;   // templates and other loaded assets: never active, never found
 
 struct FrameStats {
     int fixedSteps = 0;
@@ -135,19 +132,24 @@ public:
     // Unknown or removed ids are ignored.
     void RemoveSystem(SystemId id) noexcept;
 
-    // --- Objects ---
-    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // --- Objects (kept by the runtime's object store) ---
+    [[nodiscard]] ObjectStore& objects() noexcept { return store; }
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr) {
+        return store.CreateGameObject(std::move(name), parent);
+    }
     // Deferred to the end of the frame (or after delay seconds of scaled time); a game object goes
     // with its children and components. Destroying twice is harmless.
-    void Destroy(Object* object, float delay = 0.0f);
+    void Destroy(Object* object, float delay = 0.0f) { store.Destroy(object, delay); }
     // At once: disable and destruction steps, then the object is gone.
-    void DestroyImmediate(Object* object);
+    void DestroyImmediate(Object* object) { store.DestroyImmediate(object); }
     // Keeps the object's hierarchy root across scene loads.
-    void DontDestroyOnLoad(GameObject& object);
+    void DontDestroyOnLoad(GameObject& object) { store.DontDestroyOnLoad(object); }
     // Every game object, in creation order (roots and children alike).
-    [[nodiscard]] std::vector<GameObject*> AllGameObjects() const;
+    [[nodiscard]] std::vector<GameObject*> AllGameObjects() const { return store.AllGameObjects(); }
     template <class T>
-    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        return store.FindObjectsOfType<T>(includeInactive);
+    }
     template <class T>
     [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
         auto all = FindObjectsOfType<T>(includeInactive);
@@ -156,17 +158,19 @@ public:
 
     // Functions run once, right after the first scene has finished loading (its creation and enable
     // steps done), before any start step.
-    void AddAfterFirstSceneLoad(std::function<void()> hook);
+    void AddAfterFirstSceneLoad(std::function<void()> hook) { store.AddAfterFirstSceneLoad(std::move(hook)); }
 
     // --- Used by GameObject, Component and the scene loader ---
-    void RegisterComponent(Component& component);
-    void UnregisterComponent(Component& component) noexcept;
-    void RunHook(Component& component, const char* hookName, void (Component::*hook)());
-    void OnSceneLoaded(bool firstScene);
-    [[nodiscard]] int activeSceneHandle() const noexcept { return activeScene; }
-    void SetActiveSceneHandle(int handle) noexcept { activeScene = handle; }
+    void RegisterComponent(Component& component) { store.RegisterComponent(component); }
+    void UnregisterComponent(Component& component) noexcept { store.UnregisterComponent(component); }
+    void RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
+        store.RunHook(component, hookName, hook);
+    }
+    void OnSceneLoaded(bool firstScene) { store.OnSceneLoaded(firstScene); }
+    [[nodiscard]] int activeSceneHandle() const noexcept { return store.activeSceneHandle(); }
+    void SetActiveSceneHandle(int handle) noexcept { store.SetActiveSceneHandle(handle); }
     // Destroys at once every object of the given scene that is not kept across loads.
-    void UnloadScene(int handle);
+    void UnloadScene(int handle) { store.UnloadScene(handle); }
 
 private:
     struct FrameSystem {
@@ -179,22 +183,9 @@ private:
         std::deque<FrameSystem> others;
     };
 
-    struct PendingDestroy {
-        Handle<Object> target;
-        double dueTime;   // scaled time
-    };
-
     void RunFixedSteps(FrameStats& stats);
-    void RunStarts();
-    void RunUpdates(FrameStats& stats);
-    void RunLateUpdates();
-    void RunDeferredDestroys();
     void RunSystems(PhaseSystems& phase, const char* what);
     void CompactSystems();
-    void CompactComponents();
-    void DestroyNow(Object* object);
-    void DestroyGameObjectNow(GameObject& object);
-    void DestroyComponentNow(Component& component);
 
     TimeState timeState;
     double fixedAccumulator = 0.0;
@@ -221,42 +212,15 @@ private:
     std::uint64_t runtimeSerial = 0;
     std::filesystem::path ownedTempDataDir;
 
-    std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
-    std::vector<Component*> components;                 // creation order, transforms left out; null slots compacted at frame end
-    std::vector<Handle<Component>> pendingStarts;       // components whose start step has not run
-    bool componentsDirty = false;
-    bool objectsDirty = false;
-    std::vector<PendingDestroy> pendingDestroys;
+    ObjectStore store;
     PhaseSystems earlySystems;
     PhaseSystems lateSystems;
     SystemId lastSystemId = 0;
     bool systemsRemoved = false;
-    std::vector<std::function<void()>> afterFirstSceneLoad;
-    bool firstSceneLoaded = false;
-    int activeScene = 0;
     bool quitDone = false;
     bool quitRequested = false;
     Runtime* previousCurrent = nullptr;
+    ObjectStore* previousStore = nullptr;
 };
-
-}  // namespace Engine
-
-#include "engine/core/GameObject.h"
-
-namespace Engine {
-
-template <class T>
-std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> result;
-    for (const auto& object : objects) {
-        if (object == nullptr || (!includeInactive && !object->activeInHierarchy())) continue;
-        if (object->sceneHandle() == assetSceneHandle) continue;
-        for (const auto& component : object->components()) {
-            if (!includeInactive && !component->isActiveAndEnabled()) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
-        }
-    }
-    return result;
-}
 
 }  // namespace Engine
