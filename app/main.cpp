@@ -18,7 +18,7 @@
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
 #if POMVALE_HAS_WINDOW
-#include "engine/platform/sdl/SdlClipboard.h"
+#include "engine/render/sdl/SdlClipboard.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/Window.h"
 #endif

@@ -10,4 +10,6 @@ void AssertFailed(const char* file, int line, const char* message) {
     std::abort();
 }
 
+void ThrowNoRuntime() { throw EngineError("Runtime: no engine runtime is running"); }
+
 }  // namespace Engine::detail

@@ -13,26 +13,8 @@
 #include "engine/core/detail/Guarded.h"
 
 namespace Engine {
-namespace {
-
-ObjectStore* currentStore = nullptr;
-
-}  // namespace
 
 using detail::Guarded;
-
-ObjectStore& ObjectStore::Current() {
-    if (currentStore == nullptr) throw EngineError("Runtime: no engine runtime is running");
-    return *currentStore;
-}
-
-ObjectStore* ObjectStore::CurrentOrNull() noexcept { return currentStore; }
-
-ObjectStore* ObjectStore::SetCurrent(ObjectStore* store) noexcept {
-    ObjectStore* previous = currentStore;
-    currentStore = store;
-    return previous;
-}
 
 void ObjectStore::AddAfterFirstSceneLoad(std::function<void()> hook) {
     afterFirstSceneLoad.push_back(std::move(hook));

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
@@ -24,20 +26,17 @@ constexpr int assetSceneHandle = -2;   // templates and other loaded assets: nev
 // The frame steps the runtime runs on every started component.
 enum class ComponentStep { FixedUpdate, Update, LateUpdate };
 
-class ObjectStore final {
+class ObjectStore final : public CurrentInstance<ObjectStore> {
 public:
-    // Delayed destroys are due on the given scaled time; serial names the run (see Runtime::serial).
-    ObjectStore(TimeState& time, std::uint64_t serial) noexcept : timeState(time), runSerial(serial) {}
+    // Delayed destroys are due on the given scaled time; objects are made from types; serial names
+    // the run (see Runtime::serial).
+    ObjectStore(TimeState& time, TypeRegistry& types, std::uint64_t serial) noexcept
+        : timeState(time), typeRegistry(types), runSerial(serial) {}
     ObjectStore(const ObjectStore&) = delete;
     ObjectStore& operator=(const ObjectStore&) = delete;
 
-    // The current store; throws EngineError when no runtime is running.
-    [[nodiscard]] static ObjectStore& Current();
-    [[nodiscard]] static ObjectStore* CurrentOrNull() noexcept;
-    // Makes store current and returns the one that was.
-    static ObjectStore* SetCurrent(ObjectStore* store) noexcept;
-
     [[nodiscard]] TimeState& time() noexcept { return timeState; }
+    [[nodiscard]] TypeRegistry& types() noexcept { return typeRegistry; }
     [[nodiscard]] std::uint64_t serial() const noexcept { return runSerial; }
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -83,6 +82,7 @@ private:
     void DestroyComponentNow(Component& component);
 
     TimeState& timeState;
+    TypeRegistry& typeRegistry;
     std::uint64_t runSerial = 0;
     std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
     std::vector<Component*> components;                 // creation order, transforms left out; null slots compacted at frame end

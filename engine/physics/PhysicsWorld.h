@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/core/Fwd.h"
 #include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
@@ -27,7 +28,7 @@ class CharacterController;
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld final {
+class PhysicsWorld final : public CurrentInstance<PhysicsWorld> {
 public:
     PhysicsWorld();
     ~PhysicsWorld();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 namespace {
@@ -146,7 +146,7 @@ bool InputState::anyKey() const noexcept {
 }
 
 namespace {
-InputState& State() { return Runtime::Current().input(); }
+InputState& State() { return *PlatformState::Current().input; }
 }  // namespace
 
 int Input::touchCount() { return static_cast<int>(State().touches().size()); }

@@ -10,7 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlEvents.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/detail/Gl.h"

@@ -54,11 +54,15 @@ std::filesystem::path MakeTempDataDir() {
 using detail::Guarded;
 
 Runtime::Runtime(RuntimeOptions options)
-    : isHeadless(options.headless), runtimeSerial(++lastSerial), store(timeState, runtimeSerial) {
+    : typeRegistry(options.types != nullptr ? options.types : &TypeRegistry::Current()),
+      isHeadless(options.headless),
+      runtimeSerial(++lastSerial),
+      store(timeState, *typeRegistry, runtimeSerial) {
     previousCurrent = currentRuntime;
     currentRuntime = this;
     previousStore = ObjectStore::SetCurrent(&store);
-    typeRegistry = options.types != nullptr ? options.types : &TypeRegistry::Current();
+    previousPlatform = PlatformState::SetCurrent(&platformState);
+    previousSystems = FrameSystems::SetCurrent(&systems);
     for (auto& hook : typeRegistry->AfterFirstSceneLoadHooks()) store.AddAfterFirstSceneLoad(std::move(hook));
 
     std::filesystem::path dataDir = options.dataDir;
@@ -84,31 +88,46 @@ Runtime::Runtime(RuntimeOptions options)
     clipboardService = options.clipboard ? std::move(options.clipboard) : std::make_unique<HeadlessClipboard>();
     notificationsService = options.notifications ? std::move(options.notifications)
                                                  : std::make_unique<DesktopNotifications>(dataDir / "Notifications.json");
-    shareSheetService = options.shareSheet ? std::move(options.shareSheet) : std::make_unique<DesktopShareSheet>(*this);
+    shareSheetService = options.shareSheet ? std::move(options.shareSheet) : std::make_unique<DesktopShareSheet>(*clipboardService);
     urlOpenerService = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>(!isHeadless);
     vibrationService = options.vibration ? std::move(options.vibration) : std::make_unique<DesktopVibration>();
     reachabilityService = options.reachability ? std::move(options.reachability) : std::make_unique<DesktopReachability>();
     analyticsService = options.analytics ? std::move(options.analytics)
                                          : std::make_unique<DesktopAnalytics>(dataDir / "Analytics.jsonl");
     inputService = std::make_unique<InputState>();
+    platformState.application = applicationService.get();
+    platformState.screen = screenService.get();
+    platformState.input = inputService.get();
+    platformState.prefs = prefsService.get();
+    platformState.clipboard = clipboardService.get();
     schedulerService = std::make_unique<FrameScheduler>();
     FrameScheduler::SetCurrent(schedulerService.get());
-    sceneService = std::make_unique<SceneService>(*this);
-    resourceService = std::make_unique<ResourceService>(*this);
+    resourceService = std::make_unique<ResourceService>(store, *applicationService);
+    previousResources = ResourceService::SetCurrent(resourceService.get());
+    sceneService = std::make_unique<SceneService>(store, *applicationService, *resourceService);
+    previousScenes = SceneService::SetCurrent(sceneService.get());
     physicsService = std::make_unique<PhysicsWorld>();
+    previousPhysics = PhysicsWorld::SetCurrent(physicsService.get());
     tweenService = std::make_unique<TweenRunner>();
+    previousTweens = TweenRunner::SetCurrent(tweenService.get());
 }
 
 Runtime::~Runtime() {
     schedulerService->CancelAll();
     physicsService->ForgetContacts();   // no trigger exits while everything goes
     store.DestroyAll();
+    ResourceService::SetCurrent(previousResources);
     resourceService.reset();
     schedulerService->CancelAll();
     prefsService->Save();
     if (FrameScheduler::Current() == schedulerService.get()) FrameScheduler::SetCurrent(nullptr);
     Random::SetGlobal(nullptr);
     WallClock::SetCurrent(nullptr);
+    TweenRunner::SetCurrent(previousTweens);
+    PhysicsWorld::SetCurrent(previousPhysics);
+    SceneService::SetCurrent(previousScenes);
+    FrameSystems::SetCurrent(previousSystems);
+    PlatformState::SetCurrent(previousPlatform);
     ObjectStore::SetCurrent(previousStore);
     currentRuntime = previousCurrent;
     if (!ownedTempDataDir.empty()) {
@@ -130,44 +149,6 @@ void Runtime::SetClock(std::unique_ptr<IClock> newClock) {
     WallClock::SetCurrent(clockService.get());
 }
 
-SystemId Runtime::AddSystem(FramePhase phase, std::function<void()> system, SystemPlace place) {
-    PhaseSystems& systems = phase == FramePhase::Early ? earlySystems : lateSystems;
-    const SystemId id = ++lastSystemId;
-    (place == SystemPlace::BeforeOthers ? systems.first : systems.others).push_back({id, std::move(system)});
-    return id;
-}
-
-void Runtime::RemoveSystem(SystemId id) noexcept {
-    if (id == 0) return;
-    // Only marked here: the system may be the one running now.
-    for (std::deque<FrameSystem>* list : {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
-        for (FrameSystem& system : *list) {
-            if (system.id != id) continue;
-            system.id = 0;
-            systemsRemoved = true;
-            return;
-        }
-    }
-}
-
-void Runtime::RunSystems(PhaseSystems& phase, const char* what) {
-    // By index: a system may add others, which a deque takes without moving the running one.
-    for (std::deque<FrameSystem>* list : {&phase.first, &phase.others}) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            FrameSystem& system = (*list)[i];
-            if (system.id != 0) Guarded(nullptr, what, system.run);
-        }
-    }
-}
-
-void Runtime::CompactSystems() {
-    if (!systemsRemoved) return;
-    systemsRemoved = false;
-    for (std::deque<FrameSystem>* list : {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
-        std::erase_if(*list, [](const FrameSystem& system) { return system.id == 0; });
-    }
-}
-
 // --- Section: the frame ---
 
 FrameStats Runtime::StepFrame(float unscaledDelta) {
@@ -186,8 +167,8 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     t.time += t.deltaTime;
 
     inputService->BeginFrame();
-    CompactSystems();
-    RunSystems(earlySystems, "early system");
+    systems.Compact();
+    systems.Run(FramePhase::Early, "early system");
     if (!tweenService->empty()) Guarded(nullptr, "tweens", [&] { tweenService->Advance(t.deltaTime, t.frameCount); });
     store.RunStarts();
     RunFixedSteps(stats);
@@ -199,7 +180,7 @@ FrameStats Runtime::StepFrame(float unscaledDelta) {
     store.RunDeferredDestroys();
     sceneService->ProcessPendingLoad();
     store.Compact();
-    RunSystems(lateSystems, "late system");
+    systems.Run(FramePhase::Late, "late system");
     return stats;
 }
 

@@ -27,11 +27,13 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/FrameSystems.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Fwd.h"
+#include "engine/platform/PlatformState.h"
 #include "engine/platform/devices/DevicePlugins.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/time/WallClock.h"
@@ -61,13 +63,6 @@ struct RuntimeOptions {
     std::unique_ptr<IAnalytics> analytics;
     TypeRegistry* types = nullptr;             // none: TypeRegistry::Current()
 };
-
-enum class FramePhase { Early, Late };
-// Where a system goes in its phase: after the systems there (the usual place), or ahead of every
-// system placed after others (such systems run among themselves in the order added).
-enum class SystemPlace { AfterOthers, BeforeOthers };
-// Names an added system for its removal; 0 is never issued.
-using SystemId = std::uint64_t;
 
 struct FrameStats {
     int fixedSteps = 0;
@@ -122,15 +117,17 @@ public:
     void Quit();
     [[nodiscard]] bool hasQuit() const noexcept { return quitDone; }
     // Asked by game code (Application.Quit); the app's loop ends after this frame.
-    void RequestQuit() noexcept { quitRequested = true; }
-    [[nodiscard]] bool quitWasRequested() const noexcept { return quitRequested; }
+    void RequestQuit() noexcept { platformState.quitRequested = true; }
+    [[nodiscard]] bool quitWasRequested() const noexcept { return platformState.quitRequested; }
     // A function run every frame in the early phase (before any frame step) or the late phase (after
     // deferred destroys). Systems run in the order added, those placed before others first. One
     // added while its phase runs joins that phase's run when it goes after the others.
-    SystemId AddSystem(FramePhase phase, std::function<void()> system, SystemPlace place = SystemPlace::AfterOthers);
+    SystemId AddSystem(FramePhase phase, std::function<void()> system, SystemPlace place = SystemPlace::AfterOthers) {
+        return systems.Add(phase, std::move(system), place);
+    }
     // The system runs no more, from this moment on (also when it removes itself while it runs).
     // Unknown or removed ids are ignored.
-    void RemoveSystem(SystemId id) noexcept;
+    void RemoveSystem(SystemId id) noexcept { systems.Remove(id); }
 
     // --- Objects (kept by the runtime's object store) ---
     [[nodiscard]] ObjectStore& objects() noexcept { return store; }
@@ -173,19 +170,7 @@ public:
     void UnloadScene(int handle) { store.UnloadScene(handle); }
 
 private:
-    struct FrameSystem {
-        SystemId id = 0;   // 0 once removed; its function goes at the next frame's start
-        std::function<void()> run;
-    };
-    // Deques, so that a system added while the phase runs moves none that is running.
-    struct PhaseSystems {
-        std::deque<FrameSystem> first;
-        std::deque<FrameSystem> others;
-    };
-
     void RunFixedSteps(FrameStats& stats);
-    void RunSystems(PhaseSystems& phase, const char* what);
-    void CompactSystems();
 
     TimeState timeState;
     double fixedAccumulator = 0.0;
@@ -213,14 +198,17 @@ private:
     std::filesystem::path ownedTempDataDir;
 
     ObjectStore store;
-    PhaseSystems earlySystems;
-    PhaseSystems lateSystems;
-    SystemId lastSystemId = 0;
-    bool systemsRemoved = false;
+    FrameSystems systems;
     bool quitDone = false;
-    bool quitRequested = false;
     Runtime* previousCurrent = nullptr;
     ObjectStore* previousStore = nullptr;
+    PlatformState platformState;   // the platform states above, for the static facades
+    PlatformState* previousPlatform = nullptr;
+    FrameSystems* previousSystems = nullptr;
+    ResourceService* previousResources = nullptr;
+    SceneService* previousScenes = nullptr;
+    PhysicsWorld* previousPhysics = nullptr;
+    TweenRunner* previousTweens = nullptr;
 };
 
 }  // namespace Engine

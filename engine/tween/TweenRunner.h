@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/base/Handle.h"
 #include "engine/tween/Tween.h"
 
@@ -39,7 +40,7 @@ struct TweenState {
 
 }  // namespace detail
 
-class TweenRunner final {
+class TweenRunner final : public CurrentInstance<TweenRunner> {
 public:
     void Add(std::shared_ptr<detail::TweenState> tween) { tweens.push_back(std::move(tween)); }
     [[nodiscard]] bool empty() const noexcept { return tweens.empty(); }

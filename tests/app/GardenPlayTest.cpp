@@ -42,7 +42,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"

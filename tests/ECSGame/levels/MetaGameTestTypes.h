@@ -44,7 +44,7 @@
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/core/Component.h"
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "engine/entities/World.h"
 #include "support/EngineFixture.h"
 #include "support/EventRecorder.h"

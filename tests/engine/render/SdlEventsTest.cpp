@@ -1,7 +1,7 @@
 // The translation of SDL events into the engine's input, without a window: key names, pixel
 // positions on high-density screens, finger numbers, and events meant for other windows.
 
-#include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/sdl/SdlClipboard.h"
+#include "engine/render/sdl/SdlClipboard.h"
 #include "engine/render/GameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

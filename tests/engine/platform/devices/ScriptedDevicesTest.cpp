@@ -1,4 +1,4 @@
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

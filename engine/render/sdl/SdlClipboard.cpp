@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlClipboard.h"
+#include "engine/render/sdl/SdlClipboard.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlEvents.h"
 
 #include <algorithm>
 

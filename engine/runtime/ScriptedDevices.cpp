@@ -1,4 +1,4 @@
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 
 #include <algorithm>
 #include <memory>

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fwd.h"
+#include "engine/runtime/Fwd.h"
 #include "engine/platform/devices/DevicePlugins.h"
 
 namespace Engine {

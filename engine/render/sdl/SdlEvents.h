@@ -17,7 +17,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/Fwd.h"
+#include "engine/runtime/Fwd.h"
 #include "engine/platform/Input.h"
 
 namespace Engine {
