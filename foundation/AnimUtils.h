@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers over the engine's animator (engine/core/Animator.h): whether the current state has
+// Helpers over the engine's animator (engine/animation/Animator.h): whether the current state has
 // played through, fitting an intro plus whole loops into a duration, and the controller's clips.
 // The two Utils members show a pose by name and map the clips by name.
 
@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Handle.h"
 
 namespace HalvernTools {

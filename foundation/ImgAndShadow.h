@@ -6,8 +6,8 @@
 
 #include "engine/base/Handle.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace HalvernTools {
 

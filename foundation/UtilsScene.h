@@ -28,7 +28,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 namespace HalvernTools {
 

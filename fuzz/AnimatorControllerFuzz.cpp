@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/AnimatorControllerReader.h"
+#include "engine/animation/AnimatorControllerReader.h"
 #include "engine/ui/UiTypes.h"
 #include "fuzz/FuzzRuntime.h"
 

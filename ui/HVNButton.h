@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
-#include "engine/ui/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/ClipPlayer.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Fwd.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/ui/Fwd.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Fwd.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Fwd.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools::ECSGame {

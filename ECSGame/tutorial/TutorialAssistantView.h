@@ -11,7 +11,8 @@
 #include <set>
 #include <string>
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Fwd.h"
 #include "engine/core/Fwd.h"
 #include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/game/PlayedGarden.h"
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/entities/EntityStore.h"
 #include "ECSGame/ECSUtils.h"

@@ -7,30 +7,20 @@
 
 namespace Engine {
 
-class Animator;
 class Camera;
 class Component;
 class Debug;
 class FrameSystems;
 class GameObject;
 class Gizmos;
-class Material;
 class Mesh;
 class ObjectStore;
 class ObjectTable;
 class ParticleSystem;
 class ParticleSystemRenderer;
-class RuntimeAnimatorController;
 class ScriptableObject;
 class Time;
 class Transform;
-struct AnimationCurve;
-struct AnimationKey;
-struct AnimatorCondition;
-struct AnimatorParameter;
-struct AnimatorState;
-struct AnimatorStateInfo;
-struct AnimatorTransition;
 struct DebugLine;
 struct GizmoCommand;
 struct Particle;
@@ -38,9 +28,6 @@ struct ParticleBurst;
 struct TimeState;
 template <class T>
 class ObjectPool;
-enum class AnimatedProperty;
-enum class AnimatorConditionMode;
-enum class AnimatorParameterType;
 enum class FramePhase;
 enum class GizmoShape;
 enum class ParticleSystemShapeType;

@@ -23,7 +23,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"

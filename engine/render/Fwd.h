@@ -10,6 +10,7 @@ class MeshRenderer;
 class Renderer;
 class RenderSettings;
 class SceneRenderSettings;
+class SpriteRenderer;
 class Window;
 enum class FogMode;
 enum class PrimitiveMesh;

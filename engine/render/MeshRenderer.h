@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/math/Color.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "engine/base/Handle.h"
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/math/Color.h"
 
 namespace Engine {

@@ -15,7 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/detail/GizmoShapes.h"
 #include "engine/render/detail/ParticleLooks.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 // Sections: instances; what a camera sees; the frame.
 

@@ -1,6 +1,6 @@
 #include "engine/runtime/EngineTypes.h"
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

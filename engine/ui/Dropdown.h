@@ -13,7 +13,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {

@@ -4,13 +4,10 @@
 
 namespace Engine {
 
-class AnimationClip;
-class AudioClip;
 class Button;
 class Canvas;
 class CanvasGroup;
 class CanvasScaler;
-class ClipPlayer;
 class Dropdown;
 class EventSystem;
 class Font;
@@ -28,8 +25,6 @@ class RectMask;
 class RectTransform;
 class ScrollView;
 class Selectable;
-class Sprite;
-class SpriteRenderer;
 class Toggle;
 class VerticalLayoutGroup;
 struct RaycastResult;

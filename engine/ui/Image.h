@@ -6,7 +6,7 @@
 #include "engine/base/Handle.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "kit/depots/IDepot.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/base/Handle.h"

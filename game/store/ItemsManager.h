@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/store/SeedStoreData.h"
 

@@ -6,7 +6,7 @@
 // the phone vibrates and the price is paid. A new world (the developer panel's reset) brings every
 // entry to the new world's purchase level.
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/physics/Collider.h"

@@ -12,7 +12,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/ObjectPool.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/UiEvent.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceType.h"

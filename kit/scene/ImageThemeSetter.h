@@ -7,7 +7,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "kit/scene/ThemeSetter.h"
 
 namespace HcUtils {

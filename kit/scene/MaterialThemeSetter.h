@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "kit/scene/ThemeSetter.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "kit/scene/ThemeSetter.h"
 
 namespace HcUtils {

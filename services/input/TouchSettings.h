@@ -3,7 +3,7 @@
 // The pictures of the finger markers.
 
 #include "engine/base/Handle.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {

@@ -11,8 +11,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/AnimationClip.h"
-#include "engine/ui/ClipPlayer.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Fwd.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/ui/Fwd.h"
-#include "engine/ui/Sprite.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {

@@ -7,7 +7,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/WindowTemplateSettings.h"
 

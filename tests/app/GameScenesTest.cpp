@@ -11,7 +11,7 @@
 
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "debug/DebugPanel.h"
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"

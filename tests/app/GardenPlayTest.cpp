@@ -34,7 +34,7 @@
 #include "ECSGame/money/PlayerMoneyView.h"
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

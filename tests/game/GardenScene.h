@@ -5,7 +5,7 @@
 // and a player trigger. A bed's dig target is a trigger on layer 2. Templates sit under an inactive holder, so they run no hook; their copies
 // do.
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/plants/PlantsManager.h"

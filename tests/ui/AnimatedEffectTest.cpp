@@ -9,8 +9,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/LogCapture.h"
 #include "tests/ui/WindowsTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "foundation/Errors.h"
 #include "tests/ui/PopupTestScene.h"
 #include "tests/ui/WindowsTestSupport.h"

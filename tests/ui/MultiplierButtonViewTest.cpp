@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/ui/AnimationClip.h"
-#include "engine/ui/ClipPlayer.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "tests/ui/WindowsTestSupport.h"

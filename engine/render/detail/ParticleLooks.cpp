@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"

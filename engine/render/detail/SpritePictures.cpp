@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/detail/AssetFiles.h"
 #include "engine/render/detail/PictureShapes.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 namespace Engine::detail {
 namespace {

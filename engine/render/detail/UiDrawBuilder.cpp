@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 // Sections: mapping and clips; the build; vertices; sprite renderers; screen particles; labels. Images are drawn in
 // UiDrawBuilderImages.cpp.

@@ -20,6 +20,7 @@
 
 #include <imgui.h>
 
+#include "engine/assets/Fwd.h"
 #include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
 #include "engine/render/FrameRenderer.h"

@@ -5,7 +5,7 @@
 #include "engine/render/detail/PictureShapes.h"
 #include "engine/render/detail/UiMapper.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 namespace Engine::detail {
 namespace {

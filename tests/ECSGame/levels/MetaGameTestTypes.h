@@ -34,7 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "ui/TweenScale.h"
 #include "ui/Windows.h"
 #include "ECSGame/levels/LevelsView.h"

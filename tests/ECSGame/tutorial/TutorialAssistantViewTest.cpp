@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TutorialTestScene.h"
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"

@@ -18,8 +18,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "engine/render/detail/GizmoShapes.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "RenderTestTypes.h"
 #include "support/LogCapture.h"
 

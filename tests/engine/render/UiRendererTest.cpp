@@ -23,7 +23,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "RenderFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiTestTree.h"

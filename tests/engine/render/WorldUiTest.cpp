@@ -16,8 +16,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "RenderFixture.h"
 #include "support/UiTestTree.h"
 

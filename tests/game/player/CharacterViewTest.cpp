@@ -13,7 +13,7 @@
 #include "PomvaleBuildPaths.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/AnimatorControllerReader.h"
+#include "engine/animation/AnimatorControllerReader.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

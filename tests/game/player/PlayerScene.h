@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiTypes.h"
 #include "kit/scene/CameraSelector.h"
 #include "kit/scene/CameraSwitch.h"

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "kit/scene/CameraThemeSetter.h"
 #include "kit/scene/FogColorThemeSetter.h"
 #include "kit/scene/ImageThemeSetter.h"

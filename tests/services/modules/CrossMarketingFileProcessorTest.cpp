@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "support/LogCapture.h"
 #include "tests/services/ServicesTestSupport.h"
 

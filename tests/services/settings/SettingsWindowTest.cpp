@@ -15,7 +15,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "services/settings/OpenSettings.h"
 #include "services/settings/SettingsCustomization.h"
 #include "services/settings/SettingsModuleSettings.h"

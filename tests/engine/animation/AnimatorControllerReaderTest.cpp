@@ -1,11 +1,11 @@
-#include "engine/scene/AnimatorControllerReader.h"
+#include "engine/animation/AnimatorControllerReader.h"
 
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"

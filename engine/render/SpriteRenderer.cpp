@@ -1,4 +1,4 @@
-#include "engine/ui/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/detail/EnabledList.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
-#include "engine/ui/AnimationClip.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/ScriptableObject.h"
-#include "engine/ui/AssetRef.h"
+#include "engine/assets/AssetRef.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/math/Color.h"
-#include "engine/ui/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ClipPlayer.h"
+#include "engine/animation/ClipPlayer.h"
 
 #include "engine/core/Time.h"
 

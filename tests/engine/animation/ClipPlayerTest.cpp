@@ -1,4 +1,4 @@
-#include "engine/ui/ClipPlayer.h"
+#include "engine/animation/ClipPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -31,7 +31,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/RuntimeAnimatorController.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 
 #include <algorithm>
 #include <cmath>

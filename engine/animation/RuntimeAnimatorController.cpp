@@ -1,4 +1,4 @@
-#include "engine/core/RuntimeAnimatorController.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/AssetRef.h"
+#include "engine/assets/AssetRef.h"
 
 #include <algorithm>
 #include <map>

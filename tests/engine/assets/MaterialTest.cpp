@@ -1,4 +1,4 @@
-#include "engine/core/Material.h"
+#include "engine/assets/Material.h"
 
 #include <gtest/gtest.h>
 

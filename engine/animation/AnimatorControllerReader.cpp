@@ -1,4 +1,4 @@
-#include "engine/scene/AnimatorControllerReader.h"
+#include "engine/animation/AnimatorControllerReader.h"
 
 #include <cmath>
 #include <cstdio>

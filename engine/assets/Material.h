@@ -2,12 +2,12 @@
 
 // A material asset: a name and a colour. Particle renderers and mesh renderers refer to one, and the
 // scene's sky is one. Fields of this type are written in scene data as the asset's name (see
-// engine/ui/AssetRef.h): a material made in code under that name, else "Resources/<name>.json".
+// engine/assets/AssetRef.h): a material made in code under that name, else "Resources/<name>.json".
 
 #include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"
-#include "engine/ui/AssetRef.h"
+#include "engine/assets/AssetRef.h"
 
 namespace Engine {
 

@@ -24,8 +24,8 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
-#include "engine/ui/AnimationClip.h"
-#include "engine/ui/AssetRef.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/assets/AssetRef.h"
 
 namespace Engine {
 

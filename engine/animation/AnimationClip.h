@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AnimationCurve.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/core/ScriptableObject.h"
-#include "engine/ui/AssetRef.h"
+#include "engine/assets/AssetRef.h"
 
 namespace Engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/ScriptableObject.h"
-#include "engine/ui/AssetRef.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {

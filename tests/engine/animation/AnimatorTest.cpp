@@ -1,4 +1,4 @@
-#include "engine/core/Animator.h"
+#include "engine/animation/Animator.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/AnimatorControllerReader.h"
+#include "engine/animation/AnimatorControllerReader.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

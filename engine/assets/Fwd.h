@@ -1,0 +1,13 @@
+#pragma once
+
+// Forward declarations of the packaged data assets and the references to them.
+
+namespace Engine {
+
+class AudioClip;
+class Material;
+class Sprite;
+struct AssetLoad;
+struct AssetRefAccess;
+
+}  // namespace Engine
