@@ -1,16 +1,10 @@
 #include "engine/runtime/Runtime.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <random>
 
-#include "engine/core/Component.h"
 #include "engine/base/Errors.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/detail/Guarded.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
@@ -50,8 +44,6 @@ std::filesystem::path MakeTempDataDir() {
 }
 
 }  // namespace
-
-using detail::Guarded;
 
 Runtime::Runtime(RuntimeOptions options)
     : typeRegistry(options.types != nullptr ? options.types : &TypeRegistry::Current()),
@@ -147,70 +139,6 @@ void Runtime::SetClock(std::unique_ptr<IClock> newClock) {
     if (!newClock) return;
     clockService = std::move(newClock);
     WallClock::SetCurrent(clockService.get());
-}
-
-// --- Section: the frame ---
-
-FrameStats Runtime::StepFrame(float unscaledDelta) {
-    FrameStats stats;
-    if (quitDone) return stats;
-    const float unscaled = std::isfinite(unscaledDelta) && unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
-    TimeState& t = timeState;
-    // Waits begun from here on sit this frame out; those begun since the last frame ended do not.
-    schedulerService->BeginFrame();
-    ++t.frameCount;
-    t.unscaledDeltaTime = unscaled;
-    // A stall is not replayed: scaled time (and with it the fixed steps) takes in at most the
-    // maximum delta of real time, while real time follows the clock.
-    t.deltaTime = std::min(unscaled, t.maximumDeltaTime) * t.timeScale;
-    t.unscaledTime += unscaled;
-    t.time += t.deltaTime;
-
-    inputService->BeginFrame();
-    systems.Compact();
-    systems.Run(FramePhase::Early, "early system");
-    if (!tweenService->empty()) Guarded(nullptr, "tweens", [&] { tweenService->Advance(t.deltaTime, t.frameCount); });
-    store.RunStarts();
-    RunFixedSteps(stats);
-    store.RunStarts();
-    stats.updates += store.RunStep(ComponentStep::Update);
-    Guarded(nullptr, "scheduler", [&] { schedulerService->ResumeUpdateWaits(t.deltaTime, t.unscaledDeltaTime); });
-    store.RunStep(ComponentStep::LateUpdate);
-    Guarded(nullptr, "scheduler", [&] { schedulerService->ResumeEndOfFrame(); });
-    store.RunDeferredDestroys();
-    sceneService->ProcessPendingLoad();
-    store.Compact();
-    systems.Run(FramePhase::Late, "late system");
-    return stats;
-}
-
-void Runtime::RunFixedSteps(FrameStats& stats) {
-    TimeState& t = timeState;
-    fixedAccumulator += t.deltaTime;
-    const float frameDelta = t.deltaTime;
-    while (t.fixedDeltaTime > 0.0f && fixedAccumulator + 1e-7 >= t.fixedDeltaTime) {
-        fixedAccumulator -= t.fixedDeltaTime;
-        t.fixedTime += t.fixedDeltaTime;
-        t.inFixedStep = true;
-        t.deltaTime = t.fixedDeltaTime;
-        ++stats.fixedSteps;
-        store.RunStep(ComponentStep::FixedUpdate);
-        Guarded(nullptr, "physics", [this, &t] { physicsService->Step(t.fixedDeltaTime); });
-        t.inFixedStep = false;
-        t.deltaTime = frameDelta;
-    }
-}
-
-void Runtime::SetBackground(bool paused) {
-    store.RunApplicationPause(paused);
-    if (paused) prefsService->Save();
-}
-
-void Runtime::Quit() {
-    if (quitDone) return;
-    quitDone = true;
-    store.RunApplicationQuit();
-    prefsService->Save();
 }
 
 }  // namespace Engine

@@ -1,21 +1,9 @@
 #pragma once
 
-// The engine: owns every game object, the services and the frame loop. One runtime is current at
-// a time (the game's, or a test's); the static facades (Time, Application, PlayerPrefs ...) read
-// it. Everything runs on one main thread.
-//
-// One frame (StepFrame), in this order:
-//   1. input: the platform's events become the frame's pointers, keys and text;
-//   2. early systems (the UI event system), before any frame step; then tweens advance;
-//   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime; each runs every fixed
-//      step, then the physics step (bodies, then trigger contacts). Scaled time takes in at most
-//      Time::maximumDeltaTime of a long frame (see Time.h);
-//   4. start steps of components that have not started, then every frame step (Update);
-//   5. routines waiting on the next frame, on seconds or on conditions resume;
-//   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
-//   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
-// A system placed before the others of its phase runs first in it: an early one before every hook
-// of the frame's components, a late one after all of them (frame timers rely on both places).
+// The engine: owns every game object, the services and the frame loop. A runtime is current from
+// its construction to its end, and the one that was current before it is current again then
+// (runtimes nest); the static facades (Time, Application, PlayerPrefs ...) read the current one.
+// Main thread only.
 
 #include <cstdint>
 #include <deque>
@@ -109,7 +97,17 @@ public:
 
     // --- The loop ---
     // Runs one frame whose real duration was unscaledDelta seconds (scaled time takes in at most
-    // Time::maximumDeltaTime of it).
+    // Time::maximumDeltaTime of it), in this order:
+    //   1. input: the platform's events become the frame's pointers, keys and text;
+    //   2. early systems (the UI event system), before any frame step; then tweens advance;
+    //   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime; each runs every fixed
+    //      step, then the physics step (bodies, then trigger contacts);
+    //   4. start steps of components that have not started, then every frame step (Update);
+    //   5. routines waiting on the next frame, on seconds or on conditions resume;
+    //   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
+    //   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
+    // A system placed before the others of its phase runs first in it: an early one before every
+    // hook of the frame's components, a late one after all of them (frame timers rely on both).
     FrameStats StepFrame(float unscaledDelta);
     // The app loses (true) or regains (false) the foreground: every component's background step.
     void SetBackground(bool paused);
