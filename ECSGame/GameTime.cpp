@@ -5,8 +5,8 @@
 
 #include "ECSGame/GameRoot.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/AsyncUtils.h"
 
 namespace HalvernTools::ECSGame {

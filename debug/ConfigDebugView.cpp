@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "debug/LanscapeDebugPanelView.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "debug/detail/NumberText.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 
 namespace HalvernTools::DebugTools {

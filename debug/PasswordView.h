@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools::DebugTools {

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Handle.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Stopwatch.h"
 #include "foundation/ComponentSingleton.h"

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/core/JsonFields.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeInfo.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/Errors.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "foundation/ReflectionUtils.h"
 

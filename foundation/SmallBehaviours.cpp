@@ -1,7 +1,7 @@
 #include "foundation/SmallBehaviours.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 
 namespace HalvernTools {

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/WallClock.h"
 
 namespace Fuzz {

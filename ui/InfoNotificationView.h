@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Fwd.h"
 #include "foundation/SettingsScriptable.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Handle.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiSystem.h"
 

@@ -11,8 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Handle.h"
+#include "engine/core/GameObject.h"
 #include "foundation/ComponentHasInstance.h"
 #include "ui/Window.h"
 

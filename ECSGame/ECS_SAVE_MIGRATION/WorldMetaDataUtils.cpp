@@ -6,10 +6,10 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools::ECSGame::DataMigration {

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/core/Fwd.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Fwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/tasks/Task.h"
 #include "foundation/ComponentHasInstance.h"

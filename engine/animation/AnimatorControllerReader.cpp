@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Files.h"
 #include "engine/core/JsonFields.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/ResourceService.h"
 
 namespace Engine {

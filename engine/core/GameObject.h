@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
-#include "engine/base/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Fwd.h"
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/base/Current.h"
-#include "engine/core/Fwd.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Fwd.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/platform/PlatformState.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 namespace {

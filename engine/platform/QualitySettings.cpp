@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/platform/PlatformState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 

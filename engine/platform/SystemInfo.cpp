@@ -6,8 +6,8 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/platform/PlatformState.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 

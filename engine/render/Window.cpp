@@ -7,13 +7,13 @@
 #include <SDL2/SDL.h>
 
 #include "engine/base/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/sdl/SdlEvents.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/render/sdl/SdlEvents.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 

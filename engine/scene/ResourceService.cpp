@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneSerializer.h"
 

@@ -28,9 +28,9 @@
 #include <typeindex>
 
 #include "engine/base/Current.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/platform/Fwd.h"
 #include "engine/reflect/Fwd.h"

@@ -12,11 +12,11 @@
 
 #include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "engine/base/Log.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/core/JsonFields.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneSerializer.h"
 

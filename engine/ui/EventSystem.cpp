@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/PlatformState.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PlatformState.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/detail/ExecuteEvents.h"

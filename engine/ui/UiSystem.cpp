@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/FrameSystems.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"

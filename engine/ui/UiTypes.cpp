@@ -2,23 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
 #include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/assets/AudioClip.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/animation/ClipPlayer.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Outline.h"
@@ -26,8 +28,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "engine/assets/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {

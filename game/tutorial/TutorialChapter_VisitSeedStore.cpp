@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialChapter_VisitSeedStore.h"
 
 #include "ECSGame/Controller.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "game/store/SeedStoreController.h"
 
 namespace Pomvale {

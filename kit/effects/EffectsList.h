@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Handle.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 
 namespace HcUtils {

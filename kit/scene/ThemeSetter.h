@@ -10,8 +10,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Log.h"
+#include "engine/core/Component.h"
 
 namespace HcUtils {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 
 namespace HalvernTools {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Handle.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Fwd.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/Window.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/UiEvent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Fwd.h"
 
 namespace HalvernTools {

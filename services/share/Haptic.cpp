@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/PrefsUtils.h"
 
 namespace HalvernTools {

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/scene/SceneService.h"
+#include "engine/ui/UiTypes.h"
 
 namespace TestSupport {
 

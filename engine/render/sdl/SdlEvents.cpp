@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/runtime/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 
 namespace {
 

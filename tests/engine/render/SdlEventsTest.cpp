@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 
 namespace {

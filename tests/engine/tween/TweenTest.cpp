@@ -11,8 +11,8 @@
 
 #include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

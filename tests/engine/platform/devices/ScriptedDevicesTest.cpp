@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 
 namespace {
