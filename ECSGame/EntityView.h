@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/entities/Entity.h"
 
 namespace HalvernTools::ECSGame {

@@ -6,10 +6,10 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ECSGame/GameTime.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/entities/World.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
 #include "foundation/ReflectionCalls.h"

@@ -20,7 +20,7 @@
 #include "ECSGame/GameRunningType.h"
 #include "ECSGame/ISaveService.h"
 #include "ECSGame/ViewController.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "foundation/Errors.h"
 #include "foundation/HVNGameRoot.h"
 

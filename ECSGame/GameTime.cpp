@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "ECSGame/GameRoot.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/AsyncUtils.h"
 
 namespace HalvernTools::ECSGame {

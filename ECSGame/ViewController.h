@@ -9,9 +9,9 @@
 
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace HalvernTools::ECSGame {

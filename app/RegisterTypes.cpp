@@ -2,9 +2,9 @@
 
 #include "ECSGame/ECSGameTypes.h"
 #include "debug/DebugTypes.h"
-#include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"

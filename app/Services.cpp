@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/core/Runtime.h"
 #include "engine/mail/CurlMailTransport.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tasks/FrameScheduler.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"

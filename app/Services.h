@@ -7,7 +7,7 @@
 
 #include <chrono>
 
-#include "engine/core/Fwd.h"
+#include "engine/runtime/Fwd.h"
 
 namespace Pomvale {
 

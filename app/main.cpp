@@ -10,17 +10,17 @@
 #include "app/CommandLine.h"
 #include "app/RegisterTypes.h"
 #include "app/Services.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
 #if POMVALE_HAS_WINDOW
-#include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/Window.h"
+#include "engine/render/sdl/SdlClipboard.h"
 #endif
 
 int main(int argc, char** argv) {

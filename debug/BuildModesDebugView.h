@@ -4,8 +4,8 @@
 // new mode holds until the app ends and is not stored.
 
 #include "debug/DebugPanelItemView.h"
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "foundation/BuildMode.h"
 

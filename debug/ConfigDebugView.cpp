@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "debug/LanscapeDebugPanelView.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/ConfigExportImport.h"

@@ -10,7 +10,7 @@
 
 #include "debug/DebugPanelConfigEditor.h"
 #include "debug/DebugPanelItemView.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "ui/TabView.h"

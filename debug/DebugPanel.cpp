@@ -10,7 +10,7 @@
 #include "debug/DebugPanelSettings.h"
 #include "debug/DebugPanelTabView.h"
 #include "debug/PasswordView.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "foundation/ComponentHasInstance.h"

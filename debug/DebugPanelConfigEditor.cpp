@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 
 namespace HalvernTools::DebugTools {

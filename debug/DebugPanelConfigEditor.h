@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "debug/DebugPanelParamEditor.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "foundation/BalanceSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include "debug/DebugPanelSettings.h"
 #include "debug/detail/NumberText.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "foundation/DefinesSettings.h"
 
 namespace HalvernTools::DebugTools {

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Errors.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Errors.h"
-#include "engine/core/Handle.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"

@@ -1,8 +1,8 @@
 #include "debug/DebugPanelParamEditor.h"
 
 #include "debug/detail/NumberText.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/StringUtils.h"
 

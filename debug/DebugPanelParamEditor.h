@@ -12,8 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"

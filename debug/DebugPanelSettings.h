@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools::DebugTools {

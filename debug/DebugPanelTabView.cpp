@@ -6,7 +6,7 @@
 
 #include "debug/DebugPanelItemView.h"
 #include "debug/LanscapeDebugPanelView.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/FillParentRect.h"

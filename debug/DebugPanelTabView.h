@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 

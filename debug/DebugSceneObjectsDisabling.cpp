@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/UtilsScene.h"
 #include "foundation/UtilsTemplates.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"

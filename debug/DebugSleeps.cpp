@@ -5,9 +5,9 @@
 #include <thread>
 
 #include "debug/detail/NumberText.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace HalvernTools::DebugTools {
 

@@ -7,7 +7,7 @@
 // DebugSleepsView shows "sleep = <ms>" and sets it from its input (a text that is not a whole
 // number does nothing). Main thread only.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"

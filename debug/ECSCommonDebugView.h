@@ -5,9 +5,9 @@
 // sections are fixed: game root, money, locations and time shown; level and bonus hidden. The
 // button operations are bound to buttons on its scene object.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 

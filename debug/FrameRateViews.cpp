@@ -2,7 +2,7 @@
 
 #include "debug/PerformanceBudgetManager.h"
 #include "debug/detail/NumberText.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "debug/DebugPanelItemView.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"

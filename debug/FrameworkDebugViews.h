@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "debug/DebugPanelItemView.h"
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -4,8 +4,8 @@
 // as it is tall, the panel is rotated by 90 degrees and sized so that its width spans the screen's
 // height and its height the screen's width minus the notch.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "ui/SafeRect.h"
 

@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "debug/LogsCapturer.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 
 namespace HalvernTools::DebugTools {

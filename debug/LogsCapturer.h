@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "foundation/ComponentSingleton.h"
 #include "services/mail/EmailSendOperation.h"
 

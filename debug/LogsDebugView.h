@@ -12,7 +12,7 @@
 
 #include "debug/DebugPanelItemView.h"
 #include "debug/LogEntryView.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 

@@ -1,7 +1,7 @@
 #include "debug/ModuleDebugViews.h"
 
 #include "debug/detail/NumberText.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "foundation/HVNGameRoot.h"
 #include "services/input/TouchesView.h"
 #include "services/share/ShareManager.h"

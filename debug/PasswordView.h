@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools::DebugTools {

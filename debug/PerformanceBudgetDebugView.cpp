@@ -8,7 +8,7 @@
 #include "debug/PerformanceBudgetManager.h"
 #include "debug/PerformanceTemplate.h"
 #include "debug/detail/NumberText.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "foundation/UtilsFormat.h"
 

@@ -6,11 +6,11 @@
 
 #include "debug/DebugPerformanceSettings.h"
 #include "debug/PerformanceTemplate.h"
+#include "engine/base/Log.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/time/Random.h"
 #include "foundation/BuildMode.h"

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/Stopwatch.h"
 #include "foundation/ComponentSingleton.h"
 

@@ -4,8 +4,8 @@
 // pause while it runs. It is shown outside release builds while the developers' wish, kept in the
 // player preferences under "ShownInDebug" (absent counts as shown), says so.
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools::DebugTools {

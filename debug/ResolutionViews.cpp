@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "debug/detail/NumberText.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/platform/Resolution.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"

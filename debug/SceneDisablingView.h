@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "debug/DebugPanelItemView.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"

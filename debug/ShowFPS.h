@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "debug/ToggleBind.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Toggle.h"
 
 namespace HalvernTools::DebugTools {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/time/Stopwatch.h"
 #include "foundation/UtilsFormat.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
 

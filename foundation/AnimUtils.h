@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HalvernTools {
 

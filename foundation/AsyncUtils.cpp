@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/FrameScheduler.h"
 #include "foundation/BuildMode.h"

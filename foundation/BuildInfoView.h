@@ -3,8 +3,8 @@
 // Shows the one-line build description (BuildInfoManager::buildInfo) in its label each time it is
 // enabled; without a label it does nothing.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 
 namespace HalvernTools {

@@ -4,8 +4,8 @@
 // the component of class T created or enabled last. The instance is never cleared; once that
 // component is destroyed it reads as absent.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace HalvernTools {
 

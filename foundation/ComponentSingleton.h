@@ -7,8 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Handle.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/ReflectionNames.h"
 
 namespace HalvernTools {

@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/JsonFields.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/reflect/JsonFields.h"
 #include "engine/reflect/TypeInfo.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/Errors.h"

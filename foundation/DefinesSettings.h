@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {

@@ -9,8 +9,8 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools::GUIUtils {

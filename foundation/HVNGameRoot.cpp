@@ -1,8 +1,8 @@
 #include "foundation/HVNGameRoot.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/InPrefs.h"
 
 namespace HalvernTools {

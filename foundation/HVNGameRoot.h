@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "foundation/SettingsScriptable.h"
 

@@ -4,10 +4,10 @@
 // (two images) or in the scene (two sprite renderers). Sprite animations show their frames
 // through ImgAndShadow.
 
-#include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace HalvernTools {
 

@@ -18,8 +18,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

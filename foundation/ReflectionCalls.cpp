@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "foundation/detail/MemberVisibility.h"
 
 namespace HalvernTools::ReflectionUtils {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "foundation/ReflectionNames.h"
 

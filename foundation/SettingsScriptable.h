@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 
 namespace HalvernTools {

@@ -1,8 +1,8 @@
 #include "foundation/SmallBehaviours.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace HalvernTools {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "foundation/SettingsScriptable.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 

@@ -13,11 +13,11 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "foundation/AnimationStoryboard.h"
 #include "foundation/DurableProcess.h"
 #include "foundation/ImgAndShadow.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/UtilsIteration.h"
 #include "foundation/UtilsQueries.h"

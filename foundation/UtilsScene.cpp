@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tasks/Awaitables.h"
 #include "foundation/AsyncUtils.h"
 #include "foundation/Errors.h"

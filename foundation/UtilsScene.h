@@ -16,19 +16,19 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/assets/Sprite.h"
 
 namespace HalvernTools {
 

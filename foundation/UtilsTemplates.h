@@ -22,10 +22,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 
 namespace HalvernTools::Utils {

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/animation/AnimatorControllerReader.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "fuzz/FuzzRuntime.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/ConfigExportImport.h"

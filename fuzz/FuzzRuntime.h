@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/WallClock.h"
 
 namespace Fuzz {

@@ -16,7 +16,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/entities/World.h"
 #include "foundation/Errors.h"
 

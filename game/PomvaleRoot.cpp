@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ECSGame/levels/MainMenuWindow.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/WallClock.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/depots/ScalesConfig.h"

@@ -7,7 +7,7 @@
 // pools; when the engine starts it, it registers the idle-player reminder.
 
 #include "ECSGame/GameRoot.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HalvernTools::ECSGame {
 class MoneySkinController;

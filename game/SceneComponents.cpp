@@ -3,9 +3,9 @@
 #include "ECSGame/Controller.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Graphic.h"
 

@@ -3,8 +3,8 @@
 // The game's small scene components: the scene-start loader, the game manager bindings, the UI
 // camera mark, the large tap area of the play button and a rotator.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"

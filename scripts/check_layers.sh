@@ -2,20 +2,55 @@
 # Fails on any #include that points up the layers. The toolkit is engine < foundation < ui < services < ECSGame < debug;
 # the game side stands on it, kit < game, and app is at the top. A folder may include its own layer and every layer
 # below it, never one above: so no toolkit folder includes kit/, game/ or app/, and kit/ never includes game/.
+# Inside engine/ the facilities are layered the same way (the order engine/CMakeLists.txt links them in), from base/
+# up to runtime/, which wires the services, and render/, whose window and frame loop drive a runtime.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 layers=(engine foundation ui services ECSGame debug kit game app)
+engine_layers=(base math time io platform reflect core tasks physics scene assets animation ui tween rig entities mail
+  runtime render)
+# Known arrows up, each until its file finds its place (file: included header).
+engine_allowed=(
+  # The particle system's material: the particle system belongs above the assets.
+  'engine/core/ParticleSystem.h:[0-9]+:#include "engine/assets/Material.h"'
+  # The UI's registration list names the sprite renderer, which now sits in render/.
+  'engine/ui/UiTypes.cpp:[0-9]+:#include "engine/render/SpriteRenderer.h"'
+)
 status=0
-for i in "${!layers[@]}"; do
-  folder=${layers[$i]}
-  [ -d "$folder" ] || continue
-  above=("${layers[@]:$((i + 1))}")
-  [ ${#above[@]} -eq 0 ] && continue
-  pattern=$(printf '|%s/' "${above[@]}")
-  pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<](${pattern:1})"
-  if hits=$(grep -rnE "$pattern" "$folder" --include='*.h' --include='*.cpp'); then
-    echo "check_layers: $folder includes a layer above it:"
-    echo "$hits"
+
+# check_order WHAT PREFIX LAYER...: fails on an include of PREFIX<layer>/ from a PREFIX<layer>/ below it.
+check_order() {
+  local what=$1 prefix=$2
+  shift 2
+  local order=("$@") i folder above pattern hits
+  for i in "${!order[@]}"; do
+    folder=$prefix${order[$i]}
+    [ -d "$folder" ] || continue
+    above=("${order[@]:$((i + 1))}")
+    [ ${#above[@]} -eq 0 ] && continue
+    pattern=$(printf "|$prefix%s/" "${above[@]}")
+    pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<](${pattern:1})"
+    hits=$(grep -rnE "$pattern" "$folder" --include='*.h' --include='*.cpp' || true)
+    if [ "$prefix" = engine/ ]; then
+      for allowed in "${engine_allowed[@]}"; do
+        hits=$(grep -vxE "$allowed" <<<"$hits" || true)
+      done
+    fi
+    if [ -n "$hits" ]; then
+      echo "check_layers: $folder includes $what above it:"
+      echo "$hits"
+      status=1
+    fi
+  done
+}
+
+check_order "a layer" "" "${layers[@]}"
+check_order "an engine facility" engine/ "${engine_layers[@]}"
+# A folder of engine/ missing from the order would not be checked at all.
+for dir in engine/*/; do
+  facility=$(basename "$dir")
+  if [[ " ${engine_layers[*]} " != *" $facility "* ]]; then
+    echo "check_layers: engine/$facility is not in the engine's facility order"
     status=1
   fi
 done

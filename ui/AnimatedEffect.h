@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/assets/Fwd.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Fwd.h"
 #include "engine/tasks/Task.h"

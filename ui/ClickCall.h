@@ -11,8 +11,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace HalvernTools {
 

@@ -4,9 +4,9 @@
 // makes its layout element ignore the layout, so the group gives its place away while the
 // element's own object stays active.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace HalvernTools {

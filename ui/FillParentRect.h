@@ -4,8 +4,8 @@
 // corners, no rotation, scale 1 and no offsets. FillParentRect does it to its own rectangle once,
 // when created; FillParentRectAlways keeps doing it every frame.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

@@ -1,7 +1,7 @@
 #include "ui/HVNButton.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "foundation/Errors.h"
 #include "ui/UiHaptics.h"
 

@@ -4,9 +4,9 @@
 // must stay unset: this build has no audio, so a press of a button with a sound fails with
 // "audio is not enabled" (after the vibration).
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/base/Handle.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools {

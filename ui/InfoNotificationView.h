@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 #include "foundation/SettingsScriptable.h"
 

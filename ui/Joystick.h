@@ -7,7 +7,7 @@
 // it, the arrow keys or W, A, S, D drive it (without Dragged or DragEnded). maxDistance is the
 // knob's travel in canvas units: the full deflection (a stick without travel gives no direction).
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/RectTransform.h"

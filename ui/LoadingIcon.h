@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/Fwd.h"
 

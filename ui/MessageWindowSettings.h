@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Handle.h"
-#include "engine/ui/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
+#include "engine/ui/Font.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {

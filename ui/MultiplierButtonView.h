@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Fwd.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 
 namespace HalvernTools {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Fwd.h"
 

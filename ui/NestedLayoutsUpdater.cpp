@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiSystem.h"
 

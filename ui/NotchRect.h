@@ -3,8 +3,8 @@
 // A full-width strip along the top edge of the canvas on its parent, as tall as the notch (in
 // canvas units). It follows changes of the notch height only.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

@@ -1,6 +1,6 @@
 #include "ui/OpenWindowButton.h"
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Button.h"
 #include "ui/Windows.h"
 

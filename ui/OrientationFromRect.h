@@ -3,8 +3,8 @@
 // Copies a portrait layout (vertical) or a landscape one (horizontal) onto its own rectangle,
 // when created and every frame, by the screen's current shape.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

@@ -5,8 +5,8 @@
 // down, the left in landscape left, the right in landscape right. It re-applies whenever the
 // notch height, the screen height, the canvas size or the orientation changes.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 #include "ui/NativeWindow.h"
 

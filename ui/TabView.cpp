@@ -1,7 +1,7 @@
 #include "ui/TabView.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Label.h"
 #include "foundation/UtilsScene.h"

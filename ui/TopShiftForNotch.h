@@ -3,8 +3,8 @@
 // A panel stretched over its parent whose top edge is lowered by the notch height (in the units
 // of the canvas on its parent). It computes the shift every frame and writes it only on change.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 
 namespace HalvernTools {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
 #include "ui/TweenInTime.h"

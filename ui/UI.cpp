@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace HalvernTools {
 namespace {

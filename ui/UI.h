@@ -6,8 +6,8 @@
 // gate component (an object named "UI", made on first use) counts its frames and switches the
 // event system every frame. Its state belongs to the running engine: a new runtime starts open.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/EventSystem.h"
 
 namespace HalvernTools {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"

@@ -2,8 +2,8 @@
 
 // Small functions on UI objects.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"

@@ -2,8 +2,8 @@
 
 // Emulated video-ad dialogs. They are data only in this build: the ads module is absent.
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "ui/NativeWindow.h"
 
 namespace HalvernTools {

@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace HalvernTools {
 

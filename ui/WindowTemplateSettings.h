@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace HalvernTools {
 

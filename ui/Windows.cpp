@@ -1,7 +1,7 @@
 #include "ui/Windows.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Errors.h"

@@ -11,8 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "ui/Window.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Fwd.h"
 #include "ui/Window.h"

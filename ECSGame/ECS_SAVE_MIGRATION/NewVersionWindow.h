@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Fwd.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/Window.h"

@@ -4,7 +4,7 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeInfo.h"
 #include "foundation/UtilsHash.h"
 

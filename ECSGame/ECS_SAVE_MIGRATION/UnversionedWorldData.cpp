@@ -5,7 +5,7 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/SchemaCodec.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 
 namespace HalvernTools::ECSGame::DataMigration {

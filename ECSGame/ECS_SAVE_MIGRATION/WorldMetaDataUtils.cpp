@@ -5,11 +5,11 @@
 #include <cstddef>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools::ECSGame::DataMigration {

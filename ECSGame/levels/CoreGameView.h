@@ -3,8 +3,8 @@
 // The in-game interface: shown only while a level is played and the skins window is not shown.
 // Showing it clears the level caption. A scene singleton.
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools::ECSGame {

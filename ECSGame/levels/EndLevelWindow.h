@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 #include "ui/Window.h"
 

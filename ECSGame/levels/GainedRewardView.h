@@ -3,8 +3,8 @@
 // The reward line of the win window: the amount with suffixes, and a count-up over duration
 // seconds of real time while its tween plays one loop.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Label.h"
 #include "ui/TweenInTime.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Label.h"
 #include "foundation/ComponentHasInstance.h"
 

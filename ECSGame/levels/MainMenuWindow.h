@@ -4,8 +4,8 @@
 // otherwise on click); the optional customization button opens the skins window. Show() is where
 // every path out of a level ends: it puts the level state back in the menu.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UiEvent.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ECSGame/levels/EndLevelWindow.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

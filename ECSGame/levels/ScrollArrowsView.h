@@ -3,8 +3,8 @@
 // Scroll arrows of a horizontal scroll view: the left arrow works from the middle rightward, the
 // right one from the middle leftward (both at exactly the middle).
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 

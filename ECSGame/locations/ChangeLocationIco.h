@@ -5,9 +5,9 @@
 // ChangeLocationIcoOf<TChangeLocationWindow> opens that window when pressed.
 
 #include "ECSGame/locations/ChangeLocationsWindow.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "ui/DisablableLayoutElement.h"

@@ -3,7 +3,7 @@
 // The window that offers moving on to the next location: its OK button hides it and moves on;
 // closing it otherwise changes nothing.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Button.h"
 #include "ui/Window.h"
 

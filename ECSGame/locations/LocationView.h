@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "ECSGame/locations/LocationsData.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace HalvernTools::ECSGame::Locations {
 

@@ -14,7 +14,7 @@
 #include "ECSGame/locations/ChangeLocationsWindow.h"
 #include "ECSGame/locations/LocationView.h"
 #include "ECSGame/locations/LocationsController.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"

@@ -4,9 +4,9 @@
 // and the shortest remaining time ("(4 s)"). Checked every fixed step; it shows nothing until the
 // money controller exists.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 
 namespace HalvernTools::ECSGame::Player::Money {

@@ -4,9 +4,9 @@
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/money/PlayerMoneyView.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tasks/Awaitables.h"
 #include "foundation/AsyncUtils.h"
 #include "foundation/AwaitExtensions.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ECSGame/money/MoneyData.h"
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
 #include "ui/TweenInTime.h"
 

@@ -9,7 +9,7 @@
 #include "ECSGame/GameRoot.h"
 #include "ECSGame/GameTime.h"
 #include "ECSGame/PlayerController.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "ECSGame/locations/LocationsController.h"
 #include "ECSGame/money/MoneySoakEffect.h"
 #include "foundation/Errors.h"

@@ -6,9 +6,9 @@
 
 #include "ECSGame/skins/SkinsController.h"
 #include "ECSGame/skins/SkinsData.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

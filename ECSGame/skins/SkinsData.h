@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools::ECSGame {

@@ -1,7 +1,7 @@
 #include "ECSGame/skins/SkinsTabView.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "foundation/UtilsTemplates.h"
 
 namespace HalvernTools::ECSGame {

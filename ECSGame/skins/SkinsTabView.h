@@ -8,8 +8,8 @@
 
 #include "ECSGame/skins/SkinItemView.h"
 #include "ECSGame/skins/SkinsController.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
 namespace HalvernTools::ECSGame {

@@ -10,7 +10,7 @@
 #include "ECSGame/skins/MoneySkinTabView.h"
 #include "ECSGame/skins/ProgressSkinTabView.h"
 #include "ECSGame/skins/SkinsTabView.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/Window.h"

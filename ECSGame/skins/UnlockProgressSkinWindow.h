@@ -5,7 +5,7 @@
 // close button declining it. Either way it then hides, clears the progress (moving the target on),
 // goes to the next level and returns to the main menu. The rewarded-ad unlock stays hidden.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Fwd.h"

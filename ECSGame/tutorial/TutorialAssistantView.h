@@ -13,8 +13,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Fwd.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Label.h"
 #include "foundation/ComponentHasInstance.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ECSGame/tutorial/Highlighter.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/EventInterfaces.h"

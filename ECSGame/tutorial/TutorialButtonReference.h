@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ECSGame/tutorial/TutorialButton.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 
 namespace HalvernTools::ECSGame::Tutorial {

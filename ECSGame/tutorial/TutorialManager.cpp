@@ -1,7 +1,7 @@
 #include "ECSGame/tutorial/TutorialManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/FillParentRect.h"

@@ -11,7 +11,7 @@
 
 #include "ECSGame/tutorial/TutorialChapter.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 #include "foundation/ComponentHasInstance.h"
 

@@ -6,9 +6,9 @@
 // nothing.
 
 #include "ECSGame/upgradable/UpgradableController.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 

@@ -4,9 +4,9 @@
 // and the unlock button. Every scene element is optional; with no controller it shows nothing.
 
 #include "ECSGame/upgradable/UpgradableController.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools::ECSGame::Upgradable {

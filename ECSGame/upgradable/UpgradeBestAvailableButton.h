@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ECSGame/upgradable/UpgradableController.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "ui/TweenShake.h"
 

@@ -16,7 +16,7 @@
 #include "debug/PerformanceBudgetManager.h"
 #include "debug/PerformanceTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
 #include "tests/app/GameSceneOptions.h"

@@ -17,8 +17,8 @@
 
 #include "bench/game/PlayedGarden.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Runtime.h"
 #include "engine/entities/EntityStore.h"
+#include "engine/runtime/Runtime.h"
 #include "ECSGame/ECSUtils.h"
 #include "game/PomvaleRoot.h"
 #include "game/player/CharacterView.h"

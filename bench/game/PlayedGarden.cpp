@@ -2,7 +2,7 @@
 
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "app/RegisterTypes.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"

@@ -32,9 +32,9 @@
 
 #include "engine/animation/Fwd.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 

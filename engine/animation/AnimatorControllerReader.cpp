@@ -11,9 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/JsonFields.h"
 #include "engine/platform/Files.h"
-#include "engine/reflect/JsonFields.h"
 #include "engine/scene/ResourceService.h"
 
 namespace Engine {
@@ -396,9 +395,9 @@ AnimatorControllerLoad AnimatorControllerReader::Load(const std::string& name) {
     if (Object* live = detail::FindLiveAsset(typeid(RuntimeAnimatorController), name)) {
         return {dynamic_cast<RuntimeAnimatorController*>(live), {}};
     }
-    Runtime* runtime = Runtime::CurrentOrNull();
-    if (runtime == nullptr) return {nullptr, "no animator controller can be loaded without a running engine"};
-    ResourceService& resources = runtime->resources();
+    ResourceService* running = ResourceService::CurrentOrNull();
+    if (running == nullptr) return {nullptr, "no animator controller can be loaded without a running engine"};
+    ResourceService& resources = *running;
     const std::string fileName = name + ".json";
     const std::string source = (resources.resourcesFolder().filename() / fileName).generic_string();
     const std::optional<std::string> text = Files::ReadAll(resources.resourcesFolder() / fileName);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/base/Handle.h"
+#include "engine/core/Component.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace Engine {
 

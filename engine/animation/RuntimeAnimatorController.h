@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/ScriptableObject.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/base/Handle.h"
+#include "engine/core/ScriptableObject.h"
 
 namespace Engine {
 

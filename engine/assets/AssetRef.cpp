@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/ResourceService.h"
@@ -58,11 +58,14 @@ AssetLoad Resolve(const AssetRefAccess& access, const nlohmann::ordered_json& in
         }
         return loaded;
     }
-    Runtime* runtime = Runtime::CurrentOrNull();
-    if (runtime == nullptr) return {nullptr, std::string("no ") + access.kindName + " assets can be loaded without a running engine"};
-    const TypeInfo* type = runtime->types().Find(access.type);
+    ObjectStore* run = ObjectStore::CurrentOrNull();
+    ResourceService* resources = ResourceService::CurrentOrNull();
+    if (run == nullptr || resources == nullptr) {
+        return {nullptr, std::string("no ") + access.kindName + " assets can be loaded without a running engine"};
+    }
+    const TypeInfo* type = run->types().Find(access.type);
     if (type == nullptr) return {nullptr, std::string("the ") + access.kindName + " asset class is not registered"};
-    ScriptableObject* asset = runtime->resources().LoadAsset(*type, name);
+    ScriptableObject* asset = resources->LoadAsset(*type, name);
     if (asset == nullptr || !access.accepts(asset)) return {nullptr, std::string("no ") + access.kindName + " asset '" + name + "'"};
     return {asset, {}};
 }

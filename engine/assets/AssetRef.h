@@ -15,8 +15,8 @@
 #include <string>
 #include <typeindex>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/reflect/ValueTraits.h"
 
 namespace Engine {

@@ -4,10 +4,10 @@
 // scene's sky is one. Fields of this type are written in scene data as the asset's name (see
 // engine/assets/AssetRef.h): a material made in code under that name, else "Resources/<name>.json".
 
-#include "engine/core/Handle.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"
-#include "engine/assets/AssetRef.h"
 
 namespace Engine {
 

@@ -5,9 +5,9 @@
 #include <exception>
 #include <utility>
 
+#include "engine/base/Handle.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 
 namespace Engine {
 
@@ -21,13 +21,13 @@ void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
     isEnabled = value;
     if (owner == nullptr || !owner->activeInHierarchy() || !awoken) return;
-    Runtime& runtime = Runtime::Current();
+    ObjectStore& store = ObjectStore::Current();
     if (value && !enableCalled) {
         enableCalled = true;
-        runtime.RunHook(*this, "OnEnable", &Component::OnEnable);
+        store.RunHook(*this, "OnEnable", &Component::OnEnable);
     } else if (!value && enableCalled) {
         enableCalled = false;
-        runtime.RunHook(*this, "OnDisable", &Component::OnDisable);
+        store.RunHook(*this, "OnDisable", &Component::OnDisable);
     }
 }
 

@@ -61,7 +61,7 @@ public:
 
 private:
     friend class GameObject;
-    friend class Runtime;
+    friend class ObjectStore;
 
     GameObject* owner = nullptr;   // set before Awake; the owner outlives its components
     bool isEnabled = true;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 
 namespace Engine {
 namespace {
@@ -18,10 +18,10 @@ LineRecord record;
 // grows, and keeps only the newest lines should even the live ones pile up.
 constexpr std::size_t maxRecordedLines = 8192;
 
-// The record of the current runtime; a record left by an earlier runtime is dropped first.
+// The record of the current run; a record left by an earlier run is dropped first.
 std::vector<DebugLine>& Lines() {
-    const Runtime* runtime = Runtime::CurrentOrNull();
-    const std::uint64_t serial = runtime != nullptr ? runtime->serial() : 0;
+    const ObjectStore* store = ObjectStore::CurrentOrNull();
+    const std::uint64_t serial = store != nullptr ? store->serial() : 0;
     if (record.runSerial != serial) {
         record.runSerial = serial;
         record.lines.clear();
@@ -35,13 +35,13 @@ bool IsLive(const DebugLine& line, double now, std::int64_t frame) {
 }
 
 double Now() {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime != nullptr ? runtime->time().time : 0.0;
+    ObjectStore* store = ObjectStore::CurrentOrNull();
+    return store != nullptr ? store->time().time : 0.0;
 }
 
 std::int64_t Frame() {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime != nullptr ? runtime->time().frameCount : 0;
+    ObjectStore* store = ObjectStore::CurrentOrNull();
+    return store != nullptr ? store->time().frameCount : 0;
 }
 
 }  // namespace

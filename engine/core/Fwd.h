@@ -1,42 +1,35 @@
 #pragma once
 
-// Forward declarations of the engine core's types: objects, components, handles and the runtime.
+// Forward declarations of the engine core's types: objects, components and what they are made of.
+// The lowest types (errors, the log, handles, Object) come from engine/base/Fwd.h.
+
+#include "engine/base/Fwd.h"
 
 namespace Engine {
 
 class Camera;
 class Component;
-class DeadHandleError;
 class Debug;
-class EngineError;
+class FrameSystems;
 class GameObject;
 class Gizmos;
-class Log;
 class Mesh;
-class Object;
+class ObjectStore;
 class ObjectTable;
 class ParticleSystem;
 class ParticleSystemRenderer;
-class Runtime;
 class ScriptableObject;
 class Time;
 class Transform;
 struct DebugLine;
-struct FrameStats;
 struct GizmoCommand;
-struct LogEntry;
-struct ObjectId;
 struct Particle;
 struct ParticleBurst;
-struct RuntimeOptions;
 struct TimeState;
-template <class T>
-class Handle;
 template <class T>
 class ObjectPool;
 enum class FramePhase;
 enum class GizmoShape;
-enum class LogType;
 enum class ParticleSystemShapeType;
 enum class ParticleSystemStopAction;
 enum class SystemPlace;

@@ -1,7 +1,7 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace Engine {
@@ -16,11 +16,11 @@ GameObject::~GameObject() {
 }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return Runtime::Current().CreateGameObject(std::move(name), parent);
+    return ObjectStore::Current().CreateGameObject(std::move(name), parent);
 }
 
 GameObject* GameObject::Find(const std::string& name) {
-    for (GameObject* object : Runtime::Current().AllGameObjects()) {
+    for (GameObject* object : ObjectStore::Current().AllGameObjects()) {
         if (object->activeInHierarchy() && object->name() == name) return object;
     }
     return nullptr;
@@ -45,17 +45,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner = this;
     owned.push_back(std::move(component));
-    Runtime& runtime = Runtime::Current();
-    runtime.RegisterComponent(added);
+    ObjectStore& store = ObjectStore::Current();
+    store.RegisterComponent(added);
     if (!isActiveInHierarchy) return;
     const Handle<Component> handle(&added);
     added.awoken = true;
-    runtime.RunHook(added, "Awake", &Component::Awake);
+    store.RunHook(added, "Awake", &Component::Awake);
     // An object destroyed in its own creation step is not enabled: it goes at the end of the frame.
     if (handle && added.isEnabled && !added.enableCalled && isActiveInHierarchy && !destroyPending &&
         !added.IsDestroyPending()) {
         added.enableCalled = true;
-        runtime.RunHook(added, "OnEnable", &Component::OnEnable);
+        store.RunHook(added, "OnEnable", &Component::OnEnable);
     }
 }
 
@@ -89,7 +89,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 
 void GameObject::RemoveComponent(Component& component) {
     if (&component == transformComponent) throw EngineError("GameObject: a transform cannot be removed");
-    Runtime::Current().UnregisterComponent(component);
+    ObjectStore::Current().UnregisterComponent(component);
     std::erase_if(owned, [&component](const std::unique_ptr<Component>& item) { return item.get() == &component; });
 }
 
@@ -108,9 +108,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         }
     }
     old.parentTransform = nullptr;
-    Runtime& runtime = Runtime::Current();
-    runtime.UnregisterComponent(old);
-    runtime.RegisterComponent(fresh);
+    ObjectStore& store = ObjectStore::Current();
+    store.UnregisterComponent(old);
+    store.RegisterComponent(fresh);
     fresh.awoken = old.awoken;
     fresh.enableCalled = old.enableCalled;
     owned.front() = std::move(replacement);
@@ -169,7 +169,7 @@ void GameObject::RunActivitySteps(const std::vector<ActivityChange>& changes) {
 }
 
 void GameObject::RunOwnActivitySteps(bool now) {
-    Runtime& runtime = Runtime::Current();
+    ObjectStore& store = ObjectStore::Current();
     const Handle<GameObject> self(this);
     // Hooks may add or destroy components and change activity again: walk by index over the
     // components present now, and stop as soon as the state flipped back.
@@ -180,16 +180,16 @@ void GameObject::RunOwnActivitySteps(bool now) {
         if (now) {
             if (!component.awoken) {
                 component.awoken = true;
-                runtime.RunHook(component, "Awake", &Component::Awake);
+                store.RunHook(component, "Awake", &Component::Awake);
             }
             if (handle && self && isActiveInHierarchy && component.isEnabled && !component.enableCalled &&
                 !destroyPending && !component.IsDestroyPending()) {
                 component.enableCalled = true;
-                runtime.RunHook(component, "OnEnable", &Component::OnEnable);
+                store.RunHook(component, "OnEnable", &Component::OnEnable);
             }
         } else if (component.enableCalled) {
             component.enableCalled = false;
-            runtime.RunHook(component, "OnDisable", &Component::OnDisable);
+            store.RunHook(component, "OnDisable", &Component::OnDisable);
         }
         if (!self || isActiveInHierarchy != now) return;
     }

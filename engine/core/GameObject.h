@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/reflect/Fwd.h"
 
@@ -83,7 +83,7 @@ public:
     void RemoveComponent(Component& component);
 
 private:
-    friend class Runtime;
+    friend class ObjectStore;
     friend class Component;
     friend class Transform;
     GameObject();
@@ -113,7 +113,7 @@ private:
     bool isActiveSelf = true;
     bool isActiveInHierarchy = true;
     int scene = 0;
-    std::size_t runtimeSlot = 0;   // position in the runtime's object list
+    std::size_t runtimeSlot = 0;   // position in the store's object list
 };
 
 }  // namespace Engine

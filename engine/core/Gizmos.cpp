@@ -1,6 +1,6 @@
 #include "engine/core/Gizmos.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 
 namespace Engine {
 namespace {
@@ -17,10 +17,10 @@ GizmoState gizmos;
 // Without a renderer nothing forgets the shapes, so a long run keeps only the newest ones.
 constexpr std::size_t maxRecordedShapes = 8192;
 
-// The state of the current runtime; state left by an earlier runtime is reset first.
+// The state of the current run; state left by an earlier run is reset first.
 GizmoState& State() {
-    const Runtime* runtime = Runtime::CurrentOrNull();
-    const std::uint64_t serial = runtime != nullptr ? runtime->serial() : 0;
+    const ObjectStore* store = ObjectStore::CurrentOrNull();
+    const std::uint64_t serial = store != nullptr ? store->serial() : 0;
     if (gizmos.runSerial != serial) {
         gizmos = GizmoState();
         gizmos.runSerial = serial;

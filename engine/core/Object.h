@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/reflect/Reflectable.h"
 
 namespace Engine {
@@ -30,7 +30,7 @@ public:
     }
 
 protected:
-    friend class Runtime;
+    friend class ObjectStore;
     bool destroyPending = false;
 
 private:

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/EnabledList.h"
@@ -99,7 +99,7 @@ void ParticleSystem::RunStopAction() {
             gameObject().SetActive(false);
             break;
         case ParticleSystemStopAction::Destroy:
-            Runtime::Current().Destroy(&gameObject());
+            ObjectStore::Current().Destroy(&gameObject());
             break;
     }
 }

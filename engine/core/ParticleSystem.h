@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/assets/Material.h"
+#include "engine/base/Handle.h"
+#include "engine/core/Component.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"

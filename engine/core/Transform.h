@@ -72,7 +72,7 @@ protected:
 
 private:
     friend class GameObject;
-    friend class Runtime;
+    friend class ObjectStore;
     void DetachFromParent() noexcept;
     void CopyLocalFrom(const Transform& other);
 

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace Engine {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/entities/Entity.h"
 #include "engine/entities/EntityStore.h"
 

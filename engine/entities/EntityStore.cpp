@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {

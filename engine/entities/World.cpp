@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
+#include "engine/core/ObjectStore.h"
 
 namespace Engine {
 namespace {
@@ -60,12 +60,12 @@ std::vector<EntitySystem*> World::Systems() const { return systemsInOrder; }
 
 World& World::Active() {
     if (scopedWorld != nullptr) return *scopedWorld;
-    Runtime* runtime = Runtime::CurrentOrNull();
-    if (runtime == nullptr) throw EngineError("World: there is no active world (no engine is running)");
-    if (!runWorld.world || runWorld.runtimeSerial != runtime->serial()) {
+    ObjectStore* run = ObjectStore::CurrentOrNull();
+    if (run == nullptr) throw EngineError("World: there is no active world (no engine is running)");
+    if (!runWorld.world || runWorld.runtimeSerial != run->serial()) {
         runWorld.world.reset();
-        runWorld.world = std::make_unique<World>(runtime->types());
-        runWorld.runtimeSerial = runtime->serial();
+        runWorld.world = std::make_unique<World>(run->types());
+        runWorld.runtimeSerial = run->serial();
     }
     return *runWorld.world;
 }

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -18,7 +17,7 @@ void CharacterController::Move(Vector3 motion) {
         Log::Error("CharacterController: Move on '%s' with a motion that is not finite", name().c_str());
         return;
     }
-    Runtime::Current().physics().MoveController(*this, motion);
+    PhysicsWorld::Current().MoveController(*this, motion);
 }
 
 detail::WorldShape CharacterController::worldShape() const {

@@ -1,7 +1,6 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -16,8 +15,8 @@ Bounds Collider::bounds() const { return detail::ShapeBounds(worldShape()); }
 
 Vector3 Collider::ClosestPoint(Vector3 point) const { return detail::ClosestPoint(worldShape(), point); }
 
-void Collider::OnEnable() { Runtime::Current().physics().AddCollider(*this); }
+void Collider::OnEnable() { PhysicsWorld::Current().AddCollider(*this); }
 
-void Collider::OnDisable() { Runtime::Current().physics().RemoveCollider(*this); }
+void Collider::OnDisable() { PhysicsWorld::Current().RemoveCollider(*this); }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {

@@ -17,8 +17,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/Current.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -27,7 +28,7 @@ class CharacterController;
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld final {
+class PhysicsWorld final : public CurrentInstance<PhysicsWorld> {
 public:
     PhysicsWorld();
     ~PhysicsWorld();

@@ -1,6 +1,5 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -22,8 +21,8 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 
 float Rigidbody::effectiveMass() const noexcept { return mass >= smallestMass ? mass : smallestMass; }
 
-void Rigidbody::OnEnable() { Runtime::Current().physics().AddBody(*this); }
+void Rigidbody::OnEnable() { PhysicsWorld::Current().AddBody(*this); }
 
-void Rigidbody::OnDisable() { Runtime::Current().physics().RemoveBody(*this); }
+void Rigidbody::OnDisable() { PhysicsWorld::Current().RemoveBody(*this); }
 
 }  // namespace Engine

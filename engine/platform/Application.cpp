@@ -1,11 +1,11 @@
 #include "engine/platform/Application.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 namespace {
 
-ApplicationInfo& Info() { return Runtime::Current().application(); }
+ApplicationInfo& Info() { return *PlatformState::Current().application; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ int Application::targetFrameRate() { return Info().targetFrameRate; }
 void Application::SetTargetFrameRate(int value) { Info().targetFrameRate = value; }
 std::string Application::persistentDataPath() { return Info().persistentDataPath.string(); }
 std::filesystem::path Application::persistentDataFolder() { return Info().persistentDataPath; }
-void Application::Quit() { Runtime::Current().RequestQuit(); }
+void Application::Quit() { PlatformState::Current().quitRequested = true; }
 
 bool Application::isMobilePlatform() {
     const RuntimePlatform platform = Info().platform;

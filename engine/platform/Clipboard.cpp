@@ -1,11 +1,11 @@
 #include "engine/platform/Clipboard.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 
-std::string Clipboard::GetText() { return Runtime::Current().clipboard().GetText(); }
-void Clipboard::SetText(std::string_view text) { Runtime::Current().clipboard().SetText(text); }
-bool Clipboard::CanPaste() { return Runtime::Current().clipboard().HasText(); }
+std::string Clipboard::GetText() { return PlatformState::Current().clipboard->GetText(); }
+void Clipboard::SetText(std::string_view text) { PlatformState::Current().clipboard->SetText(text); }
+bool Clipboard::CanPaste() { return PlatformState::Current().clipboard->HasText(); }
 
 }  // namespace Engine

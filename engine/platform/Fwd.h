@@ -16,6 +16,7 @@ class Input;
 class InputState;
 class PlayerPrefs;
 class PlayerPrefsStore;
+struct PlatformState;
 class Profiler;
 class QualitySettings;
 class Screen;

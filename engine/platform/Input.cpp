@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 namespace {
@@ -146,7 +146,7 @@ bool InputState::anyKey() const noexcept {
 }
 
 namespace {
-InputState& State() { return Runtime::Current().input(); }
+InputState& State() { return *PlatformState::Current().input; }
 }  // namespace
 
 int Input::touchCount() { return static_cast<int>(State().touches().size()); }

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 namespace {
@@ -129,17 +129,23 @@ bool PlayerPrefsStore::Save() {
     return true;
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Runtime::Current().prefs().GetInt(key, defaultValue); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Runtime::Current().prefs().GetFloat(key, defaultValue); }
+namespace {
+
+PlayerPrefsStore& Store() { return *PlatformState::Current().prefs; }
+
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    return Runtime::Current().prefs().GetString(key, defaultValue);
+    return Store().GetString(key, defaultValue);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Runtime::Current().prefs().SetInt(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Runtime::Current().prefs().SetFloat(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Runtime::Current().prefs().SetString(key, value); }
-bool PlayerPrefs::HasKey(const std::string& key) { return Runtime::Current().prefs().HasKey(key); }
-void PlayerPrefs::DeleteKey(const std::string& key) { Runtime::Current().prefs().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Runtime::Current().prefs().DeleteAll(); }
-void PlayerPrefs::Save() { Runtime::Current().prefs().Save(); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+bool PlayerPrefs::HasKey(const std::string& key) { return Store().HasKey(key); }
+void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
+void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
+void PlayerPrefs::Save() { Store().Save(); }
 
 }  // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <malloc.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 namespace {
@@ -26,8 +26,8 @@ AllocatorFigures ReadAllocator() {
 
 }  // namespace
 
-bool Profiler::enabled() { return Runtime::Current().application().profilerEnabled; }
-void Profiler::SetEnabled(bool value) { Runtime::Current().application().profilerEnabled = value; }
+bool Profiler::enabled() { return PlatformState::Current().application->profilerEnabled; }
+void Profiler::SetEnabled(bool value) { PlatformState::Current().application->profilerEnabled = value; }
 std::int64_t Profiler::GetTotalReservedMemoryLong() { return ReadAllocator().reserved; }
 std::int64_t Profiler::GetTotalAllocatedMemoryLong() { return ReadAllocator().allocated; }
 std::int64_t Profiler::GetTotalUnusedReservedMemoryLong() { return ReadAllocator().unused; }

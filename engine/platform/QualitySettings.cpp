@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 
-int QualitySettings::vSyncCount() { return Runtime::Current().application().vSyncCount; }
+int QualitySettings::vSyncCount() { return PlatformState::Current().application->vSyncCount; }
 
 void QualitySettings::SetVSyncCount(int value) {
-    Runtime::Current().application().vSyncCount = std::clamp(value, 0, maxVSyncCount);
+    PlatformState::Current().application->vSyncCount = std::clamp(value, 0, maxVSyncCount);
 }
 
 }  // namespace Engine

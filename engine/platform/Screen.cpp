@@ -1,11 +1,11 @@
 #include "engine/platform/Screen.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 namespace {
 
-ScreenState& State() { return Runtime::Current().screen(); }
+ScreenState& State() { return *PlatformState::Current().screen; }
 
 }  // namespace
 

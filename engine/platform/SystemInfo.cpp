@@ -6,8 +6,8 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/PlatformState.h"
 
 namespace Engine {
 
@@ -21,7 +21,7 @@ int SystemInfo::systemMemorySize() {
     return bytes ? static_cast<int>(*bytes / (1024u * 1024u)) : 0;
 }
 
-std::string SystemInfo::graphicsDeviceType() { return Runtime::Current().application().graphicsDeviceType; }
+std::string SystemInfo::graphicsDeviceType() { return PlatformState::Current().application->graphicsDeviceType; }
 
 bool SystemInfo::isDebugBuild() noexcept {
 #ifdef NDEBUG

@@ -27,7 +27,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Fwd.h"
+#include "engine/base/Fwd.h"
 #include "engine/reflect/Fwd.h"
 
 namespace Engine {

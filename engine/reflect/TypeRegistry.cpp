@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace Engine {
 namespace {

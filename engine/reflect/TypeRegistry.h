@@ -38,7 +38,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/ValueTraits.h"

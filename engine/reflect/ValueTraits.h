@@ -14,7 +14,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"

@@ -7,8 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/platform/Application.h"
 #include "engine/render/SceneFrame.h"
@@ -19,6 +18,7 @@
 #include "engine/render/detail/UiDrawBuilder.h"
 #include "engine/render/detail/UiMapper.h"
 #include "engine/render/detail/WorldUi.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Label.h"
 

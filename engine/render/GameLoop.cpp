@@ -4,9 +4,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Window.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

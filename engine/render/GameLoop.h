@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/Fwd.h"
+#include "engine/runtime/Fwd.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/core/detail/EnabledList.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/assets/Material.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/Renderer.h"

@@ -8,8 +8,8 @@
 
 #include <optional>
 
-#include "engine/core/Handle.h"
 #include "engine/assets/Material.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Color.h"
 
 namespace Engine {

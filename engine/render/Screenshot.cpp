@@ -4,7 +4,7 @@
 
 #include <stb_image_write.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/math/Color.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
 
 namespace Engine {
 

@@ -6,14 +6,14 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/sdl/SdlEvents.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/detail/Gl.h"
+#include "engine/render/sdl/SdlEvents.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context and the frame renderer on
-// it. It feeds the window's events into a runtime (see engine/platform/sdl/SdlEvents.h: input,
+// it. It feeds the window's events into a runtime (see engine/render/sdl/SdlEvents.h: input,
 // screen size, the background step on focus changes, close requests) and presents what the
 // renderer drew. Offscreen, SDL's offscreen driver gives the same GL picture with no display,
 // for screenshots and tests. One window per process; main thread only.
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fwd.h"
+#include "engine/runtime/Fwd.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 // cameras is switching their objects on and off. With a follow target it keeps the offset to the
 // target that it had when it first followed that target. Main thread only.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 

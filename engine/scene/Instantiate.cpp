@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneSerializer.h"
 
@@ -21,7 +21,7 @@ struct Copy {
 
 // componentIndex: which component of the copy's root to hand back (none when out of range).
 Copy MakeCopy(const GameObject& original, Transform* parent, bool worldPositionStays, std::size_t componentIndex) {
-    Runtime& runtime = Runtime::Current();
+    ObjectStore& objects = ObjectStore::Current();
     std::vector<Handle<Object>> externals;
     const auto outside = [&externals](const Object& target) {
         externals.emplace_back(const_cast<Object*>(&target));
@@ -30,7 +30,7 @@ Copy MakeCopy(const GameObject& original, Transform* parent, bool worldPositionS
     const json form = SceneSerializer::Write({&original}, outside);
     SceneBuildOptions options;
     options.sourceName = "Instantiate '" + original.name() + "'";
-    options.sceneHandle = runtime.activeSceneHandle();
+    options.sceneHandle = objects.activeSceneHandle();
     options.externals = &externals;
     const SceneBuildResult built = SceneSerializer::Build(form, options);
     if (!built.ok) throw EngineError("Instantiate: cannot copy '" + original.name() + "': " + built.error);
@@ -74,8 +74,8 @@ Handle<Component> InstantiateComponent(const Component& original, Transform* par
 
 }  // namespace detail
 
-void Destroy(Object* object, float delay) { Runtime::Current().Destroy(object, delay); }
+void Destroy(Object* object, float delay) { ObjectStore::Current().Destroy(object, delay); }
 
-void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }
+void DestroyImmediate(Object* object) { ObjectStore::Current().DestroyImmediate(object); }
 
 }  // namespace Engine

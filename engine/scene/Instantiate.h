@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 
 namespace Engine {
 

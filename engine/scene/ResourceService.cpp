@@ -3,11 +3,11 @@
 #include <exception>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/reflect/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneSerializer.h"
 
@@ -34,8 +34,8 @@ bool IsWrappedAsset(const json& asset) {
 
 }  // namespace
 
-ResourceService::ResourceService(Runtime& owner)
-    : runtime(owner), folder(owner.application().assetsPath / "Resources") {}
+ResourceService::ResourceService(ObjectStore& store, const ApplicationInfo& application)
+    : objects(store), folder(application.assetsPath / "Resources") {}
 
 // Templates are scene objects: the runtime destroys them with everything else, before this.
 ResourceService::~ResourceService() = default;
@@ -48,10 +48,10 @@ std::string ResourceService::SourceName(const std::string& fileName) const {
 
 GameObject& ResourceService::TemplatesRoot() {
     if (GameObject* root = templatesRoot.Get()) return *root;
-    const int previousScene = runtime.activeSceneHandle();
-    runtime.SetActiveSceneHandle(assetSceneHandle);
-    GameObject& root = runtime.CreateGameObject("Templates");
-    runtime.SetActiveSceneHandle(previousScene);
+    const int previousScene = objects.activeSceneHandle();
+    objects.SetActiveSceneHandle(assetSceneHandle);
+    GameObject& root = objects.CreateGameObject("Templates");
+    objects.SetActiveSceneHandle(previousScene);
     root.SetActive(false);
     templatesRoot = &root;
     return root;
@@ -92,7 +92,7 @@ TemplateLookup ResourceService::FindTemplate(const std::string& name) {
 ScriptableObject* ResourceService::LoadAsset(const TypeInfo& type, const std::string& name) {
     if (const auto cached = assets.find(name); cached != assets.end()) {
         ScriptableObject* asset = cached->second.get();
-        const TypeInfo* actual = runtime.types().Find(typeid(*asset));
+        const TypeInfo* actual = objects.types().Find(typeid(*asset));
         if (actual != nullptr && actual->Is(type)) return asset;
         Log::Warning("Resources: '%s' is a %s, not a %s", name.c_str(),
                      actual != nullptr ? actual->shortName.c_str() : "class that is not registered", type.shortName.c_str());
@@ -123,8 +123,8 @@ ScriptableObject* ResourceService::BuildAsset(const TypeInfo& type, const std::s
         if (const auto typeName = parsed.value.find("type"); typeName != parsed.value.end()) {
             const TypeInfo* named = nullptr;
             if (typeName->is_string()) {
-                named = runtime.types().FindByName(typeName->get<std::string>(), true);
-                if (named == nullptr) named = runtime.types().FindByName(typeName->get<std::string>(), false);
+                named = objects.types().FindByName(typeName->get<std::string>(), true);
+                if (named == nullptr) named = objects.types().FindByName(typeName->get<std::string>(), false);
             }
             if (named == nullptr || !named->Is(type)) {
                 Log::Error("Resources: %s: \"type\" %s is not a registered %s class", source.c_str(),
@@ -182,20 +182,20 @@ std::optional<std::string> ResourceService::LoadText(const std::string& name) {
 
 // --- Resources ---
 
-GameObject* Resources::LoadTemplate(const std::string& name) { return Runtime::Current().resources().LoadTemplate(name); }
+GameObject* Resources::LoadTemplate(const std::string& name) { return ResourceService::Current().LoadTemplate(name); }
 
 ScriptableObject* Resources::LoadAsset(std::type_index type, const std::string& name) {
-    Runtime& runtime = Runtime::Current();
-    const TypeInfo* info = runtime.types().Find(type);
+    ResourceService& resources = ResourceService::Current();
+    const TypeInfo* info = ObjectStore::Current().types().Find(type);
     if (info == nullptr) {
         Log::Error("Resources: cannot load '%s': its class is not registered (%s)", name.c_str(), type.name());
         return nullptr;
     }
-    return runtime.resources().LoadAsset(*info, name);
+    return resources.LoadAsset(*info, name);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {
-    return Runtime::Current().resources().LoadText(name);
+    return ResourceService::Current().LoadText(name);
 }
 
 ScriptableObject& ResourceService::Adopt(std::unique_ptr<ScriptableObject> asset) {

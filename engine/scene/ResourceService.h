@@ -27,19 +27,23 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/base/Current.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/core/ScriptableObject.h"
+#include "engine/platform/Fwd.h"
 #include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
 struct TemplateLookup;
 
-class ResourceService final {
+class ResourceService final : public CurrentInstance<ResourceService> {
 public:
-    explicit ResourceService(Runtime& runtime);
+    // Loads into the objects of the same runtime, which outlive this; resources come from the
+    // application's assets folder.
+    ResourceService(ObjectStore& objects, const ApplicationInfo& application);
     ~ResourceService();
     ResourceService(const ResourceService&) = delete;
     ResourceService& operator=(const ResourceService&) = delete;
@@ -61,7 +65,7 @@ private:
     [[nodiscard]] std::string SourceName(const std::string& fileName) const;
     ScriptableObject* BuildAsset(const TypeInfo& type, const std::string& name, const std::string& text);
 
-    Runtime& runtime;
+    ObjectStore& objects;
     std::filesystem::path folder;
     Handle<GameObject> templatesRoot;
     std::map<std::string, Handle<GameObject>> templates;

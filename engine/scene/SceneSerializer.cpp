@@ -10,13 +10,13 @@
 #include <optional>
 #include <set>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/reflect/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
@@ -81,8 +81,8 @@ json WriteFloats(std::initializer_list<float> values) {
 
 class Builder final {
 public:
-    Builder(const SceneBuildOptions& buildOptions, Runtime& owner)
-        : options(buildOptions), runtime(owner), registry(owner.types()) {
+    Builder(const SceneBuildOptions& buildOptions, ObjectStore& owner)
+        : options(buildOptions), store(owner), registry(owner.types()) {
         componentType = registry.Find<Component>();
         transformType = registry.Find<Transform>();
     }
@@ -91,14 +91,14 @@ public:
         SceneBuildResult result;
         Plan(scene);
         if (problems.empty()) {
-            const int previousScene = runtime.activeSceneHandle();
+            const int previousScene = store.activeSceneHandle();
             try {
-                runtime.SetActiveSceneHandle(options.sceneHandle);
+                store.SetActiveSceneHandle(options.sceneHandle);
                 Create();
-                runtime.SetActiveSceneHandle(previousScene);
+                store.SetActiveSceneHandle(previousScene);
                 if (problems.empty()) ApplyFields();
             } catch (const std::exception& error) {
-                runtime.SetActiveSceneHandle(previousScene);
+                store.SetActiveSceneHandle(previousScene);
                 Problem(options.sourceName, error.what());
             }
             if (!problems.empty()) DestroyBuilt();
@@ -279,7 +279,7 @@ private:
         for (ObjectPlan& plan : plans) {
             Transform* parent = plan.parent >= 0 ? &plans[static_cast<std::size_t>(plan.parent)].built->transform()
                                                  : options.parent;
-            GameObject& object = runtime.CreateGameObject(plan.name, parent);
+            GameObject& object = store.CreateGameObject(plan.name, parent);
             plan.built = &object;
             // A root goes inactive before it has anything that could run a hook; below it, every
             // object may take its own flag, since nothing under an inactive root runs hooks.
@@ -353,12 +353,12 @@ private:
 
     void DestroyBuilt() {
         for (const ObjectPlan& plan : plans) {
-            if (plan.parent < 0 && plan.built != nullptr) runtime.DestroyImmediate(plan.built);
+            if (plan.parent < 0 && plan.built != nullptr) store.DestroyImmediate(plan.built);
         }
     }
 
     const SceneBuildOptions& options;
-    Runtime& runtime;
+    ObjectStore& store;
     TypeRegistry& registry;
     const TypeInfo* componentType = nullptr;
     const TypeInfo* transformType = nullptr;
@@ -453,7 +453,7 @@ SceneBuildResult SceneSerializer::BuildFromText(std::string_view text, const Sce
 }
 
 SceneBuildResult SceneSerializer::Build(const json& scene, const SceneBuildOptions& options) {
-    Builder builder(options, Runtime::Current());
+    Builder builder(options, ObjectStore::Current());
     return builder.Run(scene);
 }
 
@@ -467,7 +467,7 @@ void SceneSerializer::Activate(const SceneBuildResult& built) {
 }
 
 json SceneSerializer::Write(const std::vector<const GameObject*>& roots, const std::function<json(const Object&)>& outside) {
-    Writer writer(Runtime::Current().types(), outside);
+    Writer writer(ObjectStore::Current().types(), outside);
     return writer.Run(roots);
 }
 

@@ -35,8 +35,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 
 namespace Engine {
 

@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/core/JsonFields.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
-#include "engine/reflect/JsonFields.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneSerializer.h"
 
@@ -17,7 +17,8 @@ constexpr const char* buildListName = "BuildScenes.json";
 
 }  // namespace
 
-SceneService::SceneService(Runtime& owner) : runtime(owner) {}
+SceneService::SceneService(ObjectStore& store, const ApplicationInfo& app, ResourceService& owned)
+    : objects(store), application(app), resources(owned) {}
 
 void SceneService::SetBuildScenes(std::vector<std::filesystem::path> scenes) {
     buildScenes = std::move(scenes);
@@ -28,7 +29,7 @@ void SceneService::ReadBuildScenes() const {
     if (buildScenesRead) return;
     buildScenesRead = true;
     buildScenes.clear();
-    const std::filesystem::path file = runtime.application().assetsPath / buildListName;
+    const std::filesystem::path file = application.assetsPath / buildListName;
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
     const std::optional<std::string> text = Files::ReadAll(file);
@@ -79,7 +80,7 @@ bool SceneService::LoadSceneNow(int buildIndex) {
     if (!CheckBuildIndex(buildIndex)) return false;
     const std::filesystem::path& relative = buildScenes[static_cast<std::size_t>(buildIndex)];
     const std::string sourceName = relative.generic_string();
-    const std::optional<std::string> text = Files::ReadAll(runtime.application().assetsPath / relative);
+    const std::optional<std::string> text = Files::ReadAll(application.assetsPath / relative);
     if (!text) {
         Log::Error("SceneService: cannot read the scene file '%s'", sourceName.c_str());
         return false;
@@ -102,8 +103,7 @@ bool SceneService::Load(std::string_view json, const std::string& sourceName, in
     SceneBuildOptions options;
     options.sourceName = sourceName;
     options.sceneHandle = nextHandle;
-    ResourceService& resources = runtime.resources();
-    options.findTemplate = [&resources](const std::string& name) { return resources.FindTemplate(name); };
+    options.findTemplate = [this](const std::string& name) { return resources.FindTemplate(name); };
     const SceneBuildResult built = SceneSerializer::BuildFromText(json, options);
     if (!built.ok) {
         Log::Error("SceneService: %s", built.error.c_str());
@@ -111,8 +111,8 @@ bool SceneService::Load(std::string_view json, const std::string& sourceName, in
     }
     // The new objects are all inactive: the old scene goes first, then the new one wakes up.
     const int handle = nextHandle++;
-    runtime.UnloadScene(runtime.activeSceneHandle());
-    runtime.SetActiveSceneHandle(handle);
+    objects.UnloadScene(objects.activeSceneHandle());
+    objects.SetActiveSceneHandle(handle);
     active = SceneInfo{handle, buildIndex, std::filesystem::path(sourceName).stem().string()};
     SceneSerializer::Activate(built);
 
@@ -128,7 +128,7 @@ bool SceneService::Load(std::string_view json, const std::string& sourceName, in
             Log::Exception(std::string(error.what()) + " (in a scene-loaded subscriber)");
         }
     }
-    runtime.OnSceneLoaded(firstScene);
+    objects.OnSceneLoaded(firstScene);
     return true;
 }
 
@@ -144,16 +144,16 @@ void SceneService::UnsubscribeSceneLoaded(int id) {
 
 // --- SceneManager ---
 
-void SceneManager::LoadScene(int buildIndex) { Runtime::Current().scenes().LoadScene(buildIndex); }
+void SceneManager::LoadScene(int buildIndex) { SceneService::Current().LoadScene(buildIndex); }
 
-SceneInfo SceneManager::GetActiveScene() { return Runtime::Current().scenes().activeScene(); }
+SceneInfo SceneManager::GetActiveScene() { return SceneService::Current().activeScene(); }
 
-int SceneManager::sceneCountInBuildSettings() { return Runtime::Current().scenes().sceneCountInBuildSettings(); }
+int SceneManager::sceneCountInBuildSettings() { return SceneService::Current().sceneCountInBuildSettings(); }
 
 int SceneManager::SubscribeSceneLoaded(std::function<void(const SceneInfo&)> callback) {
-    return Runtime::Current().scenes().SubscribeSceneLoaded(std::move(callback));
+    return SceneService::Current().SubscribeSceneLoaded(std::move(callback));
 }
 
-void SceneManager::UnsubscribeSceneLoaded(int id) { Runtime::Current().scenes().UnsubscribeSceneLoaded(id); }
+void SceneManager::UnsubscribeSceneLoaded(int id) { SceneService::Current().UnsubscribeSceneLoaded(id); }
 
 }  // namespace Engine

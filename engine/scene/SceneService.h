@@ -14,7 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/core/Fwd.h"
+#include "engine/platform/Fwd.h"
+#include "engine/scene/Fwd.h"
 
 namespace Engine {
 
@@ -24,9 +27,10 @@ struct SceneInfo {
     std::string name;
 };
 
-class SceneService final {
+class SceneService final : public CurrentInstance<SceneService> {
 public:
-    explicit SceneService(Runtime& runtime);
+    // The services are the same runtime's and outlive this one.
+    SceneService(ObjectStore& objects, const ApplicationInfo& application, ResourceService& resources);
 
     void SetBuildScenes(std::vector<std::filesystem::path> scenes);   // relative to the assets folder
     [[nodiscard]] int sceneCountInBuildSettings() const;
@@ -52,7 +56,9 @@ private:
     void ReadBuildScenes() const;
     [[nodiscard]] bool CheckBuildIndex(int buildIndex) const;
 
-    Runtime& runtime;
+    ObjectStore& objects;
+    const ApplicationInfo& application;
+    ResourceService& resources;
     mutable std::vector<std::filesystem::path> buildScenes;
     mutable bool buildScenesRead = false;
     int pendingBuildIndex = -1;

@@ -1,6 +1,6 @@
 #include "engine/tasks/Awaitables.h"
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 namespace Engine {
 

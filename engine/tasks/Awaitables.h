@@ -14,7 +14,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/detail/WaitLink.h"
 
 namespace Engine {

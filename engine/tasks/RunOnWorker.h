@@ -14,7 +14,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/detail/WaitLink.h"
 

@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/tasks/TaskCanceledError.h"
 #include "engine/tasks/detail/TaskCore.h"
 

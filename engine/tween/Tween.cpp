@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/tween/TweenRunner.h"
 
 namespace Engine {
@@ -61,15 +61,15 @@ float Evaluate(Ease ease, float t) noexcept {
 }
 
 TweenHandle Tween::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    if (runtime == nullptr) throw EngineError("Tween: no engine runtime is running");
+    TweenRunner* runner = TweenRunner::CurrentOrNull();
+    if (runner == nullptr) throw EngineError("Tween: no engine runtime is running");
     auto tween = std::make_shared<detail::TweenState>();
-    tween->madeInFrame = runtime->time().frameCount;
+    tween->madeInFrame = ObjectStore::Current().time().frameCount;
     tween->from = from;
     tween->to = to;
     tween->duration = duration;
     tween->onUpdate = std::move(onUpdate);
-    runtime->tweens().Add(tween);
+    runner->Add(tween);
     return TweenHandle(tween);
 }
 

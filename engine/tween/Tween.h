@@ -33,7 +33,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace Engine {
 

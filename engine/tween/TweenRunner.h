@@ -13,7 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Current.h"
+#include "engine/base/Handle.h"
 #include "engine/tween/Tween.h"
 
 namespace Engine {
@@ -39,7 +40,7 @@ struct TweenState {
 
 }  // namespace detail
 
-class TweenRunner final {
+class TweenRunner final : public CurrentInstance<TweenRunner> {
 public:
     void Add(std::shared_ptr<detail::TweenState> tween) { tweens.push_back(std::move(tween)); }
     [[nodiscard]] bool empty() const noexcept { return tweens.empty(); }

@@ -12,9 +12,9 @@
 // Canvases draw (and take pointer events) in order of sortingOrder, overlays above the others; a
 // nested canvas with overrideSorting sorts its content by its own sortingOrder.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/Fwd.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -128,7 +128,7 @@ void Dropdown::Hide() {
     list.Reset();
     if (open == nullptr) return;
     open->SetActive(false);
-    Runtime::Current().Destroy(open);
+    ObjectStore::Current().Destroy(open);
 }
 
 void Dropdown::OnPointerClick(PointerEventData& eventData) {

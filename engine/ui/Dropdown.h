@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
-#include "engine/assets/Sprite.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PlatformState.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/detail/ExecuteEvents.h"
@@ -71,7 +71,7 @@ RaycastResult EventSystem::FirstHit(Vector2 position) const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    const InputState& input = Runtime::Current().input();
+    const InputState& input = *PlatformState::Current().input;
     if (pointerId == -1) {
         const Vector3 mouse = input.mousePosition();
         return FirstHit({mouse.x, mouse.y}).isValid();
@@ -86,7 +86,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;
-    const InputState& input = Runtime::Current().input();
+    const InputState& input = *PlatformState::Current().input;
     if (const Vector2 turn = input.mouseScrollDelta(); turn.x != 0.0f || turn.y != 0.0f) {
         const Vector3 mouse = input.mousePosition();
         ProcessScroll({mouse.x, mouse.y}, turn);

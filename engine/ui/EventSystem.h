@@ -19,9 +19,9 @@
 #include <map>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 

@@ -3,10 +3,10 @@
 // A UI picture: a sprite (or a plain rectangle without one) tinted by the graphic's colour.
 // A filled image shows only fillAmount of itself, as fillMethod says.
 
-#include "engine/core/Handle.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/Graphic.h"
-#include "engine/assets/Sprite.h"
 
 namespace Engine {
 

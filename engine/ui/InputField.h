@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"

@@ -3,9 +3,9 @@
 // What the event system tells handlers about one pointer (a finger, or the mouse as id -1), and
 // what a UI ray cast finds under a screen point.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 

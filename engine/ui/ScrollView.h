@@ -7,8 +7,8 @@
 // larger); Clamped keeps the content from leaving the viewport. Normalized positions run from 0 (left / bottom) to 1 (right / top);
 // onValueChanged is raised with them whenever the content moves.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Graphic.h"

@@ -4,7 +4,7 @@
 // change of the value, also when code sets it; SetIsOnWithoutNotify changes it silently. The
 // checkmark graphic is enabled exactly while the toggle is on.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"

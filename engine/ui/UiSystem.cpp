@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -33,22 +34,23 @@ bool InsideClips(const UiDrawList& list, int clip, Vector3 origin, Vector3 direc
 
 bool IsStale(const detail::UiState& ui) {
     if (ui.builtVersion != ui.version) return true;
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime != nullptr && (ui.builtRuntime != runtime->serial() || ui.builtFrame != runtime->time().frameCount);
+    ObjectStore* run = ObjectStore::CurrentOrNull();
+    return run != nullptr && (ui.builtRuntime != run->serial() || ui.builtFrame != run->time().frameCount);
 }
 
 }  // namespace
 
 void UiSystem::EnsureInstalled() {
-    Runtime* runtime = Runtime::CurrentOrNull();
+    ObjectStore* run = ObjectStore::CurrentOrNull();
+    FrameSystems* systems = FrameSystems::CurrentOrNull();
     detail::UiState& ui = detail::CurrentUiState();
-    if (runtime == nullptr || ui.installedRuntime == runtime->serial()) return;
-    ui.installedRuntime = runtime->serial();
-    runtime->AddSystem(FramePhase::Early, [] {
+    if (run == nullptr || systems == nullptr || ui.installedRuntime == run->serial()) return;
+    ui.installedRuntime = run->serial();
+    systems->Add(FramePhase::Early, [] {
         UiSystem::UpdateCanvases();
         if (EventSystem* events = EventSystem::current()) events->Process();
     });
-    runtime->AddSystem(FramePhase::Late, [] { UiSystem::UpdateCanvases(); });
+    systems->Add(FramePhase::Late, [] { UiSystem::UpdateCanvases(); });
 }
 
 RectTransform& UiSystem::EnsureRectTransform(GameObject& object) {

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"

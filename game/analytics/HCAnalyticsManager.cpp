@@ -1,6 +1,6 @@
 #include "game/analytics/HCAnalyticsManager.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Pomvale {
 

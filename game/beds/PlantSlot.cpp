@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ECSGame/ECSUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "game/GameConfig.h"

@@ -12,9 +12,9 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/entities/Entity.h"
 #include "engine/physics/Collider.h"
 #include "game/beds/DrynessIndicator.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UiEvent.h"

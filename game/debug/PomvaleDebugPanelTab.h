@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "debug/DebugPanelItemView.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 

@@ -1,9 +1,9 @@
 #include "game/depots/CoinsTarget.h"
 
 #include "ECSGame/money/PlayerMoneyView.h"
+#include "engine/base/Log.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/SceneComponents.h"
 #include "kit/scene/CameraSwitch.h"

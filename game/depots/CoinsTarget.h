@@ -7,8 +7,8 @@
 // later. Its depot (depotBehaviour) is the scene component that receives the coins. Main thread
 // only.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "kit/depots/IDepot.h"
 

@@ -1,6 +1,6 @@
 #include "game/depots/CoinsTargetDepot.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "game/PomvaleRoot.h"
 #include "game/levels/PomvaleMoneyController.h"
 

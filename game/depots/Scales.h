@@ -6,7 +6,7 @@
 // the threshold's angle and a quarter of the range beyond it, ten times a second of engine time.
 // Main thread only.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "foundation/ComponentHasInstance.h"

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/UiEvent.h"
 #include "kit/depots/SimpleDepot.h"
 #include "kit/resources/FruitResource.h"

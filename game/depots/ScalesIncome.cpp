@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"

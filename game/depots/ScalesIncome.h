@@ -35,7 +35,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"

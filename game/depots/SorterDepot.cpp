@@ -1,7 +1,7 @@
 #include "game/depots/SorterDepot.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "kit/resources/IResource.h"
 
 namespace Pomvale {

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/depots/ScalesDepot.h"
 #include "kit/depots/SimpleDepot.h"
 

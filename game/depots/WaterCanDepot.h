@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/render/MeshRenderer.h"
 #include "kit/depots/SimpleDepot.h"
 

@@ -6,8 +6,8 @@
 // bottom and the middle: above the middle the character would be out of the well, below the bottom
 // under the lowest its water sinks to. Set in the scene.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
 namespace Pomvale {

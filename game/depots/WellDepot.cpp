@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ECSGame/ECSUtils.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "foundation/UtilsRandom.h"

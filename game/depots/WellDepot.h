@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"
 #include "kit/depots/SimpleDepot.h"

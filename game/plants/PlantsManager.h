@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/plants/PlantData.h"
 #include "game/store/SeedStoreData.h"

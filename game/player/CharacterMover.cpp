@@ -1,7 +1,7 @@
 #include "game/player/CharacterMover.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace Pomvale {
 

@@ -5,8 +5,8 @@
 // not run. Both drive the engine's character controller on their object; without one they log
 // once and move nothing. Main thread only.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "game/player/Area.h"
 #include "kit/scene/ISkinSettable.h"
 

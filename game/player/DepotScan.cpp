@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/GameConfig.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "kit/depots/IDepot.h"

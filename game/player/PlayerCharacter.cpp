@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/tasks/Awaitables.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ECSGame/Event.h"
-#include "engine/core/Handle.h"
-#include "engine/math/Vector2.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"

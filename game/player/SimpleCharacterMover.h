@@ -5,7 +5,7 @@
 // steering direction scales the walk (a half-pushed joystick walks half as far). Stopping drops the
 // speed at once; the next walk starts again from about one frame's worth of acceleration.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "game/player/CharacterMover.h"

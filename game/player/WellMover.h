@@ -11,7 +11,7 @@
 // logged and nobody climbs. Inside, the well's water the character runs into fills its can.
 
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace Pomvale {
 

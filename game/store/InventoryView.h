@@ -8,8 +8,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "game/ScaleTween.h"
 #include "game/store/Inventory.h"
 #include "game/store/InventoryItemUI.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/store/SeedStoreData.h"
 

@@ -1,7 +1,7 @@
 #include "game/store/SeedStore.h"
 
 #include "ECSGame/Controller.h"
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/store/ItemsManager.h"

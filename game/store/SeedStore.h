@@ -7,8 +7,8 @@
 // entry to the new world's purchase level.
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/store/Inventory.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "ECSGame/tutorial/TutorialSettings.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/tutorial/TutorialView.h"

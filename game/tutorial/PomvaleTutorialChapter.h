@@ -12,7 +12,7 @@
 
 #include "ECSGame/Event.h"
 #include "ECSGame/tutorial/TutorialChapter.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/tasks/Task.h"
 
 namespace Pomvale {

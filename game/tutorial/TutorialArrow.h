@@ -8,9 +8,9 @@
 // Inside the editor its scene view marks the point with a red sphere of radius 0.5. Main thread
 // only.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

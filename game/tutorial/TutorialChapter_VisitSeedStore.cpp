@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialChapter_VisitSeedStore.h"
 
 #include "ECSGame/Controller.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/store/SeedStoreController.h"
 
 namespace Pomvale {

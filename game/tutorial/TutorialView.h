@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/tutorial/TutorialArrow.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/tasks/Awaitables.h"
 #include "kit/depots/TransferPair.h"
 #include "kit/depots/detail/BurstClock.h"

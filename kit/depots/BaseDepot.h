@@ -30,8 +30,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 #include "kit/IValidatable.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "kit/depots/BaseDepot.h"
 
 namespace HcUtils {

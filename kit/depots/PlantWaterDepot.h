@@ -3,7 +3,7 @@
 // A bed's water: a simple depot whose arriving water aims at waterTarget. The bed locks, unlocks
 // and empties it (its Filled handler). Main thread only.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "kit/depots/SimpleDepot.h"
 
 namespace HcUtils {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "kit/depots/SimpleDepot.h"
 

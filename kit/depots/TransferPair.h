@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/UiEvent.h"
 
 namespace HcUtils {

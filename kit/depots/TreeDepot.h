@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "kit/depots/StackDepot.h"

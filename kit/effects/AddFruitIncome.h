@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
 namespace HcUtils {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/EventSystem.h"

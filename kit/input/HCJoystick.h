@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"

@@ -4,9 +4,9 @@
 // the knob at maxDistance x dragDir from the base with the base turned to the drag's angle, and
 // hides both when the drag ends. It listens to the HCJoystick on its own object.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/input/HCJoystick.h"

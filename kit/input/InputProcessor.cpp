@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/platform/Screen.h"
 #include "engine/tasks/Awaitables.h"
 #include "kit/input/ActivePointer.h"

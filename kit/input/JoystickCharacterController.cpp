@@ -1,6 +1,6 @@
 #include "kit/input/JoystickCharacterController.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace HcUtils {
 

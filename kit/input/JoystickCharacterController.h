@@ -6,8 +6,8 @@
 // frame's pointer movement in pixels, otherwise the joystick's dragDir. Switching control off in
 // the middle of a drag sends no OnDragEnded.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/input/IControllable.h"

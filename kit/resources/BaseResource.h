@@ -8,8 +8,8 @@
 
 #include <functional>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "kit/resources/IResource.h"

@@ -7,7 +7,7 @@
 // from the template; when they are not set, the ones on the fruit's own object are used. The base
 // of the kit's Apple, Lemon and Cherry. Main thread only.
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"

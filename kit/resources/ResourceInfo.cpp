@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "engine/core/Handle.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/ui/UiEvent.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceType.h"

@@ -1,6 +1,6 @@
 #include "kit/resources/ResourceManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Transform.h"
 
 namespace HcUtils {

@@ -4,9 +4,9 @@
 // interactable only while a rewarded ad is available, and notAvailableParent is shown only while
 // none is. In the kit both questions answer true; a subclass may ask the ads module instead.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace HcUtils {

@@ -1,7 +1,7 @@
 #include "kit/scene/CameraSwitch.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace HcUtils {
 

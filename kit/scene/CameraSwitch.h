@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/VirtualCamera.h"
 #include "foundation/ComponentHasInstance.h"

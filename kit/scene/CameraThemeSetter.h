@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "kit/scene/ThemeSetter.h"
 

@@ -6,8 +6,8 @@
 // kit names no controller; a subclass says which one.
 
 #include "ECSGame/Controller.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "kit/scene/ISkinController.h"
 #include "kit/scene/ISkinSettable.h"
 

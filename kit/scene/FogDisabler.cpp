@@ -1,6 +1,6 @@
 #include "kit/scene/FogDisabler.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/RenderSettings.h"
 
 namespace HcUtils {

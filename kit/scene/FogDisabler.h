@@ -3,9 +3,9 @@
 // Draws the camera on its own object without fog: just before that camera renders, the scene's fog
 // switch is remembered and switched off; just after, it is put back. Other cameras keep the fog.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 
 namespace HcUtils {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/ui/Image.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
+#include "engine/ui/Image.h"
 #include "kit/scene/ThemeSetter.h"
 
 namespace HcUtils {

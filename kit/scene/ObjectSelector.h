@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 
 namespace HcUtils {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/math/Color.h"
 #include "kit/scene/ThemeSetter.h"

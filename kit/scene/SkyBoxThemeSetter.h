@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/assets/Material.h"
+#include "engine/base/Handle.h"
 #include "kit/scene/ThemeSetter.h"
 
 namespace HcUtils {

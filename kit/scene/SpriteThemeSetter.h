@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/scene/ThemeSetter.h"
 

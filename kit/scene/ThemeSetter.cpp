@@ -1,6 +1,6 @@
 #include "kit/scene/ThemeSetter.h"
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "kit/scene/ThemeSet.h"
 
 namespace HcUtils {

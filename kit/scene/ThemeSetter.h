@@ -10,8 +10,8 @@
 
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 
 namespace HcUtils {
 

@@ -2,8 +2,8 @@
 
 // The pictures of the finger markers.
 
-#include "engine/core/Handle.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {

@@ -6,13 +6,13 @@
 // A marker returns to the pool once per Disappear, however often Disappear is called, and a
 // marker shown again meanwhile is not hidden by the earlier Disappear.
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

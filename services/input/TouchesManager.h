@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/UiEvent.h"
 #include "foundation/ComponentSingleton.h"
 #include "services/input/Touch.h"

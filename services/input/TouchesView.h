@@ -10,8 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Handle.h"
 #include "foundation/ComponentHasInstance.h"
 #include "foundation/UtilsTemplates.h"
 #include "services/input/Touch.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/mail/IMailTransport.h"
 #include "services/mail/PlainTextMail.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace HalvernTools {
 namespace {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 
 namespace HalvernTools::Ads {

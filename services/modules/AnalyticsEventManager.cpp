@@ -1,6 +1,6 @@
 #include "services/modules/AnalyticsEventManager.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace HalvernTools {
 

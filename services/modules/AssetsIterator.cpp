@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 
 namespace HalvernTools {
 namespace {

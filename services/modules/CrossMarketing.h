@@ -8,8 +8,8 @@
 
 #include "engine/assets/Fwd.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/ui/Fwd.h"
 #include "foundation/SettingsScriptable.h"

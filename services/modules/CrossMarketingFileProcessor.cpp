@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 
 namespace HalvernTools {

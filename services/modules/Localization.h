@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/UiEvent.h"

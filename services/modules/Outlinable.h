@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools::Outline {

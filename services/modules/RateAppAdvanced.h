@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/Window.h"

@@ -6,8 +6,8 @@
 
 #include <deque>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 
 namespace HalvernTools::VFX {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/DateTime.h"
 #include "foundation/Errors.h"
 #include "foundation/StringUtils.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/ui/Fwd.h"
 #include "ui/WindowCustomization.h"
 

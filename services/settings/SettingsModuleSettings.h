@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
-#include "engine/ui/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/base/Handle.h"
+#include "engine/ui/Font.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/WindowTemplateSettings.h"
 

@@ -2,9 +2,9 @@
 
 // The settings window's rows. Sound, music and audio stay off: this build has no audio module.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "services/settings/ToggleView.h"
 
 namespace HalvernTools {

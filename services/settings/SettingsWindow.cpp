@@ -1,6 +1,6 @@
 #include "services/settings/SettingsWindow.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "foundation/HVNGameRoot.h"
 #include "services/settings/SettingsModuleSettings.h"
 #include "ui/Windows.h"

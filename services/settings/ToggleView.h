@@ -4,9 +4,9 @@
 // engine's frame rate); the row reads it afresh whenever it refreshes its look: onParent is active
 // exactly while the value is on, offParent exactly while it is off.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/UiEvent.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/PrefsUtils.h"
 
 namespace HalvernTools {

@@ -1,7 +1,7 @@
 #include "services/share/RateApp.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools {

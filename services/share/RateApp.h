@@ -2,8 +2,8 @@
 
 // Opening this app's page in the store app so the player can rate it, and the button that does it.
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/UiEvent.h"
 

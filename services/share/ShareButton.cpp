@@ -1,7 +1,7 @@
 #include "services/share/ShareButton.h"
 
+#include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "services/share/ShareManager.h"
 #include "services/share/ShareSettings.h"

@@ -1,6 +1,6 @@
 #include "services/share/ShareManager.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "ui/ShareNativeWindow.h"
 
 namespace HalvernTools {

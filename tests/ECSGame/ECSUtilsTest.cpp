@@ -11,7 +11,7 @@
 #include "ECSGame/DurableProcess.h"
 #include "ECSGame/IdsController.h"
 #include "ECSGame/StringChar.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
 #include "foundation/Errors.h"

@@ -8,8 +8,8 @@
 
 #include "ECSGame/GameTimeController.h"
 #include "GameRootFixture.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/runtime/Runtime.h"
 #include "support/LogCapture.h"
 
 namespace FrameworkTest {

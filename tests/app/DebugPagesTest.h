@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"

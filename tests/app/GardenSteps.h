@@ -9,8 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/Runtime.h"
 #include "game/player/PlayerCharacter.h"
 #include "support/EngineFixture.h"
 #include "tests/app/GardenPlayer.h"

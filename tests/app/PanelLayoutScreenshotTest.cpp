@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "debug/DebugPanel.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/RectTransform.h"

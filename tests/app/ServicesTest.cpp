@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "app/RegisterTypes.h"
-#include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "services/mail/Email.h"
 #include "services/mail/EmailToDevs.h"
 #include "services/mail/SmtpTestServer.h"

@@ -14,7 +14,7 @@
 
 #include <imgui.h>
 
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/AnimationStoryboard.h"
 #include "foundation/ImgAndShadow.h"
 #include "support/EngineFixture.h"

@@ -12,7 +12,7 @@
 
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "game/PomvaleRoot.h"
 #include "kit/resources/ResourceManager.h"
 #include "support/EngineFixture.h"

@@ -1,8 +1,8 @@
 #include "tests/kit/KitTestSupport.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/FoundationTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

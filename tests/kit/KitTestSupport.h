@@ -13,7 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "kit/depots/BaseDepot.h"
 #include "kit/depots/TransferPair.h"
 #include "kit/resources/BaseResource.h"

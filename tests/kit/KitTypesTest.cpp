@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "kit/resources/ResourceManager.h"
 #include "kit/resources/Water.h"
 #include "tests/kit/KitTestSupport.h"

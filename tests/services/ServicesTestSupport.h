@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/platform/devices/ScriptedDevices.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"

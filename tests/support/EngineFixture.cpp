@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "engine/reflect/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/scene/SceneService.h"
+#include "engine/ui/UiTypes.h"
 
 namespace TestSupport {
 

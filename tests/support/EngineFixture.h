@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/WallClock.h"
 #include "support/TempDir.h"
 

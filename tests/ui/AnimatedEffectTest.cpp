@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
-#include "engine/scene/ResourceService.h"
-#include "engine/ui/Image.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/ResourceService.h"
+#include "engine/ui/Image.h"
 #include "support/LogCapture.h"
 #include "tests/ui/WindowsTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
 #include "tests/ui/WindowsTestSupport.h"

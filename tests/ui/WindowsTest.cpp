@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Errors.h"
 #include "support/LogCapture.h"

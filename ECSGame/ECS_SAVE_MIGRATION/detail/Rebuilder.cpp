@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools::ECSGame::DataMigration::detail {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace Engine::detail {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/detail/Shapes.h"
 

@@ -1,13 +1,12 @@
 #include "engine/platform/devices/DesktopShareSheet.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Clipboard.h"
 
 namespace Engine {
 
 void DesktopShareSheet::Share(ShareRequest request, std::function<void(ShareResult)> onResult) {
-    runtime.clipboard().SetText(request.text);
+    clipboard.SetText(request.text);
     Log::Info("Share: the shared text is on the clipboard (%zu bytes)", request.text.size());
     if (onResult) onResult(ShareResult::Shared);
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/detail/AssetFiles.h"
 
 namespace Engine::detail {

@@ -5,10 +5,10 @@
 
 #include <stb_image.h>
 
-#include "engine/core/Log.h"
+#include "engine/assets/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/render/detail/AssetFiles.h"
 #include "engine/render/detail/PictureShapes.h"
-#include "engine/assets/Sprite.h"
 
 namespace Engine::detail {
 namespace {

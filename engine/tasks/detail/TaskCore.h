@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/core/Object.h"
 
 namespace Engine {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace Engine::detail {

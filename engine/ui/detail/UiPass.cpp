@@ -6,7 +6,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -213,9 +213,9 @@ void UiPass::Build(bool layout) {
     for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i].depth = static_cast<int>(i);
 
     ui.builtVersion = ui.version;
-    if (Runtime* runtime = Runtime::CurrentOrNull()) {
-        ui.builtRuntime = runtime->serial();
-        ui.builtFrame = runtime->time().frameCount;
+    if (ObjectStore* run = ObjectStore::CurrentOrNull()) {
+        ui.builtRuntime = run->serial();
+        ui.builtFrame = run->time().frameCount;
     }
 }
 

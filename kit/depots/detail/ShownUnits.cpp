@@ -1,6 +1,6 @@
 #include "kit/depots/detail/ShownUnits.h"
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "kit/resources/ResourceInfo.h"
 #include "kit/resources/ResourceManager.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "kit/depots/IDepot.h"
 #include "kit/resources/IResource.h"
 

@@ -8,7 +8,7 @@
 
 #include "ECSGame/levels/MetaGameTestTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "support/LogCapture.h"
 
 namespace MetaGame {

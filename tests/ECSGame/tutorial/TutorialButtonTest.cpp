@@ -7,7 +7,7 @@
 
 #include "TutorialTestScene.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "services/input/TouchesView.h"

@@ -7,7 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneService.h"
 #include "support/EngineFixture.h"

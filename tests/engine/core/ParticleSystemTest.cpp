@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

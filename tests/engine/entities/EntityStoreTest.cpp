@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/TypeRegistry.h"
 

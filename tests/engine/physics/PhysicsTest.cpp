@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
 

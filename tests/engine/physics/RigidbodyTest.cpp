@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

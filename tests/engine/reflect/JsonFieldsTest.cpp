@@ -1,4 +1,4 @@
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,8 +15,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/runtime/Runtime.h"
 #include "RenderTestTypes.h"
 
 namespace {

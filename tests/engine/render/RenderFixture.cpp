@@ -6,8 +6,8 @@
 #include <stb_image_write.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 
 namespace RenderTests {
 

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "RenderTestTypes.h"
 #include "support/LogCapture.h"

@@ -1,12 +1,12 @@
 // The translation of SDL events into the engine's input, without a window: key names, pixel
 // positions on high-density screens, finger numbers, and events meant for other windows.
 
-#include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlEvents.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlEvents.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "support/UiTestTree.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestTypes.h"
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

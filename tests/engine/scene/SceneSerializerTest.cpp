@@ -9,8 +9,8 @@
 
 #include "SceneTestTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

@@ -1,6 +1,6 @@
 #include "SceneTestTypes.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace SceneTest {
 

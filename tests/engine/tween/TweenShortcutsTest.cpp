@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reflect/EngineTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -8,7 +8,7 @@
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/GameTimeController.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/analytics/HCAnalyticsManager.h"
 #include "game/analytics/PomvaleRateApp.h"

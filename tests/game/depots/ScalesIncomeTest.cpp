@@ -11,8 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Label.h"
 #include "game/GameConfig.h"
 #include "game/PomvaleRoot.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ECSGame/levels/Level.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/levels/PomvaleMoneySkinController.h"
 #include "game/levels/PomvaleProgressSkinController.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ECSGame/ECSUtils.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/runtime/Runtime.h"
 #include "game/beds/PlantSlot.h"
 #include "game/depots/CoinsTargetDepot.h"
 #include "game/depots/ScalesDepot.h"

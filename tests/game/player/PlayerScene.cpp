@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/core/Camera.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 #include "game/GameSettings.h"
 #include "game/player/PlayerCharacterController.h"
 #include "services/input/TouchesManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/beds/PlantSlotsController.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/plants/TreesConfig.h"

@@ -11,7 +11,7 @@
 
 #include "ECSGame/tutorial/TutorialController.h"
 #include "ECSGame/tutorial/TutorialManager.h"
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "game/tutorial/PomvaleTutorialChapter.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialView.h"

@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "support/LogCapture.h"
 #include "tests/kit/KitTestSupport.h"
 

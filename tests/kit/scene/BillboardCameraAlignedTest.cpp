@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Handle.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Quaternion.h"
 #include "tests/kit/scene/KitSceneTestSupport.h"
 

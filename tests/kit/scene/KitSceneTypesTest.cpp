@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Material.h"
-#include "engine/reflect/EngineTypes.h"
+#include "engine/assets/Sprite.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/assets/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "kit/scene/CameraSelector.h"
 #include "kit/scene/CameraSwitch.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/time/DateTime.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"

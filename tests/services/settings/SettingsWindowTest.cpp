@@ -6,16 +6,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/assets/Sprite.h"
 #include "services/settings/OpenSettings.h"
 #include "services/settings/SettingsCustomization.h"
 #include "services/settings/SettingsModuleSettings.h"

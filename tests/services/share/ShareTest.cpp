@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "foundation/HVNGameRoot.h"
 #include "services/share/RateApp.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/devices/DesktopAnalytics.h"
 #include "engine/platform/devices/DesktopReachability.h"
 #include "engine/platform/devices/DesktopUrlOpener.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 

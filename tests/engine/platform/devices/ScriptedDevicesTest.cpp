@@ -1,11 +1,11 @@
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/platform/sdl/SdlClipboard.h"
+#include "engine/render/sdl/SdlClipboard.h"
 
 #include <memory>
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 
 namespace Engine {
 namespace {

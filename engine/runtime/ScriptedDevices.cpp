@@ -1,12 +1,12 @@
-#include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/runtime/ScriptedDevices.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Runtime.h"
+#include "engine/base/Errors.h"
 #include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 

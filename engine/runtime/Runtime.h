@@ -1,21 +1,9 @@
 #pragma once
 
-// The engine: owns every game object, the services and the frame loop. One runtime is current at
-// a time (the game's, or a test's); the static facades (Time, Application, PlayerPrefs ...) read
-// it. Everything runs on one main thread.
-//
-// One frame (StepFrame), in this order:
-//   1. input: the platform's events become the frame's pointers, keys and text;
-//   2. early systems (the UI event system), before any frame step; then tweens advance;
-//   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime; each runs every fixed
-//      step, then the physics step (bodies, then trigger contacts). Scaled time takes in at most
-//      Time::maximumDeltaTime of a long frame (see Time.h);
-//   4. start steps of components that have not started, then every frame step (Update);
-//   5. routines waiting on the next frame, on seconds or on conditions resume;
-//   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
-//   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
-// A system placed before the others of its phase runs first in it: an early one before every hook
-// of the frame's components, a late one after all of them (frame timers rely on both places).
+// The engine: owns every game object, the services and the frame loop. A runtime is current from
+// its construction to its end, and the one that was current before it is current again then
+// (runtimes nest); the static facades (Time, Application, PlayerPrefs ...) read the current one.
+// Main thread only.
 
 #include <cstdint>
 #include <deque>
@@ -26,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Handle.h"
+#include "engine/core/FrameSystems.h"
 #include "engine/core/Fwd.h"
-#include "engine/core/Handle.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Fwd.h"
+#include "engine/platform/PlatformState.h"
 #include "engine/platform/devices/DevicePlugins.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/time/WallClock.h"
@@ -60,17 +51,6 @@ struct RuntimeOptions {
     std::unique_ptr<IAnalytics> analytics;
     TypeRegistry* types = nullptr;             // none: TypeRegistry::Current()
 };
-
-enum class FramePhase { Early, Late };
-// Where a system goes in its phase: after the systems there (the usual place), or ahead of every
-// system placed after others (such systems run among themselves in the order added).
-enum class SystemPlace { AfterOthers, BeforeOthers };
-// Names an added system for its removal; 0 is never issued.
-using SystemId = std::uint64_t;
-
-// Scene handles: loaded scenes count up from 1; these two are special.
-constexpr int keptSceneHandle = -1;    // objects kept across scene loads
-constexpr int assetSceneHandle = -2;   // templates and other loaded assets: never active, never found
 
 struct FrameStats {
     int fixedSteps = 0;
@@ -117,7 +97,17 @@ public:
 
     // --- The loop ---
     // Runs one frame whose real duration was unscaledDelta seconds (scaled time takes in at most
-    // Time::maximumDeltaTime of it).
+    // Time::maximumDeltaTime of it), in this order:
+    //   1. input: the platform's events become the frame's pointers, keys and text;
+    //   2. early systems (the UI event system), before any frame step; then tweens advance;
+    //   3. fixed steps: scaled time accumulated in steps of fixedDeltaTime; each runs every fixed
+    //      step, then the physics step (bodies, then trigger contacts);
+    //   4. start steps of components that have not started, then every frame step (Update);
+    //   5. routines waiting on the next frame, on seconds or on conditions resume;
+    //   6. the after-all-updates step (LateUpdate), then end-of-frame waits resume;
+    //   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
+    // A system placed before the others of its phase runs first in it: an early one before every
+    // hook of the frame's components, a late one after all of them (frame timers rely on both).
     FrameStats StepFrame(float unscaledDelta);
     // The app loses (true) or regains (false) the foreground: every component's background step.
     void SetBackground(bool paused);
@@ -125,29 +115,36 @@ public:
     void Quit();
     [[nodiscard]] bool hasQuit() const noexcept { return quitDone; }
     // Asked by game code (Application.Quit); the app's loop ends after this frame.
-    void RequestQuit() noexcept { quitRequested = true; }
-    [[nodiscard]] bool quitWasRequested() const noexcept { return quitRequested; }
+    void RequestQuit() noexcept { platformState.quitRequested = true; }
+    [[nodiscard]] bool quitWasRequested() const noexcept { return platformState.quitRequested; }
     // A function run every frame in the early phase (before any frame step) or the late phase (after
     // deferred destroys). Systems run in the order added, those placed before others first. One
     // added while its phase runs joins that phase's run when it goes after the others.
-    SystemId AddSystem(FramePhase phase, std::function<void()> system, SystemPlace place = SystemPlace::AfterOthers);
+    SystemId AddSystem(FramePhase phase, std::function<void()> system, SystemPlace place = SystemPlace::AfterOthers) {
+        return systems.Add(phase, std::move(system), place);
+    }
     // The system runs no more, from this moment on (also when it removes itself while it runs).
     // Unknown or removed ids are ignored.
-    void RemoveSystem(SystemId id) noexcept;
+    void RemoveSystem(SystemId id) noexcept { systems.Remove(id); }
 
-    // --- Objects ---
-    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // --- Objects (kept by the runtime's object store) ---
+    [[nodiscard]] ObjectStore& objects() noexcept { return store; }
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr) {
+        return store.CreateGameObject(std::move(name), parent);
+    }
     // Deferred to the end of the frame (or after delay seconds of scaled time); a game object goes
     // with its children and components. Destroying twice is harmless.
-    void Destroy(Object* object, float delay = 0.0f);
+    void Destroy(Object* object, float delay = 0.0f) { store.Destroy(object, delay); }
     // At once: disable and destruction steps, then the object is gone.
-    void DestroyImmediate(Object* object);
+    void DestroyImmediate(Object* object) { store.DestroyImmediate(object); }
     // Keeps the object's hierarchy root across scene loads.
-    void DontDestroyOnLoad(GameObject& object);
+    void DontDestroyOnLoad(GameObject& object) { store.DontDestroyOnLoad(object); }
     // Every game object, in creation order (roots and children alike).
-    [[nodiscard]] std::vector<GameObject*> AllGameObjects() const;
+    [[nodiscard]] std::vector<GameObject*> AllGameObjects() const { return store.AllGameObjects(); }
     template <class T>
-    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        return store.FindObjectsOfType<T>(includeInactive);
+    }
     template <class T>
     [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
         auto all = FindObjectsOfType<T>(includeInactive);
@@ -156,45 +153,22 @@ public:
 
     // Functions run once, right after the first scene has finished loading (its creation and enable
     // steps done), before any start step.
-    void AddAfterFirstSceneLoad(std::function<void()> hook);
+    void AddAfterFirstSceneLoad(std::function<void()> hook) { store.AddAfterFirstSceneLoad(std::move(hook)); }
 
     // --- Used by GameObject, Component and the scene loader ---
-    void RegisterComponent(Component& component);
-    void UnregisterComponent(Component& component) noexcept;
-    void RunHook(Component& component, const char* hookName, void (Component::*hook)());
-    void OnSceneLoaded(bool firstScene);
-    [[nodiscard]] int activeSceneHandle() const noexcept { return activeScene; }
-    void SetActiveSceneHandle(int handle) noexcept { activeScene = handle; }
+    void RegisterComponent(Component& component) { store.RegisterComponent(component); }
+    void UnregisterComponent(Component& component) noexcept { store.UnregisterComponent(component); }
+    void RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
+        store.RunHook(component, hookName, hook);
+    }
+    void OnSceneLoaded(bool firstScene) { store.OnSceneLoaded(firstScene); }
+    [[nodiscard]] int activeSceneHandle() const noexcept { return store.activeSceneHandle(); }
+    void SetActiveSceneHandle(int handle) noexcept { store.SetActiveSceneHandle(handle); }
     // Destroys at once every object of the given scene that is not kept across loads.
-    void UnloadScene(int handle);
+    void UnloadScene(int handle) { store.UnloadScene(handle); }
 
 private:
-    struct FrameSystem {
-        SystemId id = 0;   // 0 once removed; its function goes at the next frame's start
-        std::function<void()> run;
-    };
-    // Deques, so that a system added while the phase runs moves none that is running.
-    struct PhaseSystems {
-        std::deque<FrameSystem> first;
-        std::deque<FrameSystem> others;
-    };
-
-    struct PendingDestroy {
-        Handle<Object> target;
-        double dueTime;   // scaled time
-    };
-
     void RunFixedSteps(FrameStats& stats);
-    void RunStarts();
-    void RunUpdates(FrameStats& stats);
-    void RunLateUpdates();
-    void RunDeferredDestroys();
-    void RunSystems(PhaseSystems& phase, const char* what);
-    void CompactSystems();
-    void CompactComponents();
-    void DestroyNow(Object* object);
-    void DestroyGameObjectNow(GameObject& object);
-    void DestroyComponentNow(Component& component);
 
     TimeState timeState;
     double fixedAccumulator = 0.0;
@@ -221,42 +195,18 @@ private:
     std::uint64_t runtimeSerial = 0;
     std::filesystem::path ownedTempDataDir;
 
-    std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
-    std::vector<Component*> components;                 // creation order, transforms left out; null slots compacted at frame end
-    std::vector<Handle<Component>> pendingStarts;       // components whose start step has not run
-    bool componentsDirty = false;
-    bool objectsDirty = false;
-    std::vector<PendingDestroy> pendingDestroys;
-    PhaseSystems earlySystems;
-    PhaseSystems lateSystems;
-    SystemId lastSystemId = 0;
-    bool systemsRemoved = false;
-    std::vector<std::function<void()>> afterFirstSceneLoad;
-    bool firstSceneLoaded = false;
-    int activeScene = 0;
+    ObjectStore store;
+    FrameSystems systems;
     bool quitDone = false;
-    bool quitRequested = false;
     Runtime* previousCurrent = nullptr;
+    ObjectStore* previousStore = nullptr;
+    PlatformState platformState;   // the platform states above, for the static facades
+    PlatformState* previousPlatform = nullptr;
+    FrameSystems* previousSystems = nullptr;
+    ResourceService* previousResources = nullptr;
+    SceneService* previousScenes = nullptr;
+    PhysicsWorld* previousPhysics = nullptr;
+    TweenRunner* previousTweens = nullptr;
 };
-
-}  // namespace Engine
-
-#include "engine/core/GameObject.h"
-
-namespace Engine {
-
-template <class T>
-std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> result;
-    for (const auto& object : objects) {
-        if (object == nullptr || (!includeInactive && !object->activeInHierarchy())) continue;
-        if (object->sceneHandle() == assetSceneHandle) continue;
-        for (const auto& component : object->components()) {
-            if (!includeInactive && !component->isActiveAndEnabled()) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
-        }
-    }
-    return result;
-}
 
 }  // namespace Engine

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fwd.h"
 #include "engine/platform/devices/DevicePlugins.h"
+#include "engine/runtime/Fwd.h"
 
 namespace Engine {
 

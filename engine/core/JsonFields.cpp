@@ -1,4 +1,4 @@
-#include "engine/reflect/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 // Sections: numbers (whole-number ranges, shortest floats), writing, reading (check pass, then
 // write pass), public operations.
@@ -11,7 +11,7 @@
 #include <limits>
 #include <map>
 
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"

@@ -1,9 +1,9 @@
-#include "engine/platform/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlEvents.h"
 
 #include <algorithm>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Engine {
 namespace {

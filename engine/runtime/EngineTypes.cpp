@@ -1,4 +1,4 @@
-#include "engine/reflect/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"

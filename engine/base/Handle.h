@@ -12,8 +12,8 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/core/Errors.h"
-#include "engine/core/Fwd.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Fwd.h"
 
 namespace Engine {
 

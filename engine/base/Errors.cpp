@@ -1,4 +1,4 @@
-#include "engine/core/Errors.h"
+#include "engine/base/Errors.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,5 +9,7 @@ void AssertFailed(const char* file, int line, const char* message) {
     std::fprintf(stderr, "%s:%d: assertion failed: %s\n", file, line, message);
     std::abort();
 }
+
+void ThrowNoRuntime() { throw EngineError("Runtime: no engine runtime is running"); }
 
 }  // namespace Engine::detail

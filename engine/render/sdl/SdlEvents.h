@@ -17,8 +17,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/Fwd.h"
 #include "engine/platform/Input.h"
+#include "engine/runtime/Fwd.h"
 
 namespace Engine {
 

@@ -1,0 +1,299 @@
+#include "engine/core/ObjectStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/detail/Guarded.h"
+
+namespace Engine {
+
+using detail::Guarded;
+
+void ObjectStore::AddAfterFirstSceneLoad(std::function<void()> hook) {
+    afterFirstSceneLoad.push_back(std::move(hook));
+}
+
+void ObjectStore::OnSceneLoaded(bool firstScene) {
+    if (!firstScene || firstSceneLoaded) return;
+    firstSceneLoaded = true;
+    auto hooks = std::move(afterFirstSceneLoad);
+    afterFirstSceneLoad.clear();
+    for (auto& hook : hooks) Guarded(nullptr, "after first scene load", hook);
+}
+
+// --- Section: the frame's passes ---
+
+void ObjectStore::RunStarts() {
+    // Only components that have not started are looked at; those that cannot start yet (inactive or
+    // disabled) wait in the list.
+    if (pendingStarts.empty()) return;
+    std::vector<Handle<Component>> waiting = std::move(pendingStarts);
+    pendingStarts.clear();
+    for (const Handle<Component>& handle : waiting) {
+        Component* component = handle.Get();
+        if (component == nullptr || component->started) continue;
+        if (!component->awoken || !component->isActiveAndEnabled()) {
+            pendingStarts.push_back(handle);
+            continue;
+        }
+        component->started = true;
+        RunHook(*component, "Start", &Component::Start);
+    }
+}
+
+int ObjectStore::RunStep(ComponentStep step) {
+    const char* hookName = step == ComponentStep::FixedUpdate ? "FixedUpdate"
+                           : step == ComponentStep::Update    ? "Update"
+                                                              : "LateUpdate";
+    void (Component::*hook)() = step == ComponentStep::FixedUpdate ? &Component::FixedUpdate
+                                : step == ComponentStep::Update    ? &Component::Update
+                                                                   : &Component::LateUpdate;
+    // Components added during the pass wait for the next one.
+    int ran = 0;
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || !component->started || !component->isActiveAndEnabled()) continue;
+        ++ran;
+        RunHook(*component, hookName, hook);
+    }
+    return ran;
+}
+
+void ObjectStore::RunApplicationPause(bool paused) {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        Guarded(component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
+    }
+}
+
+void ObjectStore::RunApplicationQuit() {
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components[i];
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        RunHook(*component, "OnApplicationQuit", &Component::OnApplicationQuit);
+    }
+}
+
+void ObjectStore::RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
+    Guarded(&component, hookName, [&component, hook] { (component.*hook)(); });
+}
+
+// --- Section: objects and components ---
+
+GameObject& ObjectStore::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject());
+    GameObject& created = *object;
+    created.SetName(std::move(name));
+    created.scene = activeScene;
+    created.runtimeSlot = objects.size();
+    objects.push_back(std::move(object));
+    auto transform = std::make_unique<Transform>();
+    Transform& transformRef = *transform;
+    transformRef.owner = &created;
+    created.transformComponent = &transformRef;
+    created.owned.push_back(std::move(transform));
+    RegisterComponent(transformRef);
+    transformRef.awoken = true;
+    if (parent != nullptr) {
+        transformRef.parentTransform = parent;
+        parent->childList.push_back(&transformRef);
+        created.isActiveInHierarchy = parent->gameObject().activeInHierarchy();
+    }
+    return created;
+}
+
+std::vector<GameObject*> ObjectStore::AllGameObjects() const {
+    std::vector<GameObject*> result;
+    result.reserve(objects.size());
+    for (const auto& object : objects) {
+        if (object && object->sceneHandle() != assetSceneHandle) result.push_back(object.get());
+    }
+    return result;
+}
+
+void ObjectStore::RegisterComponent(Component& component) {
+    // Transforms have no frame hooks; leaving them out halves the per-frame walks.
+    if (dynamic_cast<Transform*>(&component) != nullptr) {
+        component.updateSlot = std::numeric_limits<std::size_t>::max();
+        component.started = true;
+        return;
+    }
+    component.updateSlot = components.size();
+    components.push_back(&component);
+    pendingStarts.emplace_back(&component);
+}
+
+void ObjectStore::UnregisterComponent(Component& component) noexcept {
+    if (component.updateSlot < components.size() && components[component.updateSlot] == &component) {
+        components[component.updateSlot] = nullptr;
+        componentsDirty = true;
+    }
+}
+
+void ObjectStore::Compact() {
+    if (componentsDirty) {
+        std::erase(components, nullptr);
+        for (std::size_t i = 0; i < components.size(); ++i) components[i]->updateSlot = i;
+        componentsDirty = false;
+    }
+    if (objectsDirty) {
+        std::erase_if(objects, [](const std::unique_ptr<GameObject>& object) { return !object; });
+        for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->runtimeSlot = i;
+        objectsDirty = false;
+    }
+}
+
+void ObjectStore::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().scene = keptSceneHandle;
+}
+
+// --- Section: destroys ---
+
+void ObjectStore::Destroy(Object* object, float delay) {
+    if (!Object::IsAlive(object)) return;
+    if (auto* transform = dynamic_cast<Transform*>(object)) {
+        Log::Error("Runtime: destroying the transform of '%s' is not allowed; destroy its game object",
+                   transform->name().c_str());
+        return;
+    }
+    if (delay <= 0.0f || !std::isfinite(delay)) {
+        if (object->destroyPending) return;
+        object->destroyPending = true;
+    }
+    pendingDestroys.push_back({Handle<Object>(object), timeState.time + (delay > 0.0f ? delay : 0.0f)});
+}
+
+void ObjectStore::DestroyImmediate(Object* object) {
+    if (!Object::IsAlive(object)) return;
+    DestroyNow(object);
+}
+
+void ObjectStore::RunDeferredDestroys() {
+    // Destruction steps may destroy more; those go in the same pass, but a bounded number of rounds.
+    for (int round = 0; round < 16 && !pendingDestroys.empty(); ++round) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (PendingDestroy& pending : pendingDestroys) {
+            (pending.dueTime <= timeState.time ? due : later).push_back(std::move(pending));
+        }
+        pendingDestroys = std::move(later);
+        if (due.empty()) break;
+        for (PendingDestroy& pending : due) {
+            if (Object* target = pending.target.Get()) DestroyNow(target);
+        }
+    }
+}
+
+void ObjectStore::DestroyAll() {
+    std::vector<Handle<GameObject>> roots;
+    for (const auto& object : objects) {
+        if (object && object->transform().parent() == nullptr) roots.emplace_back(object.get());
+    }
+    std::stable_partition(roots.begin(), roots.end(),
+                          [](const Handle<GameObject>& root) { return root->scene != assetSceneHandle; });
+    for (const Handle<GameObject>& root : roots) {
+        if (root) DestroyNow(root.Get());
+    }
+}
+
+void ObjectStore::UnloadScene(int handle) {
+    std::vector<Handle<GameObject>> roots;
+    for (const auto& object : objects) {
+        if (object && object->transform().parent() == nullptr && object->scene == handle) roots.emplace_back(object.get());
+    }
+    for (const Handle<GameObject>& root : roots) {
+        if (root) DestroyNow(root.Get());
+    }
+    pendingDestroys.erase(std::remove_if(pendingDestroys.begin(), pendingDestroys.end(),
+                                         [](const PendingDestroy& pending) { return !pending.target; }),
+                          pendingDestroys.end());
+}
+
+void ObjectStore::DestroyNow(Object* object) {
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectNow(*gameObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        if (dynamic_cast<Transform*>(component) != nullptr) {
+            DestroyGameObjectNow(component->gameObject());
+        } else {
+            DestroyComponentNow(*component);
+        }
+    } else {
+        Log::Error("Runtime: '%s' is not a scene object and cannot be destroyed here", object->name().c_str());
+    }
+}
+
+void ObjectStore::DestroyComponentNow(Component& component) {
+    const Handle<Component> handle(&component);
+    if (component.enableCalled) {
+        component.enableCalled = false;
+        RunHook(component, "OnDisable", &Component::OnDisable);
+    }
+    if (!handle) return;
+    if (component.awoken) RunHook(component, "OnDestroy", &Component::OnDestroy);
+    if (!handle) return;
+    component.gameObject().RemoveComponent(component);
+}
+
+void ObjectStore::DestroyGameObjectNow(GameObject& root) {
+    // The whole subtree, parent before children.
+    std::vector<Handle<GameObject>> subtree;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* at = stack.back();
+        stack.pop_back();
+        at->destroyPending = true;
+        subtree.emplace_back(at);
+        const auto& children = at->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    }
+    for (const Handle<GameObject>& object : subtree) {
+        if (!object) continue;
+        for (std::size_t i = 0; i < object->owned.size(); ++i) {
+            Component& component = *object->owned[i];
+            if (component.enableCalled) {
+                component.enableCalled = false;
+                RunHook(component, "OnDisable", &Component::OnDisable);
+            }
+            if (!object) break;
+        }
+    }
+    for (const Handle<GameObject>& object : subtree) {
+        if (!object) continue;
+        for (std::size_t i = 0; i < object->owned.size(); ++i) {
+            Component& component = *object->owned[i];
+            if (component.awoken && !component.destroyPending) {
+                component.destroyPending = true;
+                RunHook(component, "OnDestroy", &Component::OnDestroy);
+            }
+            if (!object) break;
+        }
+    }
+    if (GameObject* alive = Handle<GameObject>(&root).Get()) alive->transform().DetachFromParent();
+    // Delete children first so no object outlives the parent it points to.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* object = it->Get();
+        if (object == nullptr) continue;
+        for (const auto& component : object->owned) UnregisterComponent(*component);
+        object->transform().childList.clear();
+        object->transform().parentTransform = nullptr;
+        const std::size_t slot = object->runtimeSlot;
+        if (slot < objects.size() && objects[slot].get() == object) {
+            objects[slot].reset();
+            objectsDirty = true;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#pragma once
+
+// The game objects and components of one runtime. GameObject and Component register with the
+// current store; the runtime owns it, makes it current with itself and runs its passes each frame.
+// Main thread only.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Current.h"
+#include "engine/base/Handle.h"
+#include "engine/core/Fwd.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Fwd.h"
+
+namespace Engine {
+
+// Scene handles: loaded scenes count up from 1; these two are special.
+constexpr int keptSceneHandle = -1;    // objects kept across scene loads
+constexpr int assetSceneHandle = -2;   // templates and other loaded assets: never active, never found
+
+// The frame steps the runtime runs on every started component.
+enum class ComponentStep { FixedUpdate, Update, LateUpdate };
+
+class ObjectStore final : public CurrentInstance<ObjectStore> {
+public:
+    // Delayed destroys are due on the given scaled time; objects are made from types; serial names
+    // the run (see Runtime::serial).
+    ObjectStore(TimeState& time, TypeRegistry& types, std::uint64_t serial) noexcept
+        : timeState(time), typeRegistry(types), runSerial(serial) {}
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
+
+    [[nodiscard]] TimeState& time() noexcept { return timeState; }
+    [[nodiscard]] TypeRegistry& types() noexcept { return typeRegistry; }
+    [[nodiscard]] std::uint64_t serial() const noexcept { return runSerial; }
+
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Deferred to the end of the frame (or after delay seconds of scaled time).
+    void Destroy(Object* object, float delay = 0.0f);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(GameObject& object);
+    [[nodiscard]] std::vector<GameObject*> AllGameObjects() const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    void AddAfterFirstSceneLoad(std::function<void()> hook);
+
+    void RegisterComponent(Component& component);
+    void UnregisterComponent(Component& component) noexcept;
+    void RunHook(Component& component, const char* hookName, void (Component::*hook)());
+    void OnSceneLoaded(bool firstScene);
+    [[nodiscard]] int activeSceneHandle() const noexcept { return activeScene; }
+    void SetActiveSceneHandle(int handle) noexcept { activeScene = handle; }
+    void UnloadScene(int handle);
+
+    // --- The frame's passes over the components ---
+    // Start steps of the components that can start now.
+    void RunStarts();
+    // The step on every started, active and enabled component; returns how many ran.
+    int RunStep(ComponentStep step);
+    // The background step (or the quit step) on every active and enabled component.
+    void RunApplicationPause(bool paused);
+    void RunApplicationQuit();
+    void RunDeferredDestroys();
+    // Drops the slots of components and objects that went during the frame.
+    void Compact();
+    // Every object goes, with its disable and destruction steps; templates last.
+    void DestroyAll();
+
+private:
+    struct PendingDestroy {
+        Handle<Object> target;
+        double dueTime;   // scaled time
+    };
+
+    void DestroyNow(Object* object);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+
+    TimeState& timeState;
+    TypeRegistry& typeRegistry;
+    std::uint64_t runSerial = 0;
+    std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
+    std::vector<Component*> components;                 // creation order, transforms left out; null slots compacted at frame end
+    std::vector<Handle<Component>> pendingStarts;       // components whose start step has not run
+    bool componentsDirty = false;
+    bool objectsDirty = false;
+    std::vector<PendingDestroy> pendingDestroys;
+    std::vector<std::function<void()>> afterFirstSceneLoad;
+    bool firstSceneLoaded = false;
+    int activeScene = 0;
+};
+
+}  // namespace Engine
+
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+template <class T>
+std::vector<T*> ObjectStore::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> result;
+    for (const auto& object : objects) {
+        if (object == nullptr || (!includeInactive && !object->activeInHierarchy())) continue;
+        if (object->sceneHandle() == assetSceneHandle) continue;
+        for (const auto& component : object->components()) {
+            if (!includeInactive && !component->isActiveAndEnabled()) continue;
+            if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
+        }
+    }
+    return result;
+}
+
+}  // namespace Engine
