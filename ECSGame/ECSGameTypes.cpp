@@ -26,7 +26,7 @@
 #include "ECSGame/tutorial/TutorialTypes.h"
 #include "engine/core/Component.h"
 #include "engine/entities/EntityTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace HalvernTools::ECSGame {
 

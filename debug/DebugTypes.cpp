@@ -32,7 +32,7 @@
 #include "debug/SceneDisablingView.h"
 #include "debug/ShowFPS.h"
 #include "debug/ToggleBind.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/ConfigExportImport.h"
 #include "ui/ClickCall.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ScriptableObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Label.h"
 #include "foundation/AnimationStoryboard.h"
 #include "foundation/BalanceSettings.h"

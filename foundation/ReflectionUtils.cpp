@@ -8,6 +8,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/core/Errors.h"
 #include "foundation/detail/UnicodeCategories.h"
 #include "foundation/detail/Utf16Units.h"
 

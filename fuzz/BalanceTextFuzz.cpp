@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/ConfigExportImport.h"

@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/time/WallClock.h"
 
 namespace Fuzz {

@@ -8,7 +8,7 @@
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/core/Component.h"
 #include "engine/entities/EntityTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/SettingsScriptable.h"
 #include "game/GameSettings.h"

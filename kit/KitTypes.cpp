@@ -1,7 +1,7 @@
 #include "kit/KitTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "kit/IValidatable.h"
 #include "kit/depots/BaseDepot.h"
 #include "kit/depots/CoinsDepot.h"

@@ -1,7 +1,7 @@
 #include "ui/UiTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClipPlayer.h"

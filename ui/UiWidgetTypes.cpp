@@ -1,6 +1,6 @@
 #include "ui/UiWidgetTypes.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/ButtonScale.h"
 #include "ui/DisablableLayoutElement.h"

@@ -2,8 +2,8 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/MigrationSettings.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/NewVersionWindow.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Label.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace HalvernTools::ECSGame::DataMigration {
 

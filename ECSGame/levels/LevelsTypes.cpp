@@ -9,7 +9,7 @@
 #include "ECSGame/levels/RewardProgressWindow.h"
 #include "ECSGame/levels/ScrollArrowsView.h"
 #include "ECSGame/levels/WinLevelWindow.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "ui/Window.h"
 
 namespace HalvernTools::ECSGame {

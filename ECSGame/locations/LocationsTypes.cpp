@@ -5,7 +5,7 @@
 #include "ECSGame/locations/LocationView.h"
 #include "ECSGame/locations/LocationsView.h"
 #include "ECSGame/locations/LocationsViewController.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "ui/Window.h"
 
 namespace HalvernTools::ECSGame::Locations {

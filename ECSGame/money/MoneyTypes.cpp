@@ -4,7 +4,7 @@
 #include "ECSGame/money/IncomeMultiplierView.h"
 #include "ECSGame/money/MoneySoakEffect.h"
 #include "ECSGame/money/PlayerMoneyView.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "ui/Window.h"
 
 namespace HalvernTools::ECSGame::Player::Money {

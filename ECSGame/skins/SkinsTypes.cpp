@@ -9,7 +9,7 @@
 #include "ECSGame/skins/SkinsWindow.h"
 #include "ECSGame/skins/UnlockProgressSkinWindow.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "services/modules/Ads.h"
 #include "ui/Window.h"
 

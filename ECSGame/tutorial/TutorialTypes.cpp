@@ -7,7 +7,7 @@
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace HalvernTools::ECSGame::Tutorial {
 

@@ -4,7 +4,7 @@
 #include "ECSGame/upgradable/QualityUpgradableView.h"
 #include "ECSGame/upgradable/UnlockView.h"
 #include "ECSGame/upgradable/UpgradeBestAvailableButton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "ui/Window.h"
 
 namespace HalvernTools::ECSGame::Upgradable {

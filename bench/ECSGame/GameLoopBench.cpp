@@ -14,6 +14,7 @@
 #include "ECSGame/GameTimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/entities/EntityTypes.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
 

@@ -9,6 +9,7 @@
 #include "ECSGame/GameTimeController.h"
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
 

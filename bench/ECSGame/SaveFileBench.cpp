@@ -41,7 +41,7 @@
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
 #include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "game/beds/PlantSlotData.h"
 #include "game/depots/SimpleDepotData.h"

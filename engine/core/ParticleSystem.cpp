@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/detail/EnabledList.h"
 #include "engine/math/Mathf.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace Engine {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace Engine {
 

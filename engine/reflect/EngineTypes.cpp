@@ -17,7 +17,7 @@
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/rig/RigTypes.h"
 
 namespace Engine {

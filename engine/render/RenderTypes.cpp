@@ -1,6 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"

@@ -1,7 +1,7 @@
 #include "engine/rig/RigTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/VirtualCamera.h"
 

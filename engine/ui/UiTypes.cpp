@@ -4,7 +4,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/reflect/JsonFields.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/AudioClip.h"
 #include "engine/ui/Button.h"

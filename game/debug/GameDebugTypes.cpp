@@ -1,7 +1,7 @@
 #include "game/debug/GameDebugTypes.h"
 
 #include "debug/DebugPanelItemView.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "game/debug/PomvaleDebugPanelTab.h"
 #include "ui/ClickCall.h"
 

@@ -1,7 +1,7 @@
 #include "kit/effects/KitEffectsTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "kit/effects/AddFruitIncome.h"
 #include "kit/effects/EffectsList.h"
 #include "kit/effects/EffectsManager.h"

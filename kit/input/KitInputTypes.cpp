@@ -1,7 +1,7 @@
 #include "kit/input/KitInputTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/input/HCJoystickView.h"
 #include "kit/input/IControllable.h"

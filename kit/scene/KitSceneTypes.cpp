@@ -1,7 +1,7 @@
 #include "kit/scene/KitSceneTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/render/RenderTypes.h"
 #include "kit/scene/AdButtonBlocker.h"
 #include "kit/scene/BillboardCameraAligned.h"

@@ -1,6 +1,6 @@
 #include "services/input/TouchInputTypes.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/SettingsScriptable.h"
 #include "services/input/TouchMovedRecently.h"
 #include "services/input/TouchSettings.h"

@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Files.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"

@@ -15,6 +15,7 @@
 #include <imgui.h>
 
 #include "engine/platform/devices/ScriptedDevices.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/ComponentHasInstance.h"
 #include "foundation/ComponentSingleton.h"

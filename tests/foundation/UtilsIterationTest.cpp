@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/devices/ScriptedDevices.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"

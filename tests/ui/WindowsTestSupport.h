@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"

@@ -12,7 +12,7 @@
 
 #include "engine/entities/EntityStore.h"
 #include "engine/entities/EntityTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/EngineTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Errors.h"
+#include "engine/reflect/Registration.h"
 #include "support/EngineFixture.h"
 
 namespace {

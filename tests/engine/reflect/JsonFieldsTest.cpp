@@ -16,7 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EngineTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 

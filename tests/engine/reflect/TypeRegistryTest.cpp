@@ -1,10 +1,10 @@
-#include "engine/reflect/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Errors.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 

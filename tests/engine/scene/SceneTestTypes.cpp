@@ -1,6 +1,7 @@
 #include "SceneTestTypes.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/reflect/Registration.h"
 
 namespace SceneTest {
 
