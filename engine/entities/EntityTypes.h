@@ -42,6 +42,19 @@ TypeRegistry::StructBuilder<T> RegisterBufferElementType(TypeRegistry& registry,
     return builder;
 }
 
+// The same two, given the full name alone (its last part is the short name).
+template <class T>
+TypeRegistry::StructBuilder<T> RegisterComponentType(TypeRegistry& registry, std::string fullName) {
+    std::string shortName = ShortNameOf(fullName);
+    return RegisterComponentType<T>(registry, std::move(shortName), std::move(fullName));
+}
+
+template <class T>
+TypeRegistry::StructBuilder<T> RegisterBufferElementType(TypeRegistry& registry, std::string fullName) {
+    std::string shortName = ShortNameOf(fullName);
+    return RegisterBufferElementType<T>(registry, std::move(shortName), std::move(fullName));
+}
+
 [[nodiscard]] bool IsComponentType(const TypeInfo& type);
 [[nodiscard]] bool IsBufferElementType(const TypeInfo& type);
 // The marked types of a registry, in registration order.

@@ -386,4 +386,28 @@ TypeInfo& TypeRegistry::Enum(std::string shortName, std::string fullName,
     return info;
 }
 
+template <class T, class Base>
+TypeRegistry::ClassBuilder<T> TypeRegistry::Class(std::string fullName) {
+    std::string shortName = ShortNameOf(fullName);
+    return Class<T, Base>(std::move(shortName), std::move(fullName));
+}
+
+template <class T>
+TypeInfo& TypeRegistry::Interface(std::string fullName) {
+    std::string shortName = ShortNameOf(fullName);
+    return Interface<T>(std::move(shortName), std::move(fullName));
+}
+
+template <class T>
+TypeRegistry::StructBuilder<T> TypeRegistry::Struct(std::string fullName) {
+    std::string shortName = ShortNameOf(fullName);
+    return Struct<T>(std::move(shortName), std::move(fullName));
+}
+
+template <class E>
+TypeInfo& TypeRegistry::Enum(std::string fullName, std::initializer_list<std::pair<const char*, E>> values) {
+    std::string shortName = ShortNameOf(fullName);
+    return Enum<E>(std::move(shortName), std::move(fullName), values);
+}
+
 }  // namespace Engine

@@ -77,6 +77,15 @@ public:
     template <class E>
     TypeInfo& Enum(std::string shortName, std::string fullName,
                    std::initializer_list<std::pair<const char*, E>> values);
+    // The same four, given the full name alone: the short name is its last part (ShortNameOf).
+    template <class T, class Base = void>
+    ClassBuilder<T> Class(std::string fullName);
+    template <class T>
+    TypeInfo& Interface(std::string fullName);
+    template <class T>
+    StructBuilder<T> Struct(std::string fullName);
+    template <class E>
+    TypeInfo& Enum(std::string fullName, std::initializer_list<std::pair<const char*, E>> values);
 
     // Resolves every field's referenced type; throws EngineError naming an unregistered one.
     void Finalize();
@@ -122,5 +131,9 @@ private:
 // full name, the built-in value kinds by their system names ("System.Int32", "System.Single",
 // "System.String"), anything else by its readable C++ name, never the compiler's mangled one.
 [[nodiscard]] std::string TypeNameOf(std::type_index type);
+
+// The short name a type registered by its full name alone gets: the part after the last '.'
+// ("Pomvale.HasCan" gives "HasCan"), the whole name when it has none.
+[[nodiscard]] std::string ShortNameOf(const std::string& fullName);
 
 }  // namespace Engine

@@ -55,4 +55,36 @@ TEST(TypeRegistry, ABaseNeverRegisteredIsNamedWhenFinishing) {
     }
 }
 
+// A type registered by its full name alone is found under the full name's last part, whatever the
+// form of registration; a nested type's last part keeps its outer name.
+TEST(TypeRegistry, AFullNameAloneGivesItsLastPartAsTheShortName) {
+    Engine::TypeRegistry registry;
+    registry.Class<Root>("Test.Root");
+    registry.Class<Middle, Root>("Test.Outer+Middle");
+    registry.Interface<IMark>("IMark");
+    registry.Struct<Holder>("Test.Deep.Holder`1").Field("kind", &Holder::kind);
+    registry.Enum<Kind>("Test.Kind", {{"A", Kind::A}, {"B", Kind::B}});
+    registry.Finalize();
+    struct Case {
+        const Engine::TypeInfo& type;
+        const char* shortName;
+        const char* fullName;
+    };
+    const Case cases[] = {
+        {registry.Get<Root>(), "Root", "Test.Root"},
+        {registry.Get<Middle>(), "Outer+Middle", "Test.Outer+Middle"},
+        {registry.Get<IMark>(), "IMark", "IMark"},
+        {registry.Get<Holder>(), "Holder`1", "Test.Deep.Holder`1"},
+        {registry.Get<Kind>(), "Kind", "Test.Kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fullName);
+        EXPECT_EQ(c.type.shortName, c.shortName);
+        EXPECT_EQ(c.type.fullName, c.fullName);
+        EXPECT_EQ(registry.FindByName(c.shortName, false), &c.type);
+    }
+    EXPECT_EQ(registry.Get<Middle>().base, &registry.Get<Root>());
+    EXPECT_EQ(registry.Get<Kind>().enumValues.size(), 2u);
+}
+
 }  // namespace
