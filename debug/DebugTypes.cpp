@@ -44,18 +44,15 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     using Engine::Component;
 
     // --- Section: pages ---
-    registry.Class<DebugPanelItemView, Component>("DebugPanelItemView", "HalvernTools.DebugTools.DebugPanelItemView");
-    registry.Class<HVNModuleDebugPanel, DebugPanelItemView>("HVNModuleDebugPanel",
-                                                            "HalvernTools.DebugTools.HVNModuleDebugPanel");
-    registry.Class<ECSModuleDebugPanel, HVNModuleDebugPanel>("ECSModuleDebugPanel",
-                                                             "HalvernTools.DebugTools.ECSModuleDebugPanel");
-    registry.Struct<TextOrRichText>("TextOrRichText", "HalvernTools.DebugTools.TextOrRichText")
+    registry.Class<DebugPanelItemView, Component>("HalvernTools.DebugTools.DebugPanelItemView");
+    registry.Class<HVNModuleDebugPanel, DebugPanelItemView>("HalvernTools.DebugTools.HVNModuleDebugPanel");
+    registry.Class<ECSModuleDebugPanel, HVNModuleDebugPanel>("HalvernTools.DebugTools.ECSModuleDebugPanel");
+    registry.Struct<TextOrRichText>("HalvernTools.DebugTools.TextOrRichText")
         .Field("_text", &TextOrRichText::_text)
         .Field("_richText", &TextOrRichText::_richText);
 
     // --- Section: the panel ---
-    registry.Class<DebugPanelSettings, SettingsScriptableBase>("DebugPanelSettings",
-                                                               "HalvernTools.DebugTools.DebugPanelSettings")
+    registry.Class<DebugPanelSettings, SettingsScriptableBase>("HalvernTools.DebugTools.DebugPanelSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("openPanelPresses", &DebugPanelSettings::openPanelPresses)
         .Field("openPanelPressDuration", &DebugPanelSettings::openPanelPressDuration)
@@ -64,7 +61,7 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("startsShown", &DebugPanelSettings::startsShown)
         .Field("disabledModules", &DebugPanelSettings::disabledModules)
         .Field("itemViews", &DebugPanelSettings::itemViews);
-    registry.Class<DebugPanel, Component>("DebugPanel", "HalvernTools.DebugTools.DebugPanel")
+    registry.Class<DebugPanel, Component>("HalvernTools.DebugTools.DebugPanel")
         .Field("debugMenuParent", &DebugPanel::debugMenuParent)
         .Field("passwordView", &DebugPanel::passwordView)
         .Field("closeButton", &DebugPanel::closeButton)
@@ -72,31 +69,29 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("tabButtonTemplate", &DebugPanel::tabButtonTemplate)
         .Field("tabTemplate", &DebugPanel::tabTemplate)
         .Field("tabsParent", &DebugPanel::tabsParent);
-    registry.Class<PasswordView, Component>("PasswordView", "HalvernTools.DebugTools.PasswordView")
+    registry.Class<PasswordView, Component>("HalvernTools.DebugTools.PasswordView")
         .Field("digitButtons", &PasswordView::digitButtons);
-    registry.Class<DebugPanelItemHeader, Component>("DebugPanelItemHeader", "HalvernTools.DebugTools.DebugPanelItemHeader")
+    registry.Class<DebugPanelItemHeader, Component>("HalvernTools.DebugTools.DebugPanelItemHeader")
         .Field("header", &DebugPanelItemHeader::header);
-    registry.Class<DebugPanelTabView, Component>("DebugPanelTabView", "HalvernTools.DebugTools.DebugPanelTabView")
+    registry.Class<DebugPanelTabView, Component>("HalvernTools.DebugTools.DebugPanelTabView")
         .Field("headerTemplate", &DebugPanelTabView::headerTemplate)
         .Field("multipleItemsParentSceneObject", &DebugPanelTabView::multipleItemsParentSceneObject)
         .Field("multipleItemsParentTransform", &DebugPanelTabView::multipleItemsParentTransform)
         .Field("singleItemParent", &DebugPanelTabView::singleItemParent)
         .Field("templates", &DebugPanelTabView::templates);
-    registry.Class<LanscapeDebugPanelView, Component>("LanscapeDebugPanelView",
-                                                      "HalvernTools.DebugTools.LanscapeDebugPanelView")
+    registry.Class<LanscapeDebugPanelView, Component>("HalvernTools.DebugTools.LanscapeDebugPanelView")
         .Field("safeRect", &LanscapeDebugPanelView::safeRect)
         .Field("rotated", &LanscapeDebugPanelView::rotated);
-    registry.Class<DebugMenuEditor, Component>("DebugMenuEditor", "HalvernTools.DebugTools.DebugMenuEditor");
+    registry.Class<DebugMenuEditor, Component>("HalvernTools.DebugTools.DebugMenuEditor");
 
     // --- Section: overlay, pause key and build modes ---
-    registry.Class<PlayPauseView, Component>("PlayPauseView", "HalvernTools.DebugTools.PlayPauseView")
+    registry.Class<PlayPauseView, Component>("HalvernTools.DebugTools.PlayPauseView")
         .Field("parent", &PlayPauseView::parent)
         .Field("playParent", &PlayPauseView::playParent)
         .Field("pauseParent", &PlayPauseView::pauseParent);
     // The key code has no enumeration table in the registry: the key stays the space bar in data.
-    registry.Class<DebugStopTime, Component>("DebugStopTime", "HalvernTools.DebugTools.DebugStopTime");
-    registry.Class<BuildModesDebugView, HVNModuleDebugPanel>("BuildModesDebugView",
-                                                             "HalvernTools.DebugTools.BuildModesDebugView")
+    registry.Class<DebugStopTime, Component>("HalvernTools.DebugTools.DebugStopTime");
+    registry.Class<BuildModesDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.BuildModesDebugView")
         .Field("developButton", &BuildModesDebugView::developButton)
         .Field("testButton", &BuildModesDebugView::testButton)
         .Field("releaseButton", &BuildModesDebugView::releaseButton)
@@ -105,51 +100,50 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("releaseParent", &BuildModesDebugView::releaseParent);
 
     // --- Section: the Config page and its editors ---
-    registry.Class<ConfigEditorTemplates, Component>("ConfigEditorTemplates", "HalvernTools.DebugTools.ConfigEditorTemplates")
+    registry.Class<ConfigEditorTemplates, Component>("HalvernTools.DebugTools.ConfigEditorTemplates")
         .Field("boolTemplate", &ConfigEditorTemplates::boolTemplate)
         .Field("floatTemplate", &ConfigEditorTemplates::floatTemplate)
         .Field("doubleTemplate", &ConfigEditorTemplates::doubleTemplate)
         .Field("intTemplate", &ConfigEditorTemplates::intTemplate)
         .Field("labelTemplate", &ConfigEditorTemplates::labelTemplate);
-    registry.Class<DebugPanelIntEditor, Component>("DebugPanelIntEditor", "HalvernTools.DebugTools.DebugPanelIntEditor")
+    registry.Class<DebugPanelIntEditor, Component>("HalvernTools.DebugTools.DebugPanelIntEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelIntEditor::title)
         .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelIntEditor::input);
-    registry.Class<DebugPanelFloatEditor, Component>("DebugPanelFloatEditor", "HalvernTools.DebugTools.DebugPanelFloatEditor")
+    registry.Class<DebugPanelFloatEditor, Component>("HalvernTools.DebugTools.DebugPanelFloatEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelFloatEditor::title)
         .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelFloatEditor::input);
-    registry.Class<DebugPanelDoubleEditor, Component>("DebugPanelDoubleEditor", "HalvernTools.DebugTools.DebugPanelDoubleEditor")
+    registry.Class<DebugPanelDoubleEditor, Component>("HalvernTools.DebugTools.DebugPanelDoubleEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelDoubleEditor::title)
         .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelDoubleEditor::input);
-    registry.Class<DebugPanelBoolEditor, Component>("DebugPanelBoolEditor", "HalvernTools.DebugTools.DebugPanelBoolEditor")
+    registry.Class<DebugPanelBoolEditor, Component>("HalvernTools.DebugTools.DebugPanelBoolEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelBoolEditor::title)
         .Field("toggle", &DebugPanelBoolEditor::toggle);
-    registry.Class<DebugPanelParamEditorLabel, Component>("DebugPanelParamEditorLabel",
-                                                          "HalvernTools.DebugTools.DebugPanelParamEditorLabel")
+    registry.Class<DebugPanelParamEditorLabel, Component>("HalvernTools.DebugTools.DebugPanelParamEditorLabel")
         .Field("title", &DebugPanelParamEditorLabel::title);
-    registry.Class<DebugPanelConfigEditor, Component>("DebugPanelConfigEditor", "HalvernTools.DebugTools.DebugPanelConfigEditor")
+    registry.Class<DebugPanelConfigEditor, Component>("HalvernTools.DebugTools.DebugPanelConfigEditor")
         .Field("templates", &DebugPanelConfigEditor::templates)
         .Field("parent", &DebugPanelConfigEditor::parent);
-    registry.Class<ConfigEditorFromComponent, DebugPanelConfigEditor>("ConfigEditorFromComponent",
+    registry.Class<ConfigEditorFromComponent, DebugPanelConfigEditor>(
                                                                       "HalvernTools.DebugTools.ConfigEditorFromComponent")
         .Field("config", &ConfigEditorFromComponent::config);
-    registry.Class<ConfigDebugView, HVNModuleDebugPanel>("ConfigDebugView", "HalvernTools.DebugTools.ConfigDebugView")
+    registry.Class<ConfigDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ConfigDebugView")
         .Field("tabButtonTemplate", &ConfigDebugView::tabButtonTemplate)
         .Field("tabTemplate", &ConfigDebugView::tabTemplate)
         .Field("tabsView", &ConfigDebugView::tabsView)
         .Field("tabsParent", &ConfigDebugView::tabsParent);
 
     // --- Section: log capture and the Logs page ---
-    registry.Class<LogsCapturer, Component>("LogsCapturer", "HalvernTools.DebugTools.LogsCapturer")
+    registry.Class<LogsCapturer, Component>("HalvernTools.DebugTools.LogsCapturer")
         .Property("firstLogsCount", &LogsCapturer::firstLogsCount, &LogsCapturer::SetFirstLogsCount)
         .Property("lastLogsCount", &LogsCapturer::lastLogsCount, &LogsCapturer::SetLastLogsCount)
         .Property("firstErrorsCount", &LogsCapturer::firstErrorsCount, &LogsCapturer::SetFirstErrorsCount)
         .Property("lastErrorsCount", &LogsCapturer::lastErrorsCount, &LogsCapturer::SetLastErrorsCount);
-    registry.Class<LogEntryView, Component>("LogEntryView", "HalvernTools.DebugTools.LogEntryView")
+    registry.Class<LogEntryView, Component>("HalvernTools.DebugTools.LogEntryView")
         .Field("message", &LogEntryView::message)
         .Field("stacktrace", &LogEntryView::stacktrace)
         .Field("generalErrorParent", &LogEntryView::generalErrorParent)
         .Field("selectedParent", &LogEntryView::selectedParent);
-    registry.Class<LogsDebugView, HVNModuleDebugPanel>("LogsDebugView", "HalvernTools.DebugTools.LogsDebugView")
+    registry.Class<LogsDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.LogsDebugView")
         .Field("template", &LogsDebugView::rowTemplate)
         .Field("itemsParent", &LogsDebugView::itemsParent)
         .Field("selectedView", &LogsDebugView::selectedView)
@@ -158,10 +152,10 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("emailingStatus", &LogsDebugView::emailingStatus);
 
     // --- Section: the framework's pages ---
-    registry.Class<GameRootDebugView, ECSModuleDebugPanel>("GameRootDebugView", "HalvernTools.DebugTools.GameRootDebugView")
+    registry.Class<GameRootDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.GameRootDebugView")
         .Field("resetButton", &GameRootDebugView::resetButton)
         .Field("emailSaveButton", &GameRootDebugView::emailSaveButton);
-    registry.Class<GameTimeDebugView, ECSModuleDebugPanel>("GameTimeDebugView", "HalvernTools.DebugTools.GameTimeDebugView")
+    registry.Class<GameTimeDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.GameTimeDebugView")
         .Field("xDot25", &GameTimeDebugView::xDot25)
         .Field("xDot50", &GameTimeDebugView::xDot50)
         .Field("x1", &GameTimeDebugView::x1)
@@ -170,17 +164,16 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("x8", &GameTimeDebugView::x8)
         .Field("disabledByReleaseParent", &GameTimeDebugView::disabledByReleaseParent)
         .Field("showPause", &GameTimeDebugView::showPause);
-    registry.Class<TutorialDebugView, ECSModuleDebugPanel>("TutorialDebugView", "HalvernTools.DebugTools.TutorialDebugView")
+    registry.Class<TutorialDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.TutorialDebugView")
         .Field("tutorialEnabled", &TutorialDebugView::tutorialEnabled)
         .Field("shownChaprter", &TutorialDebugView::shownChaprter);
-    registry.Class<LocationsDebugView, ECSModuleDebugPanel>("LocationsDebugView", "HalvernTools.DebugTools.LocationsDebugView")
+    registry.Class<LocationsDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.LocationsDebugView")
         .Field("buttonTemplate", &LocationsDebugView::buttonTemplate)
         .Field("buttons", &LocationsDebugView::buttons, false);
-    registry.Class<PlayerMoneyDebugView, ECSModuleDebugPanel>("PlayerMoneyDebugView",
-                                                              "HalvernTools.DebugTools.PlayerMoneyDebugView")
+    registry.Class<PlayerMoneyDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.PlayerMoneyDebugView")
         .Field("x10", &PlayerMoneyDebugView::x10)
         .Field("div10", &PlayerMoneyDebugView::div10);
-    registry.Class<HapticsDebugView, ECSModuleDebugPanel>("HapticsDebugView", "HalvernTools.DebugTools.HapticsDebugView")
+    registry.Class<HapticsDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.HapticsDebugView")
         .Field("available", &HapticsDebugView::available)
         .Field("on", &HapticsDebugView::on)
         .Field("logs", &HapticsDebugView::logs)
@@ -188,16 +181,14 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("playLight", &HapticsDebugView::playLight)
         .Field("playMedium", &HapticsDebugView::playMedium)
         .Field("playHeavy", &HapticsDebugView::playHeavy);
-    registry.Class<HardCurrencyDebugView, ECSModuleDebugPanel>("HardCurrencyDebugView",
-                                                               "HalvernTools.DebugTools.HardCurrencyDebugView")
+    registry.Class<HardCurrencyDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.HardCurrencyDebugView")
         .Field("x10", &HardCurrencyDebugView::x10)
         .Field("div10", &HardCurrencyDebugView::div10);
-    registry.Class<PlayerLevelDebugView, ECSModuleDebugPanel>("PlayerLevelDebugView",
-                                                              "HalvernTools.DebugTools.PlayerLevelDebugView")
+    registry.Class<PlayerLevelDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.PlayerLevelDebugView")
         .Field("addLevelButton", &PlayerLevelDebugView::addLevelButton);
-    registry.Class<BonusDebugView, ECSModuleDebugPanel>("BonusDebugView", "HalvernTools.DebugTools.BonusDebugView")
+    registry.Class<BonusDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.BonusDebugView")
         .Field("bonusButtonTemplate", &BonusDebugView::bonusButtonTemplate);
-    registry.Class<ECSCommonDebugView, Component>("ECSCommonDebugView", "HalvernTools.DebugTools.ECSCommonDebugView")
+    registry.Class<ECSCommonDebugView, Component>("HalvernTools.DebugTools.ECSCommonDebugView")
         .Field("gameRootParent", &ECSCommonDebugView::gameRootParent)
         .Field("moneyParent", &ECSCommonDebugView::moneyParent)
         .Field("levelParent", &ECSCommonDebugView::levelParent)
@@ -209,17 +200,17 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("resetButton", &ECSCommonDebugView::resetButton)
         .Field("tutorialToggle", &ECSCommonDebugView::tutorialToggle);
     // --- Section: toolkit module pages ---
-    registry.Class<TouchesDebugView, HVNModuleDebugPanel>("TouchesDebugView", "HalvernTools.DebugTools.TouchesDebugView")
+    registry.Class<TouchesDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.TouchesDebugView")
         .Field("debugCursorToggle", &TouchesDebugView::debugCursorToggle);
-    registry.Class<ShareDebugView, HVNModuleDebugPanel>("ShareDebugView", "HalvernTools.DebugTools.ShareDebugView")
+    registry.Class<ShareDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ShareDebugView")
         .Field("sharedTextInput", &ShareDebugView::sharedTextInput)
         .Field("sharedTitleInput", &ShareDebugView::sharedTitleInput)
         .Field("shareButton", &ShareDebugView::shareButton);
-    registry.Class<InternetDebugView, DebugPanelItemView>("InternetDebugView", "HalvernTools.DebugTools.InternetDebugView")
+    registry.Class<InternetDebugView, DebugPanelItemView>("HalvernTools.DebugTools.InternetDebugView")
         .Field("input", &InternetDebugView::input);
-    registry.Class<WindowsDebugView, ECSModuleDebugPanel>("WindowsDebugView", "HalvernTools.DebugTools.WindowsDebugView")
+    registry.Class<WindowsDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.WindowsDebugView")
         .Field("closeWindows", &WindowsDebugView::closeWindows);
-    registry.Class<AdsDebugView, HVNModuleDebugPanel>("AdsDebugView", "HalvernTools.DebugTools.AdsDebugView")
+    registry.Class<AdsDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.AdsDebugView")
         .Field("maxSDKParent", &AdsDebugView::maxSDKParent)
         .Field("gmaSDKParent", &AdsDebugView::gmaSDKParent)
         .Field("rewardedAvailable", &AdsDebugView::rewardedAvailable)
@@ -234,38 +225,34 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("realAds", &AdsDebugView::realAds)
         .Field("mockedAds", &AdsDebugView::mockedAds)
         .Field("omitAds", &AdsDebugView::omitAds);
-    registry.Class<RateAppAdvancedDebugView, ECSModuleDebugPanel>("RateAppAdvancedDebugView",
-                                                                  "HalvernTools.DebugTools.RateAppAdvancedDebugView")
+    registry.Class<RateAppAdvancedDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.RateAppAdvancedDebugView")
         .Field("timeoutButton", &RateAppAdvancedDebugView::timeoutButton)
         .Field("label", &RateAppAdvancedDebugView::label);
-    registry.Class<LocalizationDebugView, HVNModuleDebugPanel>("LocalizationDebugView",
-                                                               "HalvernTools.DebugTools.LocalizationDebugView");
+    registry.Class<LocalizationDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.LocalizationDebugView");
 
     // --- Section: scene switchers ---
-    registry.Class<TransformView, Component>("TransformView", "HalvernTools.DebugTools.TransformView")
+    registry.Class<TransformView, Component>("HalvernTools.DebugTools.TransformView")
         .Field("enabledCheckbox", &TransformView::enabledCheckbox)
         .Field("nameLabel", &TransformView::nameLabel)
         .Field("childCountLabel", &TransformView::childCountLabel)
         .Field("toChildrenParent", &TransformView::toChildrenParent);
-    registry.Class<SceneDisablingView, Component>("SceneDisablingView", "HalvernTools.DebugTools.SceneDisablingView")
+    registry.Class<SceneDisablingView, Component>("HalvernTools.DebugTools.SceneDisablingView")
         .Field("depthLabel", &SceneDisablingView::depthLabel)
         .Field("pathLabel", &SceneDisablingView::pathLabel)
         .Field("transformTemplate", &SceneDisablingView::transformTemplate)
         .Field("viewsParent", &SceneDisablingView::viewsParent)
         .Field("backParent", &SceneDisablingView::backParent);
-    registry.Class<ChromaKeyDebugView, HVNModuleDebugPanel>("ChromaKeyDebugView", "HalvernTools.DebugTools.ChromaKeyDebugView")
+    registry.Class<ChromaKeyDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ChromaKeyDebugView")
         .Field("sceneDisabling", &ChromaKeyDebugView::sceneDisabling)
         .Field("enabledCheckbox", &ChromaKeyDebugView::enabledCheckbox)
         .Field("enabledParent", &ChromaKeyDebugView::enabledParent);
-    registry.Class<DisablableSceneObject, Component>("DisablableSceneObject", "HalvernTools.DebugTools.DisablableSceneObject")
+    registry.Class<DisablableSceneObject, Component>("HalvernTools.DebugTools.DisablableSceneObject")
         .Field("nameOverride", &DisablableSceneObject::nameOverride);
-    registry.Class<DebugDisablerToggleView, Component>("DebugDisablerToggleView",
-                                                       "HalvernTools.DebugTools.DebugDisablerToggleView")
+    registry.Class<DebugDisablerToggleView, Component>("HalvernTools.DebugTools.DebugDisablerToggleView")
         .Field("toggle", &DebugDisablerToggleView::toggle)
         .Field("nameLabel", &DebugDisablerToggleView::nameLabel)
         .Field("countLabel", &DebugDisablerToggleView::countLabel);
-    registry.Class<DebugSceneObjectsDisabling, Component>("DebugSceneObjectsDisabling",
-                                                          "HalvernTools.DebugTools.DebugSceneObjectsDisabling")
+    registry.Class<DebugSceneObjectsDisabling, Component>("HalvernTools.DebugTools.DebugSceneObjectsDisabling")
         .Field("template", &DebugSceneObjectsDisabling::template_)
         .Field("layout", &DebugSceneObjectsDisabling::layout);
 
@@ -273,32 +260,29 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     // The two lists share their fields through their base; the member pointers name the leaf class.
     using Canvases = DebugCanvasPerformance;
     using Cameras = DebugCamerasPerformance;
-    registry.Class<Canvases, Component>("DebugCanvasPerformance", "HalvernTools.DebugTools.DebugCanvasPerformance")
+    registry.Class<Canvases, Component>("HalvernTools.DebugTools.DebugCanvasPerformance")
         .Field("selector", static_cast<Engine::Handle<Engine::Dropdown> Canvases::*>(&Canvases::selector))
         .Field("selectedOn", static_cast<Engine::Handle<Engine::Toggle> Canvases::*>(&Canvases::selectedOn))
         .Field("status", static_cast<Engine::Handle<Engine::Label> Canvases::*>(&Canvases::status));
-    registry.Class<Cameras, Component>("DebugCamerasPerformance", "HalvernTools.DebugTools.DebugCamerasPerformance")
+    registry.Class<Cameras, Component>("HalvernTools.DebugTools.DebugCamerasPerformance")
         .Field("camerasSelector", static_cast<Engine::Handle<Engine::Dropdown> Cameras::*>(&Cameras::selector))
         .Field("selectedOn", static_cast<Engine::Handle<Engine::Toggle> Cameras::*>(&Cameras::selectedOn))
         .Field("status", static_cast<Engine::Handle<Engine::Label> Cameras::*>(&Cameras::status));
-    registry.Class<DebugControllersPerformance, Component>("DebugControllersPerformance",
-                                                           "HalvernTools.DebugTools.DebugControllersPerformance")
+    registry.Class<DebugControllersPerformance, Component>("HalvernTools.DebugTools.DebugControllersPerformance")
         .Field("enableButton", &DebugControllersPerformance::enableButton)
         .Field("disableButton", &DebugControllersPerformance::disableButton);
-    registry.Class<DebugComponentsPerformance, Component>("DebugComponentsPerformance",
-                                                          "HalvernTools.DebugTools.DebugComponentsPerformance")
+    registry.Class<DebugComponentsPerformance, Component>("HalvernTools.DebugTools.DebugComponentsPerformance")
         .Field("enableButton", &DebugComponentsPerformance::enableButton)
         .Field("disableButton", &DebugComponentsPerformance::disableButton);
 
     // --- Section: performance budget and statistics ---
-    registry.Struct<PerformanceTemplateBudget>("PerformanceTemplateBudget", "HalvernTools.DebugTools.PerformanceTemplateBudget")
+    registry.Struct<PerformanceTemplateBudget>("HalvernTools.DebugTools.PerformanceTemplateBudget")
         .Field("templateName", &PerformanceTemplateBudget::templateName)
         .Field("budgetCount", &PerformanceTemplateBudget::budgetCount)
         .Field("simulatedCount", &PerformanceTemplateBudget::simulatedCount);
-    registry.Class<PerformanceTemplate, Component>("PerformanceTemplate", "HalvernTools.DebugTools.PerformanceTemplate")
+    registry.Class<PerformanceTemplate, Component>("HalvernTools.DebugTools.PerformanceTemplate")
         .Field("templateName", &PerformanceTemplate::templateName);
-    registry.Class<DebugPerformanceSettings, SettingsScriptableBase>("DebugPerformanceSettings",
-                                                                     "HalvernTools.DebugTools.DebugPerformanceSettings")
+    registry.Class<DebugPerformanceSettings, SettingsScriptableBase>("HalvernTools.DebugTools.DebugPerformanceSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("performanceBudgetTracking", &DebugPerformanceSettings::performanceBudgetTracking)
         .Field("templatesBudget", &DebugPerformanceSettings::templatesBudget)
@@ -307,63 +291,57 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field("templatesSimulationDist", &DebugPerformanceSettings::templatesSimulationDist)
         .Field("performanceTemplatesForSimulation", &DebugPerformanceSettings::performanceTemplatesForSimulation)
         .Field("CPUPerformanceBudget", &DebugPerformanceSettings::CPUPerformanceBudget);
-    registry.Class<DebugPerformanceLocalSettings, SettingsScriptableBase>("DebugPerformanceLocalSettings",
+    registry.Class<DebugPerformanceLocalSettings, SettingsScriptableBase>(
                                                                           "HalvernTools.DebugTools.DebugPerformanceLocalSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("cpuSpeed", &DebugPerformanceLocalSettings::cpuSpeed);
-    registry.Class<PerformanceBudgetManager, Component>("PerformanceBudgetManager",
-                                                        "HalvernTools.DebugTools.PerformanceBudgetManager");
-    registry.Class<CPUTimeMeasuringFirstComponent, Component>("CPUTimeMeasuringFirstComponent",
-                                                              "HalvernTools.DebugTools.CPUTimeMeasuringFirstComponent");
-    registry.Class<CPUTimeMeasuringLastComponent, Component>("CPUTimeMeasuringLastComponent",
-                                                             "HalvernTools.DebugTools.CPUTimeMeasuringLastComponent");
-    registry.Class<PerformanceDebugView, HVNModuleDebugPanel>("PerformanceDebugView", "HalvernTools.DebugTools.PerformanceDebugView");
-    registry.Class<PerformanceBudgetDebugView, Component>("PerformanceBudgetDebugView",
-                                                          "HalvernTools.DebugTools.PerformanceBudgetDebugView")
+    registry.Class<PerformanceBudgetManager, Component>("HalvernTools.DebugTools.PerformanceBudgetManager");
+    registry.Class<CPUTimeMeasuringFirstComponent, Component>("HalvernTools.DebugTools.CPUTimeMeasuringFirstComponent");
+    registry.Class<CPUTimeMeasuringLastComponent, Component>("HalvernTools.DebugTools.CPUTimeMeasuringLastComponent");
+    registry.Class<PerformanceDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.PerformanceDebugView");
+    registry.Class<PerformanceBudgetDebugView, Component>("HalvernTools.DebugTools.PerformanceBudgetDebugView")
         .Field("fps", &PerformanceBudgetDebugView::fps)
         .Field("scripts", &PerformanceBudgetDebugView::scripts)
         .Field("stateLabel", &PerformanceBudgetDebugView::stateLabel)
         .Field("templateNameInput", &PerformanceBudgetDebugView::templateNameInput)
         .Field("templateSimulatedCountInput", &PerformanceBudgetDebugView::templateSimulatedCountInput)
         .Field("templateSimulatedDistanceInput", &PerformanceBudgetDebugView::templateSimulatedDistanceInput);
-    registry.Class<PerformanceStatsView, Component>("PerformanceStatsView", "HalvernTools.DebugTools.PerformanceStatsView")
+    registry.Class<PerformanceStatsView, Component>("HalvernTools.DebugTools.PerformanceStatsView")
         .Field("text", &PerformanceStatsView::text)
         .Field("updateInterval", &PerformanceStatsView::updateInterval);
 
     // --- Section: frame, resolution and timing tools ---
-    registry.Class<ShowFPS, Component>("ShowFPS", "HalvernTools.DebugTools.ShowFPS")
+    registry.Class<ShowFPS, Component>("HalvernTools.DebugTools.ShowFPS")
         .Field("updateInterval", &ShowFPS::updateInterval)
         .Field("integrationPeriod", &ShowFPS::integrationPeriod)
         .Field("text", &ShowFPS::text)
         .Field("fpsToggle", &ShowFPS::fpsToggle)
         .Field("showFPSParent", &ShowFPS::showFPSParent);
-    registry.Class<TargetFrameRateDebugView, HVNModuleDebugPanel>("TargetFrameRateDebugView",
-                                                                  "HalvernTools.DebugTools.TargetFrameRateDebugView");
-    registry.Class<TargetFrameRateView, Component>("TargetFrameRateView", "HalvernTools.DebugTools.TargetFrameRateView")
+    registry.Class<TargetFrameRateDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.TargetFrameRateDebugView");
+    registry.Class<TargetFrameRateView, Component>("HalvernTools.DebugTools.TargetFrameRateView")
         .Field("curr", &TargetFrameRateView::curr)
         .Field("input", &TargetFrameRateView::input)
         .Field("set", &TargetFrameRateView::set);
-    registry.Enum<HowToChangeFPS>("HowToChangeFPS", "HalvernTools.DebugTools.HowToChangeFPS",
+    registry.Enum<HowToChangeFPS>("HalvernTools.DebugTools.HowToChangeFPS",
                                   {{"ApplicationTargetFrameRate", HowToChangeFPS::ApplicationTargetFrameRate},
                                    {"Sleep", HowToChangeFPS::Sleep}});
-    registry.Class<TargetFrameRateEditorDebug, Component>("TargetFrameRateEditorDebug",
-                                                          "HalvernTools.DebugTools.TargetFrameRateEditorDebug")
+    registry.Class<TargetFrameRateEditorDebug, Component>("HalvernTools.DebugTools.TargetFrameRateEditorDebug")
         .Field("how", &TargetFrameRateEditorDebug::how)
         .Field("targetFrameRate", &TargetFrameRateEditorDebug::targetFrameRate);
-    registry.Class<VSyncView, Component>("VSyncView", "HalvernTools.DebugTools.VSyncView").Field("view", &VSyncView::view);
-    registry.Class<ResolutonView, Component>("ResolutonView", "HalvernTools.DebugTools.ResolutonView")
+    registry.Class<VSyncView, Component>("HalvernTools.DebugTools.VSyncView").Field("view", &VSyncView::view);
+    registry.Class<ResolutonView, Component>("HalvernTools.DebugTools.ResolutonView")
         .Field("view", &ResolutonView::view);
-    registry.Class<ResolutionsDropdown, Component>("ResolutionsDropdown", "HalvernTools.DebugTools.ResolutionsDropdown")
+    registry.Class<ResolutionsDropdown, Component>("HalvernTools.DebugTools.ResolutionsDropdown")
         .Field("dropdown", &ResolutionsDropdown::dropdown);
-    registry.Class<DebugSleeps, Component>("DebugSleeps", "HalvernTools.DebugTools.DebugSleeps");
-    registry.Class<DebugSleepsView, Component>("DebugSleepsView", "HalvernTools.DebugTools.DebugSleepsView")
+    registry.Class<DebugSleeps, Component>("HalvernTools.DebugTools.DebugSleeps");
+    registry.Class<DebugSleepsView, Component>("HalvernTools.DebugTools.DebugSleepsView")
         .Field("curr", &DebugSleepsView::curr)
         .Field("input", &DebugSleepsView::input)
         .Field("set", &DebugSleepsView::set);
-    registry.Class<DebugShowResolution, Component>("DebugShowResolution", "HalvernTools.DebugTools.DebugShowResolution")
+    registry.Class<DebugShowResolution, Component>("HalvernTools.DebugTools.DebugShowResolution")
         .Field("text", &DebugShowResolution::text)
         .Field("canvas", &DebugShowResolution::canvas);
-    registry.Class<DebugShowDeviceModel, Component>("DebugShowDeviceModel", "HalvernTools.DebugTools.DebugShowDeviceModel");
+    registry.Class<DebugShowDeviceModel, Component>("HalvernTools.DebugTools.DebugShowDeviceModel");
 
     ClickCall::AddMethod<DebugPanel>("OnOpenPressed", &DebugPanel::OnOpenPressed);
     ClickCall::AddMethod<DebugPanel>("OnClosePressed", &DebugPanel::OnClosePressed);

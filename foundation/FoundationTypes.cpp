@@ -21,20 +21,20 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
     using Engine::Component;
     using Engine::ScriptableObject;
 
-    registry.Class<SettingsScriptableBase, ScriptableObject>("SettingsScriptable`1", "HalvernTools.SettingsScriptable`1")
+    registry.Class<SettingsScriptableBase, ScriptableObject>("HalvernTools.SettingsScriptable`1")
         .GenericDefinition();
 
-    registry.Class<HVNGameRoot, Component>("HVNGameRoot", "HalvernTools.HVNGameRoot");
-    registry.Class<HalvernManager, Component>("HalvernManager", "HalvernTools.HalvernManager");
-    registry.Class<FrameRateSettings, SettingsScriptableBase>("FrameRateSettings", "HalvernTools.FrameRateSettings")
+    registry.Class<HVNGameRoot, Component>("HalvernTools.HVNGameRoot");
+    registry.Class<HalvernManager, Component>("HalvernTools.HalvernManager");
+    registry.Class<FrameRateSettings, SettingsScriptableBase>("HalvernTools.FrameRateSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("defaultFPSEnabled", &FrameRateSettings::defaultFPSEnabled)
         .Field("defaultFPS", &FrameRateSettings::defaultFPS);
-    registry.Class<HVNSettings, SettingsScriptableBase>("HVNSettings", "HalvernTools.HVNSettings")
+    registry.Class<HVNSettings, SettingsScriptableBase>("HalvernTools.HVNSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("simulatedInternetDelay", &HVNSettings::simulatedInternetDelay)
         .Field("appleAppId", &HVNSettings::appleAppId);
-    registry.Class<HVNLocalSettings, SettingsScriptableBase>("HVNLocalSettings", "HalvernTools.HVNLocalSettings")
+    registry.Class<HVNLocalSettings, SettingsScriptableBase>("HalvernTools.HVNLocalSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("showAllModules", &HVNLocalSettings::showAllModules)
         .Field("alphabetOrder", &HVNLocalSettings::alphabetOrder)
@@ -47,40 +47,40 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field("wizardQuestionInd", &HVNLocalSettings::wizardQuestionInd)
         .Field("wizardAnswers", &HVNLocalSettings::wizardAnswers)
         .Field("openedTemplate", &HVNLocalSettings::openedTemplate);
-    registry.Class<DefinesSettings, SettingsScriptableBase>("DefinesSettings", "HalvernTools.DefinesSettings")
+    registry.Class<DefinesSettings, SettingsScriptableBase>("HalvernTools.DefinesSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("defines", &DefinesSettings::defines);
-    registry.Class<EnabledWhenDefine, Component>("EnabledWhenDefine", "HalvernTools.EnabledWhenDefine")
+    registry.Class<EnabledWhenDefine, Component>("HalvernTools.EnabledWhenDefine")
         .Field("define", &EnabledWhenDefine::define)
         .Field("parent", &EnabledWhenDefine::parent);
 
-    registry.Enum<BuildModeType>("BuildModeType", "HalvernTools.BuildModeType",
+    registry.Enum<BuildModeType>("HalvernTools.BuildModeType",
                                  {{"Develop", BuildModeType::Develop},
                                   {"Test", BuildModeType::Test},
                                   {"Release", BuildModeType::Release}});
-    registry.Enum<HowToApply>("HowToApply", "HalvernTools.HowToApply",
+    registry.Enum<HowToApply>("HalvernTools.HowToApply",
                               {{"AutoSetup", HowToApply::AutoSetup},
                                {"ReleaseCheck", HowToApply::ReleaseCheck},
                                {"Ignore", HowToApply::Ignore}});
-    registry.Enum<HowToApplyCantSetup>("HowToApplyCantSetup", "HalvernTools.HowToApplyCantSetup",
+    registry.Enum<HowToApplyCantSetup>("HalvernTools.HowToApplyCantSetup",
                                        {{"ReleaseCheck", HowToApplyCantSetup::ReleaseCheck},
                                         {"Ignore", HowToApplyCantSetup::Ignore}});
-    registry.Enum<TargetPlatform>("TargetPlatform", "HalvernTools.TargetPlatform",
+    registry.Enum<TargetPlatform>("HalvernTools.TargetPlatform",
                                   {{"IOS", TargetPlatform::IOS}, {"Android", TargetPlatform::Android}});
-    registry.Struct<ProjectSettingItemConfig>("ProjectSettingItemConfig", "HalvernTools.ProjectSettingItemConfig")
+    registry.Struct<ProjectSettingItemConfig>("HalvernTools.ProjectSettingItemConfig")
         .Field("howToApply", &ProjectSettingItemConfig::howToApply)
         .Field("settingName", &ProjectSettingItemConfig::settingName);
-    registry.Class<BuildModeSettings, SettingsScriptableBase>("BuildModeSettings", "HalvernTools.BuildModeSettings")
+    registry.Class<BuildModeSettings, SettingsScriptableBase>("HalvernTools.BuildModeSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("_mode", &BuildModeSettings::_mode)
         .Field("IOSEnabled", &BuildModeSettings::IOSEnabled)
         .Field("AndroidEnabled", &BuildModeSettings::AndroidEnabled)
         .Field("releaseErrors", &BuildModeSettings::releaseErrors)
         .Field("configs", &BuildModeSettings::configs);
-    registry.Class<DataVersion, SettingsScriptableBase>("DataVersion", "HalvernTools.DataVersion")
+    registry.Class<DataVersion, SettingsScriptableBase>("HalvernTools.DataVersion")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("_versionInd", &DataVersion::_versionInd);
-    registry.Class<BuildInfo, SettingsScriptableBase>("BuildInfo", "HalvernTools.BuildInfo")
+    registry.Class<BuildInfo, SettingsScriptableBase>("HalvernTools.BuildInfo")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("branch", &BuildInfo::branch)
         .Field("commitHash", &BuildInfo::commitHash)
@@ -91,17 +91,16 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field("dateString", &BuildInfo::dateString)
         .Field("isCloud", &BuildInfo::isCloud)
         .Field("readyToRelease", &BuildInfo::readyToRelease);
-    registry.Class<BuildInfoView, Component>("BuildInfoView", "HalvernTools.BuildInfoView")
+    registry.Class<BuildInfoView, Component>("HalvernTools.BuildInfoView")
         .Field("buildInfo", &BuildInfoView::buildInfo);
 
-    registry.Class<DestroyOnAwake, Component>("DestroyOnAwake", "HalvernTools.DestroyOnAwake");
-    registry.Class<LogOnEnable, Component>("LogOnEnable", "HalvernTools.LogOnEnable");
-    registry.Class<CallOnEnable, Component>("CallOnEnable", "HalvernTools.CallOnEnable");
-    registry.Struct<SceneField>("SceneField", "HalvernTools.SceneField")
+    registry.Class<DestroyOnAwake, Component>("HalvernTools.DestroyOnAwake");
+    registry.Class<LogOnEnable, Component>("HalvernTools.LogOnEnable");
+    registry.Class<CallOnEnable, Component>("HalvernTools.CallOnEnable");
+    registry.Struct<SceneField>("HalvernTools.SceneField")
         .Field("m_SceneAsset", &SceneField::m_SceneAsset)
         .Field("m_SceneName", &SceneField::m_SceneName);
-    registry.Class<UpdateArtResourcesSettings, SettingsScriptableBase>("UpdateArtResourcesSettings",
-                                                                        "HalvernTools.UpdateArtResourcesSettings")
+    registry.Class<UpdateArtResourcesSettings, SettingsScriptableBase>("HalvernTools.UpdateArtResourcesSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("folder_in_assets", &UpdateArtResourcesSettings::folder_in_assets)
         .Field("folder_external", &UpdateArtResourcesSettings::folder_external)
@@ -109,22 +108,22 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field("postProcessing", &UpdateArtResourcesSettings::postProcessing)
         .Field("clipAlpha", &UpdateArtResourcesSettings::clipAlpha)
         .Field("clipAlphaThreshold", &UpdateArtResourcesSettings::clipAlphaThreshold);
-    registry.Enum<Orientation>("Orientation", "HalvernTools.ECSGame.Iso.Orientation",
+    registry.Enum<Orientation>("HalvernTools.ECSGame.Iso.Orientation",
                                {{"RT", Orientation::RT}, {"LB", Orientation::LB}, {"RB", Orientation::RB},
                                 {"LT", Orientation::LT}});
-    registry.Class<OrientationView, Component>("OrientationView", "HalvernTools.ECSGame.Iso.OrientationView")
+    registry.Class<OrientationView, Component>("HalvernTools.ECSGame.Iso.OrientationView")
         .Field("orientation", &OrientationView::orientation)
         .Field("length", &OrientationView::length)
         .Field("width", &OrientationView::width)
         .Field("color", &OrientationView::color);
 
-    registry.Class<BalanceSettingsBase, Component>("BalanceSettings", "HalvernTools.BalanceSettings")
+    registry.Class<BalanceSettingsBase, Component>("HalvernTools.BalanceSettings")
         .Abstract()
         .Property("tabName", &BalanceSettingsBase::tabName);
-    registry.Class<BalanceSettingsDefinition, BalanceSettingsBase>("BalanceSettings`1", "HalvernTools.BalanceSettings`1")
+    registry.Class<BalanceSettingsDefinition, BalanceSettingsBase>("HalvernTools.BalanceSettings`1")
         .GenericDefinition();
-    registry.Interface<ILocationBalanceSettings>("ILocationBalanceSettings", "HalvernTools.ILocationBalanceSettings");
-    registry.Class<ConfigExportImport, Component>("ConfigExportImport", "HalvernTools.ConfigExportImport")
+    registry.Interface<ILocationBalanceSettings>("HalvernTools.ILocationBalanceSettings");
+    registry.Class<ConfigExportImport, Component>("HalvernTools.ConfigExportImport")
         .Field("save", &ConfigExportImport::save)
         .Field("load", &ConfigExportImport::load)
         .Field("copy", &ConfigExportImport::copy)
@@ -135,7 +134,7 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field("startFrame", &AnimationStoryboard::Item::startFrame)
         .Field("endFrame", &AnimationStoryboard::Item::endFrame)
         .Field("_repeats", &AnimationStoryboard::Item::_repeats);
-    registry.Struct<AnimationStoryboard>("AnimationStoryboard", "HalvernTools.AnimationStoryboard")
+    registry.Struct<AnimationStoryboard>("HalvernTools.AnimationStoryboard")
         .Field("items", &AnimationStoryboard::items);
 
     registry.RunAfterFirstSceneLoad(&HVNGameRoot::InitOnStart);

@@ -57,9 +57,9 @@ struct Target {
         Engine::RegisterEngineTypes(types);
         Engine::RegisterEngineUiTypes(types);   // the foundation's views refer to labels
         HalvernTools::RegisterFoundationTypes(types);
-        types.Enum<Kind>("Kind", "Fuzz.Kind", {{"small", Kind::small}, {"large", Kind::large}});
-        types.Struct<Step>("Step", "Fuzz.Step").Field("count", &Step::count).Field("delay", &Step::delay);
-        types.Class<PriceConfig, BalanceSettingsBase>("PriceConfig", "Fuzz.PriceConfig")
+        types.Enum<Kind>("Fuzz.Kind", {{"small", Kind::small}, {"large", Kind::large}});
+        types.Struct<Step>("Fuzz.Step").Field("count", &Step::count).Field("delay", &Step::delay);
+        types.Class<PriceConfig, BalanceSettingsBase>("Fuzz.PriceConfig")
             .Field("basePrice", &PriceConfig::basePrice)
             .Field("growth", &PriceConfig::growth)
             .Field("speed", &PriceConfig::speed)
@@ -69,7 +69,7 @@ struct Target {
             .Field("levels", &PriceConfig::levels)
             .Field("steps", &PriceConfig::steps)
             .Field("target", &PriceConfig::target);
-        types.Class<TimingConfig, BalanceSettingsBase>("TimingConfig", "Fuzz.TimingConfig")
+        types.Class<TimingConfig, BalanceSettingsBase>("Fuzz.TimingConfig")
             .Field("ticks", &TimingConfig::ticks)
             .Field("names", &TimingConfig::names);
         types.Finalize();

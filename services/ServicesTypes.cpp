@@ -48,38 +48,36 @@ void RegisterDevices(TypeRegistry& registry) {
         {{"NotDetermined", PushNotificationsManager::Permission::NotDetermined},
          {"Granted", PushNotificationsManager::Permission::Granted},
          {"Denied", PushNotificationsManager::Permission::Denied}});
-    registry.Class<PushNotificationsManager, Component>("PushNotificationsManager", "HalvernTools.PushNotificationsManager")
+    registry.Class<PushNotificationsManager, Component>("HalvernTools.PushNotificationsManager")
         .Field("initDefaultChannel", &PushNotificationsManager::initDefaultChannel)
         .Field("loggingInEditor", &PushNotificationsManager::loggingInEditor);
 
-    registry.Enum<HapticType>("HapticType", "HalvernTools.HapticType",
+    registry.Enum<HapticType>("HalvernTools.HapticType",
                               {{"Light", HapticType::Light}, {"Medium", HapticType::Medium}, {"Heavy", HapticType::Heavy}});
-    registry.Class<HapticSettings, SettingsScriptableBase>("HapticSettings", "HalvernTools.HapticSettings")
+    registry.Class<HapticSettings, SettingsScriptableBase>("HalvernTools.HapticSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("availableInEditor", &HapticSettings::availableInEditor)
         .Field("log", &HapticSettings::log)
         .Field("defaultType", &HapticSettings::defaultType);
-    registry.Class<ShareSettings, SettingsScriptableBase>("ShareSettings", "HalvernTools.ShareSettings")
+    registry.Class<ShareSettings, SettingsScriptableBase>("HalvernTools.ShareSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("gameNameIOS", &ShareSettings::gameNameIOS)
         .Field("androidStoreHost", &ShareSettings::androidStoreHost)
         .Field("iosStoreHost", &ShareSettings::iosStoreHost);
-    registry.Class<ShareButton, Component>("ShareButton", "HalvernTools.ShareButton")
+    registry.Class<ShareButton, Component>("HalvernTools.ShareButton")
         .Field("title", &ShareButton::title)
         .Field("text", &ShareButton::text)
         .Field("addGameLink", &ShareButton::addGameLink);
-    registry.Class<RateAppButton, Component>("RateAppButton", "HalvernTools.RateAppButton")
+    registry.Class<RateAppButton, Component>("HalvernTools.RateAppButton")
         .Field("button", &RateAppButton::button);
 }
 
 // --- Section: the settings window and its rows ---
 void RegisterSettingsWindow(TypeRegistry& registry) {
-    registry.Class<SettingsWindow, Window>("SettingsWindow", "HalvernTools.SettingsWindow");
-    registry.Struct<SettingsWindowTemplateSettings>("SettingsWindowTemplateSettings",
-                                                    "HalvernTools.SettingsWindowTemplateSettings")
+    registry.Class<SettingsWindow, Window>("HalvernTools.SettingsWindow");
+    registry.Struct<SettingsWindowTemplateSettings>("HalvernTools.SettingsWindowTemplateSettings")
         .Field<Engine::Handle<SettingsWindow>>("template", &SettingsWindowTemplateSettings::windowTemplate);
-    registry.Class<SettingsModuleSettings, SettingsScriptableBase>("SettingsModuleSettings",
-                                                                   "HalvernTools.SettingsModuleSettings")
+    registry.Class<SettingsModuleSettings, SettingsScriptableBase>("HalvernTools.SettingsModuleSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("window", &SettingsModuleSettings::window)
         .Field("headerFont", &SettingsModuleSettings::headerFont)
@@ -90,7 +88,7 @@ void RegisterSettingsWindow(TypeRegistry& registry) {
         .Field("onPic", &SettingsModuleSettings::onPic)
         .Field("offPic", &SettingsModuleSettings::offPic)
         .Field("starsPic", &SettingsModuleSettings::starsPic);
-    registry.Class<SettingsCustomization, WindowCustomization>("SettingsCustomization", "HalvernTools.SettingsCustomization")
+    registry.Class<SettingsCustomization, WindowCustomization>("HalvernTools.SettingsCustomization")
         .Field("header", &SettingsCustomization::header)
         .Field("captions", &SettingsCustomization::captions)
         .Field("info", &SettingsCustomization::info)
@@ -99,25 +97,24 @@ void RegisterSettingsWindow(TypeRegistry& registry) {
         .Field("ons", &SettingsCustomization::ons)
         .Field("offs", &SettingsCustomization::offs)
         .Field("stars", &SettingsCustomization::stars);
-    registry.Class<OpenSettings, Component>("OpenSettings", "HalvernTools.OpenSettings").Field("button", &OpenSettings::button);
-    registry.Class<ToggleView, Component>("ToggleView", "HalvernTools.ToggleView")
+    registry.Class<OpenSettings, Component>("HalvernTools.OpenSettings").Field("button", &OpenSettings::button);
+    registry.Class<ToggleView, Component>("HalvernTools.ToggleView")
         .Field("button", &ToggleView::button)
         .Field("onParent", &ToggleView::onParent)
         .Field("offParent", &ToggleView::offParent);
-    registry.Class<HapticSettingsView, ToggleView>("HapticSettingsView", "HalvernTools.HapticSettingsView");
-    registry.Class<HighFPSSettingsView, ToggleView>("HighFPSSettingsView", "HalvernTools.HighFPSSettingsView");
-    registry.Class<SoundSettingsView, ToggleView>("SoundSettingsView", "HalvernTools.SoundSettingsView");
-    registry.Class<MusicSettingsView, ToggleView>("MusicSettingsView", "HalvernTools.MusicSettingsView");
-    registry.Class<AudioSettingsView, ToggleView>("AudioSettingsView", "HalvernTools.AudioSettingsView");
-    registry.Class<HapticSettingsDisableOnOldView, Component>("HapticSettingsDisableOnOldView",
-                                                              "HalvernTools.HapticSettingsDisableOnOldView")
+    registry.Class<HapticSettingsView, ToggleView>("HalvernTools.HapticSettingsView");
+    registry.Class<HighFPSSettingsView, ToggleView>("HalvernTools.HighFPSSettingsView");
+    registry.Class<SoundSettingsView, ToggleView>("HalvernTools.SoundSettingsView");
+    registry.Class<MusicSettingsView, ToggleView>("HalvernTools.MusicSettingsView");
+    registry.Class<AudioSettingsView, ToggleView>("HalvernTools.AudioSettingsView");
+    registry.Class<HapticSettingsDisableOnOldView, Component>("HalvernTools.HapticSettingsDisableOnOldView")
         .Field("parent", &HapticSettingsDisableOnOldView::parent);
-    registry.Class<InternetProgressView, Component>("InternetProgressView", "HalvernTools.InternetProgressView")
+    registry.Class<InternetProgressView, Component>("HalvernTools.InternetProgressView")
         .Field("pic", &InternetProgressView::pic)
         .Field("speed1", &InternetProgressView::speed1)
         .Field("speed2", &InternetProgressView::speed2);
 
-    registry.Class<NicknameGenerator, SettingsScriptableBase>("NicknameGenerator", "HalvernTools.NicknameGenerator")
+    registry.Class<NicknameGenerator, SettingsScriptableBase>("HalvernTools.NicknameGenerator")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("options", &NicknameGenerator::options);
 }
@@ -125,45 +122,45 @@ void RegisterSettingsWindow(TypeRegistry& registry) {
 // --- Section: ads, analytics, localization and A/B tests ---
 void RegisterAdsAndAnalytics(TypeRegistry& registry) {
     using namespace Ads;
-    registry.Enum<AdType>("AdType", "HalvernTools.Ads.AdType",
+    registry.Enum<AdType>("HalvernTools.Ads.AdType",
                           {{"RewardedVideo", AdType::RewardedVideo},
                            {"Interstitial", AdType::Interstitial},
                            {"Banner", AdType::Banner}});
-    registry.Class<AdsManager, Component>("AdsManager", "HalvernTools.Ads.AdsManager");
-    registry.Class<WatchAdButtonView, Component>("WatchAdButtonView", "HalvernTools.Ads.WatchAdButtonView")
+    registry.Class<AdsManager, Component>("HalvernTools.Ads.AdsManager");
+    registry.Class<WatchAdButtonView, Component>("HalvernTools.Ads.WatchAdButtonView")
         .Field("type", &WatchAdButtonView::type)
         .Field("button", &WatchAdButtonView::button)
         .Field("availableParent", &WatchAdButtonView::availableParent)
         .Field("notAvailableParent", &WatchAdButtonView::notAvailableParent)
         .Field("nameInAnalytics", &WatchAdButtonView::nameInAnalytics);
-    registry.Class<X1X3EarningView, Component>("X1X3EarningView", "HalvernTools.Ads.X1X3EarningView")
+    registry.Class<X1X3EarningView, Component>("HalvernTools.Ads.X1X3EarningView")
         .Field("x1Amount", &X1X3EarningView::x1Amount)
         .Field("x3Amount", &X1X3EarningView::x3Amount)
         .Field("x3Multiplier", &X1X3EarningView::x3Multiplier)
         .Field("x3Button", &X1X3EarningView::x3Button)
         .Field("x1Button", &X1X3EarningView::x1Button)
         .Field("dollarSign", &X1X3EarningView::dollarSign);
-    registry.Class<AnalyticsEventManager, Component>("AnalyticsEventManager", "HalvernTools.AnalyticsEventManager")
+    registry.Class<AnalyticsEventManager, Component>("HalvernTools.AnalyticsEventManager")
         .Field("isWatchedSent", &AnalyticsEventManager::isWatchedSent);
 }
 
 void RegisterLocalization(TypeRegistry& registry) {
-    registry.Enum<Language>("Language", "HalvernTools.Language",
+    registry.Enum<Language>("HalvernTools.Language",
                             {{"EN", Language::EN}, {"UA", Language::UA}, {"RU", Language::RU}, {"CHs", Language::CHs},
                              {"CHt", Language::CHt}, {"HIN", Language::HIN}, {"IND", Language::IND}, {"ESP", Language::ESP}});
-    registry.Struct<TranslationData>("TranslationData", "HalvernTools.TranslationData")
+    registry.Struct<TranslationData>("HalvernTools.TranslationData")
         .Field("language", &TranslationData::language)
         .Field("localizedText", &TranslationData::localizedText);
     registry.Enum<LocalizationKeyData::Status>("Status", "HalvernTools.LocalizationKeyData+Status",
                                                {{"Normal", LocalizationKeyData::Status::Normal},
                                                 {"Obsolete", LocalizationKeyData::Status::Obsolete}});
-    registry.Struct<LocalizationKeyData>("LocalizationKeyData", "HalvernTools.LocalizationKeyData")
+    registry.Struct<LocalizationKeyData>("HalvernTools.LocalizationKeyData")
         .Field("localizationKey", &LocalizationKeyData::localizationKey)
         .Field("paramsCount", &LocalizationKeyData::paramsCount)
         .Field("context", &LocalizationKeyData::context)
         .Field("status", &LocalizationKeyData::status)
         .Field("translations", &LocalizationKeyData::translations);
-    registry.Struct<LocalizationFont>("LocalizationFont", "HalvernTools.LocalizationFont")
+    registry.Struct<LocalizationFont>("HalvernTools.LocalizationFont")
         .Field("language", &LocalizationFont::language)
         .Field("fontAsset", &LocalizationFont::fontAsset);
     registry.Enum<LocalizationSettings::ExportFormat>("ExportFormat", "HalvernTools.LocalizationSettings+ExportFormat",
@@ -172,7 +169,7 @@ void RegisterLocalization(TypeRegistry& registry) {
     registry.Struct<LocalizationSettings::Replacement>("Replacement", "HalvernTools.LocalizationSettings+Replacement")
         .Field("replaceWhat", &LocalizationSettings::Replacement::replaceWhat)
         .Field("replaceToWhat", &LocalizationSettings::Replacement::replaceToWhat);
-    registry.Class<LocalizationSettings, SettingsScriptableBase>("LocalizationSettings", "HalvernTools.LocalizationSettings")
+    registry.Class<LocalizationSettings, SettingsScriptableBase>("HalvernTools.LocalizationSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("defaultPlayerLanguage", &LocalizationSettings::defaultPlayerLanguage)
         .Field("activeLanguages", &LocalizationSettings::activeLanguages)
@@ -180,29 +177,28 @@ void RegisterLocalization(TypeRegistry& registry) {
         .Field("exportFormat", &LocalizationSettings::exportFormat)
         .Field("replaceOnImport", &LocalizationSettings::replaceOnImport)
         .Field("fontSettings", &LocalizationSettings::fontSettings);
-    registry.Class<WithLocalizationCallbackInRuntime, Component>("WithLocalizationCallbackInRuntime",
-                                                                 "HalvernTools.WithLocalizationCallbackInRuntime");
-    registry.Class<LocalizableView, WithLocalizationCallbackInRuntime>("LocalizableView", "HalvernTools.LocalizableView")
+    registry.Class<WithLocalizationCallbackInRuntime, Component>("HalvernTools.WithLocalizationCallbackInRuntime");
+    registry.Class<LocalizableView, WithLocalizationCallbackInRuntime>("HalvernTools.LocalizableView")
         .Field("okWithoutLocalization", &LocalizableView::okWithoutLocalization)
         .Field("localizationKey", &LocalizableView::localizationKey)
         .Field("localizeFont", &LocalizableView::localizeFont);
-    registry.Class<LanguageButton, WithLocalizationCallbackInRuntime>("LanguageButton", "HalvernTools.LanguageButton")
+    registry.Class<LanguageButton, WithLocalizationCallbackInRuntime>("HalvernTools.LanguageButton")
         .Field("ico", &LanguageButton::ico)
         .Field("button", &LanguageButton::button)
         .Field("selectedParent", &LanguageButton::selectedParent);
-    registry.Class<LocalizableFontView, Component>("LocalizableFontView", "HalvernTools.LocalizableFontView");
-    registry.Class<SwitchLanguagesView, Component>("SwitchLanguagesView", "HalvernTools.SwitchLanguagesView")
+    registry.Class<LocalizableFontView, Component>("HalvernTools.LocalizableFontView");
+    registry.Class<SwitchLanguagesView, Component>("HalvernTools.SwitchLanguagesView")
         .Field("buttonTemplate", &SwitchLanguagesView::buttonTemplate);
 
     using namespace ABTests;
-    registry.Struct<TestOptionConfig>("TestOptionConfig", "HalvernTools.ABTests.TestOptionConfig")
+    registry.Struct<TestOptionConfig>("HalvernTools.ABTests.TestOptionConfig")
         .Field("optionSuffix", &TestOptionConfig::optionSuffix)
         .Field("optionMass", &TestOptionConfig::optionMass);
-    registry.Struct<TestConfig>("TestConfig", "HalvernTools.ABTests.TestConfig")
+    registry.Struct<TestConfig>("HalvernTools.ABTests.TestConfig")
         .Field("name", &TestConfig::name)
         .Field("disabledAlwaysEventInd", &TestConfig::disabledAlwaysEventInd)
         .Field("options", &TestConfig::options);
-    registry.Class<ABTestsConfig, SettingsScriptableBase>("ABTestsConfig", "HalvernTools.ABTests.ABTestsConfig")
+    registry.Class<ABTestsConfig, SettingsScriptableBase>("HalvernTools.ABTests.ABTestsConfig")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("tests", &ABTestsConfig::tests)
         .Field("showOnMainWindow", &ABTestsConfig::showOnMainWindow);
@@ -210,15 +206,15 @@ void RegisterLocalization(TypeRegistry& registry) {
 
 // --- Section: SDK settings ---
 void RegisterSdkSettings(TypeRegistry& registry) {
-    registry.Class<FBSettings, SettingsScriptableBase>("FBSettings", "HalvernTools.FBSettings")
+    registry.Class<FBSettings, SettingsScriptableBase>("HalvernTools.FBSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("FacebookAppName", &FBSettings::FacebookAppName)
         .Field("FacebookAppId", &FBSettings::FacebookAppId)
         .Field("logs", &FBSettings::logs);
-    registry.Class<FlurrySettings, SettingsScriptableBase>("FlurrySettings", "HalvernTools.FlurrySettings")
+    registry.Class<FlurrySettings, SettingsScriptableBase>("HalvernTools.FlurrySettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("key", &FlurrySettings::key);
-    registry.Class<AppsFlyerSettings, SettingsScriptableBase>("AppsFlyerSettings", "HalvernTools.AppsFlyerSettings")
+    registry.Class<AppsFlyerSettings, SettingsScriptableBase>("HalvernTools.AppsFlyerSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("APPSFLYER_DEV_KEY", &AppsFlyerSettings::APPSFLYER_DEV_KEY);
     using GmaPlatform = GoogleMobileAdsModuleSettings::PlatformSettings;
@@ -226,8 +222,7 @@ void RegisterSdkSettings(TypeRegistry& registry) {
         .Field("appId", &GmaPlatform::appId)
         .Field("rewardedAdUnitId", &GmaPlatform::rewardedAdUnitId)
         .Field("interstitialAdUnitId", &GmaPlatform::interstitialAdUnitId);
-    registry.Class<GoogleMobileAdsModuleSettings, SettingsScriptableBase>("GoogleMobileAdsModuleSettings",
-                                                                          "HalvernTools.GoogleMobileAdsModuleSettings")
+    registry.Class<GoogleMobileAdsModuleSettings, SettingsScriptableBase>("HalvernTools.GoogleMobileAdsModuleSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("testDevices", &GoogleMobileAdsModuleSettings::testDevices)
         .Field("ios", &GoogleMobileAdsModuleSettings::ios)
@@ -237,11 +232,11 @@ void RegisterSdkSettings(TypeRegistry& registry) {
         .Field("rewardedEnabled", &GoogleMobileAdsModuleSettings::rewardedEnabled)
         .Field("enabled", &GoogleMobileAdsModuleSettings::enabled)
         .Field("applovinAPIKey", &GoogleMobileAdsModuleSettings::applovinAPIKey);
-    registry.Enum<ConscentAppliementOption>("ConscentAppliementOption", "HalvernTools.ConscentAppliementOption",
+    registry.Enum<ConscentAppliementOption>("HalvernTools.ConscentAppliementOption",
                                             {{"RealValueFromMax", ConscentAppliementOption::RealValueFromMax},
                                              {"Applied", ConscentAppliementOption::Applied},
                                              {"NotApplied", ConscentAppliementOption::NotApplied}});
-    registry.Enum<Mediations>("Mediations", "HalvernTools.Mediations",
+    registry.Enum<Mediations>("HalvernTools.Mediations",
                               {{"ADMOB_NETWORK", Mediations::ADMOB_NETWORK},
                                {"FACEBOOK_MEDIATE", Mediations::FACEBOOK_MEDIATE},
                                {"ENGINEADS_NETWORK", Mediations::ENGINEADS_NETWORK},
@@ -272,7 +267,7 @@ void RegisterSdkSettings(TypeRegistry& registry) {
         .Field("rewardedAdUnitId", &MaxPlatform::rewardedAdUnitId)
         .Field("interstitialAdUnitId", &MaxPlatform::interstitialAdUnitId)
         .Field("bannerAdUnitId", &MaxPlatform::bannerAdUnitId);
-    registry.Class<MaxSDKSettings, SettingsScriptableBase>("MaxSDKSettings", "HalvernTools.MaxSDKSettings")
+    registry.Class<MaxSDKSettings, SettingsScriptableBase>("HalvernTools.MaxSDKSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("SDKKey", &MaxSDKSettings::SDKKey)
         .Field("customSDKKeyAllowed", &MaxSDKSettings::customSDKKeyAllowed)
@@ -288,7 +283,7 @@ void RegisterSdkSettings(TypeRegistry& registry) {
 
 // --- Section: cross-promotion, advanced rating, consent, effects and outlines ---
 void RegisterOtherModules(TypeRegistry& registry) {
-    registry.Struct<CrossMarketingAppData>("CrossMarketingAppData", "HalvernTools.CrossMarketingAppData")
+    registry.Struct<CrossMarketingAppData>("HalvernTools.CrossMarketingAppData")
         .Field("id", &CrossMarketingAppData::id)
         .Field("appName", &CrossMarketingAppData::appName)
         .Field("appleID", &CrossMarketingAppData::appleID)
@@ -296,52 +291,50 @@ void RegisterOtherModules(TypeRegistry& registry) {
         .Field("icon", &CrossMarketingAppData::icon)
         .Field("showIOS", &CrossMarketingAppData::showIOS)
         .Field("showAndroid", &CrossMarketingAppData::showAndroid);
-    registry.Class<CrossMarketingConfig, Engine::ScriptableObject>("CrossMarketingConfig", "HalvernTools.CrossMarketingConfig")
+    registry.Class<CrossMarketingConfig, Engine::ScriptableObject>("HalvernTools.CrossMarketingConfig")
         .Field("data", &CrossMarketingConfig::data);
-    registry.Struct<CrossMarketingShowFlag>("CrossMarketingShowFlag", "HalvernTools.CrossMarketingShowFlag")
+    registry.Struct<CrossMarketingShowFlag>("HalvernTools.CrossMarketingShowFlag")
         .Field("id", &CrossMarketingShowFlag::id)
         .Field("show", &CrossMarketingShowFlag::show);
-    registry.Class<CrossMarketingShowSettings, SettingsScriptableBase>("CrossMarketingShowSettings",
-                                                                       "HalvernTools.CrossMarketingShowSettings")
+    registry.Class<CrossMarketingShowSettings, SettingsScriptableBase>("HalvernTools.CrossMarketingShowSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("data", &CrossMarketingShowSettings::data);
-    registry.Class<CrossMarketingView, Component>("CrossMarketingView", "HalvernTools.CrossMarketingView")
+    registry.Class<CrossMarketingView, Component>("HalvernTools.CrossMarketingView")
         .Field("button", &CrossMarketingView::button)
         .Field("header", &CrossMarketingView::header)
         .Field("image", &CrossMarketingView::image);
 
-    registry.Class<DoYouLikeOurGameWindow, Window>("DoYouLikeOurGameWindow", "HalvernTools.DoYouLikeOurGameWindow")
+    registry.Class<DoYouLikeOurGameWindow, Window>("HalvernTools.DoYouLikeOurGameWindow")
         .Field("starButtons", &DoYouLikeOurGameWindow::starButtons)
         .Field("starChecked", &DoYouLikeOurGameWindow::starChecked)
         .Field("starsSelected", &DoYouLikeOurGameWindow::starsSelected)
         .Field("okButton", &DoYouLikeOurGameWindow::okButton);
-    registry.Class<MessageToDevelopersWindow, Window>("MessageToDevelopersWindow", "HalvernTools.MessageToDevelopersWindow")
+    registry.Class<MessageToDevelopersWindow, Window>("HalvernTools.MessageToDevelopersWindow")
         .Field("message", &MessageToDevelopersWindow::message)
         .Field("isSending", &MessageToDevelopersWindow::isSending);
-    registry.Struct<DoYouLikeOurGameSettings>("DoYouLikeOurGameSettings", "HalvernTools.DoYouLikeOurGameSettings")
+    registry.Struct<DoYouLikeOurGameSettings>("HalvernTools.DoYouLikeOurGameSettings")
         .Field<Engine::Handle<DoYouLikeOurGameWindow>>("template", &DoYouLikeOurGameSettings::windowTemplate)
         .Field<std::string>("templateName", &DoYouLikeOurGameSettings::templateName);
-    registry.Struct<MessageToDevelopersSettings>("MessageToDevelopersSettings", "HalvernTools.MessageToDevelopersSettings")
+    registry.Struct<MessageToDevelopersSettings>("HalvernTools.MessageToDevelopersSettings")
         .Field<Engine::Handle<MessageToDevelopersWindow>>("template", &MessageToDevelopersSettings::windowTemplate)
         .Field<std::string>("templateName", &MessageToDevelopersSettings::templateName);
-    registry.Class<RateAppAdvancedSettings, SettingsScriptableBase>("RateAppAdvancedSettings",
-                                                                    "HalvernTools.RateAppAdvancedSettings")
+    registry.Class<RateAppAdvancedSettings, SettingsScriptableBase>("HalvernTools.RateAppAdvancedSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("doYouLikeWindow", &RateAppAdvancedSettings::doYouLikeWindow)
         .Field("messageToDevelopersWindow", &RateAppAdvancedSettings::messageToDevelopersWindow)
         .Field("attempts", &RateAppAdvancedSettings::attempts)
         .Field("startDelay", &RateAppAdvancedSettings::startDelay)
         .Field("nextDelay", &RateAppAdvancedSettings::nextDelay);
-    registry.Class<GDPRWindow, Window>("GDPRWindow", "HalvernTools.GDPRWindow");
-    registry.Struct<GDPRWindowTemplateSettings>("GDPRWindowTemplateSettings", "HalvernTools.GDPRWindowTemplateSettings")
+    registry.Class<GDPRWindow, Window>("HalvernTools.GDPRWindow");
+    registry.Struct<GDPRWindowTemplateSettings>("HalvernTools.GDPRWindowTemplateSettings")
         .Field<Engine::Handle<GDPRWindow>>("template", &GDPRWindowTemplateSettings::windowTemplate);
 
-    registry.Class<VFX::VFXPool, Component>("VFXPool", "HalvernTools.VFX.VFXPool")
+    registry.Class<VFX::VFXPool, Component>("HalvernTools.VFX.VFXPool")
         .Field("template", &VFX::VFXPool::effectTemplate)
         .Field("initialCount", &VFX::VFXPool::initialCount);
-    registry.Class<VFX::VFXView, Component>("VFXView", "HalvernTools.VFX.VFXView")
+    registry.Class<VFX::VFXView, Component>("HalvernTools.VFX.VFXView")
         .Field("duration", &VFX::VFXView::duration);
-    registry.Class<Outline::Outlinable, Component>("Outlinable", "HalvernTools.Outline.Outlinable")
+    registry.Class<Outline::Outlinable, Component>("HalvernTools.Outline.Outlinable")
         .Field("outlinables", &Outline::Outlinable::outlinables)
         .Field("cloneOverOutlinables", &Outline::Outlinable::cloneOverOutlinables)
         .Field("weldDist", &Outline::Outlinable::weldDist);
@@ -349,8 +342,7 @@ void RegisterOtherModules(TypeRegistry& registry) {
     registry.Struct<OutlineEntry>("Entry", "HalvernTools.Outline.OutlinableSettings+Entry")
         .Field("hash", &OutlineEntry::hash)
         .Field("weld", &OutlineEntry::weld);
-    registry.Class<Outline::OutlinableSettings, SettingsScriptableBase>("OutlinableSettings",
-                                                                        "HalvernTools.Outline.OutlinableSettings")
+    registry.Class<Outline::OutlinableSettings, SettingsScriptableBase>("HalvernTools.Outline.OutlinableSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("outlinables", &Outline::OutlinableSettings::outlinables)
         .Field("weldDist", &Outline::OutlinableSettings::weldDist)

@@ -50,39 +50,37 @@ using Engine::TypeRegistry;
 
 // --- Section: windows and popups ---
 void RegisterWindows(TypeRegistry& registry) {
-    registry.Enum<WindowOrientation>("WindowOrientation", "HalvernTools.WindowOrientation",
+    registry.Enum<WindowOrientation>("HalvernTools.WindowOrientation",
                                      {{"Both", WindowOrientation::Both},
                                       {"Portrait", WindowOrientation::Portrait},
                                       {"Landscape", WindowOrientation::Landscape}});
-    registry.Class<Window, Component>("Window", "HalvernTools.Window")
+    registry.Class<Window, Component>("HalvernTools.Window")
         .Field("closeOthers", &Window::closeOthers)
         .Field("orientation", &Window::orientation);
-    registry.Class<Windows, Component>("Windows", "HalvernTools.Windows")
+    registry.Class<Windows, Component>("HalvernTools.Windows")
         .Field("windows", &Windows::windows)
         .Field("fillParentRect", &Windows::fillParentRect)
         .Field("backParent", &Windows::backParent);
-    registry.Class<WindowCustomization, Component>("WindowCustomization", "HalvernTools.WindowCustomization");
-    registry.Class<OpenWindowButton, Component>("OpenWindowButton", "HalvernTools.OpenWindowButton")
+    registry.Class<WindowCustomization, Component>("HalvernTools.WindowCustomization");
+    registry.Class<OpenWindowButton, Component>("HalvernTools.OpenWindowButton")
         .Field("windowName", &OpenWindowButton::windowName);
-    registry.Class<ClickCall, Component>("ClickCall", "HalvernTools.ClickCall")
+    registry.Class<ClickCall, Component>("HalvernTools.ClickCall")
         .Field("target", &ClickCall::target)
         .Field("method", &ClickCall::method);
 
-    registry.Class<YesNoWindow, Window>("YesNoWindow", "HalvernTools.YesNoWindow")
+    registry.Class<YesNoWindow, Window>("HalvernTools.YesNoWindow")
         .Field("question", &YesNoWindow::question)
         .Field("yes", &YesNoWindow::yes);
-    registry.Class<MessageWindow, Window>("MessageWindow", "HalvernTools.MessageWindow")
+    registry.Class<MessageWindow, Window>("HalvernTools.MessageWindow")
         .Field("message", &MessageWindow::message);
-    registry.Class<MessageWindowSettings, SettingsScriptableBase>("MessageWindowSettings",
-                                                                  "HalvernTools.MessageWindowSettings")
+    registry.Class<MessageWindowSettings, SettingsScriptableBase>("HalvernTools.MessageWindowSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("headerFont", &MessageWindowSettings::headerFont)
         .Field("messageFont", &MessageWindowSettings::messageFont)
         .Field("okFont", &MessageWindowSettings::okFont)
         .Field("windowPic", &MessageWindowSettings::windowPic)
         .Field("buttonPic", &MessageWindowSettings::buttonPic);
-    registry.Class<MessageWindowCustomization, WindowCustomization>("MessageWindowCustomization",
-                                                                    "HalvernTools.MessageWindowCustomization")
+    registry.Class<MessageWindowCustomization, WindowCustomization>("HalvernTools.MessageWindowCustomization")
         .Field("header", &MessageWindowCustomization::header)
         .Field("message", &MessageWindowCustomization::message)
         .Field("okText", &MessageWindowCustomization::okText)
@@ -96,28 +94,26 @@ void RegisterWindows(TypeRegistry& registry) {
 
 // --- Section: emulated system dialogs ---
 void RegisterNativeWindows(TypeRegistry& registry) {
-    registry.Class<NativeWindow, Component>("NativeWindow", "HalvernTools.NativeWindow").Field("close", &NativeWindow::close);
-    registry.Class<ShareNativeWindow, NativeWindow>("ShareNativeWindow", "HalvernTools.ShareNativeWindow")
+    registry.Class<NativeWindow, Component>("HalvernTools.NativeWindow").Field("close", &NativeWindow::close);
+    registry.Class<ShareNativeWindow, NativeWindow>("HalvernTools.ShareNativeWindow")
         .Field("okButton", &ShareNativeWindow::okButton)
         .Field("cancelButton", &ShareNativeWindow::cancelButton)
         .Field("title", &ShareNativeWindow::title)
         .Field("text", &ShareNativeWindow::text);
-    registry.Class<AskPermissionNativeWindow, NativeWindow>("AskPermissionNativeWindow",
-                                                            "HalvernTools.AskPermissionNativeWindow")
+    registry.Class<AskPermissionNativeWindow, NativeWindow>("HalvernTools.AskPermissionNativeWindow")
         .Field("okButton", &AskPermissionNativeWindow::okButton)
         .Field("cancelButton", &AskPermissionNativeWindow::cancelButton);
-    registry.Class<RateAppNativeWindow, NativeWindow>("RateAppNativeWindow", "HalvernTools.RateAppNativeWindow");
-    registry.Class<VideoAdNativeWindow, NativeWindow>("VideoAdNativeWindow", "HalvernTools.VideoAdNativeWindow")
+    registry.Class<RateAppNativeWindow, NativeWindow>("HalvernTools.RateAppNativeWindow");
+    registry.Class<VideoAdNativeWindow, NativeWindow>("HalvernTools.VideoAdNativeWindow")
         .Field("closeParent", &VideoAdNativeWindow::closeParent)
         .Field("videoFinished", &VideoAdNativeWindow::videoFinished)
         .Field("videoInProgress", &VideoAdNativeWindow::videoInProgress)
         .Field("videoRemaining", &VideoAdNativeWindow::videoRemaining)
         .Field("debugCompleteInstantly", &VideoAdNativeWindow::debugCompleteInstantly);
-    registry.Class<RewardedNativeWindow, VideoAdNativeWindow>("RewardedNativeWindow", "HalvernTools.RewardedNativeWindow")
+    registry.Class<RewardedNativeWindow, VideoAdNativeWindow>("HalvernTools.RewardedNativeWindow")
         .Field("debugFailInstantly", &RewardedNativeWindow::debugFailInstantly);
-    registry.Class<InterstitialNativeWindow, VideoAdNativeWindow>("InterstitialNativeWindow",
-                                                                  "HalvernTools.InterstitialNativeWindow");
-    registry.Class<BannerNativeWindow, VideoAdNativeWindow>("BannerNativeWindow", "HalvernTools.BannerNativeWindow");
+    registry.Class<InterstitialNativeWindow, VideoAdNativeWindow>("HalvernTools.InterstitialNativeWindow");
+    registry.Class<BannerNativeWindow, VideoAdNativeWindow>("HalvernTools.BannerNativeWindow");
 
     ClickCall::AddMethod<NativeWindow>("OnClosePressed", &NativeWindow::OnClosePressed);
     ClickCall::AddMethod<NativeWindow>("Close", &NativeWindow::Close);
@@ -127,28 +123,28 @@ void RegisterNativeWindows(TypeRegistry& registry) {
 
 // --- Section: tweens ---
 void RegisterTweens(TypeRegistry& registry) {
-    registry.Class<TweenInTime, Component>("TweenInTime", "HalvernTools.TweenInTime")
+    registry.Class<TweenInTime, Component>("HalvernTools.TweenInTime")
         .Field("duration", &TweenInTime::duration)
         .Field("startsEnabled", &TweenInTime::startsEnabled)
         .Field("loopsCount", &TweenInTime::loopsCount)
         .Field("realtime", &TweenInTime::realtime)
         .Field("enabled", &TweenInTime::enabled, false)
         .Field("elapsed", &TweenInTime::elapsed, false);
-    registry.Class<TweenColor, TweenInTime>("TweenColor", "HalvernTools.TweenColor")
+    registry.Class<TweenColor, TweenInTime>("HalvernTools.TweenColor")
         .Field("tgt", &TweenColor::tgt)
         .Field("tgtColor", &TweenColor::tgtColor)
         .Field("startCol", &TweenColor::startCol);
-    registry.Class<TweenScale, TweenInTime>("TweenScale", "HalvernTools.TweenScale")
+    registry.Class<TweenScale, TweenInTime>("HalvernTools.TweenScale")
         .Field("tgt", &TweenScale::tgt)
         .Field("tgtScale", &TweenScale::tgtScale);
-    registry.Class<TweenRotation, TweenInTime>("TweenRotation", "HalvernTools.TweenRotation")
+    registry.Class<TweenRotation, TweenInTime>("HalvernTools.TweenRotation")
         .Field("tgt", &TweenRotation::tgt)
         .Field("angleStart", &TweenRotation::angleStart)
         .Field("angleEnd", &TweenRotation::angleEnd);
-    registry.Class<TransformRotation, TweenInTime>("TransformRotation", "HalvernTools.TransformRotation")
+    registry.Class<TransformRotation, TweenInTime>("HalvernTools.TransformRotation")
         .Field("tgt", &TransformRotation::tgt)
         .Field("angleSpeed", &TransformRotation::angleSpeed);
-    registry.Class<TweenShake, TweenInTime>("TweenShake", "HalvernTools.TweenShake")
+    registry.Class<TweenShake, TweenInTime>("HalvernTools.TweenShake")
         .Field("tgt", &TweenShake::tgt)
         .Field("tgtActionScale", &TweenShake::tgtActionScale)
         .Field("shakeAngle", &TweenShake::shakeAngle)
@@ -156,19 +152,19 @@ void RegisterTweens(TypeRegistry& registry) {
         .Field("idleTimeFraction", &TweenShake::idleTimeFraction)
         .Field("tgtIdleScale", &TweenShake::tgtIdleScale)
         .Field("idleScaleLoops", &TweenShake::idleScaleLoops);
-    registry.Class<HcUtils::TweenJiggle, TweenInTime>("TweenJiggle", "HcUtils.TweenJiggle")
+    registry.Class<HcUtils::TweenJiggle, TweenInTime>("HcUtils.TweenJiggle")
         .Field("target", &HcUtils::TweenJiggle::target)
         .Field("jiggle", &HcUtils::TweenJiggle::jiggle)
         .Field("startPosition", &HcUtils::TweenJiggle::startPosition)
         .Field("easeOut", &HcUtils::TweenJiggle::easeOut);
-    registry.Class<HcUtils::TweenSpinning, TweenInTime>("TweenSpinning", "HcUtils.TweenSpinning")
+    registry.Class<HcUtils::TweenSpinning, TweenInTime>("HcUtils.TweenSpinning")
         .Field("target", &HcUtils::TweenSpinning::target)
         .Field("rotation", &HcUtils::TweenSpinning::rotation);
 }
 
 // --- Section: animated effects and floating text ---
 void RegisterEffects(TypeRegistry& registry) {
-    registry.Class<AnimatedEffect, Component>("AnimatedEffect", "HalvernTools.AnimatedEffect")
+    registry.Class<AnimatedEffect, Component>("HalvernTools.AnimatedEffect")
         .Field("pic", &AnimatedEffect::pic)
         .Field("shadow", &AnimatedEffect::shadow)
         .Field("picSprite", &AnimatedEffect::picSprite)
@@ -177,17 +173,17 @@ void RegisterEffects(TypeRegistry& registry) {
         .Field("shadows", &AnimatedEffect::shadows)
         .Field("autoplay", &AnimatedEffect::autoplay)
         .Field("looped", &AnimatedEffect::looped);
-    registry.Class<FadeText, Component>("FadeText", "HalvernTools.FadeText")
+    registry.Class<FadeText, Component>("HalvernTools.FadeText")
         .Field("label", &FadeText::label)
         .Field("duration", &FadeText::duration)
         .Field("move", &FadeText::move);
-    registry.Class<RZQ::UI::LoadingIcon, Component>("LoadingIcon", "RZQ.UI.LoadingIcon")
+    registry.Class<RZQ::UI::LoadingIcon, Component>("RZQ.UI.LoadingIcon")
         .Field("image", &RZQ::UI::LoadingIcon::image)
         .Field("fillValue", &RZQ::UI::LoadingIcon::fillValue)
         .Field("startRotation", &RZQ::UI::LoadingIcon::startRotation)
         .Field("endRotation", &RZQ::UI::LoadingIcon::endRotation)
         .Field("lastFillValue", &RZQ::UI::LoadingIcon::lastFillValue);
-    registry.Class<MultiplierButtonView, Component>("MultiplierButtonView", "HalvernTools.MultiplierButtonView")
+    registry.Class<MultiplierButtonView, Component>("HalvernTools.MultiplierButtonView")
         .Field("animator", &MultiplierButtonView::animator)
         .Field("deactivationClip", &MultiplierButtonView::deactivationClip)
         .Field("multiplier", &MultiplierButtonView::multiplier)
@@ -195,12 +191,11 @@ void RegisterEffects(TypeRegistry& registry) {
         .Field("shown", &MultiplierButtonView::shown)
         .Field("hidingRemainingTime", &MultiplierButtonView::hidingRemainingTime)
         .Field("isHiding", &MultiplierButtonView::isHiding);
-    registry.Class<InfoNotificationView, Component>("InfoNotificationView", "HalvernTools.InfoNotificationView")
+    registry.Class<InfoNotificationView, Component>("HalvernTools.InfoNotificationView")
         .Field("label", &InfoNotificationView::label)
         .Field("duration", &InfoNotificationView::duration)
         .Field("fadeOutItems", &InfoNotificationView::fadeOutItems);
-    registry.Class<InfoNotificationSettings, SettingsScriptableBase>("InfoNotificationSettings",
-                                                                     "HalvernTools.InfoNotificationSettings")
+    registry.Class<InfoNotificationSettings, SettingsScriptableBase>("HalvernTools.InfoNotificationSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("template", &InfoNotificationSettings::notificationTemplate);
 }

@@ -18,18 +18,16 @@ void RegisterSaveMigrationTypes(Engine::TypeRegistry& registry) {
         .Field("testSave", &Record::testSave)
         .Field("noTestSaveOk", &Record::noTestSaveOk)
         .Field("dontForget", &Record::dontForget);
-    registry.Class<MigrationSettings, SettingsScriptableBase>("MigrationSettings",
-                                                              "HalvernTools.ECSGame.DataMigration.MigrationSettings")
+    registry.Class<MigrationSettings, SettingsScriptableBase>("HalvernTools.ECSGame.DataMigration.MigrationSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("metaDatas", &MigrationSettings::metaDatas)
         .Field("debugShowMigrationFrom", &MigrationSettings::debugShowMigrationFrom);
 
     if (registry.Find<Window>() == nullptr) return;
-    registry.Class<NewVersionWindow, Window>("NewVersionWindow", "HalvernTools.ECSGame.DataMigration.NewVersionWindow")
+    registry.Class<NewVersionWindow, Window>("HalvernTools.ECSGame.DataMigration.NewVersionWindow")
         .Field("title", &NewVersionWindow::title)
         .Field("whatsNew", &NewVersionWindow::whatsNew);
-    registry.Class<WhatsNewTemplate, SettingsScriptableBase>("WhatsNewTemplate",
-                                                             "HalvernTools.ECSGame.DataMigration.WhatsNewTemplate")
+    registry.Class<WhatsNewTemplate, SettingsScriptableBase>("HalvernTools.ECSGame.DataMigration.WhatsNewTemplate")
         .ClosedFrom<SettingsScriptableBase>()
         .Field<Engine::Handle<NewVersionWindow>>("template", &WhatsNewTemplate::windowTemplate);
 }

@@ -18,29 +18,29 @@ void RegisterLevelsSceneTypes(Engine::TypeRegistry& registry) {
     if (registry.Find<Window>() == nullptr) return;
     const bool adButtons = registry.Find<Ads::WatchAdButtonView>() != nullptr;
 
-    registry.Class<LevelView, Locations::LocationView>("LevelView", "HalvernTools.ECSGame.LevelView")
+    registry.Class<LevelView, Locations::LocationView>("HalvernTools.ECSGame.LevelView")
         .Field("_locationName", &LevelView::_locationName);
-    registry.Class<LevelBasedView, Engine::Component>("LevelBasedView", "HalvernTools.ECSGame.LevelBasedView")
+    registry.Class<LevelBasedView, Engine::Component>("HalvernTools.ECSGame.LevelBasedView")
         .Field("levelText", &LevelBasedView::levelText);
-    registry.Class<CoreGameView, Engine::Component>("CoreGameView", "HalvernTools.ECSGame.CoreGameView")
+    registry.Class<CoreGameView, Engine::Component>("HalvernTools.ECSGame.CoreGameView")
         .Field("shownParent", &CoreGameView::shownParent);
-    registry.Class<GainedRewardView, Engine::Component>("GainedRewardView", "HalvernTools.ECSGame.GainedRewardView")
+    registry.Class<GainedRewardView, Engine::Component>("HalvernTools.ECSGame.GainedRewardView")
         .Field("rewardText", &GainedRewardView::rewardText)
         .Field("tween", &GainedRewardView::tween)
         .Field("duration", &GainedRewardView::duration);
-    registry.Class<StarView, Engine::Component>("StarView", "HalvernTools.ECSGame.StarView")
+    registry.Class<StarView, Engine::Component>("HalvernTools.ECSGame.StarView")
         .Field("starParent", &StarView::starParent);
-    registry.Class<ScrollArrowsView, Engine::Component>("ScrollArrowsView", "HalvernTools.ECSGame.ScrollArrowsView")
+    registry.Class<ScrollArrowsView, Engine::Component>("HalvernTools.ECSGame.ScrollArrowsView")
         .Field("scrollRect", &ScrollArrowsView::scrollRect)
         .Field("arrowLeft", &ScrollArrowsView::arrowLeft)
         .Field("arrowRight", &ScrollArrowsView::arrowRight);
-    registry.Class<PointerDownTrigger, Engine::Component>("PointerDownTrigger", "HalvernTools.ECSGame.PointerDownTrigger");
+    registry.Class<PointerDownTrigger, Engine::Component>("HalvernTools.ECSGame.PointerDownTrigger");
 
-    registry.Class<EndLevelWindow, Window>("EndLevelWindow", "HalvernTools.ECSGame.EndLevelWindow")
+    registry.Class<EndLevelWindow, Window>("HalvernTools.ECSGame.EndLevelWindow")
         .Abstract()
         .Field("buttonsParent", &EndLevelWindow::buttonsParent)
         .Field("shownTextLabel", &EndLevelWindow::shownTextLabel);
-    auto win = registry.Class<WinLevelWindow, EndLevelWindow>("WinLevelWindow", "HalvernTools.ECSGame.WinLevelWindow");
+    auto win = registry.Class<WinLevelWindow, EndLevelWindow>("HalvernTools.ECSGame.WinLevelWindow");
     win.Field("nextLevelButton", &WinLevelWindow::nextLevelButton)
         .Field("rewardView", &WinLevelWindow::rewardView)
         .Field("starsParent", &WinLevelWindow::starsParent)
@@ -51,19 +51,18 @@ void RegisterLevelsSceneTypes(Engine::TypeRegistry& registry) {
         .Field("xAdRewardText", &WinLevelWindow::xAdRewardText)
         .Field("xRewardForAd", &WinLevelWindow::xRewardForAd);
     if (adButtons) win.Field("xAdRewardForButton", &WinLevelWindow::xAdRewardForButton);
-    auto lose = registry.Class<LoseLevelWindow, EndLevelWindow>("LoseLevelWindow", "HalvernTools.ECSGame.LoseLevelWindow");
+    auto lose = registry.Class<LoseLevelWindow, EndLevelWindow>("HalvernTools.ECSGame.LoseLevelWindow");
     lose.Field("restartLevelButton", &LoseLevelWindow::restartLevelButton)
         .Field("showingDelay", &LoseLevelWindow::showingDelay);
     if (adButtons) lose.Field("continueForAdButton", &LoseLevelWindow::continueForAdButton);
-    registry.Class<MainMenuWindow, Window>("MainMenuWindow", "HalvernTools.ECSGame.MainMenuWindow")
+    registry.Class<MainMenuWindow, Window>("HalvernTools.ECSGame.MainMenuWindow")
         .Field("_buttonPlay", &MainMenuWindow::_buttonPlay)
         .Field("playOnButtonDown", &MainMenuWindow::playOnButtonDown)
         .Field("_buttonCustomization", &MainMenuWindow::_buttonCustomization);
     registry.Enum<RewardProgressWindow::AdType>("AdType", "HalvernTools.ECSGame.RewardProgressWindow+AdType",
                                                 {{"forWin", RewardProgressWindow::AdType::forWin},
                                                  {"forAd", RewardProgressWindow::AdType::forAd}});
-    auto progress = registry.Class<RewardProgressWindow, EndLevelWindow>("RewardProgressWindow",
-                                                                         "HalvernTools.ECSGame.RewardProgressWindow");
+    auto progress = registry.Class<RewardProgressWindow, EndLevelWindow>("HalvernTools.ECSGame.RewardProgressWindow");
     progress.Field("nextLevelButton", &RewardProgressWindow::nextLevelButton)
         .Field("skinIco", &RewardProgressWindow::skinIco)
         .Field("skinIcoFilled", &RewardProgressWindow::skinIcoFilled)

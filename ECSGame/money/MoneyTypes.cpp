@@ -11,26 +11,23 @@ namespace HalvernTools::ECSGame::Player::Money {
 
 void RegisterMoneySceneTypes(Engine::TypeRegistry& registry) {
     if (registry.Find<Window>() == nullptr) return;
-    registry.Class<PlayerCurrencyView, Engine::Component>("PlayerCurrencyView",
-                                                          "HalvernTools.ECSGame.Player.Money.PlayerCurrencyView")
+    registry.Class<PlayerCurrencyView, Engine::Component>("HalvernTools.ECSGame.Player.Money.PlayerCurrencyView")
         .Field("money", &PlayerCurrencyView::money)
         .Field("addSpeed", &PlayerCurrencyView::addSpeed)
         .Field("moneyIcoTween", &PlayerCurrencyView::moneyIcoTween)
         .Field("shownValue", &PlayerCurrencyView::shownValue);
-    registry.Class<PlayerMoneyView, PlayerCurrencyView>("PlayerMoneyView",
-                                                        "HalvernTools.ECSGame.Player.Money.PlayerMoneyView")
+    registry.Class<PlayerMoneyView, PlayerCurrencyView>("HalvernTools.ECSGame.Player.Money.PlayerMoneyView")
         .Field("income", &PlayerMoneyView::income)
         .Field("dollarSign", &PlayerMoneyView::dollarSign)
         .Field("shownIncome", &PlayerMoneyView::shownIncome);
-    registry.Class<HardCurrencyView, PlayerCurrencyView>("HardCurrencyView", "HalvernTools.ECSGame.HardCurrencyView")
+    registry.Class<HardCurrencyView, PlayerCurrencyView>("HalvernTools.ECSGame.HardCurrencyView")
         .Field("notEnoughTween", &HardCurrencyView::notEnoughTween);
-    registry.Class<IncomeMultiplierView, Engine::Component>("IncomeMultiplierView",
-                                                            "HalvernTools.ECSGame.Player.Money.IncomeMultiplierView")
+    registry.Class<IncomeMultiplierView, Engine::Component>("HalvernTools.ECSGame.Player.Money.IncomeMultiplierView")
         .Field("activeParent", &IncomeMultiplierView::activeParent)
         .Field("multiplierLabel", &IncomeMultiplierView::multiplierLabel)
         .Field("remainingTime", &IncomeMultiplierView::remainingTime);
     // The coin meshes and materials are assets the scene form does not hold.
-    registry.Class<MoneySoakEffect, Engine::Component>("MoneySoakEffect", "HalvernTools.ECSGame.Player.Money.MoneySoakEffect")
+    registry.Class<MoneySoakEffect, Engine::Component>("HalvernTools.ECSGame.Player.Money.MoneySoakEffect")
         .Field("parent", &MoneySoakEffect::parent)
         .Field("bonusParent", &MoneySoakEffect::bonusParent)
         .Field("particleSystem", &MoneySoakEffect::particleSystem)

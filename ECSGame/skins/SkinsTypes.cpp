@@ -18,24 +18,22 @@ namespace HalvernTools::ECSGame {
 void RegisterSkinsSceneTypes(Engine::TypeRegistry& registry) {
     // The view configs are set in the scene: one entry per skin, in skin order.
     using SpriteHandle = Engine::Handle<Engine::Sprite>;
-    registry.Struct<MoneySkinViewConfig>("MoneySkinViewConfig", "HalvernTools.ECSGame.MoneySkinViewConfig")
+    registry.Struct<MoneySkinViewConfig>("HalvernTools.ECSGame.MoneySkinViewConfig")
         .Field("ico", static_cast<SpriteHandle MoneySkinViewConfig::*>(&SkinViewConfig::ico))
         .Field("startUnlocked", static_cast<bool MoneySkinViewConfig::*>(&SkinViewConfig::startUnlocked));
-    registry.Struct<ProgressSkinViewConfig>("ProgressSkinViewConfig", "HalvernTools.ECSGame.ProgressSkinViewConfig")
+    registry.Struct<ProgressSkinViewConfig>("HalvernTools.ECSGame.ProgressSkinViewConfig")
         .Field("ico", static_cast<SpriteHandle ProgressSkinViewConfig::*>(&SkinViewConfig::ico))
         .Field("startUnlocked", static_cast<bool ProgressSkinViewConfig::*>(&SkinViewConfig::startUnlocked))
         .Field("icoFilled", &ProgressSkinViewConfig::icoFilled);
-    registry.Class<MoneySkinsViewConfig, Engine::Component>("MoneySkinsViewConfig",
-                                                            "HalvernTools.ECSGame.MoneySkinsViewConfig")
+    registry.Class<MoneySkinsViewConfig, Engine::Component>("HalvernTools.ECSGame.MoneySkinsViewConfig")
         .Field("items", &MoneySkinsViewConfig::items);
-    registry.Class<ProgressSkinsViewConfig, Engine::Component>("ProgressSkinsViewConfig",
-                                                               "HalvernTools.ECSGame.ProgressSkinsViewConfig")
+    registry.Class<ProgressSkinsViewConfig, Engine::Component>("HalvernTools.ECSGame.ProgressSkinsViewConfig")
         .Field("items", &ProgressSkinsViewConfig::items);
     if (registry.Find<Window>() == nullptr) return;
     const bool adButtons = registry.Find<Ads::WatchAdButtonView>() != nullptr;
 
     // Slots and tabs. The shown config of a slot and a tab's shown slots are set at run time.
-    registry.Class<SkinItemView, Engine::Component>("SkinItemView", "HalvernTools.ECSGame.SkinItemView")
+    registry.Class<SkinItemView, Engine::Component>("HalvernTools.ECSGame.SkinItemView")
         .Field("ico", &SkinItemView::ico)
         .Field("activateButton", &SkinItemView::activateButton)
         .Field("selectionParent", &SkinItemView::selectionParent)
@@ -43,22 +41,21 @@ void RegisterSkinsSceneTypes(Engine::TypeRegistry& registry) {
         .Field("lockedParent", &SkinItemView::lockedParent)
         .Field("unlockParticles", &SkinItemView::unlockParticles)
         .Field("skinInd", &SkinItemView::skinInd);
-    registry.Class<MoneySkinItemView, SkinItemView>("MoneySkinItemView", "HalvernTools.ECSGame.MoneySkinItemView");
-    registry.Class<ProgressSkinItemView, SkinItemView>("ProgressSkinItemView",
-                                                       "HalvernTools.ECSGame.ProgressSkinItemView")
+    registry.Class<MoneySkinItemView, SkinItemView>("HalvernTools.ECSGame.MoneySkinItemView");
+    registry.Class<ProgressSkinItemView, SkinItemView>("HalvernTools.ECSGame.ProgressSkinItemView")
         .Field("icoFilled", &ProgressSkinItemView::icoFilled);
-    registry.Class<SkinsTabView, Engine::Component>("SkinsTabView", "HalvernTools.ECSGame.SkinsTabView")
+    registry.Class<SkinsTabView, Engine::Component>("HalvernTools.ECSGame.SkinsTabView")
         .Field("slotsParent", &SkinsTabView::slotsParent)
         .Field("slotTemplate", &SkinsTabView::slotTemplate)
         .Field("shownItems", &SkinsTabView::shownItems)
         .Field("isActiveTab", &SkinsTabView::isActiveTab);
-    registry.Class<MoneySkinTabView, SkinsTabView>("MoneySkinTabView", "HalvernTools.ECSGame.MoneySkinTabView")
+    registry.Class<MoneySkinTabView, SkinsTabView>("HalvernTools.ECSGame.MoneySkinTabView")
         .Field("unlockButton", &MoneySkinTabView::unlockButton)
         .Field("unlockPriceText", &MoneySkinTabView::unlockPriceText);
-    registry.Class<ProgressSkinTabView, SkinsTabView>("ProgressSkinTabView", "HalvernTools.ECSGame.ProgressSkinTabView");
+    registry.Class<ProgressSkinTabView, SkinsTabView>("HalvernTools.ECSGame.ProgressSkinTabView");
 
     // Windows.
-    registry.Class<SkinsWindow, Window>("SkinsWindow", "HalvernTools.ECSGame.SkinsWindow")
+    registry.Class<SkinsWindow, Window>("HalvernTools.ECSGame.SkinsWindow")
         .Field("header", &SkinsWindow::header)
         .Field("hint", &SkinsWindow::hint)
         .Field("scrollRect", &SkinsWindow::scrollRect)
@@ -67,7 +64,7 @@ void RegisterSkinsSceneTypes(Engine::TypeRegistry& registry) {
         .Field("progressTab", &SkinsWindow::progressTab)
         .Field("tabs", &SkinsWindow::tabs)
         .Field("activeTabIndex", &SkinsWindow::activeTabIndex);
-    auto unlockWindow = registry.Class<UnlockProgressSkinWindow, Window>("UnlockProgressSkinWindow",
+    auto unlockWindow = registry.Class<UnlockProgressSkinWindow, Window>(
                                                                          "HalvernTools.ECSGame.UnlockProgressSkinWindow");
     unlockWindow.Field("ico", &UnlockProgressSkinWindow::ico)
         .Field("icoFilled", &UnlockProgressSkinWindow::icoFilled)

@@ -12,32 +12,29 @@
 namespace HalvernTools::ECSGame::Tutorial {
 
 void RegisterTutorialSceneTypes(Engine::TypeRegistry& registry) {
-    registry.Class<TutorialSettings, SettingsScriptableBase>("TutorialSettings",
-                                                             "HalvernTools.ECSGame.Tutorial.TutorialSettings")
+    registry.Class<TutorialSettings, SettingsScriptableBase>("HalvernTools.ECSGame.Tutorial.TutorialSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("enabledByDefaultInDevelop", &TutorialSettings::enabledByDefaultInDevelop)
         .Field("_enabled", &TutorialSettings::_enabled)
         .Field("_enabledInited", &TutorialSettings::_enabledInited);
-    registry.Class<TutorialManager, Engine::Component>("TutorialManager", "HalvernTools.ECSGame.Tutorial.TutorialManager")
+    registry.Class<TutorialManager, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialManager")
         .Field("chapters", &TutorialManager::chapters)
         .Field("chapterUpdateInterval", &TutorialManager::chapterUpdateInterval);
-    registry.Class<Highlighter, Engine::Component>("Highlighter", "HalvernTools.ECSGame.Tutorial.Highlighter")
+    registry.Class<Highlighter, Engine::Component>("HalvernTools.ECSGame.Tutorial.Highlighter")
         .Field("helpText", &Highlighter::helpText)
         .Field("dimMaskRect", &Highlighter::dimMaskRect)
         .Field("margin", &Highlighter::margin);
-    registry.Class<TutorialButtonAbstarct, Engine::Component>("TutorialButtonAbstarct",
-                                                              "HalvernTools.ECSGame.Tutorial.TutorialButtonAbstarct")
+    registry.Class<TutorialButtonAbstarct, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialButtonAbstarct")
         .Abstract();
-    registry.Class<TutorialButton, TutorialButtonAbstarct>("TutorialButton", "HalvernTools.ECSGame.Tutorial.TutorialButton")
+    registry.Class<TutorialButton, TutorialButtonAbstarct>("HalvernTools.ECSGame.Tutorial.TutorialButton")
         .Field("showTouch", &TutorialButton::showTouch)
         .Field("touchShift", &TutorialButton::touchShift)
         .Field("highlighterTemplate", &TutorialButton::highlighterTemplate)
         .Field("dynamic", &TutorialButton::dynamic);
     registry.Class<TutorialButtonReference, TutorialButtonAbstarct>(
-                "TutorialButtonReference", "HalvernTools.ECSGame.Tutorial.TutorialButtonReference")
+                "HalvernTools.ECSGame.Tutorial.TutorialButtonReference")
         .Field("tutorialButton", &TutorialButtonReference::tutorialButton);
-    registry.Class<TutorialAssistantView, Engine::Component>("TutorialAssistantView",
-                                                             "HalvernTools.ECSGame.Tutorial.TutorialAssistantView")
+    registry.Class<TutorialAssistantView, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialAssistantView")
         .Field("textLabel", &TutorialAssistantView::textLabel)
         .Field("parent", &TutorialAssistantView::parent)
         .Field("anim", &TutorialAssistantView::anim)
@@ -45,7 +42,7 @@ void RegisterTutorialSceneTypes(Engine::TypeRegistry& registry) {
         .Field("letterDelay", &TutorialAssistantView::letterDelay)
         .Field("skipTextAnimationOnTap", &TutorialAssistantView::skipTextAnimationOnTap)
         .Field("tutorialButton", &TutorialAssistantView::tutorialButton);
-    registry.Class<TutorialChapter, Engine::Component>("TutorialChapter", "HalvernTools.ECSGame.Tutorial.TutorialChapter")
+    registry.Class<TutorialChapter, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialChapter")
         .Abstract();
 }
 

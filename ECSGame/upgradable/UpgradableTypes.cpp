@@ -12,7 +12,7 @@ namespace HalvernTools::ECSGame::Upgradable {
 void RegisterUpgradableSceneTypes(Engine::TypeRegistry& registry) {
     if (registry.Find<Window>() == nullptr) return;
     using View = CountUpgradableView;
-    registry.Class<View, Engine::Component>("CountUpgradableView", "HalvernTools.ECSGame.Upgradable.CountUpgradableView")
+    registry.Class<View, Engine::Component>("HalvernTools.ECSGame.Upgradable.CountUpgradableView")
         .Field("count", &View::count)
         .Field("maxCountParent", &View::maxCountParent)
         .Field("notMaxCountParent", &View::notMaxCountParent)
@@ -22,8 +22,7 @@ void RegisterUpgradableSceneTypes(Engine::TypeRegistry& registry) {
         .Field("price", &View::price)
         .Field("dollarSign", &View::dollarSign);
     using Quality = QualityUpgradableView;
-    registry.Class<Quality, Engine::Component>("QualityUpgradableView",
-                                               "HalvernTools.ECSGame.Upgradable.QualityUpgradableView")
+    registry.Class<Quality, Engine::Component>("HalvernTools.ECSGame.Upgradable.QualityUpgradableView")
         .Field("levelProgressSlider", &Quality::levelProgressSlider)
         .Field("level", &Quality::level)
         .Field("levelShownWithMax", &Quality::levelShownWithMax)
@@ -37,7 +36,7 @@ void RegisterUpgradableSceneTypes(Engine::TypeRegistry& registry) {
         .Field("upgradeButton", &Quality::upgradeButton)
         .Field("price", &Quality::price)
         .Field("dollarSign", &Quality::dollarSign);
-    registry.Class<UnlockView, Engine::Component>("UnlockView", "HalvernTools.ECSGame.Upgradable.UnlockView")
+    registry.Class<UnlockView, Engine::Component>("HalvernTools.ECSGame.Upgradable.UnlockView")
         .Field("unlockButton", &UnlockView::unlockButton)
         .Field("availableParent", &UnlockView::availableParent)
         .Field("notAvailableParent", &UnlockView::notAvailableParent)
@@ -46,8 +45,7 @@ void RegisterUpgradableSceneTypes(Engine::TypeRegistry& registry) {
         .Field("shownAvailable", &UnlockView::shownAvailable)
         .Field("shownLocked", &UnlockView::shownLocked);
     using Best = UpgradeBestAvailableButton;
-    registry.Class<Best, Engine::Component>("UpgradeBestAvailableButton",
-                                            "HalvernTools.ECSGame.Upgradable.UpgradeBestAvailableButton")
+    registry.Class<Best, Engine::Component>("HalvernTools.ECSGame.Upgradable.UpgradeBestAvailableButton")
         .Field("activateBtn", &Best::activateBtn)
         .Field("availableParent", &Best::availableParent)
         .Field("unavailableParent", &Best::unavailableParent)

@@ -71,12 +71,12 @@ void RegisterTallies(Engine::TypeRegistry& registry, std::integer_sequence<int, 
 void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterFoundationTypes(registry);
     ECSGame::RegisterECSGameTypes(registry);
-    Engine::RegisterComponentType<Item>(registry, "Item", "Bench.Item").Field("value", &Item::value);
+    Engine::RegisterComponentType<Item>(registry, "Bench.Item").Field("value", &Item::value);
     // The framework brings four concrete controllers (timed processes, ids, tutorial, player); 12
     // tallies and the game time make 17, as many as the game runs.
     RegisterTallies(registry, std::make_integer_sequence<int, 12>());
-    registry.Class<BenchGameTime, ECSGame::GameTimeController>("BenchGameTime", "Bench.BenchGameTime");
-    registry.Class<BenchRoot, ECSGame::GameRoot<>>("BenchRoot", "Bench.BenchRoot");
+    registry.Class<BenchGameTime, ECSGame::GameTimeController>("Bench.BenchGameTime");
+    registry.Class<BenchRoot, ECSGame::GameRoot<>>("Bench.BenchRoot");
 }
 
 void BM_GameLoopStep17Controllers1000Entities(benchmark::State& state) {

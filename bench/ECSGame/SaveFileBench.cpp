@@ -75,10 +75,10 @@ void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineTypes(registry);
     Engine::RegisterEngineUiTypes(registry);
     Pomvale::RegisterProgramTypes(registry);
-    RegisterComponentType<Position>(registry, "Position", "Bench.Position")
+    RegisterComponentType<Position>(registry, "Bench.Position")
         .Field("x", &Position::x)
         .Field("y", &Position::y);
-    RegisterComponentType<Health>(registry, "Health", "Bench.Health").Field("value", &Health::value);
+    RegisterComponentType<Health>(registry, "Bench.Health").Field("value", &Health::value);
     registry.Finalize();
 }
 

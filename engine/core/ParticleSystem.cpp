@@ -145,20 +145,20 @@ void RegisterParticleSystemTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<ParticleSystem>() != nullptr) return;
-    registry.Class<Mesh, ScriptableObject>("Mesh", "Engine.Mesh");
-    registry.Class<Material, ScriptableObject>("Material", "Engine.Material").Field("color", &Material::color);
-    registry.Enum<ParticleSystemStopAction>("ParticleSystemStopAction", "Engine.ParticleSystemStopAction",
+    registry.Class<Mesh, ScriptableObject>("Engine.Mesh");
+    registry.Class<Material, ScriptableObject>("Engine.Material").Field("color", &Material::color);
+    registry.Enum<ParticleSystemStopAction>("Engine.ParticleSystemStopAction",
                                             {{"None", ParticleSystemStopAction::None},
                                              {"Disable", ParticleSystemStopAction::Disable},
                                              {"Destroy", ParticleSystemStopAction::Destroy}});
-    registry.Enum<ParticleSystemShapeType>("ParticleSystemShapeType", "Engine.ParticleSystemShapeType",
+    registry.Enum<ParticleSystemShapeType>("Engine.ParticleSystemShapeType",
                                            {{"Sphere", ParticleSystemShapeType::Sphere},
                                             {"Hemisphere", ParticleSystemShapeType::Hemisphere},
                                             {"Cone", ParticleSystemShapeType::Cone}});
     registry.Struct<ParticleBurst>("Burst", "Engine.ParticleSystem+Burst")
         .Field("time", &ParticleBurst::time)
         .Field("count", &ParticleBurst::count);
-    registry.Class<ParticleSystem, Component>("ParticleSystem", "Engine.ParticleSystem")
+    registry.Class<ParticleSystem, Component>("Engine.ParticleSystem")
         .Field("duration", &ParticleSystem::duration)
         .Field("startLifetime", &ParticleSystem::startLifetime)
         .Field("startSpeed", &ParticleSystem::startSpeed)
@@ -174,7 +174,7 @@ void RegisterParticleSystemTypes(TypeRegistry& registry) {
         .Field("shapeRadius", &ParticleSystem::shapeRadius)
         .Field("limitVelocityOverLifetimeEnabled", &ParticleSystem::limitVelocityOverLifetimeEnabled);
     // The assets are made by code or loaded by name elsewhere: the scene form does not hold them.
-    registry.Class<ParticleSystemRenderer, Component>("ParticleSystemRenderer", "Engine.ParticleSystemRenderer")
+    registry.Class<ParticleSystemRenderer, Component>("Engine.ParticleSystemRenderer")
         .Field("mesh", &ParticleSystemRenderer::mesh, false)
         .Field("material", &ParticleSystemRenderer::material, false);
 }

@@ -4,8 +4,8 @@
 // as an entity component or as a buffer element type (an interface entry on its TypeInfo), which
 // is how the save schema tells the kinds apart; the store itself accepts any registered record.
 //
-//   Engine::RegisterComponentType<Id>(registry, "Id", "HalvernTools.ECSGame.Id").Field("id", &Id::id);
-//   Engine::RegisterBufferElementType<StringChar>(registry, "StringChar", "HalvernTools.ECSGame.StringChar")
+//   Engine::RegisterComponentType<Id>(registry, "HalvernTools.ECSGame.Id").Field("id", &Id::id);
+//   Engine::RegisterBufferElementType<StringChar>(registry, "HalvernTools.ECSGame.StringChar")
 //       .Field("charInt", &StringChar::charInt);
 
 #include <string>

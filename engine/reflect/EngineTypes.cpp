@@ -25,55 +25,55 @@ namespace Engine {
 void RegisterEngineTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
-    registry.Struct<Vector2>("Vector2", "Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
-    registry.Struct<Vector3>("Vector3", "Engine.Vector3")
+    registry.Struct<Vector2>("Engine.Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
+    registry.Struct<Vector3>("Engine.Vector3")
         .Field("x", &Vector3::x)
         .Field("y", &Vector3::y)
         .Field("z", &Vector3::z);
-    registry.Struct<Vector4>("Vector4", "Engine.Vector4")
+    registry.Struct<Vector4>("Engine.Vector4")
         .Field("x", &Vector4::x)
         .Field("y", &Vector4::y)
         .Field("z", &Vector4::z)
         .Field("w", &Vector4::w);
-    registry.Struct<Vector2Int>("Vector2Int", "Engine.Vector2Int").Field("x", &Vector2Int::x).Field("y", &Vector2Int::y);
-    registry.Struct<Vector3Int>("Vector3Int", "Engine.Vector3Int")
+    registry.Struct<Vector2Int>("Engine.Vector2Int").Field("x", &Vector2Int::x).Field("y", &Vector2Int::y);
+    registry.Struct<Vector3Int>("Engine.Vector3Int")
         .Field("x", &Vector3Int::x)
         .Field("y", &Vector3Int::y)
         .Field("z", &Vector3Int::z);
-    registry.Struct<Quaternion>("Quaternion", "Engine.Quaternion")
+    registry.Struct<Quaternion>("Engine.Quaternion")
         .Field("x", &Quaternion::x)
         .Field("y", &Quaternion::y)
         .Field("z", &Quaternion::z)
         .Field("w", &Quaternion::w);
-    registry.Struct<Color>("Color", "Engine.Color")
+    registry.Struct<Color>("Engine.Color")
         .Field("r", &Color::r)
         .Field("g", &Color::g)
         .Field("b", &Color::b)
         .Field("a", &Color::a);
-    registry.Struct<Color32>("Color32", "Engine.Color32")
+    registry.Struct<Color32>("Engine.Color32")
         .Field("r", &Color32::r)
         .Field("g", &Color32::g)
         .Field("b", &Color32::b)
         .Field("a", &Color32::a);
-    registry.Struct<Rect>("Rect", "Engine.Rect")
+    registry.Struct<Rect>("Engine.Rect")
         .Field("x", &Rect::x)
         .Field("y", &Rect::y)
         .Field("width", &Rect::width)
         .Field("height", &Rect::height);
-    registry.Struct<Bounds>("Bounds", "Engine.Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
+    registry.Struct<Bounds>("Engine.Bounds").Field("center", &Bounds::center).Field("extents", &Bounds::extents);
 
-    registry.Class<Object>("Object", "Engine.Object").Abstract();
+    registry.Class<Object>("Engine.Object").Abstract();
     // Game objects are made only by the runtime: the class has no factory.
-    registry.Class<GameObject, Object>("GameObject", "Engine.GameObject");
-    registry.Class<Component, Object>("Component", "Engine.Component")
+    registry.Class<GameObject, Object>("Engine.GameObject");
+    registry.Class<Component, Object>("Engine.Component")
         .Abstract()
         .Property("name", &Component::name, &Component::SetName)
         .Property("enabled", &Component::enabled, &Component::SetEnabled);
     // Local position, rotation and scale belong to the scene form, not to the fields.
-    registry.Class<Transform, Component>("Transform", "Engine.Transform");
-    registry.Class<ScriptableObject, Object>("ScriptableObject", "Engine.ScriptableObject").Abstract();
+    registry.Class<Transform, Component>("Engine.Transform");
+    registry.Class<ScriptableObject, Object>("Engine.ScriptableObject").Abstract();
     // A scene names an animator's controller by its file in the resources.
-    registry.Class<Animator, Component>("Animator", "Engine.Animator").Field("controller", &Animator::controller);
+    registry.Class<Animator, Component>("Engine.Animator").Field("controller", &Animator::controller);
     RegisterParticleSystemTypes(registry);
     RegisterEnginePhysicsTypes(registry);
     RegisterEngineRigTypes(registry);

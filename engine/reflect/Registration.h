@@ -4,13 +4,13 @@
 // and Interface return, for the registration lists only (everyone else looks types up through
 // engine/reflect/TypeRegistry.h).
 //
-//   registry.Class<Windows, Component>("Windows", "HalvernTools.Windows")
+//   registry.Class<Windows, Component>("HalvernTools.Windows")
 //       .Field("templates", &Windows::templates);
 //   registry.Enum<Level::State>("State", "HalvernTools.ECSGame.Level+State",
 //       {{"inMenu", Level::State::inMenu}, {"playing", Level::State::playing}});
 //
 // Beyond fields, a class may record what callers look up by name:
-//   registry.Class<Wallet, Component>("Wallet", "Game.Wallet")
+//   registry.Class<Wallet, Component>("Game.Wallet")
 //       .Property("balance", &Wallet::balance, &Wallet::SetBalance)
 //       .Method("Add", &Wallet::Add, {"amount"})
 //       .StaticField("created", &Wallet::created)

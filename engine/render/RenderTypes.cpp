@@ -13,33 +13,33 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<MeshRenderer>() != nullptr) return;
 
-    registry.Enum<PrimitiveMesh>("PrimitiveMesh", "Engine.PrimitiveMesh",
+    registry.Enum<PrimitiveMesh>("Engine.PrimitiveMesh",
                                  {{"Cube", PrimitiveMesh::Cube},
                                   {"Sphere", PrimitiveMesh::Sphere},
                                   {"Cylinder", PrimitiveMesh::Cylinder},
                                   {"Capsule", PrimitiveMesh::Capsule},
                                   {"Plane", PrimitiveMesh::Plane},
                                   {"Cone", PrimitiveMesh::Cone}});
-    registry.Enum<FogMode>("FogMode", "Engine.FogMode",
+    registry.Enum<FogMode>("Engine.FogMode",
                            {{"Linear", FogMode::Linear},
                             {"Exponential", FogMode::Exponential},
                             {"ExponentialSquared", FogMode::ExponentialSquared}});
-    registry.Struct<MaterialFloat>("MaterialFloat", "Engine.MaterialFloat")
+    registry.Struct<MaterialFloat>("Engine.MaterialFloat")
         .Field("name", &MaterialFloat::name)
         .Field("value", &MaterialFloat::value);
 
-    registry.Class<Renderer, Component>("Renderer", "Engine.Renderer");
-    registry.Class<MeshRenderer, Renderer>("MeshRenderer", "Engine.MeshRenderer")
+    registry.Class<Renderer, Component>("Engine.Renderer");
+    registry.Class<MeshRenderer, Renderer>("Engine.MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh)
         .Field("color", &MeshRenderer::color)
         .Field("emissionColor", &MeshRenderer::emissionColor)
         .Field("smoothness", &MeshRenderer::smoothness)
         .Field("floats", &MeshRenderer::floats)
         .Field("sharedMaterial", &MeshRenderer::sharedMaterial);
-    registry.Class<Light, Component>("Light", "Engine.Light")
+    registry.Class<Light, Component>("Engine.Light")
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity);
-    registry.Class<SceneRenderSettings, Component>("SceneRenderSettings", "Engine.SceneRenderSettings")
+    registry.Class<SceneRenderSettings, Component>("Engine.SceneRenderSettings")
         // The fields of its FogAndAmbient part, named as the component's own.
         .Field<bool>("fog", &SceneRenderSettings::fog)
         .Field<Color>("fogColor", &SceneRenderSettings::fogColor)

@@ -38,7 +38,7 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     if (registry.Find<Canvas>() != nullptr) return;
 
     if (registry.Find<Camera>() == nullptr) {
-        registry.Class<Camera, Component>("Camera", "Engine.Camera")
+        registry.Class<Camera, Component>("Engine.Camera")
             .Field("fieldOfView", &Camera::fieldOfView)
             .Field("nearClipPlane", &Camera::nearClipPlane)
             .Field("farClipPlane", &Camera::farClipPlane)
@@ -49,18 +49,18 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     }
 
     // --- Assets ---
-    registry.Class<Sprite, ScriptableObject>("Sprite", "Engine.Sprite")
+    registry.Class<Sprite, ScriptableObject>("Engine.Sprite")
         .Field("size", &Sprite::size)
         .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
         .Field("file", &Sprite::file);
-    registry.Class<Font, ScriptableObject>("Font", "Engine.Font").Field("file", &Font::file);
-    registry.Class<AnimationClip, ScriptableObject>("AnimationClip", "Engine.AnimationClip")
+    registry.Class<Font, ScriptableObject>("Engine.Font").Field("file", &Font::file);
+    registry.Class<AnimationClip, ScriptableObject>("Engine.AnimationClip")
         .Field("length", &AnimationClip::length)
         .Field("loop", &AnimationClip::loop);
-    registry.Class<AudioClip, ScriptableObject>("AudioClip", "Engine.AudioClip").Field("length", &AudioClip::length);
+    registry.Class<AudioClip, ScriptableObject>("Engine.AudioClip").Field("length", &AudioClip::length);
 
     // --- Enumerations and records ---
-    registry.Enum<RenderMode>("RenderMode", "Engine.RenderMode",
+    registry.Enum<RenderMode>("Engine.RenderMode",
                               {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                                {"WorldSpace", RenderMode::WorldSpace}});
@@ -71,7 +71,7 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
                                                  {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
                                                   {"Expand", CanvasScaler::ScreenMatchMode::Expand},
                                                   {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-    registry.Enum<TextAnchor>("TextAnchor", "Engine.TextAnchor",
+    registry.Enum<TextAnchor>("Engine.TextAnchor",
                               {{"UpperLeft", TextAnchor::UpperLeft},
                                {"UpperCenter", TextAnchor::UpperCenter},
                                {"UpperRight", TextAnchor::UpperRight},
@@ -107,12 +107,12 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     registry.Enum<ScrollView::MovementType>("MovementType", "Engine.ScrollView+MovementType",
                                             {{"Unrestricted", ScrollView::MovementType::Unrestricted},
                                              {"Clamped", ScrollView::MovementType::Clamped}});
-    registry.Struct<RectOffset>("RectOffset", "Engine.RectOffset")
+    registry.Struct<RectOffset>("Engine.RectOffset")
         .Field("left", &RectOffset::left)
         .Field("right", &RectOffset::right)
         .Field("top", &RectOffset::top)
         .Field("bottom", &RectOffset::bottom);
-    registry.Struct<ColorBlock>("ColorBlock", "Engine.ColorBlock")
+    registry.Struct<ColorBlock>("Engine.ColorBlock")
         .Field("normalColor", &ColorBlock::normalColor)
         .Field("highlightedColor", &ColorBlock::highlightedColor)
         .Field("pressedColor", &ColorBlock::pressedColor)
@@ -126,7 +126,7 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
 
     // --- Layout of rectangles ---
     {
-        auto rect = registry.Class<RectTransform, Transform>("RectTransform", "Engine.RectTransform")
+        auto rect = registry.Class<RectTransform, Transform>("Engine.RectTransform")
                         .Field("anchorMin", &RectTransform::anchorMinValue)
                         .Field("anchorMax", &RectTransform::anchorMaxValue);
         // The anchored position read from data wins over the plain local position the scene form
@@ -164,27 +164,27 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         rect.Info().fields.push_back(std::move(anchored));
         rect.Field("sizeDelta", &RectTransform::sizeDeltaValue).Field("pivot", &RectTransform::pivotValue);
     }
-    registry.Class<Canvas, Component>("Canvas", "Engine.Canvas")
+    registry.Class<Canvas, Component>("Engine.Canvas")
         .Field("renderMode", &Canvas::renderMode)
         .Field("worldCamera", &Canvas::worldCamera)
         .Field("planeDistance", &Canvas::planeDistance)
         .Field("sortingOrder", &Canvas::sortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting)
         .Field("scaleFactor", &Canvas::scaleFactorValue);
-    registry.Class<CanvasScaler, Component>("CanvasScaler", "Engine.CanvasScaler")
+    registry.Class<CanvasScaler, Component>("Engine.CanvasScaler")
         .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
         .Field("scaleFactor", &CanvasScaler::scaleFactor)
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
         .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
-    registry.Class<CanvasGroup, Component>("CanvasGroup", "Engine.CanvasGroup")
+    registry.Class<CanvasGroup, Component>("Engine.CanvasGroup")
         .Field("alpha", &CanvasGroup::alphaValue)
         .Field("interactable", &CanvasGroup::interactableValue)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycastsValue)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroupsValue);
-    registry.Class<RectMask, Component>("RectMask", "Engine.RectMask");
-    registry.Class<LayoutElement, Component>("LayoutElement", "Engine.LayoutElement")
+    registry.Class<RectMask, Component>("Engine.RectMask");
+    registry.Class<LayoutElement, Component>("Engine.LayoutElement")
         .Field("ignoreLayout", &LayoutElement::ignoreLayout)
         .Field("minWidth", &LayoutElement::minWidth)
         .Field("minHeight", &LayoutElement::minHeight)
@@ -192,14 +192,13 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("preferredHeight", &LayoutElement::preferredHeight)
         .Field("flexibleWidth", &LayoutElement::flexibleWidth)
         .Field("flexibleHeight", &LayoutElement::flexibleHeight);
-    registry.Class<ContentSizeFitter, Component>("ContentSizeFitter", "Engine.ContentSizeFitter")
+    registry.Class<ContentSizeFitter, Component>("Engine.ContentSizeFitter")
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
         .Field("verticalFit", &ContentSizeFitter::verticalFit);
-    registry.Class<LayoutGroup, Component>("LayoutGroup", "Engine.LayoutGroup")
+    registry.Class<LayoutGroup, Component>("Engine.LayoutGroup")
         .Field("padding", &LayoutGroup::padding)
         .Field("childAlignment", &LayoutGroup::childAlignment);
-    registry.Class<HorizontalOrVerticalLayoutGroup, LayoutGroup>("HorizontalOrVerticalLayoutGroup",
-                                                                 "Engine.HorizontalOrVerticalLayoutGroup")
+    registry.Class<HorizontalOrVerticalLayoutGroup, LayoutGroup>("Engine.HorizontalOrVerticalLayoutGroup")
         .Abstract()
         .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
         .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
@@ -207,17 +206,15 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
         .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
         .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
-    registry.Class<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("HorizontalLayoutGroup",
-                                                                           "Engine.HorizontalLayoutGroup");
-    registry.Class<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("VerticalLayoutGroup",
-                                                                         "Engine.VerticalLayoutGroup");
+    registry.Class<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("Engine.HorizontalLayoutGroup");
+    registry.Class<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("Engine.VerticalLayoutGroup");
 
     // --- What is drawn ---
-    registry.Class<Graphic, Component>("Graphic", "Engine.Graphic")
+    registry.Class<Graphic, Component>("Engine.Graphic")
         .Abstract()
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget);
-    registry.Class<Image, Graphic>("Image", "Engine.Image")
+    registry.Class<Image, Graphic>("Engine.Image")
         .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)
         .Field("fillMethod", &Image::fillMethod)
@@ -225,7 +222,7 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillAmount", &Image::fillAmountValue);
-    registry.Class<Label, Graphic>("Label", "Engine.Label")
+    registry.Class<Label, Graphic>("Engine.Label")
         .Field("text", &Label::text)
         .Field("font", &Label::font)
         .Field("fontSize", &Label::fontSize)
@@ -233,51 +230,51 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field("richText", &Label::richText)
         .Field("bestFit", &Label::bestFit)
         .Field("bestFitMinSize", &Label::bestFitMinSize);
-    registry.Class<Outline, Component>("Outline", "Engine.Outline")
+    registry.Class<Outline, Component>("Engine.Outline")
         .Field("effectColor", &Outline::effectColor)
         .Field("effectDistance", &Outline::effectDistance)
         .Field("useGraphicAlpha", &Outline::useGraphicAlpha);
-    registry.Class<SpriteRenderer, Component>("SpriteRenderer", "Engine.SpriteRenderer")
+    registry.Class<SpriteRenderer, Component>("Engine.SpriteRenderer")
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
-    registry.Class<ClipPlayer, Component>("ClipPlayer", "Engine.ClipPlayer")
+    registry.Class<ClipPlayer, Component>("Engine.ClipPlayer")
         .Field("clip", &ClipPlayer::clip)
         .Field("clips", &ClipPlayer::clips)
         .Field("playAutomatically", &ClipPlayer::playAutomatically);
 
     // --- Controls and events ---
-    registry.Class<Selectable, Component>("Selectable", "Engine.Selectable")
+    registry.Class<Selectable, Component>("Engine.Selectable")
         .Field("interactable", &Selectable::interactable)
         .Field("targetGraphic", &Selectable::targetGraphic)
         .Field("colors", &Selectable::colors);
-    registry.Class<Button, Selectable>("Button", "Engine.Button");
-    registry.Class<Toggle, Selectable>("Toggle", "Engine.Toggle")
+    registry.Class<Button, Selectable>("Engine.Button");
+    registry.Class<Toggle, Selectable>("Engine.Toggle")
         .Field("graphic", &Toggle::graphic)
         .Field("isOn", &Toggle::isOnValue);
-    registry.Class<Slider, Selectable>("Slider", "Engine.Slider").Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue).Field("wholeNumbers", &Slider::wholeNumbers).Field("value", &Slider::sliderValue);
-    registry.Class<InputField, Selectable>("InputField", "Engine.InputField")
+    registry.Class<Slider, Selectable>("Engine.Slider").Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue).Field("wholeNumbers", &Slider::wholeNumbers).Field("value", &Slider::sliderValue);
+    registry.Class<InputField, Selectable>("Engine.InputField")
         .Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder)
         .Field("contentType", &InputField::contentType)
         .Field("lineType", &InputField::lineType)
         .Field("characterLimit", &InputField::characterLimit)
         .Field("text", &InputField::textValue);
-    registry.Class<Dropdown, Selectable>("Dropdown", "Engine.Dropdown")
+    registry.Class<Dropdown, Selectable>("Engine.Dropdown")
         .Field("options", &Dropdown::options)
         .Field("captionText", &Dropdown::captionText)
         .Field("itemHeight", &Dropdown::itemHeight)
         .Field("value", &Dropdown::valueIndex);
-    registry.Class<ScrollView, Component>("ScrollView", "Engine.ScrollView")
+    registry.Class<ScrollView, Component>("Engine.ScrollView")
         .Field("content", &ScrollView::content)
         .Field("viewport", &ScrollView::viewport)
         .Field("horizontal", &ScrollView::horizontal)
         .Field("vertical", &ScrollView::vertical)
         .Field("movementType", &ScrollView::movementType)
         .Field("scrollSensitivity", &ScrollView::scrollSensitivity);
-    registry.Class<EventSystem, Component>("EventSystem", "Engine.EventSystem")
+    registry.Class<EventSystem, Component>("Engine.EventSystem")
         .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
 

@@ -12,8 +12,7 @@ void RegisterGameDebugTypes(Engine::TypeRegistry& registry) {
     // group's end, the place it holds in the registry's order.
     const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.DebugTools");
 
-    registry.Class<PomvaleDebugPanelTab, HalvernTools::DebugTools::DebugPanelItemView>("PomvaleDebugPanelTab",
-                                                                                       "Pomvale.PomvaleDebugPanelTab")
+    registry.Class<PomvaleDebugPanelTab, HalvernTools::DebugTools::DebugPanelItemView>("Pomvale.PomvaleDebugPanelTab")
         .Field("cameraIndex", &PomvaleDebugPanelTab::cameraIndex)
         .Field("skinSetButtons", &PomvaleDebugPanelTab::skinSetButtons)
         .Field("changeSkinBtn", &PomvaleDebugPanelTab::changeSkinBtn);

@@ -12,16 +12,16 @@ void RegisterKitEffectsTypes(Engine::TypeRegistry& registry) {
     // This folder's code module.
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
-    registry.Struct<EffectsList>("EffectsList", "HcUtils.EffectsList")
+    registry.Struct<EffectsList>("HcUtils.EffectsList")
         .Field("list", &EffectsList::list)
         .Field("template", &EffectsList::effectTemplate)
         .Field("parent", &EffectsList::parent);
-    registry.Class<EffectsManager, Component>("EffectsManager", "HcUtils.EffectsManager")
+    registry.Class<EffectsManager, Component>("HcUtils.EffectsManager")
         .Field("defaultEffect", &EffectsManager::defaultEffect)
         .Field("addCoinEffect", &EffectsManager::addCoinEffect)
         .Field("addFruitEffect", &EffectsManager::addFruitEffect)
         .Field("dustEffect", &EffectsManager::dustEffect);
-    registry.Class<AddFruitIncome, Component>("AddFruitIncome", "HcUtils.AddFruitIncome")
+    registry.Class<AddFruitIncome, Component>("HcUtils.AddFruitIncome")
         .Field("rotationParent", &AddFruitIncome::rotationParent)
         .Field("graphics", &AddFruitIncome::graphics)
         .Field("text", &AddFruitIncome::text)

@@ -14,25 +14,24 @@ void RegisterKitInputTypes(Engine::TypeRegistry& registry) {
     // This folder's code module.
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
-    registry.Interface<IControllable>("IControllable", "HcUtils.IControllable");
-    registry.Class<HCJoystick, Component>("HCJoystick", "HcUtils.HCJoystick")
+    registry.Interface<IControllable>("HcUtils.IControllable");
+    registry.Class<HCJoystick, Component>("HcUtils.HCJoystick")
         .Field("isFixed", &HCJoystick::isFixed)
         .Field("maxDistance", &HCJoystick::maxDistance);
-    registry.Class<HCJoystickView, Component>("HCJoystickView", "HcUtils.HCJoystickView")
+    registry.Class<HCJoystickView, Component>("HcUtils.HCJoystickView")
         .Field("originView", &HCJoystickView::originView)
         .Field("pointerView", &HCJoystickView::pointerView)
         .Field("uiCamera", &HCJoystickView::uiCamera);
-    registry.Class<JoystickCharacterController, Component>("JoystickCharacterController",
-                                                           "HcUtils.JoystickCharacterController")
+    registry.Class<JoystickCharacterController, Component>("HcUtils.JoystickCharacterController")
         .Field("target", &JoystickCharacterController::target)
         .Field("relativeOffset", &JoystickCharacterController::relativeOffset);
-    registry.Enum<SwipeType>("SwipeType", "HcUtils.SwipeType",
+    registry.Enum<SwipeType>("HcUtils.SwipeType",
                              {{"None", SwipeType::None},
                               {"Up", SwipeType::Up},
                               {"Down", SwipeType::Down},
                               {"Right", SwipeType::Right},
                               {"Left", SwipeType::Left}});
-    registry.Class<InputProcessor, Component>("InputProcessor", "HcUtils.InputProcessor")
+    registry.Class<InputProcessor, Component>("HcUtils.InputProcessor")
         .Field("minDistance", &InputProcessor::minDistance);
 }
 

@@ -34,10 +34,10 @@ void RegisterKitSceneTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineRenderTypes(registry);
 
     // Cameras. The switch's lists are gathered when it is created, so scenes do not hold them.
-    registry.Class<CameraSwitch, Component>("CameraSwitch", "HcUtils.CameraSwitch")
+    registry.Class<CameraSwitch, Component>("HcUtils.CameraSwitch")
         .Field("cameras", &CameraSwitch::cameras, false)
         .Field("brain", &CameraSwitch::brain, false);
-    registry.Class<CameraSelector, Component>("CameraSelector", "HcUtils.CameraSelector")
+    registry.Class<CameraSelector, Component>("HcUtils.CameraSelector")
         .Field("cameras", &CameraSelector::cameras)
         .Field("transforms", &CameraSelector::transforms)
         .Field("cameraParent", &CameraSelector::cameraParent)
@@ -45,58 +45,57 @@ void RegisterKitSceneTypes(Engine::TypeRegistry& registry) {
         .Field("targetTransform", &CameraSelector::targetTransform)
         .Field("cinematic", &CameraSelector::cinematic)
         .Field("lastCameraIndex", &CameraSelector::lastCameraIndex);
-    registry.Class<BillboardCameraAligned, Component>("BillboardCameraAligned", "HcUtils.BillboardCameraAligned");
+    registry.Class<BillboardCameraAligned, Component>("HcUtils.BillboardCameraAligned");
 
     // Theme sets and their setters.
-    registry.Class<ThemeSet, Component>("ThemeSet", "HcUtils.ThemeSet")
+    registry.Class<ThemeSet, Component>("HcUtils.ThemeSet")
         .Field("startSet", &ThemeSet::startSet)
         .Field("setsCount", &ThemeSet::setsCount);
-    registry.Class<ThemeSetter, Component>("ThemeSetter", "HcUtils.ThemeSetter");
-    registry.Class<CameraThemeSetter, ThemeSetter>("CameraThemeSetter", "HcUtils.CameraThemeSetter")
+    registry.Class<ThemeSetter, Component>("HcUtils.ThemeSetter");
+    registry.Class<CameraThemeSetter, ThemeSetter>("HcUtils.CameraThemeSetter")
         .Field("camera", &CameraThemeSetter::camera)
         .Field("colors", &CameraThemeSetter::colors);
-    registry.Class<FogColorThemeSetter, ThemeSetter>("FogColorThemeSetter", "HcUtils.FogColorThemeSetter")
+    registry.Class<FogColorThemeSetter, ThemeSetter>("HcUtils.FogColorThemeSetter")
         .Field("colors", &FogColorThemeSetter::colors);
-    registry.Class<ImageThemeSetter, ThemeSetter>("ImageThemeSetter", "HcUtils.ImageThemeSetter")
+    registry.Class<ImageThemeSetter, ThemeSetter>("HcUtils.ImageThemeSetter")
         .Field("image", &ImageThemeSetter::image)
         .Field("sprites", &ImageThemeSetter::sprites);
-    registry.Class<MaterialThemeSetter, ThemeSetter>("MaterialThemeSetter", "HcUtils.MaterialThemeSetter")
+    registry.Class<MaterialThemeSetter, ThemeSetter>("HcUtils.MaterialThemeSetter")
         .Field("renderer", &MaterialThemeSetter::renderer)
         .Field("materials", &MaterialThemeSetter::materials);
-    registry.Class<ParticlesStartColorThemeSetter, ThemeSetter>("ParticlesStartColorThemeSetter",
-                                                                "HcUtils.ParticlesStartColorThemeSetter")
+    registry.Class<ParticlesStartColorThemeSetter, ThemeSetter>("HcUtils.ParticlesStartColorThemeSetter")
         .Field("renderer", &ParticlesStartColorThemeSetter::renderer)
         .Field("particles", &ParticlesStartColorThemeSetter::particles)
         .Field("colors", &ParticlesStartColorThemeSetter::colors);
-    registry.Class<SkyBoxThemeSetter, ThemeSetter>("SkyBoxThemeSetter", "HcUtils.SkyBoxThemeSetter")
+    registry.Class<SkyBoxThemeSetter, ThemeSetter>("HcUtils.SkyBoxThemeSetter")
         .Field("skyboxes", &SkyBoxThemeSetter::skyboxes);
-    registry.Class<SpriteThemeSetter, ThemeSetter>("SpriteThemeSetter", "HcUtils.SpriteThemeSetter")
+    registry.Class<SpriteThemeSetter, ThemeSetter>("HcUtils.SpriteThemeSetter")
         .Field("sprite", &SpriteThemeSetter::sprite)
         .Field("sprites", &SpriteThemeSetter::sprites);
 
-    registry.Class<FogDisabler, Component>("FogDisabler", "HcUtils.FogDisabler")
+    registry.Class<FogDisabler, Component>("HcUtils.FogDisabler")
         .Field("previousFogState", &FogDisabler::previousFogState);
-    registry.Class<AdButtonBlocker, Component>("AdButtonBlocker", "HcUtils.AdButtonBlocker")
+    registry.Class<AdButtonBlocker, Component>("HcUtils.AdButtonBlocker")
         .Field("notAvailableParent", &AdButtonBlocker::notAvailableParent)
         .Field("canvasGroup", &AdButtonBlocker::canvasGroup);
 
     // The skin link.
-    registry.Interface<ISkinController>("ISkinController", "HcUtils.ISkinController");
-    registry.Interface<ISkinSettable>("ISkinSettable", "HcUtils.ISkinSettable");
-    registry.Class<CharacterSkinSetter, Component>("CharacterSkinSetter", "HcUtils.CharacterSkinSetter")
+    registry.Interface<ISkinController>("HcUtils.ISkinController");
+    registry.Interface<ISkinSettable>("HcUtils.ISkinSettable");
+    registry.Class<CharacterSkinSetter, Component>("HcUtils.CharacterSkinSetter")
         .Field("skin", &CharacterSkinSetter::skin);
 
-    registry.Class<ObjectSelector, Component>("ObjectSelector", "HcUtils.ObjectSelector")
+    registry.Class<ObjectSelector, Component>("HcUtils.ObjectSelector")
         .Field("index", &ObjectSelector::index)
         .Field("objects", &ObjectSelector::objects);
-    registry.Class<SimpleRagdoll, Component>("SimpleRagdoll", "HcUtils.SimpleRagdoll")
+    registry.Class<SimpleRagdoll, Component>("HcUtils.SimpleRagdoll")
         .Field("rigidbodies", &SimpleRagdoll::rigidbodies)
         .Field("colliders", &SimpleRagdoll::colliders)
         .Field("hips", &SimpleRagdoll::hips)
         .Field("baseTransform", &SimpleRagdoll::baseTransform)
         .Field("baseBarts", &SimpleRagdoll::baseBarts)
         .Field("Active", &SimpleRagdoll::Active);
-    registry.Struct<Process>("Process", "HcUtils.Process")
+    registry.Struct<Process>("HcUtils.Process")
         .Field("elapsed", &Process::elapsed)
         .Field("duration", &Process::duration)
         .Field("isGoing", &Process::isGoing);

@@ -16,15 +16,15 @@ void RegisterTouchInputTypes(Engine::TypeRegistry& registry) {
     // This folder's code module.
     const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.Services");
     using Engine::Component;
-    registry.Class<TouchesManager, Component>("TouchesManager", "HalvernTools.TouchesManager")
+    registry.Class<TouchesManager, Component>("HalvernTools.TouchesManager")
         .Field("worldCamera", &TouchesManager::worldCamera)
         .Field("inputEnabled", &TouchesManager::inputEnabled);
-    registry.Class<TouchesView, Component>("TouchesView", "HalvernTools.TouchesView")
+    registry.Class<TouchesView, Component>("HalvernTools.TouchesView")
         .Field("template", &TouchesView::templateView)
         .Field("uiCamera", &TouchesView::uiCamera)
         .Field("StartCount", &TouchesView::StartCount)
         .Field("showTouches", &TouchesView::showTouches);
-    registry.Class<TouchView, Component>("TouchView", "HalvernTools.TouchView")
+    registry.Class<TouchView, Component>("HalvernTools.TouchView")
         .Field("anim", &TouchView::anim)
         .Field("appear", &TouchView::appear)
         .Field("disappear", &TouchView::disappear)
@@ -32,12 +32,12 @@ void RegisterTouchInputTypes(Engine::TypeRegistry& registry) {
         .Field("picPressed", &TouchView::picPressed)
         .Field("picNotPressed", &TouchView::picNotPressed)
         .Field("isTapping", &TouchView::isTapping);
-    registry.Class<TouchSettings, SettingsScriptableBase>("TouchSettings", "HalvernTools.TouchSettings")
+    registry.Class<TouchSettings, SettingsScriptableBase>("HalvernTools.TouchSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("picNormal", &TouchSettings::picNormal)
         .Field("picPressed", &TouchSettings::picPressed)
         .Field("okIfNoPics", &TouchSettings::okIfNoPics);
-    registry.Class<TouchMovedRecently, Component>("TouchMovedRecently", "HalvernTools.TouchMovedRecently")
+    registry.Class<TouchMovedRecently, Component>("HalvernTools.TouchMovedRecently")
         .Field("dragThreshold", &TouchMovedRecently::dragThreshold)
         .Field("delayAfterDragging", &TouchMovedRecently::delayAfterDragging);
 

@@ -27,11 +27,11 @@ struct Marker {
 
 struct Setup {
     Setup() {
-        Engine::RegisterComponentType<Money>(registry, "Money", "Bench.Money")
+        Engine::RegisterComponentType<Money>(registry, "Bench.Money")
             .Field("amount", &Money::amount)
             .Field("income", &Money::income)
             .Field("remainingToUpdate", &Money::remainingToUpdate);
-        Engine::RegisterComponentType<Marker>(registry, "Marker", "Bench.Marker").Field("ignored", &Marker::ignored);
+        Engine::RegisterComponentType<Marker>(registry, "Bench.Marker").Field("ignored", &Marker::ignored);
         registry.Finalize();
     }
     Engine::TypeRegistry registry;
