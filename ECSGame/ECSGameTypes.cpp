@@ -40,9 +40,9 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
     registry.Enum<GameRunningType>("HalvernTools.ECSGame.GameRunningType",
                                    {{"Auto", GameRunningType::Auto}, {"Manual", GameRunningType::Manual}});
     registry.Class<GameRoot<>, HVNGameRoot>("HalvernTools.ECSGame.GameRoot")
-        .Field("loadOnAwakeInDebug", &GameRoot<>::loadOnAwakeInDebug)
-        .Field("saveOnPauseOrExitInDebug", &GameRoot<>::saveOnPauseOrExitInDebug)
-        .Field("runningType", &GameRoot<>::runningType);
+        .Field(HT_MEMBER(GameRoot<>, loadOnAwakeInDebug))
+        .Field(HT_MEMBER(GameRoot<>, saveOnPauseOrExitInDebug))
+        .Field(HT_MEMBER(GameRoot<>, runningType));
 
     // Controllers and view controllers.
     registry.Interface<IOnSceneLoaded>("HalvernTools.ECSGame.IOnSceneLoaded");
@@ -55,12 +55,12 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
 
     // Text kept in the store.
     RegisterBufferElementType<StringChar>(registry, "HalvernTools.ECSGame.StringChar")
-        .Field("charInt", &StringChar::charInt);
-    RegisterBufferElementType<Skin>(registry, "HalvernTools.ECSGame.Skin").Field("locked", &Skin::locked);
+        .Field(HT_MEMBER(StringChar, charInt));
+    RegisterBufferElementType<Skin>(registry, "HalvernTools.ECSGame.Skin").Field(HT_MEMBER(Skin, locked));
     RegisterBufferElementType<Tutorial::TutorialChapterData>(registry,
                                                              "HalvernTools.ECSGame.Tutorial.TutorialChapterData")
-        .Field("completedCount", &Tutorial::TutorialChapterData::completedCount)
-        .Field("lastCompletedStep", &Tutorial::TutorialChapterData::lastCompletedStep);
+        .Field(HT_MEMBER(Tutorial::TutorialChapterData, completedCount))
+        .Field(HT_MEMBER(Tutorial::TutorialChapterData, lastCompletedStep));
 
     // Game time and offline time.
     registry.Enum<OfflineType>("HalvernTools.ECSGame.OfflineType",
@@ -69,23 +69,23 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
                                 {"FirstLaunch", OfflineType::FirstLaunch}});
     registry.Class<DebugSettings, SettingsScriptableBase>("HalvernTools.ECSGame.DebugSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("_timeSpeed", &DebugSettings::_timeSpeed);
+        .Field(HT_MEMBER(DebugSettings, _timeSpeed));
 
     // Saved components, in the save schema's order. Framework modules registered later in this
     // list keep their components between GameTimeData and IsPlayer (levels, skins, upgradables,
     // tutorial), and after IsPlayer (money, locations).
     RegisterComponentType<DurableProcess>(registry, "HalvernTools.ECSGame.DurableProcess")
-        .Field("elapsed", &DurableProcess::elapsed)
-        .Field("duration", &DurableProcess::duration)
-        .Field("paused", &DurableProcess::paused)
-        .Field("_speedMinus1", &DurableProcess::_speedMinus1)
-        .Field("ticksOffline", &DurableProcess::ticksOffline);
-    RegisterComponentType<Id>(registry, "HalvernTools.ECSGame.Id").Field("id", &Id::id);
-    RegisterComponentType<Ids>(registry, "HalvernTools.ECSGame.Ids").Field("maxUsedId", &Ids::maxUsedId);
+        .Field(HT_MEMBER(DurableProcess, elapsed))
+        .Field(HT_MEMBER(DurableProcess, duration))
+        .Field(HT_MEMBER(DurableProcess, paused))
+        .Field(HT_MEMBER(DurableProcess, _speedMinus1))
+        .Field(HT_MEMBER(DurableProcess, ticksOffline));
+    RegisterComponentType<Id>(registry, "HalvernTools.ECSGame.Id").Field(HT_MEMBER(Id, id));
+    RegisterComponentType<Ids>(registry, "HalvernTools.ECSGame.Ids").Field(HT_MEMBER(Ids, maxUsedId));
     RegisterComponentType<GameTimeData>(registry, "HalvernTools.ECSGame.GameTimeData")
-        .Field("lastOnlineTimestamp", &GameTimeData::lastOnlineTimestamp)
-        .Field("totalOnlineTime", &GameTimeData::totalOnlineTime)
-        .Field("totalOfflineTime", &GameTimeData::totalOfflineTime);
+        .Field(HT_MEMBER(GameTimeData, lastOnlineTimestamp))
+        .Field(HT_MEMBER(GameTimeData, totalOnlineTime))
+        .Field(HT_MEMBER(GameTimeData, totalOfflineTime));
     // Levels.
     registry.Enum<Level::State>("State", "HalvernTools.ECSGame.Level+State",
                                 {{"inMenu", Level::State::inMenu},
@@ -93,29 +93,29 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
                                  {"win", Level::State::win},
                                  {"lose", Level::State::lose}});
     RegisterComponentType<Level>(registry, "HalvernTools.ECSGame.Level")
-        .Field("state", &Level::state)
-        .Field("levelsPlayed", &Level::levelsPlayed);
+        .Field(HT_MEMBER(Level, state))
+        .Field(HT_MEMBER(Level, levelsPlayed));
     // Skins.
     RegisterComponentType<MoneySkin>(registry, "HalvernTools.ECSGame.MoneySkin")
-        .Field("_", &MoneySkin::_);
+        .Field(HT_MEMBER(MoneySkin, _));
     RegisterComponentType<ProgressSkin>(registry, "HalvernTools.ECSGame.ProgressSkin")
-        .Field("percentsProgress", &ProgressSkin::percentsProgress)
-        .Field("skinIndToUnlock", &ProgressSkin::skinIndToUnlock);
+        .Field(HT_MEMBER(ProgressSkin, percentsProgress))
+        .Field(HT_MEMBER(ProgressSkin, skinIndToUnlock));
     RegisterComponentType<SkinsData>(registry, "HalvernTools.ECSGame.SkinsData")
-        .Field("activeSkinInd", &SkinsData::activeSkinInd);
+        .Field(HT_MEMBER(SkinsData, activeSkinInd));
     // Upgradables.
     RegisterComponentType<Upgradable::Locked>(registry, "HalvernTools.ECSGame.Upgradable.Locked")
-        .Field("ignored", &Upgradable::Locked::ignored);
+        .Field(HT_MEMBER(Upgradable::Locked, ignored));
     RegisterComponentType<Upgradable::CountUpgradable>(registry, "HalvernTools.ECSGame.Upgradable.CountUpgradable")
-        .Field("count", &Upgradable::CountUpgradable::count);
+        .Field(HT_MEMBER(Upgradable::CountUpgradable, count));
     RegisterComponentType<Upgradable::QualityUpgradable>(registry, "HalvernTools.ECSGame.Upgradable.QualityUpgradable")
-        .Field("quality", &Upgradable::QualityUpgradable::quality)
-        .Field("level", &Upgradable::QualityUpgradable::level);
+        .Field(HT_MEMBER(Upgradable::QualityUpgradable, quality))
+        .Field(HT_MEMBER(Upgradable::QualityUpgradable, level));
     // Tutorial.
     RegisterComponentType<Tutorial::TutorialData>(registry, "HalvernTools.ECSGame.Tutorial.TutorialData")
-        .Field("ignored", &Tutorial::TutorialData::ignored);
+        .Field(HT_MEMBER(Tutorial::TutorialData, ignored));
     RegisterComponentType<Player::IsPlayer>(registry, "HalvernTools.ECSGame.Player.IsPlayer")
-        .Field("ignored", &Player::IsPlayer::ignored);
+        .Field(HT_MEMBER(Player::IsPlayer, ignored));
     // Money.
     {
         namespace Money = Player::Money;
@@ -127,21 +127,21 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
              {"FirstAddingDelay", Money::MoneySoaking::State::FirstAddingDelay},
              {"AddingMoney", Money::MoneySoaking::State::AddingMoney}});
         RegisterComponentType<Money::IncomeMultiplier>(registry, "HalvernTools.ECSGame.Player.Money.IncomeMultiplier")
-            .Field("multiplier", &Money::IncomeMultiplier::multiplier);
+            .Field(HT_MEMBER(Money::IncomeMultiplier, multiplier));
         RegisterComponentType<Money::PlayerMoney>(registry, "HalvernTools.ECSGame.Player.Money.PlayerMoney")
-            .Field("amount", &Money::PlayerMoney::amount)
-            .Field("income", &Money::PlayerMoney::income)
-            .Field("remainingToUpdate", &Money::PlayerMoney::remainingToUpdate);
+            .Field(HT_MEMBER(Money::PlayerMoney, amount))
+            .Field(HT_MEMBER(Money::PlayerMoney, income))
+            .Field(HT_MEMBER(Money::PlayerMoney, remainingToUpdate));
         RegisterComponentType<Money::MoneySoaking>(registry, "HalvernTools.ECSGame.Player.Money.MoneySoaking")
-            .Field("state", &Money::MoneySoaking::state)
-            .Field("currency", &Money::MoneySoaking::currency)
-            .Field("totalIncome", &Money::MoneySoaking::totalIncome)
-            .Field("moneyChunksCompleted", &Money::MoneySoaking::moneyChunksCompleted)
-            .Field("bonus", &Money::MoneySoaking::bonus);
+            .Field(HT_MEMBER(Money::MoneySoaking, state))
+            .Field(HT_MEMBER(Money::MoneySoaking, currency))
+            .Field(HT_MEMBER(Money::MoneySoaking, totalIncome))
+            .Field(HT_MEMBER(Money::MoneySoaking, moneyChunksCompleted))
+            .Field(HT_MEMBER(Money::MoneySoaking, bonus));
     }
     // Locations.
     RegisterComponentType<Locations::LocationsData>(registry, "HalvernTools.ECSGame.Locations.LocationsData")
-        .Field("currLocationInd", &Locations::LocationsData::currLocationInd);
+        .Field(HT_MEMBER(Locations::LocationsData, currLocationInd));
 
     // The framework's controllers, in discovery order.
     registry.Class<AbstractDurableProcessSystem<DurableProcess>, Controller>(

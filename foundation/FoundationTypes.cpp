@@ -28,31 +28,31 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
     registry.Class<HalvernManager, Component>("HalvernTools.HalvernManager");
     registry.Class<FrameRateSettings, SettingsScriptableBase>("HalvernTools.FrameRateSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("defaultFPSEnabled", &FrameRateSettings::defaultFPSEnabled)
-        .Field("defaultFPS", &FrameRateSettings::defaultFPS);
+        .Field(HT_MEMBER(FrameRateSettings, defaultFPSEnabled))
+        .Field(HT_MEMBER(FrameRateSettings, defaultFPS));
     registry.Class<HVNSettings, SettingsScriptableBase>("HalvernTools.HVNSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("simulatedInternetDelay", &HVNSettings::simulatedInternetDelay)
-        .Field("appleAppId", &HVNSettings::appleAppId);
+        .Field(HT_MEMBER(HVNSettings, simulatedInternetDelay))
+        .Field(HT_MEMBER(HVNSettings, appleAppId));
     registry.Class<HVNLocalSettings, SettingsScriptableBase>("HalvernTools.HVNLocalSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("showAllModules", &HVNLocalSettings::showAllModules)
-        .Field("alphabetOrder", &HVNLocalSettings::alphabetOrder)
-        .Field("shownParentModuleDefine", &HVNLocalSettings::shownParentModuleDefine)
-        .Field("HVNEditable", &HVNLocalSettings::HVNEditable)
-        .Field("updatesShown", &HVNLocalSettings::updatesShown)
-        .Field("updatesShowOnlyNotCompleted", &HVNLocalSettings::updatesShowOnlyNotCompleted)
-        .Field("updatesShowOnlyRelevant", &HVNLocalSettings::updatesShowOnlyRelevant)
-        .Field("wizardShown", &HVNLocalSettings::wizardShown)
-        .Field("wizardQuestionInd", &HVNLocalSettings::wizardQuestionInd)
-        .Field("wizardAnswers", &HVNLocalSettings::wizardAnswers)
-        .Field("openedTemplate", &HVNLocalSettings::openedTemplate);
+        .Field(HT_MEMBER(HVNLocalSettings, showAllModules))
+        .Field(HT_MEMBER(HVNLocalSettings, alphabetOrder))
+        .Field(HT_MEMBER(HVNLocalSettings, shownParentModuleDefine))
+        .Field(HT_MEMBER(HVNLocalSettings, HVNEditable))
+        .Field(HT_MEMBER(HVNLocalSettings, updatesShown))
+        .Field(HT_MEMBER(HVNLocalSettings, updatesShowOnlyNotCompleted))
+        .Field(HT_MEMBER(HVNLocalSettings, updatesShowOnlyRelevant))
+        .Field(HT_MEMBER(HVNLocalSettings, wizardShown))
+        .Field(HT_MEMBER(HVNLocalSettings, wizardQuestionInd))
+        .Field(HT_MEMBER(HVNLocalSettings, wizardAnswers))
+        .Field(HT_MEMBER(HVNLocalSettings, openedTemplate));
     registry.Class<DefinesSettings, SettingsScriptableBase>("HalvernTools.DefinesSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("defines", &DefinesSettings::defines);
+        .Field(HT_MEMBER(DefinesSettings, defines));
     registry.Class<EnabledWhenDefine, Component>("HalvernTools.EnabledWhenDefine")
-        .Field("define", &EnabledWhenDefine::define)
-        .Field("parent", &EnabledWhenDefine::parent);
+        .Field(HT_MEMBER(EnabledWhenDefine, define))
+        .Field(HT_MEMBER(EnabledWhenDefine, parent));
 
     registry.Enum<BuildModeType>("HalvernTools.BuildModeType",
                                  {{"Develop", BuildModeType::Develop},
@@ -68,54 +68,54 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
     registry.Enum<TargetPlatform>("HalvernTools.TargetPlatform",
                                   {{"IOS", TargetPlatform::IOS}, {"Android", TargetPlatform::Android}});
     registry.Struct<ProjectSettingItemConfig>("HalvernTools.ProjectSettingItemConfig")
-        .Field("howToApply", &ProjectSettingItemConfig::howToApply)
-        .Field("settingName", &ProjectSettingItemConfig::settingName);
+        .Field(HT_MEMBER(ProjectSettingItemConfig, howToApply))
+        .Field(HT_MEMBER(ProjectSettingItemConfig, settingName));
     registry.Class<BuildModeSettings, SettingsScriptableBase>("HalvernTools.BuildModeSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("_mode", &BuildModeSettings::_mode)
-        .Field("IOSEnabled", &BuildModeSettings::IOSEnabled)
-        .Field("AndroidEnabled", &BuildModeSettings::AndroidEnabled)
-        .Field("releaseErrors", &BuildModeSettings::releaseErrors)
-        .Field("configs", &BuildModeSettings::configs);
+        .Field(HT_MEMBER(BuildModeSettings, _mode))
+        .Field(HT_MEMBER(BuildModeSettings, IOSEnabled))
+        .Field(HT_MEMBER(BuildModeSettings, AndroidEnabled))
+        .Field(HT_MEMBER(BuildModeSettings, releaseErrors))
+        .Field(HT_MEMBER(BuildModeSettings, configs));
     registry.Class<DataVersion, SettingsScriptableBase>("HalvernTools.DataVersion")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("_versionInd", &DataVersion::_versionInd);
+        .Field(HT_MEMBER(DataVersion, _versionInd));
     registry.Class<BuildInfo, SettingsScriptableBase>("HalvernTools.BuildInfo")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("branch", &BuildInfo::branch)
-        .Field("commitHash", &BuildInfo::commitHash)
-        .Field("buildVersion", &BuildInfo::buildVersion)
-        .Field("builtFrom", &BuildInfo::builtFrom)
-        .Field("cloudBuildTargetName", &BuildInfo::cloudBuildTargetName)
-        .Field("cloudBuildNumber", &BuildInfo::cloudBuildNumber)
-        .Field("dateString", &BuildInfo::dateString)
-        .Field("isCloud", &BuildInfo::isCloud)
-        .Field("readyToRelease", &BuildInfo::readyToRelease);
+        .Field(HT_MEMBER(BuildInfo, branch))
+        .Field(HT_MEMBER(BuildInfo, commitHash))
+        .Field(HT_MEMBER(BuildInfo, buildVersion))
+        .Field(HT_MEMBER(BuildInfo, builtFrom))
+        .Field(HT_MEMBER(BuildInfo, cloudBuildTargetName))
+        .Field(HT_MEMBER(BuildInfo, cloudBuildNumber))
+        .Field(HT_MEMBER(BuildInfo, dateString))
+        .Field(HT_MEMBER(BuildInfo, isCloud))
+        .Field(HT_MEMBER(BuildInfo, readyToRelease));
     registry.Class<BuildInfoView, Component>("HalvernTools.BuildInfoView")
-        .Field("buildInfo", &BuildInfoView::buildInfo);
+        .Field(HT_MEMBER(BuildInfoView, buildInfo));
 
     registry.Class<DestroyOnAwake, Component>("HalvernTools.DestroyOnAwake");
     registry.Class<LogOnEnable, Component>("HalvernTools.LogOnEnable");
     registry.Class<CallOnEnable, Component>("HalvernTools.CallOnEnable");
     registry.Struct<SceneField>("HalvernTools.SceneField")
-        .Field("m_SceneAsset", &SceneField::m_SceneAsset)
-        .Field("m_SceneName", &SceneField::m_SceneName);
+        .Field(HT_MEMBER(SceneField, m_SceneAsset))
+        .Field(HT_MEMBER(SceneField, m_SceneName));
     registry.Class<UpdateArtResourcesSettings, SettingsScriptableBase>("HalvernTools.UpdateArtResourcesSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("folder_in_assets", &UpdateArtResourcesSettings::folder_in_assets)
-        .Field("folder_external", &UpdateArtResourcesSettings::folder_external)
-        .Field("folder_external_postprocessed", &UpdateArtResourcesSettings::folder_external_postprocessed)
-        .Field("postProcessing", &UpdateArtResourcesSettings::postProcessing)
-        .Field("clipAlpha", &UpdateArtResourcesSettings::clipAlpha)
-        .Field("clipAlphaThreshold", &UpdateArtResourcesSettings::clipAlphaThreshold);
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, folder_in_assets))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, folder_external))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, folder_external_postprocessed))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, postProcessing))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, clipAlpha))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, clipAlphaThreshold));
     registry.Enum<Orientation>("HalvernTools.ECSGame.Iso.Orientation",
                                {{"RT", Orientation::RT}, {"LB", Orientation::LB}, {"RB", Orientation::RB},
                                 {"LT", Orientation::LT}});
     registry.Class<OrientationView, Component>("HalvernTools.ECSGame.Iso.OrientationView")
-        .Field("orientation", &OrientationView::orientation)
-        .Field("length", &OrientationView::length)
-        .Field("width", &OrientationView::width)
-        .Field("color", &OrientationView::color);
+        .Field(HT_MEMBER(OrientationView, orientation))
+        .Field(HT_MEMBER(OrientationView, length))
+        .Field(HT_MEMBER(OrientationView, width))
+        .Field(HT_MEMBER(OrientationView, color));
 
     registry.Class<BalanceSettingsBase, Component>("HalvernTools.BalanceSettings")
         .Abstract()
@@ -124,18 +124,18 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .GenericDefinition();
     registry.Interface<ILocationBalanceSettings>("HalvernTools.ILocationBalanceSettings");
     registry.Class<ConfigExportImport, Component>("HalvernTools.ConfigExportImport")
-        .Field("save", &ConfigExportImport::save)
-        .Field("load", &ConfigExportImport::load)
-        .Field("copy", &ConfigExportImport::copy)
-        .Field("paste", &ConfigExportImport::paste)
-        .Field("clear", &ConfigExportImport::clear);
+        .Field(HT_MEMBER(ConfigExportImport, save))
+        .Field(HT_MEMBER(ConfigExportImport, load))
+        .Field(HT_MEMBER(ConfigExportImport, copy))
+        .Field(HT_MEMBER(ConfigExportImport, paste))
+        .Field(HT_MEMBER(ConfigExportImport, clear));
 
     registry.Struct<AnimationStoryboard::Item>("Item", "HalvernTools.AnimationStoryboard+Item")
-        .Field("startFrame", &AnimationStoryboard::Item::startFrame)
-        .Field("endFrame", &AnimationStoryboard::Item::endFrame)
-        .Field("_repeats", &AnimationStoryboard::Item::_repeats);
+        .Field(HT_MEMBER(AnimationStoryboard::Item, startFrame))
+        .Field(HT_MEMBER(AnimationStoryboard::Item, endFrame))
+        .Field(HT_MEMBER(AnimationStoryboard::Item, _repeats));
     registry.Struct<AnimationStoryboard>("HalvernTools.AnimationStoryboard")
-        .Field("items", &AnimationStoryboard::items);
+        .Field(HT_MEMBER(AnimationStoryboard, items));
 
     registry.RunAfterFirstSceneLoad(&HVNGameRoot::InitOnStart);
 }

@@ -105,44 +105,44 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
 
     // Saved components, in the save schema's order.
     RegisterComponentType<PlayerCharacterData>(registry, "Pomvale.PlayerCharacterData")
-        .Field("_", &PlayerCharacterData::_);
-    RegisterComponentType<HasCan>(registry, "Pomvale.HasCan").Field("_", &HasCan::_);
-    RegisterComponentType<HasBasket>(registry, "Pomvale.HasBasket").Field("_", &HasBasket::_);
-    RegisterComponentType<UnpaidIncome>(registry, "Pomvale.UnpaidIncome").Field("money", &UnpaidIncome::money);
+        .Field(HT_MEMBER(PlayerCharacterData, _));
+    RegisterComponentType<HasCan>(registry, "Pomvale.HasCan").Field(HT_MEMBER(HasCan, _));
+    RegisterComponentType<HasBasket>(registry, "Pomvale.HasBasket").Field(HT_MEMBER(HasBasket, _));
+    RegisterComponentType<UnpaidIncome>(registry, "Pomvale.UnpaidIncome").Field(HT_MEMBER(UnpaidIncome, money));
     RegisterComponentType<InventoryStock>(registry, "Pomvale.InventoryStock")
-        .Field("count", &InventoryStock::count);
+        .Field(HT_MEMBER(InventoryStock, count));
     RegisterComponentType<AppleSeedStock>(registry, "Pomvale.AppleSeedStock")
-        .Field("active", &AppleSeedStock::active);
+        .Field(HT_MEMBER(AppleSeedStock, active));
     RegisterComponentType<LemonSeedStock>(registry, "Pomvale.LemonSeedStock")
-        .Field("active", &LemonSeedStock::active);
+        .Field(HT_MEMBER(LemonSeedStock, active));
     RegisterComponentType<CherrySeedStock>(registry, "Pomvale.CherrySeedStock")
-        .Field("active", &CherrySeedStock::active);
+        .Field(HT_MEMBER(CherrySeedStock, active));
     RegisterComponentType<SeedStoreStock>(registry, "Pomvale.SeedStoreStock")
-        .Field("_", &SeedStoreStock::_);
+        .Field(HT_MEMBER(SeedStoreStock, _));
     RegisterComponentType<PlantData>(registry, "Pomvale.PlantData")
-        .Field("id", &PlantData::id)
-        .Field("slotId", &PlantData::slotId)
-        .Field("type", &PlantData::type)
-        .Field("level", &PlantData::level)
-        .Field("growProgress", &PlantData::growProgress);
-    RegisterComponentType<Plants>(registry, "Pomvale.Plants").Field("count", &Plants::count);
-    RegisterComponentType<TutorialPlant>(registry, "Pomvale.TutorialPlant").Field("_", &TutorialPlant::_);
-    RegisterComponentType<PlantSlots>(registry, "Pomvale.PlantSlots").Field("count", &PlantSlots::count);
+        .Field(HT_MEMBER(PlantData, id))
+        .Field(HT_MEMBER(PlantData, slotId))
+        .Field(HT_MEMBER(PlantData, type))
+        .Field(HT_MEMBER(PlantData, level))
+        .Field(HT_MEMBER(PlantData, growProgress));
+    RegisterComponentType<Plants>(registry, "Pomvale.Plants").Field(HT_MEMBER(Plants, count));
+    RegisterComponentType<TutorialPlant>(registry, "Pomvale.TutorialPlant").Field(HT_MEMBER(TutorialPlant, _));
+    RegisterComponentType<PlantSlots>(registry, "Pomvale.PlantSlots").Field(HT_MEMBER(PlantSlots, count));
     RegisterComponentType<PlantSlotData>(registry, "Pomvale.PlantSlotData")
-        .Field("id", &PlantSlotData::id)
-        .Field("phase", &PlantSlotData::phase)
-        .Field("plantId", &PlantSlotData::plantId)
-        .Field("waterAmount", &PlantSlotData::waterAmount);
+        .Field(HT_MEMBER(PlantSlotData, id))
+        .Field(HT_MEMBER(PlantSlotData, phase))
+        .Field(HT_MEMBER(PlantSlotData, plantId))
+        .Field(HT_MEMBER(PlantSlotData, waterAmount));
     RegisterComponentType<SimpleDepotData>(registry, "Pomvale.SimpleDepotData")
-        .Field("type", &SimpleDepotData::type)
-        .Field("Amount", &SimpleDepotData::Amount)
-        .Field("Capacity", &SimpleDepotData::Capacity);
-    RegisterComponentType<WellData>(registry, "Pomvale.WellData").Field("lastRaiseTime", &WellData::lastRaiseTime);
+        .Field(HT_MEMBER(SimpleDepotData, type))
+        .Field(HT_MEMBER(SimpleDepotData, Amount))
+        .Field(HT_MEMBER(SimpleDepotData, Capacity));
+    RegisterComponentType<WellData>(registry, "Pomvale.WellData").Field(HT_MEMBER(WellData, lastRaiseTime));
     RegisterComponentType<RateUsData>(registry, "Pomvale.RateUsData")
-        .Field("showTimes", &RateUsData::showTimes)
-        .Field("lastShownTime", &RateUsData::lastShownTime);
+        .Field(HT_MEMBER(RateUsData, showTimes))
+        .Field(HT_MEMBER(RateUsData, lastShownTime));
     // Saved buffer elements; they come before the framework's in the save schema.
-    Engine::RegisterBufferElementType<BasketFruit>(registry, "Pomvale.BasketFruit").Field("type", &BasketFruit::type);
+    Engine::RegisterBufferElementType<BasketFruit>(registry, "Pomvale.BasketFruit").Field(HT_MEMBER(BasketFruit, type));
 
     // Enumerations; the saved ones in the save schema's order, after the kit's resource kinds.
     registry.Enum<PlantType>("Pomvale.PlantType",
@@ -195,109 +195,109 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
 
     // The root and the window registry.
     registry.Class<PomvaleRoot, ECSGame::GameRoot<>>("Pomvale.PomvaleRoot")
-        .Field("levels", &PomvaleRoot::levels)
-        .Field("money", &PomvaleRoot::money)
-        .Field("moneySkin", &PomvaleRoot::moneySkin)
-        .Field("progressSkin", &PomvaleRoot::progressSkin)
-        .Field("character", &PomvaleRoot::character)
-        .Field("slots", &PomvaleRoot::slots)
-        .Field("plants", &PomvaleRoot::plants)
-        .Field("well", &PomvaleRoot::well)
-        .Field("simpleDepots", &PomvaleRoot::simpleDepots);
+        .Field(HT_MEMBER(PomvaleRoot, levels))
+        .Field(HT_MEMBER(PomvaleRoot, money))
+        .Field(HT_MEMBER(PomvaleRoot, moneySkin))
+        .Field(HT_MEMBER(PomvaleRoot, progressSkin))
+        .Field(HT_MEMBER(PomvaleRoot, character))
+        .Field(HT_MEMBER(PomvaleRoot, slots))
+        .Field(HT_MEMBER(PomvaleRoot, plants))
+        .Field(HT_MEMBER(PomvaleRoot, well))
+        .Field(HT_MEMBER(PomvaleRoot, simpleDepots));
     registry.Class<PomvaleWindows, HalvernTools::Windows>("Pomvale.PomvaleWindows");
 
     // The well and the can, the basket, the scales and the coins.
     registry.Class<WellDepot, HcUtils::SimpleDepot>("Pomvale.WellDepot")
-        .Field("sourceTransform", &WellDepot::sourceTransform)
-        .Field("raiseDelta", &WellDepot::raiseDelta)
-        .Field("lastAmount", &WellDepot::lastAmount);
+        .Field(HT_MEMBER(WellDepot, sourceTransform))
+        .Field(HT_MEMBER(WellDepot, raiseDelta))
+        .Field(HT_MEMBER(WellDepot, lastAmount));
     registry.Class<Well, Engine::Component>("Pomvale.Well")
-        .Field("entranceTransform", &Well::entranceTransform)
-        .Field("middleTransform", &Well::middleTransform)
-        .Field("exitTransform", &Well::exitTransform)
-        .Field("bottomTransform", &Well::bottomTransform);
+        .Field(HT_MEMBER(Well, entranceTransform))
+        .Field(HT_MEMBER(Well, middleTransform))
+        .Field(HT_MEMBER(Well, exitTransform))
+        .Field(HT_MEMBER(Well, bottomTransform));
     registry.Class<WaterCanDepot, HcUtils::SimpleDepot>("Pomvale.WaterCanDepot")
-        .Field("waterRenderers", &WaterCanDepot::waterRenderers)
-        .Field("dropTarget", &WaterCanDepot::dropTarget);
+        .Field(HT_MEMBER(WaterCanDepot, waterRenderers))
+        .Field(HT_MEMBER(WaterCanDepot, dropTarget));
     registry.Class<BasketDepot, HcUtils::StackDepot>("Pomvale.BasketDepot")
-        .Field("originTr", &BasketDepot::originTr)
-        .Field("depotDimensions", &BasketDepot::depotDimensions)
-        .Field("_fruitDiameter", &BasketDepot::_fruitDiameter)
-        .Field("_countPerRow", &BasketDepot::_countPerRow)
-        .Field("rowsPerLayer", &BasketDepot::rowsPerLayer);
+        .Field(HT_MEMBER(BasketDepot, originTr))
+        .Field(HT_MEMBER(BasketDepot, depotDimensions))
+        .Field(HT_MEMBER(BasketDepot, _fruitDiameter))
+        .Field(HT_MEMBER(BasketDepot, _countPerRow))
+        .Field(HT_MEMBER(BasketDepot, rowsPerLayer));
     registry.Class<ScalesDepot, HcUtils::SimpleDepot>("Pomvale.ScalesDepot")
-        .Field("_targetTr", &ScalesDepot::_targetTr);
+        .Field(HT_MEMBER(ScalesDepot, _targetTr));
     registry.Class<Scales, Engine::Component>("Pomvale.Scales")
-        .Field("depot", &Scales::depot)
-        .Field("cage", &Scales::cage)
-        .Field("arrow", &Scales::arrow)
-        .Field("_cageMaxDistance", &Scales::_cageMaxDistance)
-        .Field("_angleRange", &Scales::_angleRange);
+        .Field(HT_MEMBER(Scales, depot))
+        .Field(HT_MEMBER(Scales, cage))
+        .Field(HT_MEMBER(Scales, arrow))
+        .Field(HT_MEMBER(Scales, _cageMaxDistance))
+        .Field(HT_MEMBER(Scales, _angleRange));
     registry.Class<ScalesIncome, HcUtils::CoinsDepot>("Pomvale.ScalesIncome")
-        .Field("scalesDepot", &ScalesIncome::scalesDepot)
-        .Field("text", &ScalesIncome::text)
-        .Field("x2Text", &ScalesIncome::x2Text)
-        .Field("x2Particles", &ScalesIncome::x2Particles);
+        .Field(HT_MEMBER(ScalesIncome, scalesDepot))
+        .Field(HT_MEMBER(ScalesIncome, text))
+        .Field(HT_MEMBER(ScalesIncome, x2Text))
+        .Field(HT_MEMBER(ScalesIncome, x2Particles));
     registry.Class<CoinsTarget, Engine::Component>("Pomvale.CoinsTarget")
-        .Field("depotBehaviour", &CoinsTarget::depotBehaviour);
+        .Field(HT_MEMBER(CoinsTarget, depotBehaviour));
     registry.Class<CoinsTargetDepot, HcUtils::CoinsDepot>("Pomvale.CoinsTargetDepot");
     registry.Class<SorterDepot, HcUtils::SimpleDepot>("Pomvale.SorterDepot")
-        .Field("targetDepots", &SorterDepot::targetDepots);
+        .Field(HT_MEMBER(SorterDepot, targetDepots));
 
     // Balance configs and the settings asset, fields in declaration order.
     registry.Class<PlayerConfig, BalanceSettingsBase>("Pomvale.PlayerConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("BottleVolume", &PlayerConfig::BottleVolume)
-        .Field("FruitsBasketVolume", &PlayerConfig::FruitsBasketVolume)
-        .Field("ScanningInterval", &PlayerConfig::ScanningInterval)
-        .Field("ScanningRadius", &PlayerConfig::ScanningRadius)
-        .Field("MoveSpeed", &PlayerConfig::MoveSpeed)
-        .Field("ClimbSpeed", &PlayerConfig::ClimbSpeed);
+        .Field(HT_MEMBER(PlayerConfig, BottleVolume))
+        .Field(HT_MEMBER(PlayerConfig, FruitsBasketVolume))
+        .Field(HT_MEMBER(PlayerConfig, ScanningInterval))
+        .Field(HT_MEMBER(PlayerConfig, ScanningRadius))
+        .Field(HT_MEMBER(PlayerConfig, MoveSpeed))
+        .Field(HT_MEMBER(PlayerConfig, ClimbSpeed));
     registry.Class<TreesConfig, BalanceSettingsBase>("Pomvale.TreesConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("Apple_Seed_BasePrice", &TreesConfig::Apple_Seed_BasePrice)
-        .Field("Apple_Seed_PriceCoef", &TreesConfig::Apple_Seed_PriceCoef)
-        .Field("Apple_Fruit_Price", &TreesConfig::Apple_Fruit_Price)
-        .Field("Apple_RipeningTimePerFruit", &TreesConfig::Apple_RipeningTimePerFruit)
-        .Field("Lemon_Seed_BasePrice", &TreesConfig::Lemon_Seed_BasePrice)
-        .Field("Lemon_Seed_PriceCoef", &TreesConfig::Lemon_Seed_PriceCoef)
-        .Field("Lemon_Fruit_Price", &TreesConfig::Lemon_Fruit_Price)
-        .Field("Lemon_RipeningTimePerFruit", &TreesConfig::Lemon_RipeningTimePerFruit)
-        .Field("Cherry_Seed_BasePrice", &TreesConfig::Cherry_Seed_BasePrice)
-        .Field("Cherry_Seed_PriceCoef", &TreesConfig::Cherry_Seed_PriceCoef)
-        .Field("Cherry_Fruit_Price", &TreesConfig::Cherry_Fruit_Price)
-        .Field("Cherry_RipeningTimePerFruit", &TreesConfig::Cherry_RipeningTimePerFruit)
-        .Field("MaxFruits", &TreesConfig::MaxFruits)
-        .Field("Upgrade_Time", &TreesConfig::Upgrade_Time)
-        .Field("Upgrade_BasePrice", &TreesConfig::Upgrade_BasePrice)
-        .Field("Upgrade_PriceCoef", &TreesConfig::Upgrade_PriceCoef);
+        .Field(HT_MEMBER(TreesConfig, Apple_Seed_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Apple_Seed_PriceCoef))
+        .Field(HT_MEMBER(TreesConfig, Apple_Fruit_Price))
+        .Field(HT_MEMBER(TreesConfig, Apple_RipeningTimePerFruit))
+        .Field(HT_MEMBER(TreesConfig, Lemon_Seed_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Lemon_Seed_PriceCoef))
+        .Field(HT_MEMBER(TreesConfig, Lemon_Fruit_Price))
+        .Field(HT_MEMBER(TreesConfig, Lemon_RipeningTimePerFruit))
+        .Field(HT_MEMBER(TreesConfig, Cherry_Seed_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Cherry_Seed_PriceCoef))
+        .Field(HT_MEMBER(TreesConfig, Cherry_Fruit_Price))
+        .Field(HT_MEMBER(TreesConfig, Cherry_RipeningTimePerFruit))
+        .Field(HT_MEMBER(TreesConfig, MaxFruits))
+        .Field(HT_MEMBER(TreesConfig, Upgrade_Time))
+        .Field(HT_MEMBER(TreesConfig, Upgrade_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Upgrade_PriceCoef));
     registry.Class<PomvaleGeneralConfig, BalanceSettingsBase>("Pomvale.PomvaleGeneralConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("CameraIndex", &PomvaleGeneralConfig::CameraIndex)
-        .Field("minHapticInterval", &PomvaleGeneralConfig::minHapticInterval);
+        .Field(HT_MEMBER(PomvaleGeneralConfig, CameraIndex))
+        .Field(HT_MEMBER(PomvaleGeneralConfig, minHapticInterval));
     registry.Class<WellConfig, BalanceSettingsBase>("Pomvale.WellConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("WaterLevel_DownPerVolume", &WellConfig::WaterLevel_DownPerVolume)
-        .Field("WaterLevel_UpPerSecond", &WellConfig::WaterLevel_UpPerSecond);
+        .Field(HT_MEMBER(WellConfig, WaterLevel_DownPerVolume))
+        .Field(HT_MEMBER(WellConfig, WaterLevel_UpPerSecond));
     registry.Class<ScalesConfig, BalanceSettingsBase>("Pomvale.ScalesConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("Scales_x2_Multiplier", &ScalesConfig::Scales_x2_Multiplier)
-        .Field("Scales_x2_Threshold_Percents", &ScalesConfig::Scales_x2_Threshold_Percents);
+        .Field(HT_MEMBER(ScalesConfig, Scales_x2_Multiplier))
+        .Field(HT_MEMBER(ScalesConfig, Scales_x2_Threshold_Percents));
     registry.Class<PomvaleMoneyConfig, BalanceSettingsBase>("Pomvale.PomvaleMoneyConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("levelWinMoneyBase", &PomvaleMoneyConfig::levelWinMoneyBase)
-        .Field("levelWinMoneyCoef", &PomvaleMoneyConfig::levelWinMoneyCoef);
+        .Field(HT_MEMBER(PomvaleMoneyConfig, levelWinMoneyBase))
+        .Field(HT_MEMBER(PomvaleMoneyConfig, levelWinMoneyCoef));
     registry.Class<PomvaleMoneySkinConfig, BalanceSettingsBase>("Pomvale.PomvaleMoneySkinConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("priceBase", &PomvaleMoneySkinConfig::priceBase)
-        .Field("priceMul", &PomvaleMoneySkinConfig::priceMul);
+        .Field(HT_MEMBER(PomvaleMoneySkinConfig, priceBase))
+        .Field(HT_MEMBER(PomvaleMoneySkinConfig, priceMul));
     registry.Class<PomvaleProgressSkinConfig, BalanceSettingsBase>("Pomvale.PomvaleProgressSkinConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("percentsPerLevelMin", &PomvaleProgressSkinConfig::percentsPerLevelMin)
-        .Field("percentsPerLevelMax", &PomvaleProgressSkinConfig::percentsPerLevelMax);
+        .Field(HT_MEMBER(PomvaleProgressSkinConfig, percentsPerLevelMin))
+        .Field(HT_MEMBER(PomvaleProgressSkinConfig, percentsPerLevelMax));
     registry.Class<GameSettings, SettingsScriptableBase>("GameSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("depotMask", &GameSettings::depotMask);
+        .Field(HT_MEMBER(GameSettings, depotMask));
 
     RegisterGameSceneTypes(registry);
 }
@@ -325,121 +325,121 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
     registry.Class<GameManager, Component>("Pomvale.GameManager");
     registry.Class<UICamera, Component>("Pomvale.UICamera");
     registry.Class<PointerDownTransfer, Component>("Pomvale.PointerDownTransfer")
-        .Field("playButton", &PointerDownTransfer::playButton);
+        .Field(HT_MEMBER(PointerDownTransfer, playButton));
     registry.Class<TransformRotator, Component>("Pomvale.TransformRotator")
-        .Field("target", &TransformRotator::target)
-        .Field("rotation", &TransformRotator::rotation);
+        .Field(HT_MEMBER(TransformRotator, target))
+        .Field(HT_MEMBER(TransformRotator, rotation));
 
     // The player character, its movers and its view.
     registry.Class<PlayerCharacter, Component>("Pomvale.PlayerCharacter")
         .Implements<HcUtils::IControllable>()
-        .Field("canDepot", &PlayerCharacter::canDepot)
-        .Field("basketDepot", &PlayerCharacter::basketDepot)
-        .Field("view", &PlayerCharacter::view);
-    registry.Class<CharacterMover, Component>("Pomvale.CharacterMover").Field("_speed", &CharacterMover::_speed);
+        .Field(HT_MEMBER(PlayerCharacter, canDepot))
+        .Field(HT_MEMBER(PlayerCharacter, basketDepot))
+        .Field(HT_MEMBER(PlayerCharacter, view));
+    registry.Class<CharacterMover, Component>("Pomvale.CharacterMover").Field(HT_MEMBER(CharacterMover, _speed));
     registry.Class<SimpleCharacterMover, CharacterMover>("Pomvale.SimpleCharacterMover")
-        .Field("rotationSpeed", &SimpleCharacterMover::rotationSpeed)
-        .Field("acceleration", &SimpleCharacterMover::acceleration)
-        .Field("speedMultiplier", &SimpleCharacterMover::speedMultiplier);
+        .Field(HT_MEMBER(SimpleCharacterMover, rotationSpeed))
+        .Field(HT_MEMBER(SimpleCharacterMover, acceleration))
+        .Field(HT_MEMBER(SimpleCharacterMover, speedMultiplier));
     registry.Class<WellMover, CharacterMover>("Pomvale.WellMover");
     registry.Class<CharacterView, Component>("Pomvale.CharacterView")
         .Implements<HcUtils::ISkinSettable>()
-        .Field("animator", &CharacterView::animator)
-        .Field("skins", &CharacterView::skins);
+        .Field(HT_MEMBER(CharacterView, animator))
+        .Field(HT_MEMBER(CharacterView, skins));
 
     // Beds.
     registry.Class<PlantSlotsView, Component>("Pomvale.PlantSlotsView")
-        .Field("slotTemplate", &PlantSlotsView::slotTemplate)
-        .Field("slots", &PlantSlotsView::slots)
-        .Field("xAmplitude", &PlantSlotsView::xAmplitude)
-        .Field("zDelta", &PlantSlotsView::zDelta);
+        .Field(HT_MEMBER(PlantSlotsView, slotTemplate))
+        .Field(HT_MEMBER(PlantSlotsView, slots))
+        .Field(HT_MEMBER(PlantSlotsView, xAmplitude))
+        .Field(HT_MEMBER(PlantSlotsView, zDelta));
     registry.Class<PlantSlot, Component>("Pomvale.PlantSlot")
         .Implements<HcUtils::IValidatable>()
-        .Field("phaseTiles", &PlantSlot::phaseTiles)
-        .Field("waterDepot", &PlantSlot::waterDepot)
-        .Field("drynessIndicator", &PlantSlot::drynessIndicator)
-        .Field("digTarget", &PlantSlot::digTarget)
-        .Field("waterDepotCollider", &PlantSlot::waterDepotCollider);
+        .Field(HT_MEMBER(PlantSlot, phaseTiles))
+        .Field(HT_MEMBER(PlantSlot, waterDepot))
+        .Field(HT_MEMBER(PlantSlot, drynessIndicator))
+        .Field(HT_MEMBER(PlantSlot, digTarget))
+        .Field(HT_MEMBER(PlantSlot, waterDepotCollider));
     registry.Class<DrynessIndicator, Component>("Pomvale.DrynessIndicator")
-        .Field("animator", &DrynessIndicator::animator)
-        .Field("Value", &DrynessIndicator::Value);
-    registry.Class<Fence, Component>("Pomvale.Fence").Field("plantSlots", &Fence::plantSlots);
+        .Field(HT_MEMBER(DrynessIndicator, animator))
+        .Field(HT_MEMBER(DrynessIndicator, Value));
+    registry.Class<Fence, Component>("Pomvale.Fence").Field(HT_MEMBER(Fence, plantSlots));
     registry.Class<FenceReach, Component>("Pomvale.FenceReach")
-        .Field("fence", &FenceReach::fence)
-        .Field("beyond", &FenceReach::beyond);
+        .Field(HT_MEMBER(FenceReach, fence))
+        .Field(HT_MEMBER(FenceReach, beyond));
 
     // Plants.
     registry.Interface<IPlant>("Pomvale.IPlant");
     registry.Struct<PlantInfo>("Pomvale.PlantInfo")
-        .Field("type", &PlantInfo::type)
-        .Field("Template", &PlantInfo::Template);
+        .Field(HT_MEMBER(PlantInfo, type))
+        .Field(HT_MEMBER(PlantInfo, Template));
     registry.Class<PlantsManager, Component>("Pomvale.PlantsManager")
-        .Field("plantInfos", &PlantsManager::plantInfos);
+        .Field(HT_MEMBER(PlantsManager, plantInfos));
     registry.Class<BasePlant, Component>("Pomvale.BasePlant")
         .Implements<IPlant>()
         .Implements<HcUtils::IValidatable>()
-        .Field("growLevels", &BasePlant::growLevels)
-        .Field("depotBehaviour", &BasePlant::depotBehaviour)
-        .Field("levelupParticles", &BasePlant::levelupParticles);
+        .Field(HT_MEMBER(BasePlant, growLevels))
+        .Field(HT_MEMBER(BasePlant, depotBehaviour))
+        .Field(HT_MEMBER(BasePlant, levelupParticles));
     registry.Class<TreePlant, BasePlant>("Pomvale.TreePlant");
-    registry.Class<FruitGizmos, Component>("Pomvale.FruitGizmos").Field("show", &FruitGizmos::show);
+    registry.Class<FruitGizmos, Component>("Pomvale.FruitGizmos").Field(HT_MEMBER(FruitGizmos, show));
 
     // The seed store and the inventory.
     registry.Struct<InventoryItemInfo>("Pomvale.InventoryItemInfo")
-        .Field("type", &InventoryItemInfo::type)
-        .Field("icon", &InventoryItemInfo::icon)
-        .Field("description", &InventoryItemInfo::description);
-    registry.Class<ItemsManager, Component>("Pomvale.ItemsManager").Field("items", &ItemsManager::items);
+        .Field(HT_MEMBER(InventoryItemInfo, type))
+        .Field(HT_MEMBER(InventoryItemInfo, icon))
+        .Field(HT_MEMBER(InventoryItemInfo, description));
+    registry.Class<ItemsManager, Component>("Pomvale.ItemsManager").Field(HT_MEMBER(ItemsManager, items));
     registry.Class<Inventory, Component>("Pomvale.Inventory");
     registry.Class<InventoryItemUI, Component>("Pomvale.InventoryItemUI")
-        .Field("image", &InventoryItemUI::image)
-        .Field("text", &InventoryItemUI::text)
-        .Field("button", &InventoryItemUI::button);
+        .Field(HT_MEMBER(InventoryItemUI, image))
+        .Field(HT_MEMBER(InventoryItemUI, text))
+        .Field(HT_MEMBER(InventoryItemUI, button));
     registry.Class<SeedStoreItemUI, InventoryItemUI>("Pomvale.SeedStoreItemUI")
-        .Field("priceTxt", &SeedStoreItemUI::priceTxt)
-        .Field("fruitImg", &SeedStoreItemUI::fruitImg);
+        .Field(HT_MEMBER(SeedStoreItemUI, priceTxt))
+        .Field(HT_MEMBER(SeedStoreItemUI, fruitImg));
     registry.Class<SeedPlantItemView, InventoryItemUI>("Pomvale.SeedPlantItemView")
-        .Field("fruitImg", &SeedPlantItemView::fruitImg);
+        .Field(HT_MEMBER(SeedPlantItemView, fruitImg));
     registry.Class<InventoryView, Component>("Pomvale.InventoryView")
-        .Field("inventory", &InventoryView::inventory)
-        .Field("scaleParent", &InventoryView::scaleParent)
+        .Field(HT_MEMBER(InventoryView, inventory))
+        .Field(HT_MEMBER(InventoryView, scaleParent))
         .Field("template", &InventoryView::template_)
-        .Field("itemsParent", &InventoryView::itemsParent);
+        .Field(HT_MEMBER(InventoryView, itemsParent));
     registry.Class<SeedStore, Component>("Pomvale.SeedStore")
-        .Field("inventory", &SeedStore::inventory)
-        .Field("inventoryView", &SeedStore::inventoryView)
-        .Field("sellerAnim", &SeedStore::sellerAnim);
+        .Field(HT_MEMBER(SeedStore, inventory))
+        .Field(HT_MEMBER(SeedStore, inventoryView))
+        .Field(HT_MEMBER(SeedStore, sellerAnim));
 
     // The tutorial chapters, the arrows' view and the arrow.
     registry.Class<PomvaleTutorialChapter, ECSGame::Tutorial::TutorialChapter>("Pomvale.PomvaleTutorialChapter")
-        .Field("previousChapter", &PomvaleTutorialChapter::previousChapter)
-        .Field("arrowIndex", &PomvaleTutorialChapter::arrowIndex);
+        .Field(HT_MEMBER(PomvaleTutorialChapter, previousChapter))
+        .Field(HT_MEMBER(PomvaleTutorialChapter, arrowIndex));
     registry.Class<TutorialChapter_VisitSeedStore, PomvaleTutorialChapter>("Pomvale.TutorialChapter_VisitSeedStore");
     registry.Class<TutorialChapter_DigSeed, PomvaleTutorialChapter>("Pomvale.TutorialChapter_DigSeed");
     registry.Class<TutorialChapter_GoWell1, PomvaleTutorialChapter>("Pomvale.TutorialChapter_GoWell1");
     registry.Class<TutorialChapter_GoPlant1, PomvaleTutorialChapter>("Pomvale.TutorialChapter_GoPlant1");
     registry.Class<TutorialChapter_CollectFruits, PomvaleTutorialChapter>("Pomvale.TutorialChapter_CollectFruits");
     registry.Class<TutorialChapter_ScaleFruits, PomvaleTutorialChapter>("Pomvale.TutorialChapter_ScaleFruits");
-    registry.Class<TutorialView, Component>("Pomvale.TutorialView").Field("arrows", &TutorialView::arrows);
+    registry.Class<TutorialView, Component>("Pomvale.TutorialView").Field(HT_MEMBER(TutorialView, arrows));
     registry.Class<TutorialArrow, Component>("Pomvale.TutorialArrow")
-        .Field("animParent", &TutorialArrow::animParent)
-        .Field("_duration", &TutorialArrow::_duration)
-        .Field("screenThreshold", &TutorialArrow::screenThreshold)
-        .Field("_lerpSpeed", &TutorialArrow::_lerpSpeed);
+        .Field(HT_MEMBER(TutorialArrow, animParent))
+        .Field(HT_MEMBER(TutorialArrow, _duration))
+        .Field(HT_MEMBER(TutorialArrow, screenThreshold))
+        .Field(HT_MEMBER(TutorialArrow, _lerpSpeed));
 
     // Levels and skins.
     ECSGame::RegisterLevelsView<PomvaleLevelsView>(registry, "Pomvale.PomvaleLevelsView");
     registry.Class<PomvaleSelectorView, Component>("Pomvale.PomvaleSelectorView");
     registry.Class<PomvaleSkinView, Component>("Pomvale.PomvaleSkinView")
-        .Field("skins", &PomvaleSkinView::skins);
+        .Field(HT_MEMBER(PomvaleSkinView, skins));
 
     // The rate-us window.
-    registry.Class<RateStar, Component>("Pomvale.RateStar").Field("ActiveStar", &RateStar::ActiveStar);
+    registry.Class<RateStar, Component>("Pomvale.RateStar").Field(HT_MEMBER(RateStar, ActiveStar));
     registry.Class<PomvaleRateUsWindow, HalvernTools::Window>("Pomvale.PomvaleRateUsWindow")
-        .Field("stars", &PomvaleRateUsWindow::stars)
-        .Field("rateButton", &PomvaleRateUsWindow::rateButton)
-        .Field("closeButton", &PomvaleRateUsWindow::closeButton)
-        .Field("hintText", &PomvaleRateUsWindow::hintText);
+        .Field(HT_MEMBER(PomvaleRateUsWindow, stars))
+        .Field(HT_MEMBER(PomvaleRateUsWindow, rateButton))
+        .Field(HT_MEMBER(PomvaleRateUsWindow, closeButton))
+        .Field(HT_MEMBER(PomvaleRateUsWindow, hintText));
 }
 
 }  // namespace

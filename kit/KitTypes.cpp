@@ -60,65 +60,65 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
     registry.Class<BaseDepot, Component>("HcUtils.BaseDepot")
         .Implements<IDepot>()
         .Implements<IValidatable>()
-        .Field("_amount", &BaseDepot::_amount)
-        .Field("_capacity", &BaseDepot::_capacity)
+        .Field(HT_MEMBER(BaseDepot, _amount))
+        .Field(HT_MEMBER(BaseDepot, _capacity))
         // A template may start locked (a tree's fruit depot opens only when the tree is grown).
-        .Field("_locked", &BaseDepot::_locked);
-    registry.Class<SimpleDepot, BaseDepot>("HcUtils.SimpleDepot").Field("type", &SimpleDepot::type);
+        .Field(HT_MEMBER(BaseDepot, _locked));
+    registry.Class<SimpleDepot, BaseDepot>("HcUtils.SimpleDepot").Field(HT_MEMBER(SimpleDepot, type));
     registry.Class<StackDepot, BaseDepot>("HcUtils.StackDepot")
-        .Field("lastResPosition", &StackDepot::lastResPosition);
+        .Field(HT_MEMBER(StackDepot, lastResPosition));
     registry.Class<TreeDepot, StackDepot>("HcUtils.TreeDepot")
-        .Field("resourceType", &TreeDepot::resourceType)
-        .Field("positionsTransform", &TreeDepot::positionsTransform)
-        .Field("collider", &TreeDepot::collider)
-        .Field("baseDeltaFi", &TreeDepot::baseDeltaFi)
-        .Field("baseDeltaTetha", &TreeDepot::baseDeltaTetha)
-        .Field("fi", &TreeDepot::fi)
-        .Field("theta", &TreeDepot::theta)
-        .Field("radius", &TreeDepot::radius);
+        .Field(HT_MEMBER(TreeDepot, resourceType))
+        .Field(HT_MEMBER(TreeDepot, positionsTransform))
+        .Field(HT_MEMBER(TreeDepot, collider))
+        .Field(HT_MEMBER(TreeDepot, baseDeltaFi))
+        .Field(HT_MEMBER(TreeDepot, baseDeltaTetha))
+        .Field(HT_MEMBER(TreeDepot, fi))
+        .Field(HT_MEMBER(TreeDepot, theta))
+        .Field(HT_MEMBER(TreeDepot, radius));
     registry.Class<ListDepot, BaseDepot>("HcUtils.ListDepot")
-        .Field("lastResPosition", &ListDepot::lastResPosition);
+        .Field(HT_MEMBER(ListDepot, lastResPosition));
     registry.Struct<DepotInventorySlot>("HcUtils.DepotInventorySlot")
-        .Field("type", &DepotInventorySlot::type)
-        .Field("_count", &DepotInventorySlot::_count);
+        .Field(HT_MEMBER(DepotInventorySlot, type))
+        .Field(HT_MEMBER(DepotInventorySlot, _count));
     registry.Class<InventoryDepot, BaseDepot>("HcUtils.InventoryDepot")
-        .Field("list", &InventoryDepot::list);
+        .Field(HT_MEMBER(InventoryDepot, list));
     registry.Class<CoinsDepot, SimpleDepot>("HcUtils.CoinsDepot");
     registry.Class<PlantWaterDepot, SimpleDepot>("HcUtils.PlantWaterDepot")
-        .Field("waterTarget", &PlantWaterDepot::waterTarget)
-        .Field("rawAmount", &PlantWaterDepot::rawAmount);
+        .Field(HT_MEMBER(PlantWaterDepot, waterTarget))
+        .Field(HT_MEMBER(PlantWaterDepot, rawAmount));
     registry.Class<ResourceSorter, Component>("HcUtils.ResourceSorter")
-        .Field("targetDepots", &ResourceSorter::targetDepots);
+        .Field(HT_MEMBER(ResourceSorter, targetDepots));
     // Depot views; the generic view in between is not a scene type of its own.
     registry.Class<DepotView, Component>("HcUtils.DepotView")
-        .Field("canvas", &DepotView::canvas)
-        .Field("rotationParent", &DepotView::rotationParent)
-        .Field("icon", &DepotView::icon);
+        .Field(HT_MEMBER(DepotView, canvas))
+        .Field(HT_MEMBER(DepotView, rotationParent))
+        .Field(HT_MEMBER(DepotView, icon));
     registry.Class<SimpleDepotView, DepotView>("HcUtils.SimpleDepotView")
         .Field<Engine::Handle<SimpleDepot>>("depot", &SimpleDepotView::depot)
-        .Field("text", &SimpleDepotView::text)
-        .Field("progressImage", &SimpleDepotView::progressImage);
+        .Field(HT_MEMBER(SimpleDepotView, text))
+        .Field(HT_MEMBER(SimpleDepotView, progressImage));
 
     // Resource units and their registry.
     registry.Interface<IResource>("HcUtils.IResource");
     registry.Class<BaseResource, Component>("HcUtils.BaseResource")
         .Implements<IResource>()
-        .Field("_gravity", &BaseResource::_gravity)
-        .Field("_minDistance", &BaseResource::_minDistance);
+        .Field(HT_MEMBER(BaseResource, _gravity))
+        .Field(HT_MEMBER(BaseResource, _minDistance));
     registry.Class<Water, BaseResource>("HcUtils.Water");
     registry.Class<Coin, BaseResource>("HcUtils.Coin");
     registry.Class<FruitResource, BaseResource>("HcUtils.FruitResource")
-        .Field("rigidbody", &FruitResource::rigidbody)
-        .Field("collider", &FruitResource::collider);
+        .Field(HT_MEMBER(FruitResource, rigidbody))
+        .Field(HT_MEMBER(FruitResource, collider));
     registry.Class<Apple, FruitResource>("HcUtils.Apple");
     registry.Class<Lemon, FruitResource>("HcUtils.Lemon");
     registry.Class<Cherry, FruitResource>("HcUtils.Cherry");
     registry.Struct<ResourceInfo>("HcUtils.ResourceInfo")
-        .Field("type", &ResourceInfo::type)
+        .Field(HT_MEMBER(ResourceInfo, type))
         .Field("template", &ResourceInfo::unitTemplate)
-        .Field("icon", &ResourceInfo::icon);
+        .Field(HT_MEMBER(ResourceInfo, icon));
     registry.Class<ResourceManager, Component>("HcUtils.ResourceManager")
-        .Field("infos", &ResourceManager::infos);
+        .Field(HT_MEMBER(ResourceManager, infos));
     RegisterKitEffectsTypes(registry);
     RegisterKitInputTypes(registry);
     RegisterKitSceneTypes(registry);

@@ -49,27 +49,27 @@ void RegisterDevices(TypeRegistry& registry) {
          {"Granted", PushNotificationsManager::Permission::Granted},
          {"Denied", PushNotificationsManager::Permission::Denied}});
     registry.Class<PushNotificationsManager, Component>("HalvernTools.PushNotificationsManager")
-        .Field("initDefaultChannel", &PushNotificationsManager::initDefaultChannel)
-        .Field("loggingInEditor", &PushNotificationsManager::loggingInEditor);
+        .Field(HT_MEMBER(PushNotificationsManager, initDefaultChannel))
+        .Field(HT_MEMBER(PushNotificationsManager, loggingInEditor));
 
     registry.Enum<HapticType>("HalvernTools.HapticType",
                               {{"Light", HapticType::Light}, {"Medium", HapticType::Medium}, {"Heavy", HapticType::Heavy}});
     registry.Class<HapticSettings, SettingsScriptableBase>("HalvernTools.HapticSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("availableInEditor", &HapticSettings::availableInEditor)
-        .Field("log", &HapticSettings::log)
-        .Field("defaultType", &HapticSettings::defaultType);
+        .Field(HT_MEMBER(HapticSettings, availableInEditor))
+        .Field(HT_MEMBER(HapticSettings, log))
+        .Field(HT_MEMBER(HapticSettings, defaultType));
     registry.Class<ShareSettings, SettingsScriptableBase>("HalvernTools.ShareSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("gameNameIOS", &ShareSettings::gameNameIOS)
-        .Field("androidStoreHost", &ShareSettings::androidStoreHost)
-        .Field("iosStoreHost", &ShareSettings::iosStoreHost);
+        .Field(HT_MEMBER(ShareSettings, gameNameIOS))
+        .Field(HT_MEMBER(ShareSettings, androidStoreHost))
+        .Field(HT_MEMBER(ShareSettings, iosStoreHost));
     registry.Class<ShareButton, Component>("HalvernTools.ShareButton")
-        .Field("title", &ShareButton::title)
-        .Field("text", &ShareButton::text)
-        .Field("addGameLink", &ShareButton::addGameLink);
+        .Field(HT_MEMBER(ShareButton, title))
+        .Field(HT_MEMBER(ShareButton, text))
+        .Field(HT_MEMBER(ShareButton, addGameLink));
     registry.Class<RateAppButton, Component>("HalvernTools.RateAppButton")
-        .Field("button", &RateAppButton::button);
+        .Field(HT_MEMBER(RateAppButton, button));
 }
 
 // --- Section: the settings window and its rows ---
@@ -79,44 +79,44 @@ void RegisterSettingsWindow(TypeRegistry& registry) {
         .Field<Engine::Handle<SettingsWindow>>("template", &SettingsWindowTemplateSettings::windowTemplate);
     registry.Class<SettingsModuleSettings, SettingsScriptableBase>("HalvernTools.SettingsModuleSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("window", &SettingsModuleSettings::window)
-        .Field("headerFont", &SettingsModuleSettings::headerFont)
-        .Field("captionFont", &SettingsModuleSettings::captionFont)
-        .Field("infoFont", &SettingsModuleSettings::infoFont)
-        .Field("windowPic", &SettingsModuleSettings::windowPic)
-        .Field("crossPic", &SettingsModuleSettings::crossPic)
-        .Field("onPic", &SettingsModuleSettings::onPic)
-        .Field("offPic", &SettingsModuleSettings::offPic)
-        .Field("starsPic", &SettingsModuleSettings::starsPic);
+        .Field(HT_MEMBER(SettingsModuleSettings, window))
+        .Field(HT_MEMBER(SettingsModuleSettings, headerFont))
+        .Field(HT_MEMBER(SettingsModuleSettings, captionFont))
+        .Field(HT_MEMBER(SettingsModuleSettings, infoFont))
+        .Field(HT_MEMBER(SettingsModuleSettings, windowPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, crossPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, onPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, offPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, starsPic));
     registry.Class<SettingsCustomization, WindowCustomization>("HalvernTools.SettingsCustomization")
-        .Field("header", &SettingsCustomization::header)
-        .Field("captions", &SettingsCustomization::captions)
-        .Field("info", &SettingsCustomization::info)
-        .Field("window", &SettingsCustomization::window)
-        .Field("cross", &SettingsCustomization::cross)
-        .Field("ons", &SettingsCustomization::ons)
-        .Field("offs", &SettingsCustomization::offs)
-        .Field("stars", &SettingsCustomization::stars);
-    registry.Class<OpenSettings, Component>("HalvernTools.OpenSettings").Field("button", &OpenSettings::button);
+        .Field(HT_MEMBER(SettingsCustomization, header))
+        .Field(HT_MEMBER(SettingsCustomization, captions))
+        .Field(HT_MEMBER(SettingsCustomization, info))
+        .Field(HT_MEMBER(SettingsCustomization, window))
+        .Field(HT_MEMBER(SettingsCustomization, cross))
+        .Field(HT_MEMBER(SettingsCustomization, ons))
+        .Field(HT_MEMBER(SettingsCustomization, offs))
+        .Field(HT_MEMBER(SettingsCustomization, stars));
+    registry.Class<OpenSettings, Component>("HalvernTools.OpenSettings").Field(HT_MEMBER(OpenSettings, button));
     registry.Class<ToggleView, Component>("HalvernTools.ToggleView")
-        .Field("button", &ToggleView::button)
-        .Field("onParent", &ToggleView::onParent)
-        .Field("offParent", &ToggleView::offParent);
+        .Field(HT_MEMBER(ToggleView, button))
+        .Field(HT_MEMBER(ToggleView, onParent))
+        .Field(HT_MEMBER(ToggleView, offParent));
     registry.Class<HapticSettingsView, ToggleView>("HalvernTools.HapticSettingsView");
     registry.Class<HighFPSSettingsView, ToggleView>("HalvernTools.HighFPSSettingsView");
     registry.Class<SoundSettingsView, ToggleView>("HalvernTools.SoundSettingsView");
     registry.Class<MusicSettingsView, ToggleView>("HalvernTools.MusicSettingsView");
     registry.Class<AudioSettingsView, ToggleView>("HalvernTools.AudioSettingsView");
     registry.Class<HapticSettingsDisableOnOldView, Component>("HalvernTools.HapticSettingsDisableOnOldView")
-        .Field("parent", &HapticSettingsDisableOnOldView::parent);
+        .Field(HT_MEMBER(HapticSettingsDisableOnOldView, parent));
     registry.Class<InternetProgressView, Component>("HalvernTools.InternetProgressView")
-        .Field("pic", &InternetProgressView::pic)
-        .Field("speed1", &InternetProgressView::speed1)
-        .Field("speed2", &InternetProgressView::speed2);
+        .Field(HT_MEMBER(InternetProgressView, pic))
+        .Field(HT_MEMBER(InternetProgressView, speed1))
+        .Field(HT_MEMBER(InternetProgressView, speed2));
 
     registry.Class<NicknameGenerator, SettingsScriptableBase>("HalvernTools.NicknameGenerator")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("options", &NicknameGenerator::options);
+        .Field(HT_MEMBER(NicknameGenerator, options));
 }
 
 // --- Section: ads, analytics, localization and A/B tests ---
@@ -128,20 +128,20 @@ void RegisterAdsAndAnalytics(TypeRegistry& registry) {
                            {"Banner", AdType::Banner}});
     registry.Class<AdsManager, Component>("HalvernTools.Ads.AdsManager");
     registry.Class<WatchAdButtonView, Component>("HalvernTools.Ads.WatchAdButtonView")
-        .Field("type", &WatchAdButtonView::type)
-        .Field("button", &WatchAdButtonView::button)
-        .Field("availableParent", &WatchAdButtonView::availableParent)
-        .Field("notAvailableParent", &WatchAdButtonView::notAvailableParent)
-        .Field("nameInAnalytics", &WatchAdButtonView::nameInAnalytics);
+        .Field(HT_MEMBER(WatchAdButtonView, type))
+        .Field(HT_MEMBER(WatchAdButtonView, button))
+        .Field(HT_MEMBER(WatchAdButtonView, availableParent))
+        .Field(HT_MEMBER(WatchAdButtonView, notAvailableParent))
+        .Field(HT_MEMBER(WatchAdButtonView, nameInAnalytics));
     registry.Class<X1X3EarningView, Component>("HalvernTools.Ads.X1X3EarningView")
-        .Field("x1Amount", &X1X3EarningView::x1Amount)
-        .Field("x3Amount", &X1X3EarningView::x3Amount)
-        .Field("x3Multiplier", &X1X3EarningView::x3Multiplier)
-        .Field("x3Button", &X1X3EarningView::x3Button)
-        .Field("x1Button", &X1X3EarningView::x1Button)
-        .Field("dollarSign", &X1X3EarningView::dollarSign);
+        .Field(HT_MEMBER(X1X3EarningView, x1Amount))
+        .Field(HT_MEMBER(X1X3EarningView, x3Amount))
+        .Field(HT_MEMBER(X1X3EarningView, x3Multiplier))
+        .Field(HT_MEMBER(X1X3EarningView, x3Button))
+        .Field(HT_MEMBER(X1X3EarningView, x1Button))
+        .Field(HT_MEMBER(X1X3EarningView, dollarSign));
     registry.Class<AnalyticsEventManager, Component>("HalvernTools.AnalyticsEventManager")
-        .Field("isWatchedSent", &AnalyticsEventManager::isWatchedSent);
+        .Field(HT_MEMBER(AnalyticsEventManager, isWatchedSent));
 }
 
 void RegisterLocalization(TypeRegistry& registry) {
@@ -149,89 +149,89 @@ void RegisterLocalization(TypeRegistry& registry) {
                             {{"EN", Language::EN}, {"UA", Language::UA}, {"RU", Language::RU}, {"CHs", Language::CHs},
                              {"CHt", Language::CHt}, {"HIN", Language::HIN}, {"IND", Language::IND}, {"ESP", Language::ESP}});
     registry.Struct<TranslationData>("HalvernTools.TranslationData")
-        .Field("language", &TranslationData::language)
-        .Field("localizedText", &TranslationData::localizedText);
+        .Field(HT_MEMBER(TranslationData, language))
+        .Field(HT_MEMBER(TranslationData, localizedText));
     registry.Enum<LocalizationKeyData::Status>("Status", "HalvernTools.LocalizationKeyData+Status",
                                                {{"Normal", LocalizationKeyData::Status::Normal},
                                                 {"Obsolete", LocalizationKeyData::Status::Obsolete}});
     registry.Struct<LocalizationKeyData>("HalvernTools.LocalizationKeyData")
-        .Field("localizationKey", &LocalizationKeyData::localizationKey)
-        .Field("paramsCount", &LocalizationKeyData::paramsCount)
-        .Field("context", &LocalizationKeyData::context)
-        .Field("status", &LocalizationKeyData::status)
-        .Field("translations", &LocalizationKeyData::translations);
+        .Field(HT_MEMBER(LocalizationKeyData, localizationKey))
+        .Field(HT_MEMBER(LocalizationKeyData, paramsCount))
+        .Field(HT_MEMBER(LocalizationKeyData, context))
+        .Field(HT_MEMBER(LocalizationKeyData, status))
+        .Field(HT_MEMBER(LocalizationKeyData, translations));
     registry.Struct<LocalizationFont>("HalvernTools.LocalizationFont")
-        .Field("language", &LocalizationFont::language)
-        .Field("fontAsset", &LocalizationFont::fontAsset);
+        .Field(HT_MEMBER(LocalizationFont, language))
+        .Field(HT_MEMBER(LocalizationFont, fontAsset));
     registry.Enum<LocalizationSettings::ExportFormat>("ExportFormat", "HalvernTools.LocalizationSettings+ExportFormat",
                                                       {{"CSV", LocalizationSettings::ExportFormat::CSV},
                                                        {"PlainText", LocalizationSettings::ExportFormat::PlainText}});
     registry.Struct<LocalizationSettings::Replacement>("Replacement", "HalvernTools.LocalizationSettings+Replacement")
-        .Field("replaceWhat", &LocalizationSettings::Replacement::replaceWhat)
-        .Field("replaceToWhat", &LocalizationSettings::Replacement::replaceToWhat);
+        .Field(HT_MEMBER(LocalizationSettings::Replacement, replaceWhat))
+        .Field(HT_MEMBER(LocalizationSettings::Replacement, replaceToWhat));
     registry.Class<LocalizationSettings, SettingsScriptableBase>("HalvernTools.LocalizationSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("defaultPlayerLanguage", &LocalizationSettings::defaultPlayerLanguage)
-        .Field("activeLanguages", &LocalizationSettings::activeLanguages)
-        .Field("keys", &LocalizationSettings::keys)
-        .Field("exportFormat", &LocalizationSettings::exportFormat)
-        .Field("replaceOnImport", &LocalizationSettings::replaceOnImport)
-        .Field("fontSettings", &LocalizationSettings::fontSettings);
+        .Field(HT_MEMBER(LocalizationSettings, defaultPlayerLanguage))
+        .Field(HT_MEMBER(LocalizationSettings, activeLanguages))
+        .Field(HT_MEMBER(LocalizationSettings, keys))
+        .Field(HT_MEMBER(LocalizationSettings, exportFormat))
+        .Field(HT_MEMBER(LocalizationSettings, replaceOnImport))
+        .Field(HT_MEMBER(LocalizationSettings, fontSettings));
     registry.Class<WithLocalizationCallbackInRuntime, Component>("HalvernTools.WithLocalizationCallbackInRuntime");
     registry.Class<LocalizableView, WithLocalizationCallbackInRuntime>("HalvernTools.LocalizableView")
-        .Field("okWithoutLocalization", &LocalizableView::okWithoutLocalization)
-        .Field("localizationKey", &LocalizableView::localizationKey)
-        .Field("localizeFont", &LocalizableView::localizeFont);
+        .Field(HT_MEMBER(LocalizableView, okWithoutLocalization))
+        .Field(HT_MEMBER(LocalizableView, localizationKey))
+        .Field(HT_MEMBER(LocalizableView, localizeFont));
     registry.Class<LanguageButton, WithLocalizationCallbackInRuntime>("HalvernTools.LanguageButton")
-        .Field("ico", &LanguageButton::ico)
-        .Field("button", &LanguageButton::button)
-        .Field("selectedParent", &LanguageButton::selectedParent);
+        .Field(HT_MEMBER(LanguageButton, ico))
+        .Field(HT_MEMBER(LanguageButton, button))
+        .Field(HT_MEMBER(LanguageButton, selectedParent));
     registry.Class<LocalizableFontView, Component>("HalvernTools.LocalizableFontView");
     registry.Class<SwitchLanguagesView, Component>("HalvernTools.SwitchLanguagesView")
-        .Field("buttonTemplate", &SwitchLanguagesView::buttonTemplate);
+        .Field(HT_MEMBER(SwitchLanguagesView, buttonTemplate));
 
     using namespace ABTests;
     registry.Struct<TestOptionConfig>("HalvernTools.ABTests.TestOptionConfig")
-        .Field("optionSuffix", &TestOptionConfig::optionSuffix)
-        .Field("optionMass", &TestOptionConfig::optionMass);
+        .Field(HT_MEMBER(TestOptionConfig, optionSuffix))
+        .Field(HT_MEMBER(TestOptionConfig, optionMass));
     registry.Struct<TestConfig>("HalvernTools.ABTests.TestConfig")
-        .Field("name", &TestConfig::name)
-        .Field("disabledAlwaysEventInd", &TestConfig::disabledAlwaysEventInd)
-        .Field("options", &TestConfig::options);
+        .Field(HT_MEMBER(TestConfig, name))
+        .Field(HT_MEMBER(TestConfig, disabledAlwaysEventInd))
+        .Field(HT_MEMBER(TestConfig, options));
     registry.Class<ABTestsConfig, SettingsScriptableBase>("HalvernTools.ABTests.ABTestsConfig")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("tests", &ABTestsConfig::tests)
-        .Field("showOnMainWindow", &ABTestsConfig::showOnMainWindow);
+        .Field(HT_MEMBER(ABTestsConfig, tests))
+        .Field(HT_MEMBER(ABTestsConfig, showOnMainWindow));
 }
 
 // --- Section: SDK settings ---
 void RegisterSdkSettings(TypeRegistry& registry) {
     registry.Class<FBSettings, SettingsScriptableBase>("HalvernTools.FBSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("FacebookAppName", &FBSettings::FacebookAppName)
-        .Field("FacebookAppId", &FBSettings::FacebookAppId)
-        .Field("logs", &FBSettings::logs);
+        .Field(HT_MEMBER(FBSettings, FacebookAppName))
+        .Field(HT_MEMBER(FBSettings, FacebookAppId))
+        .Field(HT_MEMBER(FBSettings, logs));
     registry.Class<FlurrySettings, SettingsScriptableBase>("HalvernTools.FlurrySettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("key", &FlurrySettings::key);
+        .Field(HT_MEMBER(FlurrySettings, key));
     registry.Class<AppsFlyerSettings, SettingsScriptableBase>("HalvernTools.AppsFlyerSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("APPSFLYER_DEV_KEY", &AppsFlyerSettings::APPSFLYER_DEV_KEY);
+        .Field(HT_MEMBER(AppsFlyerSettings, APPSFLYER_DEV_KEY));
     using GmaPlatform = GoogleMobileAdsModuleSettings::PlatformSettings;
     registry.Struct<GmaPlatform>("PlatformSettings", "HalvernTools.GoogleMobileAdsModuleSettings+PlatformSettings")
-        .Field("appId", &GmaPlatform::appId)
-        .Field("rewardedAdUnitId", &GmaPlatform::rewardedAdUnitId)
-        .Field("interstitialAdUnitId", &GmaPlatform::interstitialAdUnitId);
+        .Field(HT_MEMBER(GmaPlatform, appId))
+        .Field(HT_MEMBER(GmaPlatform, rewardedAdUnitId))
+        .Field(HT_MEMBER(GmaPlatform, interstitialAdUnitId));
     registry.Class<GoogleMobileAdsModuleSettings, SettingsScriptableBase>("HalvernTools.GoogleMobileAdsModuleSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("testDevices", &GoogleMobileAdsModuleSettings::testDevices)
-        .Field("ios", &GoogleMobileAdsModuleSettings::ios)
-        .Field("android", &GoogleMobileAdsModuleSettings::android)
-        .Field("useTestAdUnitIdsFromGoogle", &GoogleMobileAdsModuleSettings::useTestAdUnitIdsFromGoogle)
-        .Field("interstitialsEnabled", &GoogleMobileAdsModuleSettings::interstitialsEnabled)
-        .Field("rewardedEnabled", &GoogleMobileAdsModuleSettings::rewardedEnabled)
-        .Field("enabled", &GoogleMobileAdsModuleSettings::enabled)
-        .Field("applovinAPIKey", &GoogleMobileAdsModuleSettings::applovinAPIKey);
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, testDevices))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, ios))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, android))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, useTestAdUnitIdsFromGoogle))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, interstitialsEnabled))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, rewardedEnabled))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, enabled))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, applovinAPIKey));
     registry.Enum<ConscentAppliementOption>("HalvernTools.ConscentAppliementOption",
                                             {{"RealValueFromMax", ConscentAppliementOption::RealValueFromMax},
                                              {"Applied", ConscentAppliementOption::Applied},
@@ -263,55 +263,55 @@ void RegisterSdkSettings(TypeRegistry& registry) {
                                {"YANDEX_NETWORK", Mediations::YANDEX_NETWORK}});
     using MaxPlatform = MaxSDKSettings::PlatformSettings;
     registry.Struct<MaxPlatform>("PlatformSettings", "HalvernTools.MaxSDKSettings+PlatformSettings")
-        .Field("enabled", &MaxPlatform::enabled)
-        .Field("rewardedAdUnitId", &MaxPlatform::rewardedAdUnitId)
-        .Field("interstitialAdUnitId", &MaxPlatform::interstitialAdUnitId)
-        .Field("bannerAdUnitId", &MaxPlatform::bannerAdUnitId);
+        .Field(HT_MEMBER(MaxPlatform, enabled))
+        .Field(HT_MEMBER(MaxPlatform, rewardedAdUnitId))
+        .Field(HT_MEMBER(MaxPlatform, interstitialAdUnitId))
+        .Field(HT_MEMBER(MaxPlatform, bannerAdUnitId));
     registry.Class<MaxSDKSettings, SettingsScriptableBase>("HalvernTools.MaxSDKSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("SDKKey", &MaxSDKSettings::SDKKey)
-        .Field("customSDKKeyAllowed", &MaxSDKSettings::customSDKKeyAllowed)
-        .Field("interstitialsEnabled", &MaxSDKSettings::interstitialsEnabled)
-        .Field("rewardedVideosEnabled", &MaxSDKSettings::rewardedVideosEnabled)
-        .Field("bannerAdsEnabled", &MaxSDKSettings::bannerAdsEnabled)
-        .Field("conscentInEditor", &MaxSDKSettings::conscentInEditor)
-        .Field("conscentInDevBuild", &MaxSDKSettings::conscentInDevBuild)
-        .Field("ios", &MaxSDKSettings::ios)
-        .Field("android", &MaxSDKSettings::android)
-        .Field("enabledMediations", &MaxSDKSettings::enabledMediations);
+        .Field(HT_MEMBER(MaxSDKSettings, SDKKey))
+        .Field(HT_MEMBER(MaxSDKSettings, customSDKKeyAllowed))
+        .Field(HT_MEMBER(MaxSDKSettings, interstitialsEnabled))
+        .Field(HT_MEMBER(MaxSDKSettings, rewardedVideosEnabled))
+        .Field(HT_MEMBER(MaxSDKSettings, bannerAdsEnabled))
+        .Field(HT_MEMBER(MaxSDKSettings, conscentInEditor))
+        .Field(HT_MEMBER(MaxSDKSettings, conscentInDevBuild))
+        .Field(HT_MEMBER(MaxSDKSettings, ios))
+        .Field(HT_MEMBER(MaxSDKSettings, android))
+        .Field(HT_MEMBER(MaxSDKSettings, enabledMediations));
 }
 
 // --- Section: cross-promotion, advanced rating, consent, effects and outlines ---
 void RegisterOtherModules(TypeRegistry& registry) {
     registry.Struct<CrossMarketingAppData>("HalvernTools.CrossMarketingAppData")
-        .Field("id", &CrossMarketingAppData::id)
-        .Field("appName", &CrossMarketingAppData::appName)
-        .Field("appleID", &CrossMarketingAppData::appleID)
-        .Field("androidPackageId", &CrossMarketingAppData::androidPackageId)
-        .Field("icon", &CrossMarketingAppData::icon)
-        .Field("showIOS", &CrossMarketingAppData::showIOS)
-        .Field("showAndroid", &CrossMarketingAppData::showAndroid);
+        .Field(HT_MEMBER(CrossMarketingAppData, id))
+        .Field(HT_MEMBER(CrossMarketingAppData, appName))
+        .Field(HT_MEMBER(CrossMarketingAppData, appleID))
+        .Field(HT_MEMBER(CrossMarketingAppData, androidPackageId))
+        .Field(HT_MEMBER(CrossMarketingAppData, icon))
+        .Field(HT_MEMBER(CrossMarketingAppData, showIOS))
+        .Field(HT_MEMBER(CrossMarketingAppData, showAndroid));
     registry.Class<CrossMarketingConfig, Engine::ScriptableObject>("HalvernTools.CrossMarketingConfig")
-        .Field("data", &CrossMarketingConfig::data);
+        .Field(HT_MEMBER(CrossMarketingConfig, data));
     registry.Struct<CrossMarketingShowFlag>("HalvernTools.CrossMarketingShowFlag")
-        .Field("id", &CrossMarketingShowFlag::id)
-        .Field("show", &CrossMarketingShowFlag::show);
+        .Field(HT_MEMBER(CrossMarketingShowFlag, id))
+        .Field(HT_MEMBER(CrossMarketingShowFlag, show));
     registry.Class<CrossMarketingShowSettings, SettingsScriptableBase>("HalvernTools.CrossMarketingShowSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("data", &CrossMarketingShowSettings::data);
+        .Field(HT_MEMBER(CrossMarketingShowSettings, data));
     registry.Class<CrossMarketingView, Component>("HalvernTools.CrossMarketingView")
-        .Field("button", &CrossMarketingView::button)
-        .Field("header", &CrossMarketingView::header)
-        .Field("image", &CrossMarketingView::image);
+        .Field(HT_MEMBER(CrossMarketingView, button))
+        .Field(HT_MEMBER(CrossMarketingView, header))
+        .Field(HT_MEMBER(CrossMarketingView, image));
 
     registry.Class<DoYouLikeOurGameWindow, Window>("HalvernTools.DoYouLikeOurGameWindow")
-        .Field("starButtons", &DoYouLikeOurGameWindow::starButtons)
-        .Field("starChecked", &DoYouLikeOurGameWindow::starChecked)
-        .Field("starsSelected", &DoYouLikeOurGameWindow::starsSelected)
-        .Field("okButton", &DoYouLikeOurGameWindow::okButton);
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, starButtons))
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, starChecked))
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, starsSelected))
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, okButton));
     registry.Class<MessageToDevelopersWindow, Window>("HalvernTools.MessageToDevelopersWindow")
-        .Field("message", &MessageToDevelopersWindow::message)
-        .Field("isSending", &MessageToDevelopersWindow::isSending);
+        .Field(HT_MEMBER(MessageToDevelopersWindow, message))
+        .Field(HT_MEMBER(MessageToDevelopersWindow, isSending));
     registry.Struct<DoYouLikeOurGameSettings>("HalvernTools.DoYouLikeOurGameSettings")
         .Field<Engine::Handle<DoYouLikeOurGameWindow>>("template", &DoYouLikeOurGameSettings::windowTemplate)
         .Field<std::string>("templateName", &DoYouLikeOurGameSettings::templateName);
@@ -320,33 +320,33 @@ void RegisterOtherModules(TypeRegistry& registry) {
         .Field<std::string>("templateName", &MessageToDevelopersSettings::templateName);
     registry.Class<RateAppAdvancedSettings, SettingsScriptableBase>("HalvernTools.RateAppAdvancedSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("doYouLikeWindow", &RateAppAdvancedSettings::doYouLikeWindow)
-        .Field("messageToDevelopersWindow", &RateAppAdvancedSettings::messageToDevelopersWindow)
-        .Field("attempts", &RateAppAdvancedSettings::attempts)
-        .Field("startDelay", &RateAppAdvancedSettings::startDelay)
-        .Field("nextDelay", &RateAppAdvancedSettings::nextDelay);
+        .Field(HT_MEMBER(RateAppAdvancedSettings, doYouLikeWindow))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, messageToDevelopersWindow))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, attempts))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, startDelay))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, nextDelay));
     registry.Class<GDPRWindow, Window>("HalvernTools.GDPRWindow");
     registry.Struct<GDPRWindowTemplateSettings>("HalvernTools.GDPRWindowTemplateSettings")
         .Field<Engine::Handle<GDPRWindow>>("template", &GDPRWindowTemplateSettings::windowTemplate);
 
     registry.Class<VFX::VFXPool, Component>("HalvernTools.VFX.VFXPool")
         .Field("template", &VFX::VFXPool::effectTemplate)
-        .Field("initialCount", &VFX::VFXPool::initialCount);
+        .Field(HT_MEMBER(VFX::VFXPool, initialCount));
     registry.Class<VFX::VFXView, Component>("HalvernTools.VFX.VFXView")
-        .Field("duration", &VFX::VFXView::duration);
+        .Field(HT_MEMBER(VFX::VFXView, duration));
     registry.Class<Outline::Outlinable, Component>("HalvernTools.Outline.Outlinable")
-        .Field("outlinables", &Outline::Outlinable::outlinables)
-        .Field("cloneOverOutlinables", &Outline::Outlinable::cloneOverOutlinables)
-        .Field("weldDist", &Outline::Outlinable::weldDist);
+        .Field(HT_MEMBER(Outline::Outlinable, outlinables))
+        .Field(HT_MEMBER(Outline::Outlinable, cloneOverOutlinables))
+        .Field(HT_MEMBER(Outline::Outlinable, weldDist));
     using OutlineEntry = Outline::OutlinableSettings::Entry;
     registry.Struct<OutlineEntry>("Entry", "HalvernTools.Outline.OutlinableSettings+Entry")
-        .Field("hash", &OutlineEntry::hash)
-        .Field("weld", &OutlineEntry::weld);
+        .Field(HT_MEMBER(OutlineEntry, hash))
+        .Field(HT_MEMBER(OutlineEntry, weld));
     registry.Class<Outline::OutlinableSettings, SettingsScriptableBase>("HalvernTools.Outline.OutlinableSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("outlinables", &Outline::OutlinableSettings::outlinables)
-        .Field("weldDist", &Outline::OutlinableSettings::weldDist)
-        .Field("layerAbovePostEffects", &Outline::OutlinableSettings::layerAbovePostEffects);
+        .Field(HT_MEMBER(Outline::OutlinableSettings, outlinables))
+        .Field(HT_MEMBER(Outline::OutlinableSettings, weldDist))
+        .Field(HT_MEMBER(Outline::OutlinableSettings, layerAbovePostEffects));
 }
 
 }  // namespace

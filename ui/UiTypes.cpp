@@ -55,37 +55,37 @@ void RegisterWindows(TypeRegistry& registry) {
                                       {"Portrait", WindowOrientation::Portrait},
                                       {"Landscape", WindowOrientation::Landscape}});
     registry.Class<Window, Component>("HalvernTools.Window")
-        .Field("closeOthers", &Window::closeOthers)
-        .Field("orientation", &Window::orientation);
+        .Field(HT_MEMBER(Window, closeOthers))
+        .Field(HT_MEMBER(Window, orientation));
     registry.Class<Windows, Component>("HalvernTools.Windows")
-        .Field("windows", &Windows::windows)
-        .Field("fillParentRect", &Windows::fillParentRect)
-        .Field("backParent", &Windows::backParent);
+        .Field(HT_MEMBER(Windows, windows))
+        .Field(HT_MEMBER(Windows, fillParentRect))
+        .Field(HT_MEMBER(Windows, backParent));
     registry.Class<WindowCustomization, Component>("HalvernTools.WindowCustomization");
     registry.Class<OpenWindowButton, Component>("HalvernTools.OpenWindowButton")
-        .Field("windowName", &OpenWindowButton::windowName);
+        .Field(HT_MEMBER(OpenWindowButton, windowName));
     registry.Class<ClickCall, Component>("HalvernTools.ClickCall")
-        .Field("target", &ClickCall::target)
-        .Field("method", &ClickCall::method);
+        .Field(HT_MEMBER(ClickCall, target))
+        .Field(HT_MEMBER(ClickCall, method));
 
     registry.Class<YesNoWindow, Window>("HalvernTools.YesNoWindow")
-        .Field("question", &YesNoWindow::question)
-        .Field("yes", &YesNoWindow::yes);
+        .Field(HT_MEMBER(YesNoWindow, question))
+        .Field(HT_MEMBER(YesNoWindow, yes));
     registry.Class<MessageWindow, Window>("HalvernTools.MessageWindow")
-        .Field("message", &MessageWindow::message);
+        .Field(HT_MEMBER(MessageWindow, message));
     registry.Class<MessageWindowSettings, SettingsScriptableBase>("HalvernTools.MessageWindowSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("headerFont", &MessageWindowSettings::headerFont)
-        .Field("messageFont", &MessageWindowSettings::messageFont)
-        .Field("okFont", &MessageWindowSettings::okFont)
-        .Field("windowPic", &MessageWindowSettings::windowPic)
-        .Field("buttonPic", &MessageWindowSettings::buttonPic);
+        .Field(HT_MEMBER(MessageWindowSettings, headerFont))
+        .Field(HT_MEMBER(MessageWindowSettings, messageFont))
+        .Field(HT_MEMBER(MessageWindowSettings, okFont))
+        .Field(HT_MEMBER(MessageWindowSettings, windowPic))
+        .Field(HT_MEMBER(MessageWindowSettings, buttonPic));
     registry.Class<MessageWindowCustomization, WindowCustomization>("HalvernTools.MessageWindowCustomization")
-        .Field("header", &MessageWindowCustomization::header)
-        .Field("message", &MessageWindowCustomization::message)
-        .Field("okText", &MessageWindowCustomization::okText)
-        .Field("window", &MessageWindowCustomization::window)
-        .Field("button", &MessageWindowCustomization::button);
+        .Field(HT_MEMBER(MessageWindowCustomization, header))
+        .Field(HT_MEMBER(MessageWindowCustomization, message))
+        .Field(HT_MEMBER(MessageWindowCustomization, okText))
+        .Field(HT_MEMBER(MessageWindowCustomization, window))
+        .Field(HT_MEMBER(MessageWindowCustomization, button));
 
     ClickCall::AddMethod<Window>("OnClosePressed", &Window::OnClosePressed);
     ClickCall::AddMethod<YesNoWindow>("OnYesPressed", &YesNoWindow::OnYesPressed);
@@ -94,24 +94,24 @@ void RegisterWindows(TypeRegistry& registry) {
 
 // --- Section: emulated system dialogs ---
 void RegisterNativeWindows(TypeRegistry& registry) {
-    registry.Class<NativeWindow, Component>("HalvernTools.NativeWindow").Field("close", &NativeWindow::close);
+    registry.Class<NativeWindow, Component>("HalvernTools.NativeWindow").Field(HT_MEMBER(NativeWindow, close));
     registry.Class<ShareNativeWindow, NativeWindow>("HalvernTools.ShareNativeWindow")
-        .Field("okButton", &ShareNativeWindow::okButton)
-        .Field("cancelButton", &ShareNativeWindow::cancelButton)
-        .Field("title", &ShareNativeWindow::title)
-        .Field("text", &ShareNativeWindow::text);
+        .Field(HT_MEMBER(ShareNativeWindow, okButton))
+        .Field(HT_MEMBER(ShareNativeWindow, cancelButton))
+        .Field(HT_MEMBER(ShareNativeWindow, title))
+        .Field(HT_MEMBER(ShareNativeWindow, text));
     registry.Class<AskPermissionNativeWindow, NativeWindow>("HalvernTools.AskPermissionNativeWindow")
-        .Field("okButton", &AskPermissionNativeWindow::okButton)
-        .Field("cancelButton", &AskPermissionNativeWindow::cancelButton);
+        .Field(HT_MEMBER(AskPermissionNativeWindow, okButton))
+        .Field(HT_MEMBER(AskPermissionNativeWindow, cancelButton));
     registry.Class<RateAppNativeWindow, NativeWindow>("HalvernTools.RateAppNativeWindow");
     registry.Class<VideoAdNativeWindow, NativeWindow>("HalvernTools.VideoAdNativeWindow")
-        .Field("closeParent", &VideoAdNativeWindow::closeParent)
-        .Field("videoFinished", &VideoAdNativeWindow::videoFinished)
-        .Field("videoInProgress", &VideoAdNativeWindow::videoInProgress)
-        .Field("videoRemaining", &VideoAdNativeWindow::videoRemaining)
-        .Field("debugCompleteInstantly", &VideoAdNativeWindow::debugCompleteInstantly);
+        .Field(HT_MEMBER(VideoAdNativeWindow, closeParent))
+        .Field(HT_MEMBER(VideoAdNativeWindow, videoFinished))
+        .Field(HT_MEMBER(VideoAdNativeWindow, videoInProgress))
+        .Field(HT_MEMBER(VideoAdNativeWindow, videoRemaining))
+        .Field(HT_MEMBER(VideoAdNativeWindow, debugCompleteInstantly));
     registry.Class<RewardedNativeWindow, VideoAdNativeWindow>("HalvernTools.RewardedNativeWindow")
-        .Field("debugFailInstantly", &RewardedNativeWindow::debugFailInstantly);
+        .Field(HT_MEMBER(RewardedNativeWindow, debugFailInstantly));
     registry.Class<InterstitialNativeWindow, VideoAdNativeWindow>("HalvernTools.InterstitialNativeWindow");
     registry.Class<BannerNativeWindow, VideoAdNativeWindow>("HalvernTools.BannerNativeWindow");
 
@@ -124,77 +124,77 @@ void RegisterNativeWindows(TypeRegistry& registry) {
 // --- Section: tweens ---
 void RegisterTweens(TypeRegistry& registry) {
     registry.Class<TweenInTime, Component>("HalvernTools.TweenInTime")
-        .Field("duration", &TweenInTime::duration)
-        .Field("startsEnabled", &TweenInTime::startsEnabled)
-        .Field("loopsCount", &TweenInTime::loopsCount)
-        .Field("realtime", &TweenInTime::realtime)
-        .Field("enabled", &TweenInTime::enabled, false)
-        .Field("elapsed", &TweenInTime::elapsed, false);
+        .Field(HT_MEMBER(TweenInTime, duration))
+        .Field(HT_MEMBER(TweenInTime, startsEnabled))
+        .Field(HT_MEMBER(TweenInTime, loopsCount))
+        .Field(HT_MEMBER(TweenInTime, realtime))
+        .Field(HT_MEMBER(TweenInTime, enabled), false)
+        .Field(HT_MEMBER(TweenInTime, elapsed), false);
     registry.Class<TweenColor, TweenInTime>("HalvernTools.TweenColor")
-        .Field("tgt", &TweenColor::tgt)
-        .Field("tgtColor", &TweenColor::tgtColor)
-        .Field("startCol", &TweenColor::startCol);
+        .Field(HT_MEMBER(TweenColor, tgt))
+        .Field(HT_MEMBER(TweenColor, tgtColor))
+        .Field(HT_MEMBER(TweenColor, startCol));
     registry.Class<TweenScale, TweenInTime>("HalvernTools.TweenScale")
-        .Field("tgt", &TweenScale::tgt)
-        .Field("tgtScale", &TweenScale::tgtScale);
+        .Field(HT_MEMBER(TweenScale, tgt))
+        .Field(HT_MEMBER(TweenScale, tgtScale));
     registry.Class<TweenRotation, TweenInTime>("HalvernTools.TweenRotation")
-        .Field("tgt", &TweenRotation::tgt)
-        .Field("angleStart", &TweenRotation::angleStart)
-        .Field("angleEnd", &TweenRotation::angleEnd);
+        .Field(HT_MEMBER(TweenRotation, tgt))
+        .Field(HT_MEMBER(TweenRotation, angleStart))
+        .Field(HT_MEMBER(TweenRotation, angleEnd));
     registry.Class<TransformRotation, TweenInTime>("HalvernTools.TransformRotation")
-        .Field("tgt", &TransformRotation::tgt)
-        .Field("angleSpeed", &TransformRotation::angleSpeed);
+        .Field(HT_MEMBER(TransformRotation, tgt))
+        .Field(HT_MEMBER(TransformRotation, angleSpeed));
     registry.Class<TweenShake, TweenInTime>("HalvernTools.TweenShake")
-        .Field("tgt", &TweenShake::tgt)
-        .Field("tgtActionScale", &TweenShake::tgtActionScale)
-        .Field("shakeAngle", &TweenShake::shakeAngle)
-        .Field("shakeSpeed", &TweenShake::shakeSpeed)
-        .Field("idleTimeFraction", &TweenShake::idleTimeFraction)
-        .Field("tgtIdleScale", &TweenShake::tgtIdleScale)
-        .Field("idleScaleLoops", &TweenShake::idleScaleLoops);
+        .Field(HT_MEMBER(TweenShake, tgt))
+        .Field(HT_MEMBER(TweenShake, tgtActionScale))
+        .Field(HT_MEMBER(TweenShake, shakeAngle))
+        .Field(HT_MEMBER(TweenShake, shakeSpeed))
+        .Field(HT_MEMBER(TweenShake, idleTimeFraction))
+        .Field(HT_MEMBER(TweenShake, tgtIdleScale))
+        .Field(HT_MEMBER(TweenShake, idleScaleLoops));
     registry.Class<HcUtils::TweenJiggle, TweenInTime>("HcUtils.TweenJiggle")
-        .Field("target", &HcUtils::TweenJiggle::target)
-        .Field("jiggle", &HcUtils::TweenJiggle::jiggle)
-        .Field("startPosition", &HcUtils::TweenJiggle::startPosition)
-        .Field("easeOut", &HcUtils::TweenJiggle::easeOut);
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, target))
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, jiggle))
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, startPosition))
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, easeOut));
     registry.Class<HcUtils::TweenSpinning, TweenInTime>("HcUtils.TweenSpinning")
-        .Field("target", &HcUtils::TweenSpinning::target)
-        .Field("rotation", &HcUtils::TweenSpinning::rotation);
+        .Field(HT_MEMBER(HcUtils::TweenSpinning, target))
+        .Field(HT_MEMBER(HcUtils::TweenSpinning, rotation));
 }
 
 // --- Section: animated effects and floating text ---
 void RegisterEffects(TypeRegistry& registry) {
     registry.Class<AnimatedEffect, Component>("HalvernTools.AnimatedEffect")
-        .Field("pic", &AnimatedEffect::pic)
-        .Field("shadow", &AnimatedEffect::shadow)
-        .Field("picSprite", &AnimatedEffect::picSprite)
-        .Field("shadowSprite", &AnimatedEffect::shadowSprite)
-        .Field("sprites", &AnimatedEffect::sprites)
-        .Field("shadows", &AnimatedEffect::shadows)
-        .Field("autoplay", &AnimatedEffect::autoplay)
-        .Field("looped", &AnimatedEffect::looped);
+        .Field(HT_MEMBER(AnimatedEffect, pic))
+        .Field(HT_MEMBER(AnimatedEffect, shadow))
+        .Field(HT_MEMBER(AnimatedEffect, picSprite))
+        .Field(HT_MEMBER(AnimatedEffect, shadowSprite))
+        .Field(HT_MEMBER(AnimatedEffect, sprites))
+        .Field(HT_MEMBER(AnimatedEffect, shadows))
+        .Field(HT_MEMBER(AnimatedEffect, autoplay))
+        .Field(HT_MEMBER(AnimatedEffect, looped));
     registry.Class<FadeText, Component>("HalvernTools.FadeText")
-        .Field("label", &FadeText::label)
-        .Field("duration", &FadeText::duration)
-        .Field("move", &FadeText::move);
+        .Field(HT_MEMBER(FadeText, label))
+        .Field(HT_MEMBER(FadeText, duration))
+        .Field(HT_MEMBER(FadeText, move));
     registry.Class<RZQ::UI::LoadingIcon, Component>("RZQ.UI.LoadingIcon")
-        .Field("image", &RZQ::UI::LoadingIcon::image)
-        .Field("fillValue", &RZQ::UI::LoadingIcon::fillValue)
-        .Field("startRotation", &RZQ::UI::LoadingIcon::startRotation)
-        .Field("endRotation", &RZQ::UI::LoadingIcon::endRotation)
-        .Field("lastFillValue", &RZQ::UI::LoadingIcon::lastFillValue);
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, image))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, fillValue))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, startRotation))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, endRotation))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, lastFillValue));
     registry.Class<MultiplierButtonView, Component>("HalvernTools.MultiplierButtonView")
-        .Field("animator", &MultiplierButtonView::animator)
-        .Field("deactivationClip", &MultiplierButtonView::deactivationClip)
-        .Field("multiplier", &MultiplierButtonView::multiplier)
-        .Field("remainingTimeFill", &MultiplierButtonView::remainingTimeFill)
-        .Field("shown", &MultiplierButtonView::shown)
-        .Field("hidingRemainingTime", &MultiplierButtonView::hidingRemainingTime)
-        .Field("isHiding", &MultiplierButtonView::isHiding);
+        .Field(HT_MEMBER(MultiplierButtonView, animator))
+        .Field(HT_MEMBER(MultiplierButtonView, deactivationClip))
+        .Field(HT_MEMBER(MultiplierButtonView, multiplier))
+        .Field(HT_MEMBER(MultiplierButtonView, remainingTimeFill))
+        .Field(HT_MEMBER(MultiplierButtonView, shown))
+        .Field(HT_MEMBER(MultiplierButtonView, hidingRemainingTime))
+        .Field(HT_MEMBER(MultiplierButtonView, isHiding));
     registry.Class<InfoNotificationView, Component>("HalvernTools.InfoNotificationView")
-        .Field("label", &InfoNotificationView::label)
-        .Field("duration", &InfoNotificationView::duration)
-        .Field("fadeOutItems", &InfoNotificationView::fadeOutItems);
+        .Field(HT_MEMBER(InfoNotificationView, label))
+        .Field(HT_MEMBER(InfoNotificationView, duration))
+        .Field(HT_MEMBER(InfoNotificationView, fadeOutItems));
     registry.Class<InfoNotificationSettings, SettingsScriptableBase>("HalvernTools.InfoNotificationSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("template", &InfoNotificationSettings::notificationTemplate);

@@ -28,26 +28,26 @@ void RegisterUiWidgetTypes(Engine::TypeRegistry& registry) {
 
     // --- Screen layout and safe area ---
     registry.Struct<ScreenMargins>("HalvernTools.ScreenMargins")
-        .Field("topMargin", &ScreenMargins::topMargin)
-        .Field("bottomMargin", &ScreenMargins::bottomMargin)
-        .Field("leftMargin", &ScreenMargins::leftMargin)
-        .Field("rightMargin", &ScreenMargins::rightMargin);
+        .Field(HT_MEMBER(ScreenMargins, topMargin))
+        .Field(HT_MEMBER(ScreenMargins, bottomMargin))
+        .Field(HT_MEMBER(ScreenMargins, leftMargin))
+        .Field(HT_MEMBER(ScreenMargins, rightMargin));
     registry.Class<ScreenSettings, SettingsScriptableBase>("HalvernTools.ScreenSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("marginsInEditor", &ScreenSettings::marginsInEditor);
+        .Field(HT_MEMBER(ScreenSettings, marginsInEditor));
     registry.Class<SafeRect, Component>("HalvernTools.SafeRect")
-        .Field("additionalNotchHeight", &SafeRect::additionalNotchHeight)
-        .Field("notchHeightCoef", &SafeRect::notchHeightCoef);
+        .Field(HT_MEMBER(SafeRect, additionalNotchHeight))
+        .Field(HT_MEMBER(SafeRect, notchHeightCoef));
     registry.Class<NotchRect, Component>("HalvernTools.NotchRect")
-        .Field("additionalHeight", &NotchRect::additionalHeight)
-        .Field("notchHeightCoef", &NotchRect::notchHeightCoef);
+        .Field(HT_MEMBER(NotchRect, additionalHeight))
+        .Field(HT_MEMBER(NotchRect, notchHeightCoef));
     registry.Class<TopShiftForNotch, Component>("HalvernTools.TopShiftForNotch");
     registry.Class<OrientationFromRect, Component>("HalvernTools.OrientationFromRect")
-        .Field("vertical", &OrientationFromRect::vertical)
-        .Field("horizontal", &OrientationFromRect::horizontal);
+        .Field(HT_MEMBER(OrientationFromRect, vertical))
+        .Field(HT_MEMBER(OrientationFromRect, horizontal));
     registry.Class<DisablableLayoutElement, Component>("HalvernTools.DisablableLayoutElement")
-        .Field("shownParent", &DisablableLayoutElement::shownParent)
-        .Field("layoutElement", &DisablableLayoutElement::layoutElement);
+        .Field(HT_MEMBER(DisablableLayoutElement, shownParent))
+        .Field(HT_MEMBER(DisablableLayoutElement, layoutElement));
     registry.Class<ScaleDownToFitInParent, Component>("HalvernTools.ScaleDownToFitInParent");
     registry.Class<FillParentRect, Component>("HalvernTools.FillParentRect");
     registry.Class<FillParentRectAlways, Component>("HalvernTools.FillParentRectAlways");
@@ -55,36 +55,36 @@ void RegisterUiWidgetTypes(Engine::TypeRegistry& registry) {
 
     // --- Widgets and press gate ---
     registry.Class<TabView, Component>("HalvernTools.TabView")
-        .Field("tabButtonLines", &TabView::tabButtonLines)
-        .Field("tabButtons", &TabView::tabButtons)
-        .Field("tabs", &TabView::tabs)
-        .Field("startTabInd", &TabView::startTabInd);
+        .Field(HT_MEMBER(TabView, tabButtonLines))
+        .Field(HT_MEMBER(TabView, tabButtons))
+        .Field(HT_MEMBER(TabView, tabs))
+        .Field(HT_MEMBER(TabView, startTabInd));
     registry.Class<RadioButtons, Component>("HalvernTools.RadioButtons")
-        .Field("toggles", &RadioButtons::toggles)
-        .Field("startInd", &RadioButtons::startInd);
+        .Field(HT_MEMBER(RadioButtons, toggles))
+        .Field(HT_MEMBER(RadioButtons, startInd));
     registry.Class<UI, Component>("HalvernTools.UI");
     registry.Class<UIUnderPos, Component>("HalvernTools.UIUnderPos")
-        .Field("rootOfWorld", &UIUnderPos::rootOfWorld)
-        .Field("rootTransformOfWorld", &UIUnderPos::rootTransformOfWorld);
+        .Field(HT_MEMBER(UIUnderPos, rootOfWorld))
+        .Field(HT_MEMBER(UIUnderPos, rootTransformOfWorld));
     registry.Class<HVNButton, Component>("HalvernTools.HVNButton")
-        .Field("haptic", &HVNButton::haptic)
-        .Field("sound", &HVNButton::sound)
-        .Field("initedInEditMode", &HVNButton::initedInEditMode)
-        .Field("button", &HVNButton::button);
+        .Field(HT_MEMBER(HVNButton, haptic))
+        .Field(HT_MEMBER(HVNButton, sound))
+        .Field(HT_MEMBER(HVNButton, initedInEditMode))
+        .Field(HT_MEMBER(HVNButton, button));
     registry.Class<ButtonScale, Component>("HalvernTools.ButtonScale")
-        .Field("scale", &ButtonScale::scale)
-        .Field("targetScale", &ButtonScale::targetScale)
-        .Field("currScale", &ButtonScale::currScale)
-        .Field("speed", &ButtonScale::speed);
+        .Field(HT_MEMBER(ButtonScale, scale))
+        .Field(HT_MEMBER(ButtonScale, targetScale))
+        .Field(HT_MEMBER(ButtonScale, currScale))
+        .Field(HT_MEMBER(ButtonScale, speed));
 
     // --- Joystick ---
     registry.Class<Joystick, Component>("HalvernTools.Joystick")
-        .Field("isFixed", &Joystick::isFixed)
-        .Field("maxDistance", &Joystick::maxDistance)
-        .Field("originView", &Joystick::originView)
-        .Field("pointerView", &Joystick::pointerView)
-        .Field("shown", &Joystick::shown)
-        .Field("keyboard", &Joystick::keyboard);
+        .Field(HT_MEMBER(Joystick, isFixed))
+        .Field(HT_MEMBER(Joystick, maxDistance))
+        .Field(HT_MEMBER(Joystick, originView))
+        .Field(HT_MEMBER(Joystick, pointerView))
+        .Field(HT_MEMBER(Joystick, shown))
+        .Field(HT_MEMBER(Joystick, keyboard));
 }
 
 }  // namespace HalvernTools

@@ -18,16 +18,16 @@ void RegisterLocationsSceneTypes(Engine::TypeRegistry& registry) {
                                        {{"instantiateProjectTemplates", LocationsView::Mode::instantiateProjectTemplates},
                                         {"showHideSceneTemplates", LocationsView::Mode::showHideSceneTemplates}});
     registry.Class<LocationsView, Engine::Component>("HalvernTools.ECSGame.Locations.LocationsView")
-        .Field("mode", &LocationsView::mode);
+        .Field(HT_MEMBER(LocationsView, mode));
     registry.Class<LocationView, Engine::Component>("HalvernTools.ECSGame.Locations.LocationView");
     registry.Class<ChangeLocationIco, Engine::Component>("HalvernTools.ECSGame.Locations.ChangeLocationIco")
-        .Field("canChangeParent", &ChangeLocationIco::canChangeParent)
-        .Field("canChangeInLayout", &ChangeLocationIco::canChangeInLayout)
-        .Field("currMultiplier", &ChangeLocationIco::currMultiplier)
-        .Field("nextMultiplier", &ChangeLocationIco::nextMultiplier)
-        .Field("changeLocationButton", &ChangeLocationIco::changeLocationButton);
+        .Field(HT_MEMBER(ChangeLocationIco, canChangeParent))
+        .Field(HT_MEMBER(ChangeLocationIco, canChangeInLayout))
+        .Field(HT_MEMBER(ChangeLocationIco, currMultiplier))
+        .Field(HT_MEMBER(ChangeLocationIco, nextMultiplier))
+        .Field(HT_MEMBER(ChangeLocationIco, changeLocationButton));
     registry.Class<ChangeLocationsWindow, Window>("HalvernTools.ECSGame.Locations.ChangeLocationsWindow")
-        .Field("okButton", &ChangeLocationsWindow::okButton);
+        .Field(HT_MEMBER(ChangeLocationsWindow, okButton));
 }
 
 }  // namespace HalvernTools::ECSGame::Locations

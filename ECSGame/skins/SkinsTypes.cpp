@@ -24,54 +24,54 @@ void RegisterSkinsSceneTypes(Engine::TypeRegistry& registry) {
     registry.Struct<ProgressSkinViewConfig>("HalvernTools.ECSGame.ProgressSkinViewConfig")
         .Field("ico", static_cast<SpriteHandle ProgressSkinViewConfig::*>(&SkinViewConfig::ico))
         .Field("startUnlocked", static_cast<bool ProgressSkinViewConfig::*>(&SkinViewConfig::startUnlocked))
-        .Field("icoFilled", &ProgressSkinViewConfig::icoFilled);
+        .Field(HT_MEMBER(ProgressSkinViewConfig, icoFilled));
     registry.Class<MoneySkinsViewConfig, Engine::Component>("HalvernTools.ECSGame.MoneySkinsViewConfig")
-        .Field("items", &MoneySkinsViewConfig::items);
+        .Field(HT_MEMBER(MoneySkinsViewConfig, items));
     registry.Class<ProgressSkinsViewConfig, Engine::Component>("HalvernTools.ECSGame.ProgressSkinsViewConfig")
-        .Field("items", &ProgressSkinsViewConfig::items);
+        .Field(HT_MEMBER(ProgressSkinsViewConfig, items));
     if (registry.Find<Window>() == nullptr) return;
     const bool adButtons = registry.Find<Ads::WatchAdButtonView>() != nullptr;
 
     // Slots and tabs. The shown config of a slot and a tab's shown slots are set at run time.
     registry.Class<SkinItemView, Engine::Component>("HalvernTools.ECSGame.SkinItemView")
-        .Field("ico", &SkinItemView::ico)
-        .Field("activateButton", &SkinItemView::activateButton)
-        .Field("selectionParent", &SkinItemView::selectionParent)
-        .Field("unlockedParent", &SkinItemView::unlockedParent)
-        .Field("lockedParent", &SkinItemView::lockedParent)
-        .Field("unlockParticles", &SkinItemView::unlockParticles)
-        .Field("skinInd", &SkinItemView::skinInd);
+        .Field(HT_MEMBER(SkinItemView, ico))
+        .Field(HT_MEMBER(SkinItemView, activateButton))
+        .Field(HT_MEMBER(SkinItemView, selectionParent))
+        .Field(HT_MEMBER(SkinItemView, unlockedParent))
+        .Field(HT_MEMBER(SkinItemView, lockedParent))
+        .Field(HT_MEMBER(SkinItemView, unlockParticles))
+        .Field(HT_MEMBER(SkinItemView, skinInd));
     registry.Class<MoneySkinItemView, SkinItemView>("HalvernTools.ECSGame.MoneySkinItemView");
     registry.Class<ProgressSkinItemView, SkinItemView>("HalvernTools.ECSGame.ProgressSkinItemView")
-        .Field("icoFilled", &ProgressSkinItemView::icoFilled);
+        .Field(HT_MEMBER(ProgressSkinItemView, icoFilled));
     registry.Class<SkinsTabView, Engine::Component>("HalvernTools.ECSGame.SkinsTabView")
-        .Field("slotsParent", &SkinsTabView::slotsParent)
-        .Field("slotTemplate", &SkinsTabView::slotTemplate)
-        .Field("shownItems", &SkinsTabView::shownItems)
-        .Field("isActiveTab", &SkinsTabView::isActiveTab);
+        .Field(HT_MEMBER(SkinsTabView, slotsParent))
+        .Field(HT_MEMBER(SkinsTabView, slotTemplate))
+        .Field(HT_MEMBER(SkinsTabView, shownItems))
+        .Field(HT_MEMBER(SkinsTabView, isActiveTab));
     registry.Class<MoneySkinTabView, SkinsTabView>("HalvernTools.ECSGame.MoneySkinTabView")
-        .Field("unlockButton", &MoneySkinTabView::unlockButton)
-        .Field("unlockPriceText", &MoneySkinTabView::unlockPriceText);
+        .Field(HT_MEMBER(MoneySkinTabView, unlockButton))
+        .Field(HT_MEMBER(MoneySkinTabView, unlockPriceText));
     registry.Class<ProgressSkinTabView, SkinsTabView>("HalvernTools.ECSGame.ProgressSkinTabView");
 
     // Windows.
     registry.Class<SkinsWindow, Window>("HalvernTools.ECSGame.SkinsWindow")
-        .Field("header", &SkinsWindow::header)
-        .Field("hint", &SkinsWindow::hint)
-        .Field("scrollRect", &SkinsWindow::scrollRect)
-        .Field("scroll", &SkinsWindow::scroll)
-        .Field("moneyTab", &SkinsWindow::moneyTab)
-        .Field("progressTab", &SkinsWindow::progressTab)
-        .Field("tabs", &SkinsWindow::tabs)
-        .Field("activeTabIndex", &SkinsWindow::activeTabIndex);
+        .Field(HT_MEMBER(SkinsWindow, header))
+        .Field(HT_MEMBER(SkinsWindow, hint))
+        .Field(HT_MEMBER(SkinsWindow, scrollRect))
+        .Field(HT_MEMBER(SkinsWindow, scroll))
+        .Field(HT_MEMBER(SkinsWindow, moneyTab))
+        .Field(HT_MEMBER(SkinsWindow, progressTab))
+        .Field(HT_MEMBER(SkinsWindow, tabs))
+        .Field(HT_MEMBER(SkinsWindow, activeTabIndex));
     auto unlockWindow = registry.Class<UnlockProgressSkinWindow, Window>(
                                                                          "HalvernTools.ECSGame.UnlockProgressSkinWindow");
-    unlockWindow.Field("ico", &UnlockProgressSkinWindow::ico)
-        .Field("icoFilled", &UnlockProgressSkinWindow::icoFilled)
-        .Field("unlockFreeButton", &UnlockProgressSkinWindow::unlockFreeButton)
-        .Field("answerReceived", &UnlockProgressSkinWindow::answerReceived)
-        .Field("unlock", &UnlockProgressSkinWindow::unlock);
-    if (adButtons) unlockWindow.Field("unlockButton", &UnlockProgressSkinWindow::unlockButton);
+    unlockWindow.Field(HT_MEMBER(UnlockProgressSkinWindow, ico))
+        .Field(HT_MEMBER(UnlockProgressSkinWindow, icoFilled))
+        .Field(HT_MEMBER(UnlockProgressSkinWindow, unlockFreeButton))
+        .Field(HT_MEMBER(UnlockProgressSkinWindow, answerReceived))
+        .Field(HT_MEMBER(UnlockProgressSkinWindow, unlock));
+    if (adButtons) unlockWindow.Field(HT_MEMBER(UnlockProgressSkinWindow, unlockButton));
 }
 
 }  // namespace HalvernTools::ECSGame

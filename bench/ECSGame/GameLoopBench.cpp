@@ -58,8 +58,8 @@ template <int N>
 void RegisterTally(Engine::TypeRegistry& registry) {
     const std::string name = "Tally" + std::to_string(N);
     Engine::RegisterComponentType<Tally<N>>(registry, name, "Bench." + name)
-        .Field("count", &Tally<N>::count)
-        .Field("total", &Tally<N>::total);
+        .Field(HT_MEMBER(Tally<N>, count))
+        .Field(HT_MEMBER(Tally<N>, total));
     registry.Class<TallyController<N>, ECSGame::Controller>(name + "Controller", "Bench." + name + "Controller");
 }
 
@@ -71,7 +71,7 @@ void RegisterTallies(Engine::TypeRegistry& registry, std::integer_sequence<int, 
 void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterFoundationTypes(registry);
     ECSGame::RegisterECSGameTypes(registry);
-    Engine::RegisterComponentType<Item>(registry, "Bench.Item").Field("value", &Item::value);
+    Engine::RegisterComponentType<Item>(registry, "Bench.Item").Field(HT_MEMBER(Item, value));
     // The framework brings four concrete controllers (timed processes, ids, tutorial, player); 12
     // tallies and the game time make 17, as many as the game runs.
     RegisterTallies(registry, std::make_integer_sequence<int, 12>());

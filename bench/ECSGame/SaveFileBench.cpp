@@ -76,9 +76,9 @@ void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineUiTypes(registry);
     Pomvale::RegisterProgramTypes(registry);
     RegisterComponentType<Position>(registry, "Bench.Position")
-        .Field("x", &Position::x)
-        .Field("y", &Position::y);
-    RegisterComponentType<Health>(registry, "Bench.Health").Field("value", &Health::value);
+        .Field(HT_MEMBER(Position, x))
+        .Field(HT_MEMBER(Position, y));
+    RegisterComponentType<Health>(registry, "Bench.Health").Field(HT_MEMBER(Health, value));
     registry.Finalize();
 }
 

@@ -4,9 +4,9 @@
 // as an entity component or as a buffer element type (an interface entry on its TypeInfo), which
 // is how the save schema tells the kinds apart; the store itself accepts any registered record.
 //
-//   Engine::RegisterComponentType<Id>(registry, "HalvernTools.ECSGame.Id").Field("id", &Id::id);
+//   Engine::RegisterComponentType<Id>(registry, "HalvernTools.ECSGame.Id").Field(HT_MEMBER(Id, id));
 //   Engine::RegisterBufferElementType<StringChar>(registry, "HalvernTools.ECSGame.StringChar")
-//       .Field("charInt", &StringChar::charInt);
+//       .Field(HT_MEMBER(StringChar, charInt));
 
 #include <string>
 #include <vector>

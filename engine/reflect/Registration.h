@@ -5,15 +5,20 @@
 // engine/reflect/TypeRegistry.h).
 //
 //   registry.Class<Windows, Component>("HalvernTools.Windows")
-//       .Field("templates", &Windows::templates);
+//       .Field(HT_MEMBER(Windows, templates));
 //   registry.Enum<Level::State>("State", "HalvernTools.ECSGame.Level+State",
 //       {{"inMenu", Level::State::inMenu}, {"playing", Level::State::playing}});
+//
+// A type given its full name alone gets the part after the last '.' as its short name; a type
+// whose short name is not that part (a nested type, "Level+State" registered as "State") gives
+// both. A field saved under its member's own name is given with HT_MEMBER; one saved under
+// another name gives the name and the member pointer.
 //
 // Beyond fields, a class may record what callers look up by name:
 //   registry.Class<Wallet, Component>("Game.Wallet")
 //       .Property("balance", &Wallet::balance, &Wallet::SetBalance)
 //       .Method("Add", &Wallet::Add, {"amount"})
-//       .StaticField("created", &Wallet::created)
+//       .StaticField(HT_MEMBER(Wallet, created))
 //       .Tag(std::make_shared<Game::Shown>())          // on the class
 //       .Tag("balance", std::make_shared<Game::Shown>());   // on a member
 
@@ -34,6 +39,11 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/reflect/ValueTraits.h"
+
+// A field (or static field) under its member's own name: .Field(HT_MEMBER(HasCan, amount)) is
+// .Field(HT_MEMBER(HasCan, amount)). Type is written as in &Type::member and holds no comma; other
+// arguments follow, as in .Field(HT_MEMBER(Level, state), false).
+#define HT_MEMBER(Type, member) #member, &Type::member
 
 namespace Engine {
 

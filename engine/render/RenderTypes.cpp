@@ -25,20 +25,20 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
                             {"Exponential", FogMode::Exponential},
                             {"ExponentialSquared", FogMode::ExponentialSquared}});
     registry.Struct<MaterialFloat>("Engine.MaterialFloat")
-        .Field("name", &MaterialFloat::name)
-        .Field("value", &MaterialFloat::value);
+        .Field(HT_MEMBER(MaterialFloat, name))
+        .Field(HT_MEMBER(MaterialFloat, value));
 
     registry.Class<Renderer, Component>("Engine.Renderer");
     registry.Class<MeshRenderer, Renderer>("Engine.MeshRenderer")
-        .Field("mesh", &MeshRenderer::mesh)
-        .Field("color", &MeshRenderer::color)
-        .Field("emissionColor", &MeshRenderer::emissionColor)
-        .Field("smoothness", &MeshRenderer::smoothness)
-        .Field("floats", &MeshRenderer::floats)
-        .Field("sharedMaterial", &MeshRenderer::sharedMaterial);
+        .Field(HT_MEMBER(MeshRenderer, mesh))
+        .Field(HT_MEMBER(MeshRenderer, color))
+        .Field(HT_MEMBER(MeshRenderer, emissionColor))
+        .Field(HT_MEMBER(MeshRenderer, smoothness))
+        .Field(HT_MEMBER(MeshRenderer, floats))
+        .Field(HT_MEMBER(MeshRenderer, sharedMaterial));
     registry.Class<Light, Component>("Engine.Light")
-        .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity);
+        .Field(HT_MEMBER(Light, color))
+        .Field(HT_MEMBER(Light, intensity));
     registry.Class<SceneRenderSettings, Component>("Engine.SceneRenderSettings")
         // The fields of its FogAndAmbient part, named as the component's own.
         .Field<bool>("fog", &SceneRenderSettings::fog)
@@ -48,8 +48,8 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field<float>("fogStartDistance", &SceneRenderSettings::fogStartDistance)
         .Field<float>("fogEndDistance", &SceneRenderSettings::fogEndDistance)
         .Field<Color>("ambientLight", &SceneRenderSettings::ambientLight)
-        .Field("useBackgroundColor", &SceneRenderSettings::useBackgroundColor)
-        .Field("backgroundColor", &SceneRenderSettings::backgroundColor);
+        .Field(HT_MEMBER(SceneRenderSettings, useBackgroundColor))
+        .Field(HT_MEMBER(SceneRenderSettings, backgroundColor));
 }
 
 }  // namespace Engine

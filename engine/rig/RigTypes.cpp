@@ -11,7 +11,7 @@ void RegisterEngineRigTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<VirtualCamera>() != nullptr) return;
-    registry.Class<VirtualCamera, Component>("Engine.VirtualCamera").Field("follow", &VirtualCamera::follow);
+    registry.Class<VirtualCamera, Component>("Engine.VirtualCamera").Field(HT_MEMBER(VirtualCamera, follow));
     registry.Class<CameraBrain, Component>("Engine.CameraBrain");
 }
 

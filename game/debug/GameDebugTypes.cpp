@@ -13,9 +13,9 @@ void RegisterGameDebugTypes(Engine::TypeRegistry& registry) {
     const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.DebugTools");
 
     registry.Class<PomvaleDebugPanelTab, HalvernTools::DebugTools::DebugPanelItemView>("Pomvale.PomvaleDebugPanelTab")
-        .Field("cameraIndex", &PomvaleDebugPanelTab::cameraIndex)
-        .Field("skinSetButtons", &PomvaleDebugPanelTab::skinSetButtons)
-        .Field("changeSkinBtn", &PomvaleDebugPanelTab::changeSkinBtn);
+        .Field(HT_MEMBER(PomvaleDebugPanelTab, cameraIndex))
+        .Field(HT_MEMBER(PomvaleDebugPanelTab, skinSetButtons))
+        .Field(HT_MEMBER(PomvaleDebugPanelTab, changeSkinBtn));
 
     HalvernTools::ClickCall::AddMethod<PomvaleDebugPanelTab>("PreviousCamera", &PomvaleDebugPanelTab::PreviousCamera);
     HalvernTools::ClickCall::AddMethod<PomvaleDebugPanelTab>("NextCamera", &PomvaleDebugPanelTab::NextCamera);

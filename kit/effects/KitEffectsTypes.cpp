@@ -13,21 +13,21 @@ void RegisterKitEffectsTypes(Engine::TypeRegistry& registry) {
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
     registry.Struct<EffectsList>("HcUtils.EffectsList")
-        .Field("list", &EffectsList::list)
+        .Field(HT_MEMBER(EffectsList, list))
         .Field("template", &EffectsList::effectTemplate)
-        .Field("parent", &EffectsList::parent);
+        .Field(HT_MEMBER(EffectsList, parent));
     registry.Class<EffectsManager, Component>("HcUtils.EffectsManager")
-        .Field("defaultEffect", &EffectsManager::defaultEffect)
-        .Field("addCoinEffect", &EffectsManager::addCoinEffect)
-        .Field("addFruitEffect", &EffectsManager::addFruitEffect)
-        .Field("dustEffect", &EffectsManager::dustEffect);
+        .Field(HT_MEMBER(EffectsManager, defaultEffect))
+        .Field(HT_MEMBER(EffectsManager, addCoinEffect))
+        .Field(HT_MEMBER(EffectsManager, addFruitEffect))
+        .Field(HT_MEMBER(EffectsManager, dustEffect));
     registry.Class<AddFruitIncome, Component>("HcUtils.AddFruitIncome")
-        .Field("rotationParent", &AddFruitIncome::rotationParent)
-        .Field("graphics", &AddFruitIncome::graphics)
-        .Field("text", &AddFruitIncome::text)
-        .Field("duration", &AddFruitIncome::duration)
-        .Field("distance", &AddFruitIncome::distance)
-        .Field("tempColor", &AddFruitIncome::tempColor);
+        .Field(HT_MEMBER(AddFruitIncome, rotationParent))
+        .Field(HT_MEMBER(AddFruitIncome, graphics))
+        .Field(HT_MEMBER(AddFruitIncome, text))
+        .Field(HT_MEMBER(AddFruitIncome, duration))
+        .Field(HT_MEMBER(AddFruitIncome, distance))
+        .Field(HT_MEMBER(AddFruitIncome, tempColor));
 }
 
 }  // namespace HcUtils

@@ -16,15 +16,15 @@ void RegisterKitInputTypes(Engine::TypeRegistry& registry) {
     using Engine::Component;
     registry.Interface<IControllable>("HcUtils.IControllable");
     registry.Class<HCJoystick, Component>("HcUtils.HCJoystick")
-        .Field("isFixed", &HCJoystick::isFixed)
-        .Field("maxDistance", &HCJoystick::maxDistance);
+        .Field(HT_MEMBER(HCJoystick, isFixed))
+        .Field(HT_MEMBER(HCJoystick, maxDistance));
     registry.Class<HCJoystickView, Component>("HcUtils.HCJoystickView")
-        .Field("originView", &HCJoystickView::originView)
-        .Field("pointerView", &HCJoystickView::pointerView)
-        .Field("uiCamera", &HCJoystickView::uiCamera);
+        .Field(HT_MEMBER(HCJoystickView, originView))
+        .Field(HT_MEMBER(HCJoystickView, pointerView))
+        .Field(HT_MEMBER(HCJoystickView, uiCamera));
     registry.Class<JoystickCharacterController, Component>("HcUtils.JoystickCharacterController")
-        .Field("target", &JoystickCharacterController::target)
-        .Field("relativeOffset", &JoystickCharacterController::relativeOffset);
+        .Field(HT_MEMBER(JoystickCharacterController, target))
+        .Field(HT_MEMBER(JoystickCharacterController, relativeOffset));
     registry.Enum<SwipeType>("HcUtils.SwipeType",
                              {{"None", SwipeType::None},
                               {"Up", SwipeType::Up},
@@ -32,7 +32,7 @@ void RegisterKitInputTypes(Engine::TypeRegistry& registry) {
                               {"Right", SwipeType::Right},
                               {"Left", SwipeType::Left}});
     registry.Class<InputProcessor, Component>("HcUtils.InputProcessor")
-        .Field("minDistance", &InputProcessor::minDistance);
+        .Field(HT_MEMBER(InputProcessor, minDistance));
 }
 
 }  // namespace HcUtils

@@ -35,70 +35,70 @@ void RegisterKitSceneTypes(Engine::TypeRegistry& registry) {
 
     // Cameras. The switch's lists are gathered when it is created, so scenes do not hold them.
     registry.Class<CameraSwitch, Component>("HcUtils.CameraSwitch")
-        .Field("cameras", &CameraSwitch::cameras, false)
-        .Field("brain", &CameraSwitch::brain, false);
+        .Field(HT_MEMBER(CameraSwitch, cameras), false)
+        .Field(HT_MEMBER(CameraSwitch, brain), false);
     registry.Class<CameraSelector, Component>("HcUtils.CameraSelector")
-        .Field("cameras", &CameraSelector::cameras)
-        .Field("transforms", &CameraSelector::transforms)
-        .Field("cameraParent", &CameraSelector::cameraParent)
-        .Field("cinematicTransform", &CameraSelector::cinematicTransform)
-        .Field("targetTransform", &CameraSelector::targetTransform)
-        .Field("cinematic", &CameraSelector::cinematic)
-        .Field("lastCameraIndex", &CameraSelector::lastCameraIndex);
+        .Field(HT_MEMBER(CameraSelector, cameras))
+        .Field(HT_MEMBER(CameraSelector, transforms))
+        .Field(HT_MEMBER(CameraSelector, cameraParent))
+        .Field(HT_MEMBER(CameraSelector, cinematicTransform))
+        .Field(HT_MEMBER(CameraSelector, targetTransform))
+        .Field(HT_MEMBER(CameraSelector, cinematic))
+        .Field(HT_MEMBER(CameraSelector, lastCameraIndex));
     registry.Class<BillboardCameraAligned, Component>("HcUtils.BillboardCameraAligned");
 
     // Theme sets and their setters.
     registry.Class<ThemeSet, Component>("HcUtils.ThemeSet")
-        .Field("startSet", &ThemeSet::startSet)
-        .Field("setsCount", &ThemeSet::setsCount);
+        .Field(HT_MEMBER(ThemeSet, startSet))
+        .Field(HT_MEMBER(ThemeSet, setsCount));
     registry.Class<ThemeSetter, Component>("HcUtils.ThemeSetter");
     registry.Class<CameraThemeSetter, ThemeSetter>("HcUtils.CameraThemeSetter")
-        .Field("camera", &CameraThemeSetter::camera)
-        .Field("colors", &CameraThemeSetter::colors);
+        .Field(HT_MEMBER(CameraThemeSetter, camera))
+        .Field(HT_MEMBER(CameraThemeSetter, colors));
     registry.Class<FogColorThemeSetter, ThemeSetter>("HcUtils.FogColorThemeSetter")
-        .Field("colors", &FogColorThemeSetter::colors);
+        .Field(HT_MEMBER(FogColorThemeSetter, colors));
     registry.Class<ImageThemeSetter, ThemeSetter>("HcUtils.ImageThemeSetter")
-        .Field("image", &ImageThemeSetter::image)
-        .Field("sprites", &ImageThemeSetter::sprites);
+        .Field(HT_MEMBER(ImageThemeSetter, image))
+        .Field(HT_MEMBER(ImageThemeSetter, sprites));
     registry.Class<MaterialThemeSetter, ThemeSetter>("HcUtils.MaterialThemeSetter")
-        .Field("renderer", &MaterialThemeSetter::renderer)
-        .Field("materials", &MaterialThemeSetter::materials);
+        .Field(HT_MEMBER(MaterialThemeSetter, renderer))
+        .Field(HT_MEMBER(MaterialThemeSetter, materials));
     registry.Class<ParticlesStartColorThemeSetter, ThemeSetter>("HcUtils.ParticlesStartColorThemeSetter")
-        .Field("renderer", &ParticlesStartColorThemeSetter::renderer)
-        .Field("particles", &ParticlesStartColorThemeSetter::particles)
-        .Field("colors", &ParticlesStartColorThemeSetter::colors);
+        .Field(HT_MEMBER(ParticlesStartColorThemeSetter, renderer))
+        .Field(HT_MEMBER(ParticlesStartColorThemeSetter, particles))
+        .Field(HT_MEMBER(ParticlesStartColorThemeSetter, colors));
     registry.Class<SkyBoxThemeSetter, ThemeSetter>("HcUtils.SkyBoxThemeSetter")
-        .Field("skyboxes", &SkyBoxThemeSetter::skyboxes);
+        .Field(HT_MEMBER(SkyBoxThemeSetter, skyboxes));
     registry.Class<SpriteThemeSetter, ThemeSetter>("HcUtils.SpriteThemeSetter")
-        .Field("sprite", &SpriteThemeSetter::sprite)
-        .Field("sprites", &SpriteThemeSetter::sprites);
+        .Field(HT_MEMBER(SpriteThemeSetter, sprite))
+        .Field(HT_MEMBER(SpriteThemeSetter, sprites));
 
     registry.Class<FogDisabler, Component>("HcUtils.FogDisabler")
-        .Field("previousFogState", &FogDisabler::previousFogState);
+        .Field(HT_MEMBER(FogDisabler, previousFogState));
     registry.Class<AdButtonBlocker, Component>("HcUtils.AdButtonBlocker")
-        .Field("notAvailableParent", &AdButtonBlocker::notAvailableParent)
-        .Field("canvasGroup", &AdButtonBlocker::canvasGroup);
+        .Field(HT_MEMBER(AdButtonBlocker, notAvailableParent))
+        .Field(HT_MEMBER(AdButtonBlocker, canvasGroup));
 
     // The skin link.
     registry.Interface<ISkinController>("HcUtils.ISkinController");
     registry.Interface<ISkinSettable>("HcUtils.ISkinSettable");
     registry.Class<CharacterSkinSetter, Component>("HcUtils.CharacterSkinSetter")
-        .Field("skin", &CharacterSkinSetter::skin);
+        .Field(HT_MEMBER(CharacterSkinSetter, skin));
 
     registry.Class<ObjectSelector, Component>("HcUtils.ObjectSelector")
-        .Field("index", &ObjectSelector::index)
-        .Field("objects", &ObjectSelector::objects);
+        .Field(HT_MEMBER(ObjectSelector, index))
+        .Field(HT_MEMBER(ObjectSelector, objects));
     registry.Class<SimpleRagdoll, Component>("HcUtils.SimpleRagdoll")
-        .Field("rigidbodies", &SimpleRagdoll::rigidbodies)
-        .Field("colliders", &SimpleRagdoll::colliders)
-        .Field("hips", &SimpleRagdoll::hips)
-        .Field("baseTransform", &SimpleRagdoll::baseTransform)
-        .Field("baseBarts", &SimpleRagdoll::baseBarts)
-        .Field("Active", &SimpleRagdoll::Active);
+        .Field(HT_MEMBER(SimpleRagdoll, rigidbodies))
+        .Field(HT_MEMBER(SimpleRagdoll, colliders))
+        .Field(HT_MEMBER(SimpleRagdoll, hips))
+        .Field(HT_MEMBER(SimpleRagdoll, baseTransform))
+        .Field(HT_MEMBER(SimpleRagdoll, baseBarts))
+        .Field(HT_MEMBER(SimpleRagdoll, Active));
     registry.Struct<Process>("HcUtils.Process")
-        .Field("elapsed", &Process::elapsed)
-        .Field("duration", &Process::duration)
-        .Field("isGoing", &Process::isGoing);
+        .Field(HT_MEMBER(Process, elapsed))
+        .Field(HT_MEMBER(Process, duration))
+        .Field(HT_MEMBER(Process, isGoing));
 }
 
 }  // namespace HcUtils

@@ -17,29 +17,29 @@ void RegisterTouchInputTypes(Engine::TypeRegistry& registry) {
     const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.Services");
     using Engine::Component;
     registry.Class<TouchesManager, Component>("HalvernTools.TouchesManager")
-        .Field("worldCamera", &TouchesManager::worldCamera)
-        .Field("inputEnabled", &TouchesManager::inputEnabled);
+        .Field(HT_MEMBER(TouchesManager, worldCamera))
+        .Field(HT_MEMBER(TouchesManager, inputEnabled));
     registry.Class<TouchesView, Component>("HalvernTools.TouchesView")
         .Field("template", &TouchesView::templateView)
-        .Field("uiCamera", &TouchesView::uiCamera)
-        .Field("StartCount", &TouchesView::StartCount)
-        .Field("showTouches", &TouchesView::showTouches);
+        .Field(HT_MEMBER(TouchesView, uiCamera))
+        .Field(HT_MEMBER(TouchesView, StartCount))
+        .Field(HT_MEMBER(TouchesView, showTouches));
     registry.Class<TouchView, Component>("HalvernTools.TouchView")
-        .Field("anim", &TouchView::anim)
-        .Field("appear", &TouchView::appear)
-        .Field("disappear", &TouchView::disappear)
-        .Field("idle", &TouchView::idle)
-        .Field("picPressed", &TouchView::picPressed)
-        .Field("picNotPressed", &TouchView::picNotPressed)
-        .Field("isTapping", &TouchView::isTapping);
+        .Field(HT_MEMBER(TouchView, anim))
+        .Field(HT_MEMBER(TouchView, appear))
+        .Field(HT_MEMBER(TouchView, disappear))
+        .Field(HT_MEMBER(TouchView, idle))
+        .Field(HT_MEMBER(TouchView, picPressed))
+        .Field(HT_MEMBER(TouchView, picNotPressed))
+        .Field(HT_MEMBER(TouchView, isTapping));
     registry.Class<TouchSettings, SettingsScriptableBase>("HalvernTools.TouchSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("picNormal", &TouchSettings::picNormal)
-        .Field("picPressed", &TouchSettings::picPressed)
-        .Field("okIfNoPics", &TouchSettings::okIfNoPics);
+        .Field(HT_MEMBER(TouchSettings, picNormal))
+        .Field(HT_MEMBER(TouchSettings, picPressed))
+        .Field(HT_MEMBER(TouchSettings, okIfNoPics));
     registry.Class<TouchMovedRecently, Component>("HalvernTools.TouchMovedRecently")
-        .Field("dragThreshold", &TouchMovedRecently::dragThreshold)
-        .Field("delayAfterDragging", &TouchMovedRecently::delayAfterDragging);
+        .Field(HT_MEMBER(TouchMovedRecently, dragThreshold))
+        .Field(HT_MEMBER(TouchMovedRecently, delayAfterDragging));
 
     // The widgets sit a layer below the services, so their vibration is handed down from here.
     UiHaptics::SetVibrate([] { Haptic::Vibrate(); });

@@ -28,10 +28,10 @@ struct Marker {
 struct Setup {
     Setup() {
         Engine::RegisterComponentType<Money>(registry, "Bench.Money")
-            .Field("amount", &Money::amount)
-            .Field("income", &Money::income)
-            .Field("remainingToUpdate", &Money::remainingToUpdate);
-        Engine::RegisterComponentType<Marker>(registry, "Bench.Marker").Field("ignored", &Marker::ignored);
+            .Field(HT_MEMBER(Money, amount))
+            .Field(HT_MEMBER(Money, income))
+            .Field(HT_MEMBER(Money, remainingToUpdate));
+        Engine::RegisterComponentType<Marker>(registry, "Bench.Marker").Field(HT_MEMBER(Marker, ignored));
         registry.Finalize();
     }
     Engine::TypeRegistry registry;

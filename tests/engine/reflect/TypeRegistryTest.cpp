@@ -87,4 +87,46 @@ TEST(TypeRegistry, AFullNameAloneGivesItsLastPartAsTheShortName) {
     EXPECT_EQ(registry.Get<Kind>().enumValues.size(), 2u);
 }
 
+struct Counts {
+    int apples = 0;
+    int pears = 0;
+};
+class Basket final : public Engine::Reflectable {
+public:
+    int size = 0;
+    int hidden = 0;
+    static inline int made = 0;
+};
+
+// A field given by its member alone is registered under the member's name and reaches that
+// member; the arguments after it keep their meaning.
+TEST(TypeRegistry, AFieldGivenByItsMemberIsNamedAfterIt) {
+    Engine::TypeRegistry registry;
+    registry.Struct<Counts>("Test.Counts").Field(HT_MEMBER(Counts, apples)).Field("Pears", &Counts::pears);
+    registry.Class<Basket>("Test.Basket")
+        .Field(HT_MEMBER(Basket, size))
+        .Field(HT_MEMBER(Basket, hidden), false)
+        .StaticField(HT_MEMBER(Basket, made));
+    registry.Finalize();
+
+    Counts counts;
+    const Engine::TypeInfo& countsType = registry.Get<Counts>();
+    ASSERT_EQ(countsType.fields.size(), 2u);
+    EXPECT_EQ(countsType.fields[0].name, "apples");
+    EXPECT_EQ(countsType.fields[0].address(&counts), &counts.apples);
+    EXPECT_EQ(countsType.fields[1].name, "Pears");
+
+    Basket basket;
+    const Engine::TypeInfo& basketType = registry.Get<Basket>();
+    ASSERT_EQ(basketType.fields.size(), 2u);
+    EXPECT_EQ(basketType.fields[0].name, "size");
+    EXPECT_TRUE(basketType.fields[0].serialized);
+    EXPECT_EQ(basketType.fields[0].address(static_cast<Engine::Reflectable*>(&basket)), &basket.size);
+    EXPECT_EQ(basketType.fields[1].name, "hidden");
+    EXPECT_FALSE(basketType.fields[1].serialized);
+    ASSERT_EQ(basketType.staticFields.size(), 1u);
+    EXPECT_EQ(basketType.staticFields[0].name, "made");
+    EXPECT_EQ(basketType.staticFields[0].address(nullptr), &Basket::made);
+}
+
 }  // namespace
