@@ -41,7 +41,7 @@
 #include "engine/reflect/ValueTraits.h"
 
 // A field (or static field) under its member's own name: .Field(HT_MEMBER(HasCan, amount)) is
-// .Field(HT_MEMBER(HasCan, amount)). Type is written as in &Type::member and holds no comma; other
+// .Field("amount", &HasCan::amount). Type is written as in &Type::member and holds no comma; other
 // arguments follow, as in .Field(HT_MEMBER(Level, state), false).
 #define HT_MEMBER(Type, member) #member, &Type::member
 
