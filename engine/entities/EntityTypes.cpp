@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "engine/reflect/Registration.h"
+
 namespace Engine {
 namespace {
 

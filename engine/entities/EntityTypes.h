@@ -7,11 +7,14 @@
 //   Engine::RegisterComponentType<Id>(registry, "HalvernTools.ECSGame.Id").Field(HT_MEMBER(Id, id));
 //   Engine::RegisterBufferElementType<StringChar>(registry, "HalvernTools.ECSGame.StringChar")
 //       .Field(HT_MEMBER(StringChar, charInt));
+//
+// The helpers return the builders of engine/reflect/Registration.h, which the registration lists
+// that call them include; the queries below need only the registry.
 
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Registration.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Engine {
 
