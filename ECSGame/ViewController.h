@@ -75,6 +75,12 @@ Engine::TypeRegistry::ClassBuilder<T> RegisterViewController(Engine::TypeRegistr
     builder.Static("EnsureInstance", []() -> Engine::Reflectable* { return &T::EnsureInstance(); });
     return builder;
 }
+// The same, given the full name alone (its last part is the short name).
+template <class T, class Base = ViewControllerBase>
+Engine::TypeRegistry::ClassBuilder<T> RegisterViewController(Engine::TypeRegistry& registry, std::string fullName) {
+    std::string shortName = Engine::ShortNameOf(fullName);
+    return RegisterViewController<T, Base>(registry, std::move(shortName), std::move(fullName));
+}
 
 }  // namespace HalvernTools::ECSGame
 

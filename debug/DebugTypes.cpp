@@ -32,7 +32,7 @@
 #include "debug/SceneDisablingView.h"
 #include "debug/ShowFPS.h"
 #include "debug/ToggleBind.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/ConfigExportImport.h"
 #include "ui/ClickCall.h"
 
@@ -44,326 +44,304 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     using Engine::Component;
 
     // --- Section: pages ---
-    registry.Class<DebugPanelItemView, Component>("DebugPanelItemView", "HalvernTools.DebugTools.DebugPanelItemView");
-    registry.Class<HVNModuleDebugPanel, DebugPanelItemView>("HVNModuleDebugPanel",
-                                                            "HalvernTools.DebugTools.HVNModuleDebugPanel");
-    registry.Class<ECSModuleDebugPanel, HVNModuleDebugPanel>("ECSModuleDebugPanel",
-                                                             "HalvernTools.DebugTools.ECSModuleDebugPanel");
-    registry.Struct<TextOrRichText>("TextOrRichText", "HalvernTools.DebugTools.TextOrRichText")
-        .Field("_text", &TextOrRichText::_text)
-        .Field("_richText", &TextOrRichText::_richText);
+    registry.Class<DebugPanelItemView, Component>("HalvernTools.DebugTools.DebugPanelItemView");
+    registry.Class<HVNModuleDebugPanel, DebugPanelItemView>("HalvernTools.DebugTools.HVNModuleDebugPanel");
+    registry.Class<ECSModuleDebugPanel, HVNModuleDebugPanel>("HalvernTools.DebugTools.ECSModuleDebugPanel");
+    registry.Struct<TextOrRichText>("HalvernTools.DebugTools.TextOrRichText")
+        .Field(HT_MEMBER(TextOrRichText, _text))
+        .Field(HT_MEMBER(TextOrRichText, _richText));
 
     // --- Section: the panel ---
-    registry.Class<DebugPanelSettings, SettingsScriptableBase>("DebugPanelSettings",
-                                                               "HalvernTools.DebugTools.DebugPanelSettings")
+    registry.Class<DebugPanelSettings, SettingsScriptableBase>("HalvernTools.DebugTools.DebugPanelSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("openPanelPresses", &DebugPanelSettings::openPanelPresses)
-        .Field("openPanelPressDuration", &DebugPanelSettings::openPanelPressDuration)
-        .Field("passwordIfNotDevelop", &DebugPanelSettings::passwordIfNotDevelop)
-        .Field("password", &DebugPanelSettings::password)
-        .Field("startsShown", &DebugPanelSettings::startsShown)
-        .Field("disabledModules", &DebugPanelSettings::disabledModules)
-        .Field("itemViews", &DebugPanelSettings::itemViews);
-    registry.Class<DebugPanel, Component>("DebugPanel", "HalvernTools.DebugTools.DebugPanel")
-        .Field("debugMenuParent", &DebugPanel::debugMenuParent)
-        .Field("passwordView", &DebugPanel::passwordView)
-        .Field("closeButton", &DebugPanel::closeButton)
-        .Field("tabView", &DebugPanel::tabView)
-        .Field("tabButtonTemplate", &DebugPanel::tabButtonTemplate)
-        .Field("tabTemplate", &DebugPanel::tabTemplate)
-        .Field("tabsParent", &DebugPanel::tabsParent);
-    registry.Class<PasswordView, Component>("PasswordView", "HalvernTools.DebugTools.PasswordView")
-        .Field("digitButtons", &PasswordView::digitButtons);
-    registry.Class<DebugPanelItemHeader, Component>("DebugPanelItemHeader", "HalvernTools.DebugTools.DebugPanelItemHeader")
-        .Field("header", &DebugPanelItemHeader::header);
-    registry.Class<DebugPanelTabView, Component>("DebugPanelTabView", "HalvernTools.DebugTools.DebugPanelTabView")
-        .Field("headerTemplate", &DebugPanelTabView::headerTemplate)
-        .Field("multipleItemsParentSceneObject", &DebugPanelTabView::multipleItemsParentSceneObject)
-        .Field("multipleItemsParentTransform", &DebugPanelTabView::multipleItemsParentTransform)
-        .Field("singleItemParent", &DebugPanelTabView::singleItemParent)
-        .Field("templates", &DebugPanelTabView::templates);
-    registry.Class<LanscapeDebugPanelView, Component>("LanscapeDebugPanelView",
-                                                      "HalvernTools.DebugTools.LanscapeDebugPanelView")
-        .Field("safeRect", &LanscapeDebugPanelView::safeRect)
-        .Field("rotated", &LanscapeDebugPanelView::rotated);
-    registry.Class<DebugMenuEditor, Component>("DebugMenuEditor", "HalvernTools.DebugTools.DebugMenuEditor");
+        .Field(HT_MEMBER(DebugPanelSettings, openPanelPresses))
+        .Field(HT_MEMBER(DebugPanelSettings, openPanelPressDuration))
+        .Field(HT_MEMBER(DebugPanelSettings, passwordIfNotDevelop))
+        .Field(HT_MEMBER(DebugPanelSettings, password))
+        .Field(HT_MEMBER(DebugPanelSettings, startsShown))
+        .Field(HT_MEMBER(DebugPanelSettings, disabledModules))
+        .Field(HT_MEMBER(DebugPanelSettings, itemViews));
+    registry.Class<DebugPanel, Component>("HalvernTools.DebugTools.DebugPanel")
+        .Field(HT_MEMBER(DebugPanel, debugMenuParent))
+        .Field(HT_MEMBER(DebugPanel, passwordView))
+        .Field(HT_MEMBER(DebugPanel, closeButton))
+        .Field(HT_MEMBER(DebugPanel, tabView))
+        .Field(HT_MEMBER(DebugPanel, tabButtonTemplate))
+        .Field(HT_MEMBER(DebugPanel, tabTemplate))
+        .Field(HT_MEMBER(DebugPanel, tabsParent));
+    registry.Class<PasswordView, Component>("HalvernTools.DebugTools.PasswordView")
+        .Field(HT_MEMBER(PasswordView, digitButtons));
+    registry.Class<DebugPanelItemHeader, Component>("HalvernTools.DebugTools.DebugPanelItemHeader")
+        .Field(HT_MEMBER(DebugPanelItemHeader, header));
+    registry.Class<DebugPanelTabView, Component>("HalvernTools.DebugTools.DebugPanelTabView")
+        .Field(HT_MEMBER(DebugPanelTabView, headerTemplate))
+        .Field(HT_MEMBER(DebugPanelTabView, multipleItemsParentSceneObject))
+        .Field(HT_MEMBER(DebugPanelTabView, multipleItemsParentTransform))
+        .Field(HT_MEMBER(DebugPanelTabView, singleItemParent))
+        .Field(HT_MEMBER(DebugPanelTabView, templates));
+    registry.Class<LanscapeDebugPanelView, Component>("HalvernTools.DebugTools.LanscapeDebugPanelView")
+        .Field(HT_MEMBER(LanscapeDebugPanelView, safeRect))
+        .Field(HT_MEMBER(LanscapeDebugPanelView, rotated));
+    registry.Class<DebugMenuEditor, Component>("HalvernTools.DebugTools.DebugMenuEditor");
 
     // --- Section: overlay, pause key and build modes ---
-    registry.Class<PlayPauseView, Component>("PlayPauseView", "HalvernTools.DebugTools.PlayPauseView")
-        .Field("parent", &PlayPauseView::parent)
-        .Field("playParent", &PlayPauseView::playParent)
-        .Field("pauseParent", &PlayPauseView::pauseParent);
+    registry.Class<PlayPauseView, Component>("HalvernTools.DebugTools.PlayPauseView")
+        .Field(HT_MEMBER(PlayPauseView, parent))
+        .Field(HT_MEMBER(PlayPauseView, playParent))
+        .Field(HT_MEMBER(PlayPauseView, pauseParent));
     // The key code has no enumeration table in the registry: the key stays the space bar in data.
-    registry.Class<DebugStopTime, Component>("DebugStopTime", "HalvernTools.DebugTools.DebugStopTime");
-    registry.Class<BuildModesDebugView, HVNModuleDebugPanel>("BuildModesDebugView",
-                                                             "HalvernTools.DebugTools.BuildModesDebugView")
-        .Field("developButton", &BuildModesDebugView::developButton)
-        .Field("testButton", &BuildModesDebugView::testButton)
-        .Field("releaseButton", &BuildModesDebugView::releaseButton)
-        .Field("developParent", &BuildModesDebugView::developParent)
-        .Field("testParent", &BuildModesDebugView::testParent)
-        .Field("releaseParent", &BuildModesDebugView::releaseParent);
+    registry.Class<DebugStopTime, Component>("HalvernTools.DebugTools.DebugStopTime");
+    registry.Class<BuildModesDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.BuildModesDebugView")
+        .Field(HT_MEMBER(BuildModesDebugView, developButton))
+        .Field(HT_MEMBER(BuildModesDebugView, testButton))
+        .Field(HT_MEMBER(BuildModesDebugView, releaseButton))
+        .Field(HT_MEMBER(BuildModesDebugView, developParent))
+        .Field(HT_MEMBER(BuildModesDebugView, testParent))
+        .Field(HT_MEMBER(BuildModesDebugView, releaseParent));
 
     // --- Section: the Config page and its editors ---
-    registry.Class<ConfigEditorTemplates, Component>("ConfigEditorTemplates", "HalvernTools.DebugTools.ConfigEditorTemplates")
-        .Field("boolTemplate", &ConfigEditorTemplates::boolTemplate)
-        .Field("floatTemplate", &ConfigEditorTemplates::floatTemplate)
-        .Field("doubleTemplate", &ConfigEditorTemplates::doubleTemplate)
-        .Field("intTemplate", &ConfigEditorTemplates::intTemplate)
-        .Field("labelTemplate", &ConfigEditorTemplates::labelTemplate);
-    registry.Class<DebugPanelIntEditor, Component>("DebugPanelIntEditor", "HalvernTools.DebugTools.DebugPanelIntEditor")
+    registry.Class<ConfigEditorTemplates, Component>("HalvernTools.DebugTools.ConfigEditorTemplates")
+        .Field(HT_MEMBER(ConfigEditorTemplates, boolTemplate))
+        .Field(HT_MEMBER(ConfigEditorTemplates, floatTemplate))
+        .Field(HT_MEMBER(ConfigEditorTemplates, doubleTemplate))
+        .Field(HT_MEMBER(ConfigEditorTemplates, intTemplate))
+        .Field(HT_MEMBER(ConfigEditorTemplates, labelTemplate));
+    registry.Class<DebugPanelIntEditor, Component>("HalvernTools.DebugTools.DebugPanelIntEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelIntEditor::title)
         .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelIntEditor::input);
-    registry.Class<DebugPanelFloatEditor, Component>("DebugPanelFloatEditor", "HalvernTools.DebugTools.DebugPanelFloatEditor")
+    registry.Class<DebugPanelFloatEditor, Component>("HalvernTools.DebugTools.DebugPanelFloatEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelFloatEditor::title)
         .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelFloatEditor::input);
-    registry.Class<DebugPanelDoubleEditor, Component>("DebugPanelDoubleEditor", "HalvernTools.DebugTools.DebugPanelDoubleEditor")
+    registry.Class<DebugPanelDoubleEditor, Component>("HalvernTools.DebugTools.DebugPanelDoubleEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelDoubleEditor::title)
         .Field<Engine::Handle<Engine::InputField>>("input", &DebugPanelDoubleEditor::input);
-    registry.Class<DebugPanelBoolEditor, Component>("DebugPanelBoolEditor", "HalvernTools.DebugTools.DebugPanelBoolEditor")
+    registry.Class<DebugPanelBoolEditor, Component>("HalvernTools.DebugTools.DebugPanelBoolEditor")
         .Field<Engine::Handle<Engine::Label>>("title", &DebugPanelBoolEditor::title)
-        .Field("toggle", &DebugPanelBoolEditor::toggle);
-    registry.Class<DebugPanelParamEditorLabel, Component>("DebugPanelParamEditorLabel",
-                                                          "HalvernTools.DebugTools.DebugPanelParamEditorLabel")
-        .Field("title", &DebugPanelParamEditorLabel::title);
-    registry.Class<DebugPanelConfigEditor, Component>("DebugPanelConfigEditor", "HalvernTools.DebugTools.DebugPanelConfigEditor")
-        .Field("templates", &DebugPanelConfigEditor::templates)
-        .Field("parent", &DebugPanelConfigEditor::parent);
-    registry.Class<ConfigEditorFromComponent, DebugPanelConfigEditor>("ConfigEditorFromComponent",
+        .Field(HT_MEMBER(DebugPanelBoolEditor, toggle));
+    registry.Class<DebugPanelParamEditorLabel, Component>("HalvernTools.DebugTools.DebugPanelParamEditorLabel")
+        .Field(HT_MEMBER(DebugPanelParamEditorLabel, title));
+    registry.Class<DebugPanelConfigEditor, Component>("HalvernTools.DebugTools.DebugPanelConfigEditor")
+        .Field(HT_MEMBER(DebugPanelConfigEditor, templates))
+        .Field(HT_MEMBER(DebugPanelConfigEditor, parent));
+    registry.Class<ConfigEditorFromComponent, DebugPanelConfigEditor>(
                                                                       "HalvernTools.DebugTools.ConfigEditorFromComponent")
-        .Field("config", &ConfigEditorFromComponent::config);
-    registry.Class<ConfigDebugView, HVNModuleDebugPanel>("ConfigDebugView", "HalvernTools.DebugTools.ConfigDebugView")
-        .Field("tabButtonTemplate", &ConfigDebugView::tabButtonTemplate)
-        .Field("tabTemplate", &ConfigDebugView::tabTemplate)
-        .Field("tabsView", &ConfigDebugView::tabsView)
-        .Field("tabsParent", &ConfigDebugView::tabsParent);
+        .Field(HT_MEMBER(ConfigEditorFromComponent, config));
+    registry.Class<ConfigDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ConfigDebugView")
+        .Field(HT_MEMBER(ConfigDebugView, tabButtonTemplate))
+        .Field(HT_MEMBER(ConfigDebugView, tabTemplate))
+        .Field(HT_MEMBER(ConfigDebugView, tabsView))
+        .Field(HT_MEMBER(ConfigDebugView, tabsParent));
 
     // --- Section: log capture and the Logs page ---
-    registry.Class<LogsCapturer, Component>("LogsCapturer", "HalvernTools.DebugTools.LogsCapturer")
+    registry.Class<LogsCapturer, Component>("HalvernTools.DebugTools.LogsCapturer")
         .Property("firstLogsCount", &LogsCapturer::firstLogsCount, &LogsCapturer::SetFirstLogsCount)
         .Property("lastLogsCount", &LogsCapturer::lastLogsCount, &LogsCapturer::SetLastLogsCount)
         .Property("firstErrorsCount", &LogsCapturer::firstErrorsCount, &LogsCapturer::SetFirstErrorsCount)
         .Property("lastErrorsCount", &LogsCapturer::lastErrorsCount, &LogsCapturer::SetLastErrorsCount);
-    registry.Class<LogEntryView, Component>("LogEntryView", "HalvernTools.DebugTools.LogEntryView")
-        .Field("message", &LogEntryView::message)
-        .Field("stacktrace", &LogEntryView::stacktrace)
-        .Field("generalErrorParent", &LogEntryView::generalErrorParent)
-        .Field("selectedParent", &LogEntryView::selectedParent);
-    registry.Class<LogsDebugView, HVNModuleDebugPanel>("LogsDebugView", "HalvernTools.DebugTools.LogsDebugView")
+    registry.Class<LogEntryView, Component>("HalvernTools.DebugTools.LogEntryView")
+        .Field(HT_MEMBER(LogEntryView, message))
+        .Field(HT_MEMBER(LogEntryView, stacktrace))
+        .Field(HT_MEMBER(LogEntryView, generalErrorParent))
+        .Field(HT_MEMBER(LogEntryView, selectedParent));
+    registry.Class<LogsDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.LogsDebugView")
         .Field("template", &LogsDebugView::rowTemplate)
-        .Field("itemsParent", &LogsDebugView::itemsParent)
-        .Field("selectedView", &LogsDebugView::selectedView)
-        .Field("buildInfo", &LogsDebugView::buildInfo)
-        .Field("systemInfo", &LogsDebugView::systemInfo)
-        .Field("emailingStatus", &LogsDebugView::emailingStatus);
+        .Field(HT_MEMBER(LogsDebugView, itemsParent))
+        .Field(HT_MEMBER(LogsDebugView, selectedView))
+        .Field(HT_MEMBER(LogsDebugView, buildInfo))
+        .Field(HT_MEMBER(LogsDebugView, systemInfo))
+        .Field(HT_MEMBER(LogsDebugView, emailingStatus));
 
     // --- Section: the framework's pages ---
-    registry.Class<GameRootDebugView, ECSModuleDebugPanel>("GameRootDebugView", "HalvernTools.DebugTools.GameRootDebugView")
-        .Field("resetButton", &GameRootDebugView::resetButton)
-        .Field("emailSaveButton", &GameRootDebugView::emailSaveButton);
-    registry.Class<GameTimeDebugView, ECSModuleDebugPanel>("GameTimeDebugView", "HalvernTools.DebugTools.GameTimeDebugView")
-        .Field("xDot25", &GameTimeDebugView::xDot25)
-        .Field("xDot50", &GameTimeDebugView::xDot50)
-        .Field("x1", &GameTimeDebugView::x1)
-        .Field("x2", &GameTimeDebugView::x2)
-        .Field("x4", &GameTimeDebugView::x4)
-        .Field("x8", &GameTimeDebugView::x8)
-        .Field("disabledByReleaseParent", &GameTimeDebugView::disabledByReleaseParent)
-        .Field("showPause", &GameTimeDebugView::showPause);
-    registry.Class<TutorialDebugView, ECSModuleDebugPanel>("TutorialDebugView", "HalvernTools.DebugTools.TutorialDebugView")
-        .Field("tutorialEnabled", &TutorialDebugView::tutorialEnabled)
-        .Field("shownChaprter", &TutorialDebugView::shownChaprter);
-    registry.Class<LocationsDebugView, ECSModuleDebugPanel>("LocationsDebugView", "HalvernTools.DebugTools.LocationsDebugView")
-        .Field("buttonTemplate", &LocationsDebugView::buttonTemplate)
-        .Field("buttons", &LocationsDebugView::buttons, false);
-    registry.Class<PlayerMoneyDebugView, ECSModuleDebugPanel>("PlayerMoneyDebugView",
-                                                              "HalvernTools.DebugTools.PlayerMoneyDebugView")
-        .Field("x10", &PlayerMoneyDebugView::x10)
-        .Field("div10", &PlayerMoneyDebugView::div10);
-    registry.Class<HapticsDebugView, ECSModuleDebugPanel>("HapticsDebugView", "HalvernTools.DebugTools.HapticsDebugView")
-        .Field("available", &HapticsDebugView::available)
-        .Field("on", &HapticsDebugView::on)
-        .Field("logs", &HapticsDebugView::logs)
-        .Field("playDefault", &HapticsDebugView::playDefault)
-        .Field("playLight", &HapticsDebugView::playLight)
-        .Field("playMedium", &HapticsDebugView::playMedium)
-        .Field("playHeavy", &HapticsDebugView::playHeavy);
-    registry.Class<HardCurrencyDebugView, ECSModuleDebugPanel>("HardCurrencyDebugView",
-                                                               "HalvernTools.DebugTools.HardCurrencyDebugView")
-        .Field("x10", &HardCurrencyDebugView::x10)
-        .Field("div10", &HardCurrencyDebugView::div10);
-    registry.Class<PlayerLevelDebugView, ECSModuleDebugPanel>("PlayerLevelDebugView",
-                                                              "HalvernTools.DebugTools.PlayerLevelDebugView")
-        .Field("addLevelButton", &PlayerLevelDebugView::addLevelButton);
-    registry.Class<BonusDebugView, ECSModuleDebugPanel>("BonusDebugView", "HalvernTools.DebugTools.BonusDebugView")
-        .Field("bonusButtonTemplate", &BonusDebugView::bonusButtonTemplate);
-    registry.Class<ECSCommonDebugView, Component>("ECSCommonDebugView", "HalvernTools.DebugTools.ECSCommonDebugView")
-        .Field("gameRootParent", &ECSCommonDebugView::gameRootParent)
-        .Field("moneyParent", &ECSCommonDebugView::moneyParent)
-        .Field("levelParent", &ECSCommonDebugView::levelParent)
-        .Field("locationsParent", &ECSCommonDebugView::locationsParent)
-        .Field("timeParent", &ECSCommonDebugView::timeParent)
-        .Field("bonusParent", &ECSCommonDebugView::bonusParent)
-        .Field("tutorialParent", &ECSCommonDebugView::tutorialParent)
-        .Field("bonusButtonTemplate", &ECSCommonDebugView::bonusButtonTemplate)
-        .Field("resetButton", &ECSCommonDebugView::resetButton)
-        .Field("tutorialToggle", &ECSCommonDebugView::tutorialToggle);
+    registry.Class<GameRootDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.GameRootDebugView")
+        .Field(HT_MEMBER(GameRootDebugView, resetButton))
+        .Field(HT_MEMBER(GameRootDebugView, emailSaveButton));
+    registry.Class<GameTimeDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.GameTimeDebugView")
+        .Field(HT_MEMBER(GameTimeDebugView, xDot25))
+        .Field(HT_MEMBER(GameTimeDebugView, xDot50))
+        .Field(HT_MEMBER(GameTimeDebugView, x1))
+        .Field(HT_MEMBER(GameTimeDebugView, x2))
+        .Field(HT_MEMBER(GameTimeDebugView, x4))
+        .Field(HT_MEMBER(GameTimeDebugView, x8))
+        .Field(HT_MEMBER(GameTimeDebugView, disabledByReleaseParent))
+        .Field(HT_MEMBER(GameTimeDebugView, showPause));
+    registry.Class<TutorialDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.TutorialDebugView")
+        .Field(HT_MEMBER(TutorialDebugView, tutorialEnabled))
+        .Field(HT_MEMBER(TutorialDebugView, shownChaprter));
+    registry.Class<LocationsDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.LocationsDebugView")
+        .Field(HT_MEMBER(LocationsDebugView, buttonTemplate))
+        .Field(HT_MEMBER(LocationsDebugView, buttons), false);
+    registry.Class<PlayerMoneyDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.PlayerMoneyDebugView")
+        .Field(HT_MEMBER(PlayerMoneyDebugView, x10))
+        .Field(HT_MEMBER(PlayerMoneyDebugView, div10));
+    registry.Class<HapticsDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.HapticsDebugView")
+        .Field(HT_MEMBER(HapticsDebugView, available))
+        .Field(HT_MEMBER(HapticsDebugView, on))
+        .Field(HT_MEMBER(HapticsDebugView, logs))
+        .Field(HT_MEMBER(HapticsDebugView, playDefault))
+        .Field(HT_MEMBER(HapticsDebugView, playLight))
+        .Field(HT_MEMBER(HapticsDebugView, playMedium))
+        .Field(HT_MEMBER(HapticsDebugView, playHeavy));
+    registry.Class<HardCurrencyDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.HardCurrencyDebugView")
+        .Field(HT_MEMBER(HardCurrencyDebugView, x10))
+        .Field(HT_MEMBER(HardCurrencyDebugView, div10));
+    registry.Class<PlayerLevelDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.PlayerLevelDebugView")
+        .Field(HT_MEMBER(PlayerLevelDebugView, addLevelButton));
+    registry.Class<BonusDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.BonusDebugView")
+        .Field(HT_MEMBER(BonusDebugView, bonusButtonTemplate));
+    registry.Class<ECSCommonDebugView, Component>("HalvernTools.DebugTools.ECSCommonDebugView")
+        .Field(HT_MEMBER(ECSCommonDebugView, gameRootParent))
+        .Field(HT_MEMBER(ECSCommonDebugView, moneyParent))
+        .Field(HT_MEMBER(ECSCommonDebugView, levelParent))
+        .Field(HT_MEMBER(ECSCommonDebugView, locationsParent))
+        .Field(HT_MEMBER(ECSCommonDebugView, timeParent))
+        .Field(HT_MEMBER(ECSCommonDebugView, bonusParent))
+        .Field(HT_MEMBER(ECSCommonDebugView, tutorialParent))
+        .Field(HT_MEMBER(ECSCommonDebugView, bonusButtonTemplate))
+        .Field(HT_MEMBER(ECSCommonDebugView, resetButton))
+        .Field(HT_MEMBER(ECSCommonDebugView, tutorialToggle));
     // --- Section: toolkit module pages ---
-    registry.Class<TouchesDebugView, HVNModuleDebugPanel>("TouchesDebugView", "HalvernTools.DebugTools.TouchesDebugView")
-        .Field("debugCursorToggle", &TouchesDebugView::debugCursorToggle);
-    registry.Class<ShareDebugView, HVNModuleDebugPanel>("ShareDebugView", "HalvernTools.DebugTools.ShareDebugView")
-        .Field("sharedTextInput", &ShareDebugView::sharedTextInput)
-        .Field("sharedTitleInput", &ShareDebugView::sharedTitleInput)
-        .Field("shareButton", &ShareDebugView::shareButton);
-    registry.Class<InternetDebugView, DebugPanelItemView>("InternetDebugView", "HalvernTools.DebugTools.InternetDebugView")
-        .Field("input", &InternetDebugView::input);
-    registry.Class<WindowsDebugView, ECSModuleDebugPanel>("WindowsDebugView", "HalvernTools.DebugTools.WindowsDebugView")
-        .Field("closeWindows", &WindowsDebugView::closeWindows);
-    registry.Class<AdsDebugView, HVNModuleDebugPanel>("AdsDebugView", "HalvernTools.DebugTools.AdsDebugView")
-        .Field("maxSDKParent", &AdsDebugView::maxSDKParent)
-        .Field("gmaSDKParent", &AdsDebugView::gmaSDKParent)
-        .Field("rewardedAvailable", &AdsDebugView::rewardedAvailable)
-        .Field("interstitialAvailable", &AdsDebugView::interstitialAvailable)
-        .Field("bannerAvailable", &AdsDebugView::bannerAvailable)
-        .Field("mockedUnavailable", &AdsDebugView::mockedUnavailable)
-        .Field("adSourceTitle", &AdsDebugView::adSourceTitle)
-        .Field("rewardedSuccesses", &AdsDebugView::rewardedSuccesses)
-        .Field("rewardedFails", &AdsDebugView::rewardedFails)
-        .Field("interstitialSuccesses", &AdsDebugView::interstitialSuccesses)
-        .Field("internet", &AdsDebugView::internet)
-        .Field("realAds", &AdsDebugView::realAds)
-        .Field("mockedAds", &AdsDebugView::mockedAds)
-        .Field("omitAds", &AdsDebugView::omitAds);
-    registry.Class<RateAppAdvancedDebugView, ECSModuleDebugPanel>("RateAppAdvancedDebugView",
-                                                                  "HalvernTools.DebugTools.RateAppAdvancedDebugView")
-        .Field("timeoutButton", &RateAppAdvancedDebugView::timeoutButton)
-        .Field("label", &RateAppAdvancedDebugView::label);
-    registry.Class<LocalizationDebugView, HVNModuleDebugPanel>("LocalizationDebugView",
-                                                               "HalvernTools.DebugTools.LocalizationDebugView");
+    registry.Class<TouchesDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.TouchesDebugView")
+        .Field(HT_MEMBER(TouchesDebugView, debugCursorToggle));
+    registry.Class<ShareDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ShareDebugView")
+        .Field(HT_MEMBER(ShareDebugView, sharedTextInput))
+        .Field(HT_MEMBER(ShareDebugView, sharedTitleInput))
+        .Field(HT_MEMBER(ShareDebugView, shareButton));
+    registry.Class<InternetDebugView, DebugPanelItemView>("HalvernTools.DebugTools.InternetDebugView")
+        .Field(HT_MEMBER(InternetDebugView, input));
+    registry.Class<WindowsDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.WindowsDebugView")
+        .Field(HT_MEMBER(WindowsDebugView, closeWindows));
+    registry.Class<AdsDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.AdsDebugView")
+        .Field(HT_MEMBER(AdsDebugView, maxSDKParent))
+        .Field(HT_MEMBER(AdsDebugView, gmaSDKParent))
+        .Field(HT_MEMBER(AdsDebugView, rewardedAvailable))
+        .Field(HT_MEMBER(AdsDebugView, interstitialAvailable))
+        .Field(HT_MEMBER(AdsDebugView, bannerAvailable))
+        .Field(HT_MEMBER(AdsDebugView, mockedUnavailable))
+        .Field(HT_MEMBER(AdsDebugView, adSourceTitle))
+        .Field(HT_MEMBER(AdsDebugView, rewardedSuccesses))
+        .Field(HT_MEMBER(AdsDebugView, rewardedFails))
+        .Field(HT_MEMBER(AdsDebugView, interstitialSuccesses))
+        .Field(HT_MEMBER(AdsDebugView, internet))
+        .Field(HT_MEMBER(AdsDebugView, realAds))
+        .Field(HT_MEMBER(AdsDebugView, mockedAds))
+        .Field(HT_MEMBER(AdsDebugView, omitAds));
+    registry.Class<RateAppAdvancedDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.RateAppAdvancedDebugView")
+        .Field(HT_MEMBER(RateAppAdvancedDebugView, timeoutButton))
+        .Field(HT_MEMBER(RateAppAdvancedDebugView, label));
+    registry.Class<LocalizationDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.LocalizationDebugView");
 
     // --- Section: scene switchers ---
-    registry.Class<TransformView, Component>("TransformView", "HalvernTools.DebugTools.TransformView")
-        .Field("enabledCheckbox", &TransformView::enabledCheckbox)
-        .Field("nameLabel", &TransformView::nameLabel)
-        .Field("childCountLabel", &TransformView::childCountLabel)
-        .Field("toChildrenParent", &TransformView::toChildrenParent);
-    registry.Class<SceneDisablingView, Component>("SceneDisablingView", "HalvernTools.DebugTools.SceneDisablingView")
-        .Field("depthLabel", &SceneDisablingView::depthLabel)
-        .Field("pathLabel", &SceneDisablingView::pathLabel)
-        .Field("transformTemplate", &SceneDisablingView::transformTemplate)
-        .Field("viewsParent", &SceneDisablingView::viewsParent)
-        .Field("backParent", &SceneDisablingView::backParent);
-    registry.Class<ChromaKeyDebugView, HVNModuleDebugPanel>("ChromaKeyDebugView", "HalvernTools.DebugTools.ChromaKeyDebugView")
-        .Field("sceneDisabling", &ChromaKeyDebugView::sceneDisabling)
-        .Field("enabledCheckbox", &ChromaKeyDebugView::enabledCheckbox)
-        .Field("enabledParent", &ChromaKeyDebugView::enabledParent);
-    registry.Class<DisablableSceneObject, Component>("DisablableSceneObject", "HalvernTools.DebugTools.DisablableSceneObject")
-        .Field("nameOverride", &DisablableSceneObject::nameOverride);
-    registry.Class<DebugDisablerToggleView, Component>("DebugDisablerToggleView",
-                                                       "HalvernTools.DebugTools.DebugDisablerToggleView")
-        .Field("toggle", &DebugDisablerToggleView::toggle)
-        .Field("nameLabel", &DebugDisablerToggleView::nameLabel)
-        .Field("countLabel", &DebugDisablerToggleView::countLabel);
-    registry.Class<DebugSceneObjectsDisabling, Component>("DebugSceneObjectsDisabling",
-                                                          "HalvernTools.DebugTools.DebugSceneObjectsDisabling")
+    registry.Class<TransformView, Component>("HalvernTools.DebugTools.TransformView")
+        .Field(HT_MEMBER(TransformView, enabledCheckbox))
+        .Field(HT_MEMBER(TransformView, nameLabel))
+        .Field(HT_MEMBER(TransformView, childCountLabel))
+        .Field(HT_MEMBER(TransformView, toChildrenParent));
+    registry.Class<SceneDisablingView, Component>("HalvernTools.DebugTools.SceneDisablingView")
+        .Field(HT_MEMBER(SceneDisablingView, depthLabel))
+        .Field(HT_MEMBER(SceneDisablingView, pathLabel))
+        .Field(HT_MEMBER(SceneDisablingView, transformTemplate))
+        .Field(HT_MEMBER(SceneDisablingView, viewsParent))
+        .Field(HT_MEMBER(SceneDisablingView, backParent));
+    registry.Class<ChromaKeyDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ChromaKeyDebugView")
+        .Field(HT_MEMBER(ChromaKeyDebugView, sceneDisabling))
+        .Field(HT_MEMBER(ChromaKeyDebugView, enabledCheckbox))
+        .Field(HT_MEMBER(ChromaKeyDebugView, enabledParent));
+    registry.Class<DisablableSceneObject, Component>("HalvernTools.DebugTools.DisablableSceneObject")
+        .Field(HT_MEMBER(DisablableSceneObject, nameOverride));
+    registry.Class<DebugDisablerToggleView, Component>("HalvernTools.DebugTools.DebugDisablerToggleView")
+        .Field(HT_MEMBER(DebugDisablerToggleView, toggle))
+        .Field(HT_MEMBER(DebugDisablerToggleView, nameLabel))
+        .Field(HT_MEMBER(DebugDisablerToggleView, countLabel));
+    registry.Class<DebugSceneObjectsDisabling, Component>("HalvernTools.DebugTools.DebugSceneObjectsDisabling")
         .Field("template", &DebugSceneObjectsDisabling::template_)
-        .Field("layout", &DebugSceneObjectsDisabling::layout);
+        .Field(HT_MEMBER(DebugSceneObjectsDisabling, layout));
 
     // --- Section: scene performance switches ---
     // The two lists share their fields through their base; the member pointers name the leaf class.
     using Canvases = DebugCanvasPerformance;
     using Cameras = DebugCamerasPerformance;
-    registry.Class<Canvases, Component>("DebugCanvasPerformance", "HalvernTools.DebugTools.DebugCanvasPerformance")
+    registry.Class<Canvases, Component>("HalvernTools.DebugTools.DebugCanvasPerformance")
         .Field("selector", static_cast<Engine::Handle<Engine::Dropdown> Canvases::*>(&Canvases::selector))
         .Field("selectedOn", static_cast<Engine::Handle<Engine::Toggle> Canvases::*>(&Canvases::selectedOn))
         .Field("status", static_cast<Engine::Handle<Engine::Label> Canvases::*>(&Canvases::status));
-    registry.Class<Cameras, Component>("DebugCamerasPerformance", "HalvernTools.DebugTools.DebugCamerasPerformance")
+    registry.Class<Cameras, Component>("HalvernTools.DebugTools.DebugCamerasPerformance")
         .Field("camerasSelector", static_cast<Engine::Handle<Engine::Dropdown> Cameras::*>(&Cameras::selector))
         .Field("selectedOn", static_cast<Engine::Handle<Engine::Toggle> Cameras::*>(&Cameras::selectedOn))
         .Field("status", static_cast<Engine::Handle<Engine::Label> Cameras::*>(&Cameras::status));
-    registry.Class<DebugControllersPerformance, Component>("DebugControllersPerformance",
-                                                           "HalvernTools.DebugTools.DebugControllersPerformance")
-        .Field("enableButton", &DebugControllersPerformance::enableButton)
-        .Field("disableButton", &DebugControllersPerformance::disableButton);
-    registry.Class<DebugComponentsPerformance, Component>("DebugComponentsPerformance",
-                                                          "HalvernTools.DebugTools.DebugComponentsPerformance")
-        .Field("enableButton", &DebugComponentsPerformance::enableButton)
-        .Field("disableButton", &DebugComponentsPerformance::disableButton);
+    registry.Class<DebugControllersPerformance, Component>("HalvernTools.DebugTools.DebugControllersPerformance")
+        .Field(HT_MEMBER(DebugControllersPerformance, enableButton))
+        .Field(HT_MEMBER(DebugControllersPerformance, disableButton));
+    registry.Class<DebugComponentsPerformance, Component>("HalvernTools.DebugTools.DebugComponentsPerformance")
+        .Field(HT_MEMBER(DebugComponentsPerformance, enableButton))
+        .Field(HT_MEMBER(DebugComponentsPerformance, disableButton));
 
     // --- Section: performance budget and statistics ---
-    registry.Struct<PerformanceTemplateBudget>("PerformanceTemplateBudget", "HalvernTools.DebugTools.PerformanceTemplateBudget")
-        .Field("templateName", &PerformanceTemplateBudget::templateName)
-        .Field("budgetCount", &PerformanceTemplateBudget::budgetCount)
-        .Field("simulatedCount", &PerformanceTemplateBudget::simulatedCount);
-    registry.Class<PerformanceTemplate, Component>("PerformanceTemplate", "HalvernTools.DebugTools.PerformanceTemplate")
-        .Field("templateName", &PerformanceTemplate::templateName);
-    registry.Class<DebugPerformanceSettings, SettingsScriptableBase>("DebugPerformanceSettings",
-                                                                     "HalvernTools.DebugTools.DebugPerformanceSettings")
+    registry.Struct<PerformanceTemplateBudget>("HalvernTools.DebugTools.PerformanceTemplateBudget")
+        .Field(HT_MEMBER(PerformanceTemplateBudget, templateName))
+        .Field(HT_MEMBER(PerformanceTemplateBudget, budgetCount))
+        .Field(HT_MEMBER(PerformanceTemplateBudget, simulatedCount));
+    registry.Class<PerformanceTemplate, Component>("HalvernTools.DebugTools.PerformanceTemplate")
+        .Field(HT_MEMBER(PerformanceTemplate, templateName));
+    registry.Class<DebugPerformanceSettings, SettingsScriptableBase>("HalvernTools.DebugTools.DebugPerformanceSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("performanceBudgetTracking", &DebugPerformanceSettings::performanceBudgetTracking)
-        .Field("templatesBudget", &DebugPerformanceSettings::templatesBudget)
-        .Field("CPUPerformanceSimulatedSpending", &DebugPerformanceSettings::CPUPerformanceSimulatedSpending)
-        .Field("templatesSimulationDisp", &DebugPerformanceSettings::templatesSimulationDisp)
-        .Field("templatesSimulationDist", &DebugPerformanceSettings::templatesSimulationDist)
-        .Field("performanceTemplatesForSimulation", &DebugPerformanceSettings::performanceTemplatesForSimulation)
-        .Field("CPUPerformanceBudget", &DebugPerformanceSettings::CPUPerformanceBudget);
-    registry.Class<DebugPerformanceLocalSettings, SettingsScriptableBase>("DebugPerformanceLocalSettings",
+        .Field(HT_MEMBER(DebugPerformanceSettings, performanceBudgetTracking))
+        .Field(HT_MEMBER(DebugPerformanceSettings, templatesBudget))
+        .Field(HT_MEMBER(DebugPerformanceSettings, CPUPerformanceSimulatedSpending))
+        .Field(HT_MEMBER(DebugPerformanceSettings, templatesSimulationDisp))
+        .Field(HT_MEMBER(DebugPerformanceSettings, templatesSimulationDist))
+        .Field(HT_MEMBER(DebugPerformanceSettings, performanceTemplatesForSimulation))
+        .Field(HT_MEMBER(DebugPerformanceSettings, CPUPerformanceBudget));
+    registry.Class<DebugPerformanceLocalSettings, SettingsScriptableBase>(
                                                                           "HalvernTools.DebugTools.DebugPerformanceLocalSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("cpuSpeed", &DebugPerformanceLocalSettings::cpuSpeed);
-    registry.Class<PerformanceBudgetManager, Component>("PerformanceBudgetManager",
-                                                        "HalvernTools.DebugTools.PerformanceBudgetManager");
-    registry.Class<CPUTimeMeasuringFirstComponent, Component>("CPUTimeMeasuringFirstComponent",
-                                                              "HalvernTools.DebugTools.CPUTimeMeasuringFirstComponent");
-    registry.Class<CPUTimeMeasuringLastComponent, Component>("CPUTimeMeasuringLastComponent",
-                                                             "HalvernTools.DebugTools.CPUTimeMeasuringLastComponent");
-    registry.Class<PerformanceDebugView, HVNModuleDebugPanel>("PerformanceDebugView", "HalvernTools.DebugTools.PerformanceDebugView");
-    registry.Class<PerformanceBudgetDebugView, Component>("PerformanceBudgetDebugView",
-                                                          "HalvernTools.DebugTools.PerformanceBudgetDebugView")
-        .Field("fps", &PerformanceBudgetDebugView::fps)
-        .Field("scripts", &PerformanceBudgetDebugView::scripts)
-        .Field("stateLabel", &PerformanceBudgetDebugView::stateLabel)
-        .Field("templateNameInput", &PerformanceBudgetDebugView::templateNameInput)
-        .Field("templateSimulatedCountInput", &PerformanceBudgetDebugView::templateSimulatedCountInput)
-        .Field("templateSimulatedDistanceInput", &PerformanceBudgetDebugView::templateSimulatedDistanceInput);
-    registry.Class<PerformanceStatsView, Component>("PerformanceStatsView", "HalvernTools.DebugTools.PerformanceStatsView")
-        .Field("text", &PerformanceStatsView::text)
-        .Field("updateInterval", &PerformanceStatsView::updateInterval);
+        .Field(HT_MEMBER(DebugPerformanceLocalSettings, cpuSpeed));
+    registry.Class<PerformanceBudgetManager, Component>("HalvernTools.DebugTools.PerformanceBudgetManager");
+    registry.Class<CPUTimeMeasuringFirstComponent, Component>("HalvernTools.DebugTools.CPUTimeMeasuringFirstComponent");
+    registry.Class<CPUTimeMeasuringLastComponent, Component>("HalvernTools.DebugTools.CPUTimeMeasuringLastComponent");
+    registry.Class<PerformanceDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.PerformanceDebugView");
+    registry.Class<PerformanceBudgetDebugView, Component>("HalvernTools.DebugTools.PerformanceBudgetDebugView")
+        .Field(HT_MEMBER(PerformanceBudgetDebugView, fps))
+        .Field(HT_MEMBER(PerformanceBudgetDebugView, scripts))
+        .Field(HT_MEMBER(PerformanceBudgetDebugView, stateLabel))
+        .Field(HT_MEMBER(PerformanceBudgetDebugView, templateNameInput))
+        .Field(HT_MEMBER(PerformanceBudgetDebugView, templateSimulatedCountInput))
+        .Field(HT_MEMBER(PerformanceBudgetDebugView, templateSimulatedDistanceInput));
+    registry.Class<PerformanceStatsView, Component>("HalvernTools.DebugTools.PerformanceStatsView")
+        .Field(HT_MEMBER(PerformanceStatsView, text))
+        .Field(HT_MEMBER(PerformanceStatsView, updateInterval));
 
     // --- Section: frame, resolution and timing tools ---
-    registry.Class<ShowFPS, Component>("ShowFPS", "HalvernTools.DebugTools.ShowFPS")
-        .Field("updateInterval", &ShowFPS::updateInterval)
-        .Field("integrationPeriod", &ShowFPS::integrationPeriod)
-        .Field("text", &ShowFPS::text)
-        .Field("fpsToggle", &ShowFPS::fpsToggle)
-        .Field("showFPSParent", &ShowFPS::showFPSParent);
-    registry.Class<TargetFrameRateDebugView, HVNModuleDebugPanel>("TargetFrameRateDebugView",
-                                                                  "HalvernTools.DebugTools.TargetFrameRateDebugView");
-    registry.Class<TargetFrameRateView, Component>("TargetFrameRateView", "HalvernTools.DebugTools.TargetFrameRateView")
-        .Field("curr", &TargetFrameRateView::curr)
-        .Field("input", &TargetFrameRateView::input)
-        .Field("set", &TargetFrameRateView::set);
-    registry.Enum<HowToChangeFPS>("HowToChangeFPS", "HalvernTools.DebugTools.HowToChangeFPS",
+    registry.Class<ShowFPS, Component>("HalvernTools.DebugTools.ShowFPS")
+        .Field(HT_MEMBER(ShowFPS, updateInterval))
+        .Field(HT_MEMBER(ShowFPS, integrationPeriod))
+        .Field(HT_MEMBER(ShowFPS, text))
+        .Field(HT_MEMBER(ShowFPS, fpsToggle))
+        .Field(HT_MEMBER(ShowFPS, showFPSParent));
+    registry.Class<TargetFrameRateDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.TargetFrameRateDebugView");
+    registry.Class<TargetFrameRateView, Component>("HalvernTools.DebugTools.TargetFrameRateView")
+        .Field(HT_MEMBER(TargetFrameRateView, curr))
+        .Field(HT_MEMBER(TargetFrameRateView, input))
+        .Field(HT_MEMBER(TargetFrameRateView, set));
+    registry.Enum<HowToChangeFPS>("HalvernTools.DebugTools.HowToChangeFPS",
                                   {{"ApplicationTargetFrameRate", HowToChangeFPS::ApplicationTargetFrameRate},
                                    {"Sleep", HowToChangeFPS::Sleep}});
-    registry.Class<TargetFrameRateEditorDebug, Component>("TargetFrameRateEditorDebug",
-                                                          "HalvernTools.DebugTools.TargetFrameRateEditorDebug")
-        .Field("how", &TargetFrameRateEditorDebug::how)
-        .Field("targetFrameRate", &TargetFrameRateEditorDebug::targetFrameRate);
-    registry.Class<VSyncView, Component>("VSyncView", "HalvernTools.DebugTools.VSyncView").Field("view", &VSyncView::view);
-    registry.Class<ResolutonView, Component>("ResolutonView", "HalvernTools.DebugTools.ResolutonView")
-        .Field("view", &ResolutonView::view);
-    registry.Class<ResolutionsDropdown, Component>("ResolutionsDropdown", "HalvernTools.DebugTools.ResolutionsDropdown")
-        .Field("dropdown", &ResolutionsDropdown::dropdown);
-    registry.Class<DebugSleeps, Component>("DebugSleeps", "HalvernTools.DebugTools.DebugSleeps");
-    registry.Class<DebugSleepsView, Component>("DebugSleepsView", "HalvernTools.DebugTools.DebugSleepsView")
-        .Field("curr", &DebugSleepsView::curr)
-        .Field("input", &DebugSleepsView::input)
-        .Field("set", &DebugSleepsView::set);
-    registry.Class<DebugShowResolution, Component>("DebugShowResolution", "HalvernTools.DebugTools.DebugShowResolution")
-        .Field("text", &DebugShowResolution::text)
-        .Field("canvas", &DebugShowResolution::canvas);
-    registry.Class<DebugShowDeviceModel, Component>("DebugShowDeviceModel", "HalvernTools.DebugTools.DebugShowDeviceModel");
+    registry.Class<TargetFrameRateEditorDebug, Component>("HalvernTools.DebugTools.TargetFrameRateEditorDebug")
+        .Field(HT_MEMBER(TargetFrameRateEditorDebug, how))
+        .Field(HT_MEMBER(TargetFrameRateEditorDebug, targetFrameRate));
+    registry.Class<VSyncView, Component>("HalvernTools.DebugTools.VSyncView").Field(HT_MEMBER(VSyncView, view));
+    registry.Class<ResolutonView, Component>("HalvernTools.DebugTools.ResolutonView")
+        .Field(HT_MEMBER(ResolutonView, view));
+    registry.Class<ResolutionsDropdown, Component>("HalvernTools.DebugTools.ResolutionsDropdown")
+        .Field(HT_MEMBER(ResolutionsDropdown, dropdown));
+    registry.Class<DebugSleeps, Component>("HalvernTools.DebugTools.DebugSleeps");
+    registry.Class<DebugSleepsView, Component>("HalvernTools.DebugTools.DebugSleepsView")
+        .Field(HT_MEMBER(DebugSleepsView, curr))
+        .Field(HT_MEMBER(DebugSleepsView, input))
+        .Field(HT_MEMBER(DebugSleepsView, set));
+    registry.Class<DebugShowResolution, Component>("HalvernTools.DebugTools.DebugShowResolution")
+        .Field(HT_MEMBER(DebugShowResolution, text))
+        .Field(HT_MEMBER(DebugShowResolution, canvas));
+    registry.Class<DebugShowDeviceModel, Component>("HalvernTools.DebugTools.DebugShowDeviceModel");
 
     ClickCall::AddMethod<DebugPanel>("OnOpenPressed", &DebugPanel::OnOpenPressed);
     ClickCall::AddMethod<DebugPanel>("OnClosePressed", &DebugPanel::OnClosePressed);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ScriptableObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Label.h"
 #include "foundation/AnimationStoryboard.h"
 #include "foundation/BalanceSettings.h"
@@ -21,122 +21,121 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
     using Engine::Component;
     using Engine::ScriptableObject;
 
-    registry.Class<SettingsScriptableBase, ScriptableObject>("SettingsScriptable`1", "HalvernTools.SettingsScriptable`1")
+    registry.Class<SettingsScriptableBase, ScriptableObject>("HalvernTools.SettingsScriptable`1")
         .GenericDefinition();
 
-    registry.Class<HVNGameRoot, Component>("HVNGameRoot", "HalvernTools.HVNGameRoot");
-    registry.Class<HalvernManager, Component>("HalvernManager", "HalvernTools.HalvernManager");
-    registry.Class<FrameRateSettings, SettingsScriptableBase>("FrameRateSettings", "HalvernTools.FrameRateSettings")
+    registry.Class<HVNGameRoot, Component>("HalvernTools.HVNGameRoot");
+    registry.Class<HalvernManager, Component>("HalvernTools.HalvernManager");
+    registry.Class<FrameRateSettings, SettingsScriptableBase>("HalvernTools.FrameRateSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("defaultFPSEnabled", &FrameRateSettings::defaultFPSEnabled)
-        .Field("defaultFPS", &FrameRateSettings::defaultFPS);
-    registry.Class<HVNSettings, SettingsScriptableBase>("HVNSettings", "HalvernTools.HVNSettings")
+        .Field(HT_MEMBER(FrameRateSettings, defaultFPSEnabled))
+        .Field(HT_MEMBER(FrameRateSettings, defaultFPS));
+    registry.Class<HVNSettings, SettingsScriptableBase>("HalvernTools.HVNSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("simulatedInternetDelay", &HVNSettings::simulatedInternetDelay)
-        .Field("appleAppId", &HVNSettings::appleAppId);
-    registry.Class<HVNLocalSettings, SettingsScriptableBase>("HVNLocalSettings", "HalvernTools.HVNLocalSettings")
+        .Field(HT_MEMBER(HVNSettings, simulatedInternetDelay))
+        .Field(HT_MEMBER(HVNSettings, appleAppId));
+    registry.Class<HVNLocalSettings, SettingsScriptableBase>("HalvernTools.HVNLocalSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("showAllModules", &HVNLocalSettings::showAllModules)
-        .Field("alphabetOrder", &HVNLocalSettings::alphabetOrder)
-        .Field("shownParentModuleDefine", &HVNLocalSettings::shownParentModuleDefine)
-        .Field("HVNEditable", &HVNLocalSettings::HVNEditable)
-        .Field("updatesShown", &HVNLocalSettings::updatesShown)
-        .Field("updatesShowOnlyNotCompleted", &HVNLocalSettings::updatesShowOnlyNotCompleted)
-        .Field("updatesShowOnlyRelevant", &HVNLocalSettings::updatesShowOnlyRelevant)
-        .Field("wizardShown", &HVNLocalSettings::wizardShown)
-        .Field("wizardQuestionInd", &HVNLocalSettings::wizardQuestionInd)
-        .Field("wizardAnswers", &HVNLocalSettings::wizardAnswers)
-        .Field("openedTemplate", &HVNLocalSettings::openedTemplate);
-    registry.Class<DefinesSettings, SettingsScriptableBase>("DefinesSettings", "HalvernTools.DefinesSettings")
+        .Field(HT_MEMBER(HVNLocalSettings, showAllModules))
+        .Field(HT_MEMBER(HVNLocalSettings, alphabetOrder))
+        .Field(HT_MEMBER(HVNLocalSettings, shownParentModuleDefine))
+        .Field(HT_MEMBER(HVNLocalSettings, HVNEditable))
+        .Field(HT_MEMBER(HVNLocalSettings, updatesShown))
+        .Field(HT_MEMBER(HVNLocalSettings, updatesShowOnlyNotCompleted))
+        .Field(HT_MEMBER(HVNLocalSettings, updatesShowOnlyRelevant))
+        .Field(HT_MEMBER(HVNLocalSettings, wizardShown))
+        .Field(HT_MEMBER(HVNLocalSettings, wizardQuestionInd))
+        .Field(HT_MEMBER(HVNLocalSettings, wizardAnswers))
+        .Field(HT_MEMBER(HVNLocalSettings, openedTemplate));
+    registry.Class<DefinesSettings, SettingsScriptableBase>("HalvernTools.DefinesSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("defines", &DefinesSettings::defines);
-    registry.Class<EnabledWhenDefine, Component>("EnabledWhenDefine", "HalvernTools.EnabledWhenDefine")
-        .Field("define", &EnabledWhenDefine::define)
-        .Field("parent", &EnabledWhenDefine::parent);
+        .Field(HT_MEMBER(DefinesSettings, defines));
+    registry.Class<EnabledWhenDefine, Component>("HalvernTools.EnabledWhenDefine")
+        .Field(HT_MEMBER(EnabledWhenDefine, define))
+        .Field(HT_MEMBER(EnabledWhenDefine, parent));
 
-    registry.Enum<BuildModeType>("BuildModeType", "HalvernTools.BuildModeType",
+    registry.Enum<BuildModeType>("HalvernTools.BuildModeType",
                                  {{"Develop", BuildModeType::Develop},
                                   {"Test", BuildModeType::Test},
                                   {"Release", BuildModeType::Release}});
-    registry.Enum<HowToApply>("HowToApply", "HalvernTools.HowToApply",
+    registry.Enum<HowToApply>("HalvernTools.HowToApply",
                               {{"AutoSetup", HowToApply::AutoSetup},
                                {"ReleaseCheck", HowToApply::ReleaseCheck},
                                {"Ignore", HowToApply::Ignore}});
-    registry.Enum<HowToApplyCantSetup>("HowToApplyCantSetup", "HalvernTools.HowToApplyCantSetup",
+    registry.Enum<HowToApplyCantSetup>("HalvernTools.HowToApplyCantSetup",
                                        {{"ReleaseCheck", HowToApplyCantSetup::ReleaseCheck},
                                         {"Ignore", HowToApplyCantSetup::Ignore}});
-    registry.Enum<TargetPlatform>("TargetPlatform", "HalvernTools.TargetPlatform",
+    registry.Enum<TargetPlatform>("HalvernTools.TargetPlatform",
                                   {{"IOS", TargetPlatform::IOS}, {"Android", TargetPlatform::Android}});
-    registry.Struct<ProjectSettingItemConfig>("ProjectSettingItemConfig", "HalvernTools.ProjectSettingItemConfig")
-        .Field("howToApply", &ProjectSettingItemConfig::howToApply)
-        .Field("settingName", &ProjectSettingItemConfig::settingName);
-    registry.Class<BuildModeSettings, SettingsScriptableBase>("BuildModeSettings", "HalvernTools.BuildModeSettings")
+    registry.Struct<ProjectSettingItemConfig>("HalvernTools.ProjectSettingItemConfig")
+        .Field(HT_MEMBER(ProjectSettingItemConfig, howToApply))
+        .Field(HT_MEMBER(ProjectSettingItemConfig, settingName));
+    registry.Class<BuildModeSettings, SettingsScriptableBase>("HalvernTools.BuildModeSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("_mode", &BuildModeSettings::_mode)
-        .Field("IOSEnabled", &BuildModeSettings::IOSEnabled)
-        .Field("AndroidEnabled", &BuildModeSettings::AndroidEnabled)
-        .Field("releaseErrors", &BuildModeSettings::releaseErrors)
-        .Field("configs", &BuildModeSettings::configs);
-    registry.Class<DataVersion, SettingsScriptableBase>("DataVersion", "HalvernTools.DataVersion")
+        .Field(HT_MEMBER(BuildModeSettings, _mode))
+        .Field(HT_MEMBER(BuildModeSettings, IOSEnabled))
+        .Field(HT_MEMBER(BuildModeSettings, AndroidEnabled))
+        .Field(HT_MEMBER(BuildModeSettings, releaseErrors))
+        .Field(HT_MEMBER(BuildModeSettings, configs));
+    registry.Class<DataVersion, SettingsScriptableBase>("HalvernTools.DataVersion")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("_versionInd", &DataVersion::_versionInd);
-    registry.Class<BuildInfo, SettingsScriptableBase>("BuildInfo", "HalvernTools.BuildInfo")
+        .Field(HT_MEMBER(DataVersion, _versionInd));
+    registry.Class<BuildInfo, SettingsScriptableBase>("HalvernTools.BuildInfo")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("branch", &BuildInfo::branch)
-        .Field("commitHash", &BuildInfo::commitHash)
-        .Field("buildVersion", &BuildInfo::buildVersion)
-        .Field("builtFrom", &BuildInfo::builtFrom)
-        .Field("cloudBuildTargetName", &BuildInfo::cloudBuildTargetName)
-        .Field("cloudBuildNumber", &BuildInfo::cloudBuildNumber)
-        .Field("dateString", &BuildInfo::dateString)
-        .Field("isCloud", &BuildInfo::isCloud)
-        .Field("readyToRelease", &BuildInfo::readyToRelease);
-    registry.Class<BuildInfoView, Component>("BuildInfoView", "HalvernTools.BuildInfoView")
-        .Field("buildInfo", &BuildInfoView::buildInfo);
+        .Field(HT_MEMBER(BuildInfo, branch))
+        .Field(HT_MEMBER(BuildInfo, commitHash))
+        .Field(HT_MEMBER(BuildInfo, buildVersion))
+        .Field(HT_MEMBER(BuildInfo, builtFrom))
+        .Field(HT_MEMBER(BuildInfo, cloudBuildTargetName))
+        .Field(HT_MEMBER(BuildInfo, cloudBuildNumber))
+        .Field(HT_MEMBER(BuildInfo, dateString))
+        .Field(HT_MEMBER(BuildInfo, isCloud))
+        .Field(HT_MEMBER(BuildInfo, readyToRelease));
+    registry.Class<BuildInfoView, Component>("HalvernTools.BuildInfoView")
+        .Field(HT_MEMBER(BuildInfoView, buildInfo));
 
-    registry.Class<DestroyOnAwake, Component>("DestroyOnAwake", "HalvernTools.DestroyOnAwake");
-    registry.Class<LogOnEnable, Component>("LogOnEnable", "HalvernTools.LogOnEnable");
-    registry.Class<CallOnEnable, Component>("CallOnEnable", "HalvernTools.CallOnEnable");
-    registry.Struct<SceneField>("SceneField", "HalvernTools.SceneField")
-        .Field("m_SceneAsset", &SceneField::m_SceneAsset)
-        .Field("m_SceneName", &SceneField::m_SceneName);
-    registry.Class<UpdateArtResourcesSettings, SettingsScriptableBase>("UpdateArtResourcesSettings",
-                                                                        "HalvernTools.UpdateArtResourcesSettings")
+    registry.Class<DestroyOnAwake, Component>("HalvernTools.DestroyOnAwake");
+    registry.Class<LogOnEnable, Component>("HalvernTools.LogOnEnable");
+    registry.Class<CallOnEnable, Component>("HalvernTools.CallOnEnable");
+    registry.Struct<SceneField>("HalvernTools.SceneField")
+        .Field(HT_MEMBER(SceneField, m_SceneAsset))
+        .Field(HT_MEMBER(SceneField, m_SceneName));
+    registry.Class<UpdateArtResourcesSettings, SettingsScriptableBase>("HalvernTools.UpdateArtResourcesSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("folder_in_assets", &UpdateArtResourcesSettings::folder_in_assets)
-        .Field("folder_external", &UpdateArtResourcesSettings::folder_external)
-        .Field("folder_external_postprocessed", &UpdateArtResourcesSettings::folder_external_postprocessed)
-        .Field("postProcessing", &UpdateArtResourcesSettings::postProcessing)
-        .Field("clipAlpha", &UpdateArtResourcesSettings::clipAlpha)
-        .Field("clipAlphaThreshold", &UpdateArtResourcesSettings::clipAlphaThreshold);
-    registry.Enum<Orientation>("Orientation", "HalvernTools.ECSGame.Iso.Orientation",
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, folder_in_assets))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, folder_external))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, folder_external_postprocessed))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, postProcessing))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, clipAlpha))
+        .Field(HT_MEMBER(UpdateArtResourcesSettings, clipAlphaThreshold));
+    registry.Enum<Orientation>("HalvernTools.ECSGame.Iso.Orientation",
                                {{"RT", Orientation::RT}, {"LB", Orientation::LB}, {"RB", Orientation::RB},
                                 {"LT", Orientation::LT}});
-    registry.Class<OrientationView, Component>("OrientationView", "HalvernTools.ECSGame.Iso.OrientationView")
-        .Field("orientation", &OrientationView::orientation)
-        .Field("length", &OrientationView::length)
-        .Field("width", &OrientationView::width)
-        .Field("color", &OrientationView::color);
+    registry.Class<OrientationView, Component>("HalvernTools.ECSGame.Iso.OrientationView")
+        .Field(HT_MEMBER(OrientationView, orientation))
+        .Field(HT_MEMBER(OrientationView, length))
+        .Field(HT_MEMBER(OrientationView, width))
+        .Field(HT_MEMBER(OrientationView, color));
 
-    registry.Class<BalanceSettingsBase, Component>("BalanceSettings", "HalvernTools.BalanceSettings")
+    registry.Class<BalanceSettingsBase, Component>("HalvernTools.BalanceSettings")
         .Abstract()
         .Property("tabName", &BalanceSettingsBase::tabName);
-    registry.Class<BalanceSettingsDefinition, BalanceSettingsBase>("BalanceSettings`1", "HalvernTools.BalanceSettings`1")
+    registry.Class<BalanceSettingsDefinition, BalanceSettingsBase>("HalvernTools.BalanceSettings`1")
         .GenericDefinition();
-    registry.Interface<ILocationBalanceSettings>("ILocationBalanceSettings", "HalvernTools.ILocationBalanceSettings");
-    registry.Class<ConfigExportImport, Component>("ConfigExportImport", "HalvernTools.ConfigExportImport")
-        .Field("save", &ConfigExportImport::save)
-        .Field("load", &ConfigExportImport::load)
-        .Field("copy", &ConfigExportImport::copy)
-        .Field("paste", &ConfigExportImport::paste)
-        .Field("clear", &ConfigExportImport::clear);
+    registry.Interface<ILocationBalanceSettings>("HalvernTools.ILocationBalanceSettings");
+    registry.Class<ConfigExportImport, Component>("HalvernTools.ConfigExportImport")
+        .Field(HT_MEMBER(ConfigExportImport, save))
+        .Field(HT_MEMBER(ConfigExportImport, load))
+        .Field(HT_MEMBER(ConfigExportImport, copy))
+        .Field(HT_MEMBER(ConfigExportImport, paste))
+        .Field(HT_MEMBER(ConfigExportImport, clear));
 
     registry.Struct<AnimationStoryboard::Item>("Item", "HalvernTools.AnimationStoryboard+Item")
-        .Field("startFrame", &AnimationStoryboard::Item::startFrame)
-        .Field("endFrame", &AnimationStoryboard::Item::endFrame)
-        .Field("_repeats", &AnimationStoryboard::Item::_repeats);
-    registry.Struct<AnimationStoryboard>("AnimationStoryboard", "HalvernTools.AnimationStoryboard")
-        .Field("items", &AnimationStoryboard::items);
+        .Field(HT_MEMBER(AnimationStoryboard::Item, startFrame))
+        .Field(HT_MEMBER(AnimationStoryboard::Item, endFrame))
+        .Field(HT_MEMBER(AnimationStoryboard::Item, _repeats));
+    registry.Struct<AnimationStoryboard>("HalvernTools.AnimationStoryboard")
+        .Field(HT_MEMBER(AnimationStoryboard, items));
 
     registry.RunAfterFirstSceneLoad(&HVNGameRoot::InitOnStart);
 }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/runtime/EngineTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/ConfigExportImport.h"
 #include "foundation/FoundationTypes.h"
 #include "fuzz/FuzzRuntime.h"
+#include "engine/runtime/EngineTypes.h"
 
 namespace {
 
@@ -56,21 +57,21 @@ struct Target {
         Engine::RegisterEngineTypes(types);
         Engine::RegisterEngineUiTypes(types);   // the foundation's views refer to labels
         HalvernTools::RegisterFoundationTypes(types);
-        types.Enum<Kind>("Kind", "Fuzz.Kind", {{"small", Kind::small}, {"large", Kind::large}});
-        types.Struct<Step>("Step", "Fuzz.Step").Field("count", &Step::count).Field("delay", &Step::delay);
-        types.Class<PriceConfig, BalanceSettingsBase>("PriceConfig", "Fuzz.PriceConfig")
-            .Field("basePrice", &PriceConfig::basePrice)
-            .Field("growth", &PriceConfig::growth)
-            .Field("speed", &PriceConfig::speed)
-            .Field("enabled", &PriceConfig::enabled)
-            .Field("title", &PriceConfig::title)
-            .Field("kind", &PriceConfig::kind)
-            .Field("levels", &PriceConfig::levels)
-            .Field("steps", &PriceConfig::steps)
-            .Field("target", &PriceConfig::target);
-        types.Class<TimingConfig, BalanceSettingsBase>("TimingConfig", "Fuzz.TimingConfig")
-            .Field("ticks", &TimingConfig::ticks)
-            .Field("names", &TimingConfig::names);
+        types.Enum<Kind>("Fuzz.Kind", {{"small", Kind::small}, {"large", Kind::large}});
+        types.Struct<Step>("Fuzz.Step").Field(HT_MEMBER(Step, count)).Field(HT_MEMBER(Step, delay));
+        types.Class<PriceConfig, BalanceSettingsBase>("Fuzz.PriceConfig")
+            .Field(HT_MEMBER(PriceConfig, basePrice))
+            .Field(HT_MEMBER(PriceConfig, growth))
+            .Field(HT_MEMBER(PriceConfig, speed))
+            .Field(HT_MEMBER(PriceConfig, enabled))
+            .Field(HT_MEMBER(PriceConfig, title))
+            .Field(HT_MEMBER(PriceConfig, kind))
+            .Field(HT_MEMBER(PriceConfig, levels))
+            .Field(HT_MEMBER(PriceConfig, steps))
+            .Field(HT_MEMBER(PriceConfig, target));
+        types.Class<TimingConfig, BalanceSettingsBase>("Fuzz.TimingConfig")
+            .Field(HT_MEMBER(TimingConfig, ticks))
+            .Field(HT_MEMBER(TimingConfig, names));
         types.Finalize();
     }
     Engine::TypeRegistry types;

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Log.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/time/WallClock.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace Fuzz {
 

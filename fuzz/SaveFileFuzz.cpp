@@ -21,6 +21,7 @@
 #include "foundation/Errors.h"
 
 #include "ECSGame/ECS_SAVE_MIGRATION/SaveTestTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace Migration = HalvernTools::ECSGame::DataMigration;
 

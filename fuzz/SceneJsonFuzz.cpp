@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/RegisterTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneService.h"
 #include "fuzz/FuzzRuntime.h"
 

@@ -10,6 +10,7 @@
 #include "app/RegisterTypes.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/ResourceService.h"
 #include "fuzz/FuzzRuntime.h"
 

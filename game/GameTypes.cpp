@@ -8,7 +8,7 @@
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/core/Component.h"
 #include "engine/entities/EntityTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/SettingsScriptable.h"
 #include "game/GameSettings.h"
@@ -104,64 +104,64 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     namespace ECSGame = HalvernTools::ECSGame;
 
     // Saved components, in the save schema's order.
-    RegisterComponentType<PlayerCharacterData>(registry, "PlayerCharacterData", "Pomvale.PlayerCharacterData")
-        .Field("_", &PlayerCharacterData::_);
-    RegisterComponentType<HasCan>(registry, "HasCan", "Pomvale.HasCan").Field("_", &HasCan::_);
-    RegisterComponentType<HasBasket>(registry, "HasBasket", "Pomvale.HasBasket").Field("_", &HasBasket::_);
-    RegisterComponentType<UnpaidIncome>(registry, "UnpaidIncome", "Pomvale.UnpaidIncome").Field("money", &UnpaidIncome::money);
-    RegisterComponentType<InventoryStock>(registry, "InventoryStock", "Pomvale.InventoryStock")
-        .Field("count", &InventoryStock::count);
-    RegisterComponentType<AppleSeedStock>(registry, "AppleSeedStock", "Pomvale.AppleSeedStock")
-        .Field("active", &AppleSeedStock::active);
-    RegisterComponentType<LemonSeedStock>(registry, "LemonSeedStock", "Pomvale.LemonSeedStock")
-        .Field("active", &LemonSeedStock::active);
-    RegisterComponentType<CherrySeedStock>(registry, "CherrySeedStock", "Pomvale.CherrySeedStock")
-        .Field("active", &CherrySeedStock::active);
-    RegisterComponentType<SeedStoreStock>(registry, "SeedStoreStock", "Pomvale.SeedStoreStock")
-        .Field("_", &SeedStoreStock::_);
-    RegisterComponentType<PlantData>(registry, "PlantData", "Pomvale.PlantData")
-        .Field("id", &PlantData::id)
-        .Field("slotId", &PlantData::slotId)
-        .Field("type", &PlantData::type)
-        .Field("level", &PlantData::level)
-        .Field("growProgress", &PlantData::growProgress);
-    RegisterComponentType<Plants>(registry, "Plants", "Pomvale.Plants").Field("count", &Plants::count);
-    RegisterComponentType<TutorialPlant>(registry, "TutorialPlant", "Pomvale.TutorialPlant").Field("_", &TutorialPlant::_);
-    RegisterComponentType<PlantSlots>(registry, "PlantSlots", "Pomvale.PlantSlots").Field("count", &PlantSlots::count);
-    RegisterComponentType<PlantSlotData>(registry, "PlantSlotData", "Pomvale.PlantSlotData")
-        .Field("id", &PlantSlotData::id)
-        .Field("phase", &PlantSlotData::phase)
-        .Field("plantId", &PlantSlotData::plantId)
-        .Field("waterAmount", &PlantSlotData::waterAmount);
-    RegisterComponentType<SimpleDepotData>(registry, "SimpleDepotData", "Pomvale.SimpleDepotData")
-        .Field("type", &SimpleDepotData::type)
-        .Field("Amount", &SimpleDepotData::Amount)
-        .Field("Capacity", &SimpleDepotData::Capacity);
-    RegisterComponentType<WellData>(registry, "WellData", "Pomvale.WellData").Field("lastRaiseTime", &WellData::lastRaiseTime);
-    RegisterComponentType<RateUsData>(registry, "RateUsData", "Pomvale.RateUsData")
-        .Field("showTimes", &RateUsData::showTimes)
-        .Field("lastShownTime", &RateUsData::lastShownTime);
+    RegisterComponentType<PlayerCharacterData>(registry, "Pomvale.PlayerCharacterData")
+        .Field(HT_MEMBER(PlayerCharacterData, _));
+    RegisterComponentType<HasCan>(registry, "Pomvale.HasCan").Field(HT_MEMBER(HasCan, _));
+    RegisterComponentType<HasBasket>(registry, "Pomvale.HasBasket").Field(HT_MEMBER(HasBasket, _));
+    RegisterComponentType<UnpaidIncome>(registry, "Pomvale.UnpaidIncome").Field(HT_MEMBER(UnpaidIncome, money));
+    RegisterComponentType<InventoryStock>(registry, "Pomvale.InventoryStock")
+        .Field(HT_MEMBER(InventoryStock, count));
+    RegisterComponentType<AppleSeedStock>(registry, "Pomvale.AppleSeedStock")
+        .Field(HT_MEMBER(AppleSeedStock, active));
+    RegisterComponentType<LemonSeedStock>(registry, "Pomvale.LemonSeedStock")
+        .Field(HT_MEMBER(LemonSeedStock, active));
+    RegisterComponentType<CherrySeedStock>(registry, "Pomvale.CherrySeedStock")
+        .Field(HT_MEMBER(CherrySeedStock, active));
+    RegisterComponentType<SeedStoreStock>(registry, "Pomvale.SeedStoreStock")
+        .Field(HT_MEMBER(SeedStoreStock, _));
+    RegisterComponentType<PlantData>(registry, "Pomvale.PlantData")
+        .Field(HT_MEMBER(PlantData, id))
+        .Field(HT_MEMBER(PlantData, slotId))
+        .Field(HT_MEMBER(PlantData, type))
+        .Field(HT_MEMBER(PlantData, level))
+        .Field(HT_MEMBER(PlantData, growProgress));
+    RegisterComponentType<Plants>(registry, "Pomvale.Plants").Field(HT_MEMBER(Plants, count));
+    RegisterComponentType<TutorialPlant>(registry, "Pomvale.TutorialPlant").Field(HT_MEMBER(TutorialPlant, _));
+    RegisterComponentType<PlantSlots>(registry, "Pomvale.PlantSlots").Field(HT_MEMBER(PlantSlots, count));
+    RegisterComponentType<PlantSlotData>(registry, "Pomvale.PlantSlotData")
+        .Field(HT_MEMBER(PlantSlotData, id))
+        .Field(HT_MEMBER(PlantSlotData, phase))
+        .Field(HT_MEMBER(PlantSlotData, plantId))
+        .Field(HT_MEMBER(PlantSlotData, waterAmount));
+    RegisterComponentType<SimpleDepotData>(registry, "Pomvale.SimpleDepotData")
+        .Field(HT_MEMBER(SimpleDepotData, type))
+        .Field(HT_MEMBER(SimpleDepotData, Amount))
+        .Field(HT_MEMBER(SimpleDepotData, Capacity));
+    RegisterComponentType<WellData>(registry, "Pomvale.WellData").Field(HT_MEMBER(WellData, lastRaiseTime));
+    RegisterComponentType<RateUsData>(registry, "Pomvale.RateUsData")
+        .Field(HT_MEMBER(RateUsData, showTimes))
+        .Field(HT_MEMBER(RateUsData, lastShownTime));
     // Saved buffer elements; they come before the framework's in the save schema.
-    Engine::RegisterBufferElementType<BasketFruit>(registry, "BasketFruit", "Pomvale.BasketFruit").Field("type", &BasketFruit::type);
+    Engine::RegisterBufferElementType<BasketFruit>(registry, "Pomvale.BasketFruit").Field(HT_MEMBER(BasketFruit, type));
 
     // Enumerations; the saved ones in the save schema's order, after the kit's resource kinds.
-    registry.Enum<PlantType>("PlantType", "Pomvale.PlantType",
+    registry.Enum<PlantType>("Pomvale.PlantType",
                              {{"Default", PlantType::Default},
                               {"AppleTree", PlantType::AppleTree},
                               {"LemonTree", PlantType::LemonTree},
                               {"CherryTree", PlantType::CherryTree}});
-    registry.Enum<PlantSlotPhase>("PlantSlotPhase", "Pomvale.PlantSlotPhase",
+    registry.Enum<PlantSlotPhase>("Pomvale.PlantSlotPhase",
                                   {{"Empty", PlantSlotPhase::Empty},
                                    {"Inactive", PlantSlotPhase::Inactive},
                                    {"Active", PlantSlotPhase::Active},
                                    {"PlantGrown", PlantSlotPhase::PlantGrown}});
-    registry.Enum<Area>("Area", "Pomvale.Area", {{"None", Area::None}, {"Garden", Area::Garden}, {"Well", Area::Well}});
-    registry.Enum<InventoryItemType>("InventoryItemType", "Pomvale.InventoryItemType",
+    registry.Enum<Area>("Pomvale.Area", {{"None", Area::None}, {"Garden", Area::Garden}, {"Well", Area::Well}});
+    registry.Enum<InventoryItemType>("Pomvale.InventoryItemType",
                                      {{"Default", InventoryItemType::Default},
                                       {"AppleSeed", InventoryItemType::AppleSeed},
                                       {"LemonSeed", InventoryItemType::LemonSeed},
                                       {"CherrySeed", InventoryItemType::CherrySeed}});
-    registry.Enum<CharacterAnimState>("CharacterAnimState", "Pomvale.CharacterAnimState",
+    registry.Enum<CharacterAnimState>("Pomvale.CharacterAnimState",
                                       {{"None", CharacterAnimState::None},
                                        {"Idle", CharacterAnimState::Idle},
                                        {"Move", CharacterAnimState::Move},
@@ -172,136 +172,132 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
 
     // Controllers, in discovery order (the money and game-time controllers are moved behind the
     // framework's player controller by their inherited ordering).
-    registry.Class<PlayerCharacterController, SimpleController<PlayerCharacterData>>("PlayerCharacterController",
+    registry.Class<PlayerCharacterController, SimpleController<PlayerCharacterData>>(
                                                                                      "Pomvale.PlayerCharacterController");
-    registry.Class<SeedStoreController, ECSGame::Controller>("SeedStoreController", "Pomvale.SeedStoreController");
-    registry.Class<SimpleController<>, ECSGame::Controller>("SimpleController", "Pomvale.SimpleController");
-    registry.Class<SimpleController<PlayerCharacterData>, SimpleController<>>("SimpleController`1", "Pomvale.SimpleController`1")
+    registry.Class<SeedStoreController, ECSGame::Controller>("Pomvale.SeedStoreController");
+    registry.Class<SimpleController<>, ECSGame::Controller>("Pomvale.SimpleController");
+    registry.Class<SimpleController<PlayerCharacterData>, SimpleController<>>("Pomvale.SimpleController`1")
         .GenericDefinition();
-    registry.Class<PlantsController, ECSGame::Upgradable::CountUpgradableController>("PlantsController",
-                                                                                    "Pomvale.PlantsController");
-    registry.Class<PlantSlotsController, ECSGame::Upgradable::CountUpgradableController>("PlantSlotsController",
+    registry.Class<PlantsController, ECSGame::Upgradable::CountUpgradableController>("Pomvale.PlantsController");
+    registry.Class<PlantSlotsController, ECSGame::Upgradable::CountUpgradableController>(
                                                                                         "Pomvale.PlantSlotsController");
-    registry.Class<SimpleDepotsController, ECSGame::Controller>("SimpleDepotsController", "Pomvale.SimpleDepotsController");
-    registry.Class<WellController, ECSGame::Controller>("WellController", "Pomvale.WellController");
-    registry.Class<PomvaleLevelsController, ECSGame::LevelBasedController>("PomvaleLevelsController",
-                                                                           "Pomvale.PomvaleLevelsController");
-    registry.Class<PomvaleRateApp, ECSGame::Controller>("PomvaleRateApp", "Pomvale.PomvaleRateApp");
-    registry.Class<PomvaleMoneySkinController, ECSGame::MoneySkinController>("PomvaleMoneySkinController",
-                                                                             "Pomvale.PomvaleMoneySkinController")
+    registry.Class<SimpleDepotsController, ECSGame::Controller>("Pomvale.SimpleDepotsController");
+    registry.Class<WellController, ECSGame::Controller>("Pomvale.WellController");
+    registry.Class<PomvaleLevelsController, ECSGame::LevelBasedController>("Pomvale.PomvaleLevelsController");
+    registry.Class<PomvaleRateApp, ECSGame::Controller>("Pomvale.PomvaleRateApp");
+    registry.Class<PomvaleMoneySkinController, ECSGame::MoneySkinController>("Pomvale.PomvaleMoneySkinController")
         .Implements<HcUtils::ISkinController>();
-    registry.Class<PomvaleProgressSkinController, ECSGame::ProgressSkinController>("PomvaleProgressSkinController",
+    registry.Class<PomvaleProgressSkinController, ECSGame::ProgressSkinController>(
                                                                                    "Pomvale.PomvaleProgressSkinController");
-    registry.Class<PomvaleMoneyController, ECSGame::Player::Money::PlayerMoneyController>("PomvaleMoneyController",
+    registry.Class<PomvaleMoneyController, ECSGame::Player::Money::PlayerMoneyController>(
                                                                                           "Pomvale.PomvaleMoneyController");
-    registry.Class<PomvaleGameTime, ECSGame::GameTimeController>("PomvaleGameTime", "Pomvale.PomvaleGameTime");
+    registry.Class<PomvaleGameTime, ECSGame::GameTimeController>("Pomvale.PomvaleGameTime");
 
     // The root and the window registry.
-    registry.Class<PomvaleRoot, ECSGame::GameRoot<>>("PomvaleRoot", "Pomvale.PomvaleRoot")
-        .Field("levels", &PomvaleRoot::levels)
-        .Field("money", &PomvaleRoot::money)
-        .Field("moneySkin", &PomvaleRoot::moneySkin)
-        .Field("progressSkin", &PomvaleRoot::progressSkin)
-        .Field("character", &PomvaleRoot::character)
-        .Field("slots", &PomvaleRoot::slots)
-        .Field("plants", &PomvaleRoot::plants)
-        .Field("well", &PomvaleRoot::well)
-        .Field("simpleDepots", &PomvaleRoot::simpleDepots);
-    registry.Class<PomvaleWindows, HalvernTools::Windows>("PomvaleWindows", "Pomvale.PomvaleWindows");
+    registry.Class<PomvaleRoot, ECSGame::GameRoot<>>("Pomvale.PomvaleRoot")
+        .Field(HT_MEMBER(PomvaleRoot, levels))
+        .Field(HT_MEMBER(PomvaleRoot, money))
+        .Field(HT_MEMBER(PomvaleRoot, moneySkin))
+        .Field(HT_MEMBER(PomvaleRoot, progressSkin))
+        .Field(HT_MEMBER(PomvaleRoot, character))
+        .Field(HT_MEMBER(PomvaleRoot, slots))
+        .Field(HT_MEMBER(PomvaleRoot, plants))
+        .Field(HT_MEMBER(PomvaleRoot, well))
+        .Field(HT_MEMBER(PomvaleRoot, simpleDepots));
+    registry.Class<PomvaleWindows, HalvernTools::Windows>("Pomvale.PomvaleWindows");
 
     // The well and the can, the basket, the scales and the coins.
-    registry.Class<WellDepot, HcUtils::SimpleDepot>("WellDepot", "Pomvale.WellDepot")
-        .Field("sourceTransform", &WellDepot::sourceTransform)
-        .Field("raiseDelta", &WellDepot::raiseDelta)
-        .Field("lastAmount", &WellDepot::lastAmount);
-    registry.Class<Well, Engine::Component>("Well", "Pomvale.Well")
-        .Field("entranceTransform", &Well::entranceTransform)
-        .Field("middleTransform", &Well::middleTransform)
-        .Field("exitTransform", &Well::exitTransform)
-        .Field("bottomTransform", &Well::bottomTransform);
-    registry.Class<WaterCanDepot, HcUtils::SimpleDepot>("WaterCanDepot", "Pomvale.WaterCanDepot")
-        .Field("waterRenderers", &WaterCanDepot::waterRenderers)
-        .Field("dropTarget", &WaterCanDepot::dropTarget);
-    registry.Class<BasketDepot, HcUtils::StackDepot>("BasketDepot", "Pomvale.BasketDepot")
-        .Field("originTr", &BasketDepot::originTr)
-        .Field("depotDimensions", &BasketDepot::depotDimensions)
-        .Field("_fruitDiameter", &BasketDepot::_fruitDiameter)
-        .Field("_countPerRow", &BasketDepot::_countPerRow)
-        .Field("rowsPerLayer", &BasketDepot::rowsPerLayer);
-    registry.Class<ScalesDepot, HcUtils::SimpleDepot>("ScalesDepot", "Pomvale.ScalesDepot")
-        .Field("_targetTr", &ScalesDepot::_targetTr);
-    registry.Class<Scales, Engine::Component>("Scales", "Pomvale.Scales")
-        .Field("depot", &Scales::depot)
-        .Field("cage", &Scales::cage)
-        .Field("arrow", &Scales::arrow)
-        .Field("_cageMaxDistance", &Scales::_cageMaxDistance)
-        .Field("_angleRange", &Scales::_angleRange);
-    registry.Class<ScalesIncome, HcUtils::CoinsDepot>("ScalesIncome", "Pomvale.ScalesIncome")
-        .Field("scalesDepot", &ScalesIncome::scalesDepot)
-        .Field("text", &ScalesIncome::text)
-        .Field("x2Text", &ScalesIncome::x2Text)
-        .Field("x2Particles", &ScalesIncome::x2Particles);
-    registry.Class<CoinsTarget, Engine::Component>("CoinsTarget", "Pomvale.CoinsTarget")
-        .Field("depotBehaviour", &CoinsTarget::depotBehaviour);
-    registry.Class<CoinsTargetDepot, HcUtils::CoinsDepot>("CoinsTargetDepot", "Pomvale.CoinsTargetDepot");
-    registry.Class<SorterDepot, HcUtils::SimpleDepot>("SorterDepot", "Pomvale.SorterDepot")
-        .Field("targetDepots", &SorterDepot::targetDepots);
+    registry.Class<WellDepot, HcUtils::SimpleDepot>("Pomvale.WellDepot")
+        .Field(HT_MEMBER(WellDepot, sourceTransform))
+        .Field(HT_MEMBER(WellDepot, raiseDelta))
+        .Field(HT_MEMBER(WellDepot, lastAmount));
+    registry.Class<Well, Engine::Component>("Pomvale.Well")
+        .Field(HT_MEMBER(Well, entranceTransform))
+        .Field(HT_MEMBER(Well, middleTransform))
+        .Field(HT_MEMBER(Well, exitTransform))
+        .Field(HT_MEMBER(Well, bottomTransform));
+    registry.Class<WaterCanDepot, HcUtils::SimpleDepot>("Pomvale.WaterCanDepot")
+        .Field(HT_MEMBER(WaterCanDepot, waterRenderers))
+        .Field(HT_MEMBER(WaterCanDepot, dropTarget));
+    registry.Class<BasketDepot, HcUtils::StackDepot>("Pomvale.BasketDepot")
+        .Field(HT_MEMBER(BasketDepot, originTr))
+        .Field(HT_MEMBER(BasketDepot, depotDimensions))
+        .Field(HT_MEMBER(BasketDepot, _fruitDiameter))
+        .Field(HT_MEMBER(BasketDepot, _countPerRow))
+        .Field(HT_MEMBER(BasketDepot, rowsPerLayer));
+    registry.Class<ScalesDepot, HcUtils::SimpleDepot>("Pomvale.ScalesDepot")
+        .Field(HT_MEMBER(ScalesDepot, _targetTr));
+    registry.Class<Scales, Engine::Component>("Pomvale.Scales")
+        .Field(HT_MEMBER(Scales, depot))
+        .Field(HT_MEMBER(Scales, cage))
+        .Field(HT_MEMBER(Scales, arrow))
+        .Field(HT_MEMBER(Scales, _cageMaxDistance))
+        .Field(HT_MEMBER(Scales, _angleRange));
+    registry.Class<ScalesIncome, HcUtils::CoinsDepot>("Pomvale.ScalesIncome")
+        .Field(HT_MEMBER(ScalesIncome, scalesDepot))
+        .Field(HT_MEMBER(ScalesIncome, text))
+        .Field(HT_MEMBER(ScalesIncome, x2Text))
+        .Field(HT_MEMBER(ScalesIncome, x2Particles));
+    registry.Class<CoinsTarget, Engine::Component>("Pomvale.CoinsTarget")
+        .Field(HT_MEMBER(CoinsTarget, depotBehaviour));
+    registry.Class<CoinsTargetDepot, HcUtils::CoinsDepot>("Pomvale.CoinsTargetDepot");
+    registry.Class<SorterDepot, HcUtils::SimpleDepot>("Pomvale.SorterDepot")
+        .Field(HT_MEMBER(SorterDepot, targetDepots));
 
     // Balance configs and the settings asset, fields in declaration order.
-    registry.Class<PlayerConfig, BalanceSettingsBase>("PlayerConfig", "Pomvale.PlayerConfig")
+    registry.Class<PlayerConfig, BalanceSettingsBase>("Pomvale.PlayerConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("BottleVolume", &PlayerConfig::BottleVolume)
-        .Field("FruitsBasketVolume", &PlayerConfig::FruitsBasketVolume)
-        .Field("ScanningInterval", &PlayerConfig::ScanningInterval)
-        .Field("ScanningRadius", &PlayerConfig::ScanningRadius)
-        .Field("MoveSpeed", &PlayerConfig::MoveSpeed)
-        .Field("ClimbSpeed", &PlayerConfig::ClimbSpeed);
-    registry.Class<TreesConfig, BalanceSettingsBase>("TreesConfig", "Pomvale.TreesConfig")
+        .Field(HT_MEMBER(PlayerConfig, BottleVolume))
+        .Field(HT_MEMBER(PlayerConfig, FruitsBasketVolume))
+        .Field(HT_MEMBER(PlayerConfig, ScanningInterval))
+        .Field(HT_MEMBER(PlayerConfig, ScanningRadius))
+        .Field(HT_MEMBER(PlayerConfig, MoveSpeed))
+        .Field(HT_MEMBER(PlayerConfig, ClimbSpeed));
+    registry.Class<TreesConfig, BalanceSettingsBase>("Pomvale.TreesConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("Apple_Seed_BasePrice", &TreesConfig::Apple_Seed_BasePrice)
-        .Field("Apple_Seed_PriceCoef", &TreesConfig::Apple_Seed_PriceCoef)
-        .Field("Apple_Fruit_Price", &TreesConfig::Apple_Fruit_Price)
-        .Field("Apple_RipeningTimePerFruit", &TreesConfig::Apple_RipeningTimePerFruit)
-        .Field("Lemon_Seed_BasePrice", &TreesConfig::Lemon_Seed_BasePrice)
-        .Field("Lemon_Seed_PriceCoef", &TreesConfig::Lemon_Seed_PriceCoef)
-        .Field("Lemon_Fruit_Price", &TreesConfig::Lemon_Fruit_Price)
-        .Field("Lemon_RipeningTimePerFruit", &TreesConfig::Lemon_RipeningTimePerFruit)
-        .Field("Cherry_Seed_BasePrice", &TreesConfig::Cherry_Seed_BasePrice)
-        .Field("Cherry_Seed_PriceCoef", &TreesConfig::Cherry_Seed_PriceCoef)
-        .Field("Cherry_Fruit_Price", &TreesConfig::Cherry_Fruit_Price)
-        .Field("Cherry_RipeningTimePerFruit", &TreesConfig::Cherry_RipeningTimePerFruit)
-        .Field("MaxFruits", &TreesConfig::MaxFruits)
-        .Field("Upgrade_Time", &TreesConfig::Upgrade_Time)
-        .Field("Upgrade_BasePrice", &TreesConfig::Upgrade_BasePrice)
-        .Field("Upgrade_PriceCoef", &TreesConfig::Upgrade_PriceCoef);
-    registry.Class<PomvaleGeneralConfig, BalanceSettingsBase>("PomvaleGeneralConfig", "Pomvale.PomvaleGeneralConfig")
+        .Field(HT_MEMBER(TreesConfig, Apple_Seed_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Apple_Seed_PriceCoef))
+        .Field(HT_MEMBER(TreesConfig, Apple_Fruit_Price))
+        .Field(HT_MEMBER(TreesConfig, Apple_RipeningTimePerFruit))
+        .Field(HT_MEMBER(TreesConfig, Lemon_Seed_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Lemon_Seed_PriceCoef))
+        .Field(HT_MEMBER(TreesConfig, Lemon_Fruit_Price))
+        .Field(HT_MEMBER(TreesConfig, Lemon_RipeningTimePerFruit))
+        .Field(HT_MEMBER(TreesConfig, Cherry_Seed_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Cherry_Seed_PriceCoef))
+        .Field(HT_MEMBER(TreesConfig, Cherry_Fruit_Price))
+        .Field(HT_MEMBER(TreesConfig, Cherry_RipeningTimePerFruit))
+        .Field(HT_MEMBER(TreesConfig, MaxFruits))
+        .Field(HT_MEMBER(TreesConfig, Upgrade_Time))
+        .Field(HT_MEMBER(TreesConfig, Upgrade_BasePrice))
+        .Field(HT_MEMBER(TreesConfig, Upgrade_PriceCoef));
+    registry.Class<PomvaleGeneralConfig, BalanceSettingsBase>("Pomvale.PomvaleGeneralConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("CameraIndex", &PomvaleGeneralConfig::CameraIndex)
-        .Field("minHapticInterval", &PomvaleGeneralConfig::minHapticInterval);
-    registry.Class<WellConfig, BalanceSettingsBase>("WellConfig", "Pomvale.WellConfig")
+        .Field(HT_MEMBER(PomvaleGeneralConfig, CameraIndex))
+        .Field(HT_MEMBER(PomvaleGeneralConfig, minHapticInterval));
+    registry.Class<WellConfig, BalanceSettingsBase>("Pomvale.WellConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("WaterLevel_DownPerVolume", &WellConfig::WaterLevel_DownPerVolume)
-        .Field("WaterLevel_UpPerSecond", &WellConfig::WaterLevel_UpPerSecond);
-    registry.Class<ScalesConfig, BalanceSettingsBase>("ScalesConfig", "Pomvale.ScalesConfig")
+        .Field(HT_MEMBER(WellConfig, WaterLevel_DownPerVolume))
+        .Field(HT_MEMBER(WellConfig, WaterLevel_UpPerSecond));
+    registry.Class<ScalesConfig, BalanceSettingsBase>("Pomvale.ScalesConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("Scales_x2_Multiplier", &ScalesConfig::Scales_x2_Multiplier)
-        .Field("Scales_x2_Threshold_Percents", &ScalesConfig::Scales_x2_Threshold_Percents);
-    registry.Class<PomvaleMoneyConfig, BalanceSettingsBase>("PomvaleMoneyConfig", "Pomvale.PomvaleMoneyConfig")
+        .Field(HT_MEMBER(ScalesConfig, Scales_x2_Multiplier))
+        .Field(HT_MEMBER(ScalesConfig, Scales_x2_Threshold_Percents));
+    registry.Class<PomvaleMoneyConfig, BalanceSettingsBase>("Pomvale.PomvaleMoneyConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("levelWinMoneyBase", &PomvaleMoneyConfig::levelWinMoneyBase)
-        .Field("levelWinMoneyCoef", &PomvaleMoneyConfig::levelWinMoneyCoef);
-    registry.Class<PomvaleMoneySkinConfig, BalanceSettingsBase>("PomvaleMoneySkinConfig", "Pomvale.PomvaleMoneySkinConfig")
+        .Field(HT_MEMBER(PomvaleMoneyConfig, levelWinMoneyBase))
+        .Field(HT_MEMBER(PomvaleMoneyConfig, levelWinMoneyCoef));
+    registry.Class<PomvaleMoneySkinConfig, BalanceSettingsBase>("Pomvale.PomvaleMoneySkinConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("priceBase", &PomvaleMoneySkinConfig::priceBase)
-        .Field("priceMul", &PomvaleMoneySkinConfig::priceMul);
-    registry.Class<PomvaleProgressSkinConfig, BalanceSettingsBase>("PomvaleProgressSkinConfig",
-                                                                   "Pomvale.PomvaleProgressSkinConfig")
+        .Field(HT_MEMBER(PomvaleMoneySkinConfig, priceBase))
+        .Field(HT_MEMBER(PomvaleMoneySkinConfig, priceMul));
+    registry.Class<PomvaleProgressSkinConfig, BalanceSettingsBase>("Pomvale.PomvaleProgressSkinConfig")
         .ClosedFrom<BalanceSettingsDefinition>()
-        .Field("percentsPerLevelMin", &PomvaleProgressSkinConfig::percentsPerLevelMin)
-        .Field("percentsPerLevelMax", &PomvaleProgressSkinConfig::percentsPerLevelMax);
-    registry.Class<GameSettings, SettingsScriptableBase>("GameSettings", "GameSettings")
+        .Field(HT_MEMBER(PomvaleProgressSkinConfig, percentsPerLevelMin))
+        .Field(HT_MEMBER(PomvaleProgressSkinConfig, percentsPerLevelMax));
+    registry.Class<GameSettings, SettingsScriptableBase>("GameSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("depotMask", &GameSettings::depotMask);
+        .Field(HT_MEMBER(GameSettings, depotMask));
 
     RegisterGameSceneTypes(registry);
 }
@@ -314,143 +310,136 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
     namespace ECSGame = HalvernTools::ECSGame;
 
     // Bindings of framework and kit classes, and the small scene components.
-    registry.Class<PomvaleCoreGameView, ECSGame::CoreGameView>("PomvaleCoreGameView", "Pomvale.PomvaleCoreGameView");
-    registry.Class<PomvaleMainMenuWindow, ECSGame::MainMenuWindow>("PomvaleMainMenuWindow", "Pomvale.PomvaleMainMenuWindow");
-    registry.Class<PomvaleWinLevelWindow, ECSGame::WinLevelWindow>("PomvaleWinLevelWindow", "Pomvale.PomvaleWinLevelWindow");
-    registry.Class<PomvaleLoseLevelWindow, ECSGame::LoseLevelWindow>("PomvaleLoseLevelWindow",
-                                                                      "Pomvale.PomvaleLoseLevelWindow");
-    registry.Class<PomvaleGDPRWindow, HalvernTools::GDPRWindow>("PomvaleGDPRWindow", "Pomvale.PomvaleGDPRWindow");
-    registry.Class<PomvaleWatchAdButtonView, HalvernTools::Ads::WatchAdButtonView>("PomvaleWatchAdButtonView",
-                                                                              "Pomvale.PomvaleWatchAdButtonView");
-    registry.Class<PomvaleMoneyView, ECSGame::Player::Money::PlayerMoneyView>("PomvaleMoneyView", "Pomvale.PomvaleMoneyView");
-    registry.Class<PomvaleLevelView, ECSGame::LevelView>("PomvaleLevelView", "Pomvale.PomvaleLevelView");
-    registry.Class<PomvaleAdsManager, Component>("PomvaleAdsManager", "Pomvale.PomvaleAdsManager");
-    registry.Class<PomvaleBillboard, HcUtils::BillboardCameraAligned>("PomvaleBillboard", "Pomvale.PomvaleBillboard");
-    registry.Class<PomvaleCharacterSkinSetter, HcUtils::CharacterSkinSetter>("PomvaleCharacterSkinSetter",
-                                                                             "Pomvale.PomvaleCharacterSkinSetter");
-    registry.Class<Loader, Component>("Loader", "Pomvale.Loader");
-    registry.Class<GameManager, Component>("GameManager", "Pomvale.GameManager");
-    registry.Class<UICamera, Component>("UICamera", "Pomvale.UICamera");
-    registry.Class<PointerDownTransfer, Component>("PointerDownTransfer", "Pomvale.PointerDownTransfer")
-        .Field("playButton", &PointerDownTransfer::playButton);
-    registry.Class<TransformRotator, Component>("TransformRotator", "Pomvale.TransformRotator")
-        .Field("target", &TransformRotator::target)
-        .Field("rotation", &TransformRotator::rotation);
+    registry.Class<PomvaleCoreGameView, ECSGame::CoreGameView>("Pomvale.PomvaleCoreGameView");
+    registry.Class<PomvaleMainMenuWindow, ECSGame::MainMenuWindow>("Pomvale.PomvaleMainMenuWindow");
+    registry.Class<PomvaleWinLevelWindow, ECSGame::WinLevelWindow>("Pomvale.PomvaleWinLevelWindow");
+    registry.Class<PomvaleLoseLevelWindow, ECSGame::LoseLevelWindow>("Pomvale.PomvaleLoseLevelWindow");
+    registry.Class<PomvaleGDPRWindow, HalvernTools::GDPRWindow>("Pomvale.PomvaleGDPRWindow");
+    registry.Class<PomvaleWatchAdButtonView, HalvernTools::Ads::WatchAdButtonView>("Pomvale.PomvaleWatchAdButtonView");
+    registry.Class<PomvaleMoneyView, ECSGame::Player::Money::PlayerMoneyView>("Pomvale.PomvaleMoneyView");
+    registry.Class<PomvaleLevelView, ECSGame::LevelView>("Pomvale.PomvaleLevelView");
+    registry.Class<PomvaleAdsManager, Component>("Pomvale.PomvaleAdsManager");
+    registry.Class<PomvaleBillboard, HcUtils::BillboardCameraAligned>("Pomvale.PomvaleBillboard");
+    registry.Class<PomvaleCharacterSkinSetter, HcUtils::CharacterSkinSetter>("Pomvale.PomvaleCharacterSkinSetter");
+    registry.Class<Loader, Component>("Pomvale.Loader");
+    registry.Class<GameManager, Component>("Pomvale.GameManager");
+    registry.Class<UICamera, Component>("Pomvale.UICamera");
+    registry.Class<PointerDownTransfer, Component>("Pomvale.PointerDownTransfer")
+        .Field(HT_MEMBER(PointerDownTransfer, playButton));
+    registry.Class<TransformRotator, Component>("Pomvale.TransformRotator")
+        .Field(HT_MEMBER(TransformRotator, target))
+        .Field(HT_MEMBER(TransformRotator, rotation));
 
     // The player character, its movers and its view.
-    registry.Class<PlayerCharacter, Component>("PlayerCharacter", "Pomvale.PlayerCharacter")
+    registry.Class<PlayerCharacter, Component>("Pomvale.PlayerCharacter")
         .Implements<HcUtils::IControllable>()
-        .Field("canDepot", &PlayerCharacter::canDepot)
-        .Field("basketDepot", &PlayerCharacter::basketDepot)
-        .Field("view", &PlayerCharacter::view);
-    registry.Class<CharacterMover, Component>("CharacterMover", "Pomvale.CharacterMover").Field("_speed", &CharacterMover::_speed);
-    registry.Class<SimpleCharacterMover, CharacterMover>("SimpleCharacterMover", "Pomvale.SimpleCharacterMover")
-        .Field("rotationSpeed", &SimpleCharacterMover::rotationSpeed)
-        .Field("acceleration", &SimpleCharacterMover::acceleration)
-        .Field("speedMultiplier", &SimpleCharacterMover::speedMultiplier);
-    registry.Class<WellMover, CharacterMover>("WellMover", "Pomvale.WellMover");
-    registry.Class<CharacterView, Component>("CharacterView", "Pomvale.CharacterView")
+        .Field(HT_MEMBER(PlayerCharacter, canDepot))
+        .Field(HT_MEMBER(PlayerCharacter, basketDepot))
+        .Field(HT_MEMBER(PlayerCharacter, view));
+    registry.Class<CharacterMover, Component>("Pomvale.CharacterMover").Field(HT_MEMBER(CharacterMover, _speed));
+    registry.Class<SimpleCharacterMover, CharacterMover>("Pomvale.SimpleCharacterMover")
+        .Field(HT_MEMBER(SimpleCharacterMover, rotationSpeed))
+        .Field(HT_MEMBER(SimpleCharacterMover, acceleration))
+        .Field(HT_MEMBER(SimpleCharacterMover, speedMultiplier));
+    registry.Class<WellMover, CharacterMover>("Pomvale.WellMover");
+    registry.Class<CharacterView, Component>("Pomvale.CharacterView")
         .Implements<HcUtils::ISkinSettable>()
-        .Field("animator", &CharacterView::animator)
-        .Field("skins", &CharacterView::skins);
+        .Field(HT_MEMBER(CharacterView, animator))
+        .Field(HT_MEMBER(CharacterView, skins));
 
     // Beds.
-    registry.Class<PlantSlotsView, Component>("PlantSlotsView", "Pomvale.PlantSlotsView")
-        .Field("slotTemplate", &PlantSlotsView::slotTemplate)
-        .Field("slots", &PlantSlotsView::slots)
-        .Field("xAmplitude", &PlantSlotsView::xAmplitude)
-        .Field("zDelta", &PlantSlotsView::zDelta);
-    registry.Class<PlantSlot, Component>("PlantSlot", "Pomvale.PlantSlot")
+    registry.Class<PlantSlotsView, Component>("Pomvale.PlantSlotsView")
+        .Field(HT_MEMBER(PlantSlotsView, slotTemplate))
+        .Field(HT_MEMBER(PlantSlotsView, slots))
+        .Field(HT_MEMBER(PlantSlotsView, xAmplitude))
+        .Field(HT_MEMBER(PlantSlotsView, zDelta));
+    registry.Class<PlantSlot, Component>("Pomvale.PlantSlot")
         .Implements<HcUtils::IValidatable>()
-        .Field("phaseTiles", &PlantSlot::phaseTiles)
-        .Field("waterDepot", &PlantSlot::waterDepot)
-        .Field("drynessIndicator", &PlantSlot::drynessIndicator)
-        .Field("digTarget", &PlantSlot::digTarget)
-        .Field("waterDepotCollider", &PlantSlot::waterDepotCollider);
-    registry.Class<DrynessIndicator, Component>("DrynessIndicator", "Pomvale.DrynessIndicator")
-        .Field("animator", &DrynessIndicator::animator)
-        .Field("Value", &DrynessIndicator::Value);
-    registry.Class<Fence, Component>("Fence", "Pomvale.Fence").Field("plantSlots", &Fence::plantSlots);
-    registry.Class<FenceReach, Component>("FenceReach", "Pomvale.FenceReach")
-        .Field("fence", &FenceReach::fence)
-        .Field("beyond", &FenceReach::beyond);
+        .Field(HT_MEMBER(PlantSlot, phaseTiles))
+        .Field(HT_MEMBER(PlantSlot, waterDepot))
+        .Field(HT_MEMBER(PlantSlot, drynessIndicator))
+        .Field(HT_MEMBER(PlantSlot, digTarget))
+        .Field(HT_MEMBER(PlantSlot, waterDepotCollider));
+    registry.Class<DrynessIndicator, Component>("Pomvale.DrynessIndicator")
+        .Field(HT_MEMBER(DrynessIndicator, animator))
+        .Field(HT_MEMBER(DrynessIndicator, Value));
+    registry.Class<Fence, Component>("Pomvale.Fence").Field(HT_MEMBER(Fence, plantSlots));
+    registry.Class<FenceReach, Component>("Pomvale.FenceReach")
+        .Field(HT_MEMBER(FenceReach, fence))
+        .Field(HT_MEMBER(FenceReach, beyond));
 
     // Plants.
-    registry.Interface<IPlant>("IPlant", "Pomvale.IPlant");
-    registry.Struct<PlantInfo>("PlantInfo", "Pomvale.PlantInfo")
-        .Field("type", &PlantInfo::type)
-        .Field("Template", &PlantInfo::Template);
-    registry.Class<PlantsManager, Component>("PlantsManager", "Pomvale.PlantsManager")
-        .Field("plantInfos", &PlantsManager::plantInfos);
-    registry.Class<BasePlant, Component>("BasePlant", "Pomvale.BasePlant")
+    registry.Interface<IPlant>("Pomvale.IPlant");
+    registry.Struct<PlantInfo>("Pomvale.PlantInfo")
+        .Field(HT_MEMBER(PlantInfo, type))
+        .Field(HT_MEMBER(PlantInfo, Template));
+    registry.Class<PlantsManager, Component>("Pomvale.PlantsManager")
+        .Field(HT_MEMBER(PlantsManager, plantInfos));
+    registry.Class<BasePlant, Component>("Pomvale.BasePlant")
         .Implements<IPlant>()
         .Implements<HcUtils::IValidatable>()
-        .Field("growLevels", &BasePlant::growLevels)
-        .Field("depotBehaviour", &BasePlant::depotBehaviour)
-        .Field("levelupParticles", &BasePlant::levelupParticles);
-    registry.Class<TreePlant, BasePlant>("TreePlant", "Pomvale.TreePlant");
-    registry.Class<FruitGizmos, Component>("FruitGizmos", "Pomvale.FruitGizmos").Field("show", &FruitGizmos::show);
+        .Field(HT_MEMBER(BasePlant, growLevels))
+        .Field(HT_MEMBER(BasePlant, depotBehaviour))
+        .Field(HT_MEMBER(BasePlant, levelupParticles));
+    registry.Class<TreePlant, BasePlant>("Pomvale.TreePlant");
+    registry.Class<FruitGizmos, Component>("Pomvale.FruitGizmos").Field(HT_MEMBER(FruitGizmos, show));
 
     // The seed store and the inventory.
-    registry.Struct<InventoryItemInfo>("InventoryItemInfo", "Pomvale.InventoryItemInfo")
-        .Field("type", &InventoryItemInfo::type)
-        .Field("icon", &InventoryItemInfo::icon)
-        .Field("description", &InventoryItemInfo::description);
-    registry.Class<ItemsManager, Component>("ItemsManager", "Pomvale.ItemsManager").Field("items", &ItemsManager::items);
-    registry.Class<Inventory, Component>("Inventory", "Pomvale.Inventory");
-    registry.Class<InventoryItemUI, Component>("InventoryItemUI", "Pomvale.InventoryItemUI")
-        .Field("image", &InventoryItemUI::image)
-        .Field("text", &InventoryItemUI::text)
-        .Field("button", &InventoryItemUI::button);
-    registry.Class<SeedStoreItemUI, InventoryItemUI>("SeedStoreItemUI", "Pomvale.SeedStoreItemUI")
-        .Field("priceTxt", &SeedStoreItemUI::priceTxt)
-        .Field("fruitImg", &SeedStoreItemUI::fruitImg);
-    registry.Class<SeedPlantItemView, InventoryItemUI>("SeedPlantItemView", "Pomvale.SeedPlantItemView")
-        .Field("fruitImg", &SeedPlantItemView::fruitImg);
-    registry.Class<InventoryView, Component>("InventoryView", "Pomvale.InventoryView")
-        .Field("inventory", &InventoryView::inventory)
-        .Field("scaleParent", &InventoryView::scaleParent)
+    registry.Struct<InventoryItemInfo>("Pomvale.InventoryItemInfo")
+        .Field(HT_MEMBER(InventoryItemInfo, type))
+        .Field(HT_MEMBER(InventoryItemInfo, icon))
+        .Field(HT_MEMBER(InventoryItemInfo, description));
+    registry.Class<ItemsManager, Component>("Pomvale.ItemsManager").Field(HT_MEMBER(ItemsManager, items));
+    registry.Class<Inventory, Component>("Pomvale.Inventory");
+    registry.Class<InventoryItemUI, Component>("Pomvale.InventoryItemUI")
+        .Field(HT_MEMBER(InventoryItemUI, image))
+        .Field(HT_MEMBER(InventoryItemUI, text))
+        .Field(HT_MEMBER(InventoryItemUI, button));
+    registry.Class<SeedStoreItemUI, InventoryItemUI>("Pomvale.SeedStoreItemUI")
+        .Field(HT_MEMBER(SeedStoreItemUI, priceTxt))
+        .Field(HT_MEMBER(SeedStoreItemUI, fruitImg));
+    registry.Class<SeedPlantItemView, InventoryItemUI>("Pomvale.SeedPlantItemView")
+        .Field(HT_MEMBER(SeedPlantItemView, fruitImg));
+    registry.Class<InventoryView, Component>("Pomvale.InventoryView")
+        .Field(HT_MEMBER(InventoryView, inventory))
+        .Field(HT_MEMBER(InventoryView, scaleParent))
         .Field("template", &InventoryView::template_)
-        .Field("itemsParent", &InventoryView::itemsParent);
-    registry.Class<SeedStore, Component>("SeedStore", "Pomvale.SeedStore")
-        .Field("inventory", &SeedStore::inventory)
-        .Field("inventoryView", &SeedStore::inventoryView)
-        .Field("sellerAnim", &SeedStore::sellerAnim);
+        .Field(HT_MEMBER(InventoryView, itemsParent));
+    registry.Class<SeedStore, Component>("Pomvale.SeedStore")
+        .Field(HT_MEMBER(SeedStore, inventory))
+        .Field(HT_MEMBER(SeedStore, inventoryView))
+        .Field(HT_MEMBER(SeedStore, sellerAnim));
 
     // The tutorial chapters, the arrows' view and the arrow.
-    registry.Class<PomvaleTutorialChapter, ECSGame::Tutorial::TutorialChapter>("PomvaleTutorialChapter",
-                                                                              "Pomvale.PomvaleTutorialChapter")
-        .Field("previousChapter", &PomvaleTutorialChapter::previousChapter)
-        .Field("arrowIndex", &PomvaleTutorialChapter::arrowIndex);
-    registry.Class<TutorialChapter_VisitSeedStore, PomvaleTutorialChapter>("TutorialChapter_VisitSeedStore",
-                                                                           "Pomvale.TutorialChapter_VisitSeedStore");
-    registry.Class<TutorialChapter_DigSeed, PomvaleTutorialChapter>("TutorialChapter_DigSeed", "Pomvale.TutorialChapter_DigSeed");
-    registry.Class<TutorialChapter_GoWell1, PomvaleTutorialChapter>("TutorialChapter_GoWell1", "Pomvale.TutorialChapter_GoWell1");
-    registry.Class<TutorialChapter_GoPlant1, PomvaleTutorialChapter>("TutorialChapter_GoPlant1", "Pomvale.TutorialChapter_GoPlant1");
-    registry.Class<TutorialChapter_CollectFruits, PomvaleTutorialChapter>("TutorialChapter_CollectFruits",
-                                                                          "Pomvale.TutorialChapter_CollectFruits");
-    registry.Class<TutorialChapter_ScaleFruits, PomvaleTutorialChapter>("TutorialChapter_ScaleFruits",
-                                                                        "Pomvale.TutorialChapter_ScaleFruits");
-    registry.Class<TutorialView, Component>("TutorialView", "Pomvale.TutorialView").Field("arrows", &TutorialView::arrows);
-    registry.Class<TutorialArrow, Component>("TutorialArrow", "Pomvale.TutorialArrow")
-        .Field("animParent", &TutorialArrow::animParent)
-        .Field("_duration", &TutorialArrow::_duration)
-        .Field("screenThreshold", &TutorialArrow::screenThreshold)
-        .Field("_lerpSpeed", &TutorialArrow::_lerpSpeed);
+    registry.Class<PomvaleTutorialChapter, ECSGame::Tutorial::TutorialChapter>("Pomvale.PomvaleTutorialChapter")
+        .Field(HT_MEMBER(PomvaleTutorialChapter, previousChapter))
+        .Field(HT_MEMBER(PomvaleTutorialChapter, arrowIndex));
+    registry.Class<TutorialChapter_VisitSeedStore, PomvaleTutorialChapter>("Pomvale.TutorialChapter_VisitSeedStore");
+    registry.Class<TutorialChapter_DigSeed, PomvaleTutorialChapter>("Pomvale.TutorialChapter_DigSeed");
+    registry.Class<TutorialChapter_GoWell1, PomvaleTutorialChapter>("Pomvale.TutorialChapter_GoWell1");
+    registry.Class<TutorialChapter_GoPlant1, PomvaleTutorialChapter>("Pomvale.TutorialChapter_GoPlant1");
+    registry.Class<TutorialChapter_CollectFruits, PomvaleTutorialChapter>("Pomvale.TutorialChapter_CollectFruits");
+    registry.Class<TutorialChapter_ScaleFruits, PomvaleTutorialChapter>("Pomvale.TutorialChapter_ScaleFruits");
+    registry.Class<TutorialView, Component>("Pomvale.TutorialView").Field(HT_MEMBER(TutorialView, arrows));
+    registry.Class<TutorialArrow, Component>("Pomvale.TutorialArrow")
+        .Field(HT_MEMBER(TutorialArrow, animParent))
+        .Field(HT_MEMBER(TutorialArrow, _duration))
+        .Field(HT_MEMBER(TutorialArrow, screenThreshold))
+        .Field(HT_MEMBER(TutorialArrow, _lerpSpeed));
 
     // Levels and skins.
-    ECSGame::RegisterLevelsView<PomvaleLevelsView>(registry, "PomvaleLevelsView", "Pomvale.PomvaleLevelsView");
-    registry.Class<PomvaleSelectorView, Component>("PomvaleSelectorView", "Pomvale.PomvaleSelectorView");
-    registry.Class<PomvaleSkinView, Component>("PomvaleSkinView", "Pomvale.PomvaleSkinView")
-        .Field("skins", &PomvaleSkinView::skins);
+    ECSGame::RegisterLevelsView<PomvaleLevelsView>(registry, "Pomvale.PomvaleLevelsView");
+    registry.Class<PomvaleSelectorView, Component>("Pomvale.PomvaleSelectorView");
+    registry.Class<PomvaleSkinView, Component>("Pomvale.PomvaleSkinView")
+        .Field(HT_MEMBER(PomvaleSkinView, skins));
 
     // The rate-us window.
-    registry.Class<RateStar, Component>("RateStar", "Pomvale.RateStar").Field("ActiveStar", &RateStar::ActiveStar);
-    registry.Class<PomvaleRateUsWindow, HalvernTools::Window>("PomvaleRateUsWindow", "Pomvale.PomvaleRateUsWindow")
-        .Field("stars", &PomvaleRateUsWindow::stars)
-        .Field("rateButton", &PomvaleRateUsWindow::rateButton)
-        .Field("closeButton", &PomvaleRateUsWindow::closeButton)
-        .Field("hintText", &PomvaleRateUsWindow::hintText);
+    registry.Class<RateStar, Component>("Pomvale.RateStar").Field(HT_MEMBER(RateStar, ActiveStar));
+    registry.Class<PomvaleRateUsWindow, HalvernTools::Window>("Pomvale.PomvaleRateUsWindow")
+        .Field(HT_MEMBER(PomvaleRateUsWindow, stars))
+        .Field(HT_MEMBER(PomvaleRateUsWindow, rateButton))
+        .Field(HT_MEMBER(PomvaleRateUsWindow, closeButton))
+        .Field(HT_MEMBER(PomvaleRateUsWindow, hintText));
 }
 
 }  // namespace

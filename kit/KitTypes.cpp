@@ -1,7 +1,7 @@
 #include "kit/KitTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "kit/IValidatable.h"
 #include "kit/depots/BaseDepot.h"
 #include "kit/depots/CoinsDepot.h"
@@ -41,7 +41,7 @@ void RegisterKitTypes(Engine::TypeRegistry& registry) {
 // Both halves belong to this folder's code module, whatever the program registers between them.
 void RegisterKitEnums(Engine::TypeRegistry& registry) {
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
-    registry.Enum<ResourceType>("ResourceType", "HcUtils.ResourceType",
+    registry.Enum<ResourceType>("HcUtils.ResourceType",
                                 {{"Default", ResourceType::Default},
                                  {"Water", ResourceType::Water},
                                  {"Apple", ResourceType::Apple},
@@ -53,72 +53,72 @@ void RegisterKitEnums(Engine::TypeRegistry& registry) {
 void RegisterKitClasses(Engine::TypeRegistry& registry) {
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
-    registry.Interface<IValidatable>("IValidatable", "HcUtils.IValidatable");
+    registry.Interface<IValidatable>("HcUtils.IValidatable");
 
     // Depots.
-    registry.Interface<IDepot>("IDepot", "HcUtils.IDepot");
-    registry.Class<BaseDepot, Component>("BaseDepot", "HcUtils.BaseDepot")
+    registry.Interface<IDepot>("HcUtils.IDepot");
+    registry.Class<BaseDepot, Component>("HcUtils.BaseDepot")
         .Implements<IDepot>()
         .Implements<IValidatable>()
-        .Field("_amount", &BaseDepot::_amount)
-        .Field("_capacity", &BaseDepot::_capacity)
+        .Field(HT_MEMBER(BaseDepot, _amount))
+        .Field(HT_MEMBER(BaseDepot, _capacity))
         // A template may start locked (a tree's fruit depot opens only when the tree is grown).
-        .Field("_locked", &BaseDepot::_locked);
-    registry.Class<SimpleDepot, BaseDepot>("SimpleDepot", "HcUtils.SimpleDepot").Field("type", &SimpleDepot::type);
-    registry.Class<StackDepot, BaseDepot>("StackDepot", "HcUtils.StackDepot")
-        .Field("lastResPosition", &StackDepot::lastResPosition);
-    registry.Class<TreeDepot, StackDepot>("TreeDepot", "HcUtils.TreeDepot")
-        .Field("resourceType", &TreeDepot::resourceType)
-        .Field("positionsTransform", &TreeDepot::positionsTransform)
-        .Field("collider", &TreeDepot::collider)
-        .Field("baseDeltaFi", &TreeDepot::baseDeltaFi)
-        .Field("baseDeltaTetha", &TreeDepot::baseDeltaTetha)
-        .Field("fi", &TreeDepot::fi)
-        .Field("theta", &TreeDepot::theta)
-        .Field("radius", &TreeDepot::radius);
-    registry.Class<ListDepot, BaseDepot>("ListDepot", "HcUtils.ListDepot")
-        .Field("lastResPosition", &ListDepot::lastResPosition);
-    registry.Struct<DepotInventorySlot>("DepotInventorySlot", "HcUtils.DepotInventorySlot")
-        .Field("type", &DepotInventorySlot::type)
-        .Field("_count", &DepotInventorySlot::_count);
-    registry.Class<InventoryDepot, BaseDepot>("InventoryDepot", "HcUtils.InventoryDepot")
-        .Field("list", &InventoryDepot::list);
-    registry.Class<CoinsDepot, SimpleDepot>("CoinsDepot", "HcUtils.CoinsDepot");
-    registry.Class<PlantWaterDepot, SimpleDepot>("PlantWaterDepot", "HcUtils.PlantWaterDepot")
-        .Field("waterTarget", &PlantWaterDepot::waterTarget)
-        .Field("rawAmount", &PlantWaterDepot::rawAmount);
-    registry.Class<ResourceSorter, Component>("ResourceSorter", "HcUtils.ResourceSorter")
-        .Field("targetDepots", &ResourceSorter::targetDepots);
+        .Field(HT_MEMBER(BaseDepot, _locked));
+    registry.Class<SimpleDepot, BaseDepot>("HcUtils.SimpleDepot").Field(HT_MEMBER(SimpleDepot, type));
+    registry.Class<StackDepot, BaseDepot>("HcUtils.StackDepot")
+        .Field(HT_MEMBER(StackDepot, lastResPosition));
+    registry.Class<TreeDepot, StackDepot>("HcUtils.TreeDepot")
+        .Field(HT_MEMBER(TreeDepot, resourceType))
+        .Field(HT_MEMBER(TreeDepot, positionsTransform))
+        .Field(HT_MEMBER(TreeDepot, collider))
+        .Field(HT_MEMBER(TreeDepot, baseDeltaFi))
+        .Field(HT_MEMBER(TreeDepot, baseDeltaTetha))
+        .Field(HT_MEMBER(TreeDepot, fi))
+        .Field(HT_MEMBER(TreeDepot, theta))
+        .Field(HT_MEMBER(TreeDepot, radius));
+    registry.Class<ListDepot, BaseDepot>("HcUtils.ListDepot")
+        .Field(HT_MEMBER(ListDepot, lastResPosition));
+    registry.Struct<DepotInventorySlot>("HcUtils.DepotInventorySlot")
+        .Field(HT_MEMBER(DepotInventorySlot, type))
+        .Field(HT_MEMBER(DepotInventorySlot, _count));
+    registry.Class<InventoryDepot, BaseDepot>("HcUtils.InventoryDepot")
+        .Field(HT_MEMBER(InventoryDepot, list));
+    registry.Class<CoinsDepot, SimpleDepot>("HcUtils.CoinsDepot");
+    registry.Class<PlantWaterDepot, SimpleDepot>("HcUtils.PlantWaterDepot")
+        .Field(HT_MEMBER(PlantWaterDepot, waterTarget))
+        .Field(HT_MEMBER(PlantWaterDepot, rawAmount));
+    registry.Class<ResourceSorter, Component>("HcUtils.ResourceSorter")
+        .Field(HT_MEMBER(ResourceSorter, targetDepots));
     // Depot views; the generic view in between is not a scene type of its own.
-    registry.Class<DepotView, Component>("DepotView", "HcUtils.DepotView")
-        .Field("canvas", &DepotView::canvas)
-        .Field("rotationParent", &DepotView::rotationParent)
-        .Field("icon", &DepotView::icon);
-    registry.Class<SimpleDepotView, DepotView>("SimpleDepotView", "HcUtils.SimpleDepotView")
+    registry.Class<DepotView, Component>("HcUtils.DepotView")
+        .Field(HT_MEMBER(DepotView, canvas))
+        .Field(HT_MEMBER(DepotView, rotationParent))
+        .Field(HT_MEMBER(DepotView, icon));
+    registry.Class<SimpleDepotView, DepotView>("HcUtils.SimpleDepotView")
         .Field<Engine::Handle<SimpleDepot>>("depot", &SimpleDepotView::depot)
-        .Field("text", &SimpleDepotView::text)
-        .Field("progressImage", &SimpleDepotView::progressImage);
+        .Field(HT_MEMBER(SimpleDepotView, text))
+        .Field(HT_MEMBER(SimpleDepotView, progressImage));
 
     // Resource units and their registry.
-    registry.Interface<IResource>("IResource", "HcUtils.IResource");
-    registry.Class<BaseResource, Component>("BaseResource", "HcUtils.BaseResource")
+    registry.Interface<IResource>("HcUtils.IResource");
+    registry.Class<BaseResource, Component>("HcUtils.BaseResource")
         .Implements<IResource>()
-        .Field("_gravity", &BaseResource::_gravity)
-        .Field("_minDistance", &BaseResource::_minDistance);
-    registry.Class<Water, BaseResource>("Water", "HcUtils.Water");
-    registry.Class<Coin, BaseResource>("Coin", "HcUtils.Coin");
-    registry.Class<FruitResource, BaseResource>("FruitResource", "HcUtils.FruitResource")
-        .Field("rigidbody", &FruitResource::rigidbody)
-        .Field("collider", &FruitResource::collider);
-    registry.Class<Apple, FruitResource>("Apple", "HcUtils.Apple");
-    registry.Class<Lemon, FruitResource>("Lemon", "HcUtils.Lemon");
-    registry.Class<Cherry, FruitResource>("Cherry", "HcUtils.Cherry");
-    registry.Struct<ResourceInfo>("ResourceInfo", "HcUtils.ResourceInfo")
-        .Field("type", &ResourceInfo::type)
+        .Field(HT_MEMBER(BaseResource, _gravity))
+        .Field(HT_MEMBER(BaseResource, _minDistance));
+    registry.Class<Water, BaseResource>("HcUtils.Water");
+    registry.Class<Coin, BaseResource>("HcUtils.Coin");
+    registry.Class<FruitResource, BaseResource>("HcUtils.FruitResource")
+        .Field(HT_MEMBER(FruitResource, rigidbody))
+        .Field(HT_MEMBER(FruitResource, collider));
+    registry.Class<Apple, FruitResource>("HcUtils.Apple");
+    registry.Class<Lemon, FruitResource>("HcUtils.Lemon");
+    registry.Class<Cherry, FruitResource>("HcUtils.Cherry");
+    registry.Struct<ResourceInfo>("HcUtils.ResourceInfo")
+        .Field(HT_MEMBER(ResourceInfo, type))
         .Field("template", &ResourceInfo::unitTemplate)
-        .Field("icon", &ResourceInfo::icon);
-    registry.Class<ResourceManager, Component>("ResourceManager", "HcUtils.ResourceManager")
-        .Field("infos", &ResourceManager::infos);
+        .Field(HT_MEMBER(ResourceInfo, icon));
+    registry.Class<ResourceManager, Component>("HcUtils.ResourceManager")
+        .Field(HT_MEMBER(ResourceManager, infos));
     RegisterKitEffectsTypes(registry);
     RegisterKitInputTypes(registry);
     RegisterKitSceneTypes(registry);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ScriptableObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -48,200 +48,195 @@ void RegisterDevices(TypeRegistry& registry) {
         {{"NotDetermined", PushNotificationsManager::Permission::NotDetermined},
          {"Granted", PushNotificationsManager::Permission::Granted},
          {"Denied", PushNotificationsManager::Permission::Denied}});
-    registry.Class<PushNotificationsManager, Component>("PushNotificationsManager", "HalvernTools.PushNotificationsManager")
-        .Field("initDefaultChannel", &PushNotificationsManager::initDefaultChannel)
-        .Field("loggingInEditor", &PushNotificationsManager::loggingInEditor);
+    registry.Class<PushNotificationsManager, Component>("HalvernTools.PushNotificationsManager")
+        .Field(HT_MEMBER(PushNotificationsManager, initDefaultChannel))
+        .Field(HT_MEMBER(PushNotificationsManager, loggingInEditor));
 
-    registry.Enum<HapticType>("HapticType", "HalvernTools.HapticType",
+    registry.Enum<HapticType>("HalvernTools.HapticType",
                               {{"Light", HapticType::Light}, {"Medium", HapticType::Medium}, {"Heavy", HapticType::Heavy}});
-    registry.Class<HapticSettings, SettingsScriptableBase>("HapticSettings", "HalvernTools.HapticSettings")
+    registry.Class<HapticSettings, SettingsScriptableBase>("HalvernTools.HapticSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("availableInEditor", &HapticSettings::availableInEditor)
-        .Field("log", &HapticSettings::log)
-        .Field("defaultType", &HapticSettings::defaultType);
-    registry.Class<ShareSettings, SettingsScriptableBase>("ShareSettings", "HalvernTools.ShareSettings")
+        .Field(HT_MEMBER(HapticSettings, availableInEditor))
+        .Field(HT_MEMBER(HapticSettings, log))
+        .Field(HT_MEMBER(HapticSettings, defaultType));
+    registry.Class<ShareSettings, SettingsScriptableBase>("HalvernTools.ShareSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("gameNameIOS", &ShareSettings::gameNameIOS)
-        .Field("androidStoreHost", &ShareSettings::androidStoreHost)
-        .Field("iosStoreHost", &ShareSettings::iosStoreHost);
-    registry.Class<ShareButton, Component>("ShareButton", "HalvernTools.ShareButton")
-        .Field("title", &ShareButton::title)
-        .Field("text", &ShareButton::text)
-        .Field("addGameLink", &ShareButton::addGameLink);
-    registry.Class<RateAppButton, Component>("RateAppButton", "HalvernTools.RateAppButton")
-        .Field("button", &RateAppButton::button);
+        .Field(HT_MEMBER(ShareSettings, gameNameIOS))
+        .Field(HT_MEMBER(ShareSettings, androidStoreHost))
+        .Field(HT_MEMBER(ShareSettings, iosStoreHost));
+    registry.Class<ShareButton, Component>("HalvernTools.ShareButton")
+        .Field(HT_MEMBER(ShareButton, title))
+        .Field(HT_MEMBER(ShareButton, text))
+        .Field(HT_MEMBER(ShareButton, addGameLink));
+    registry.Class<RateAppButton, Component>("HalvernTools.RateAppButton")
+        .Field(HT_MEMBER(RateAppButton, button));
 }
 
 // --- Section: the settings window and its rows ---
 void RegisterSettingsWindow(TypeRegistry& registry) {
-    registry.Class<SettingsWindow, Window>("SettingsWindow", "HalvernTools.SettingsWindow");
-    registry.Struct<SettingsWindowTemplateSettings>("SettingsWindowTemplateSettings",
-                                                    "HalvernTools.SettingsWindowTemplateSettings")
+    registry.Class<SettingsWindow, Window>("HalvernTools.SettingsWindow");
+    registry.Struct<SettingsWindowTemplateSettings>("HalvernTools.SettingsWindowTemplateSettings")
         .Field<Engine::Handle<SettingsWindow>>("template", &SettingsWindowTemplateSettings::windowTemplate);
-    registry.Class<SettingsModuleSettings, SettingsScriptableBase>("SettingsModuleSettings",
-                                                                   "HalvernTools.SettingsModuleSettings")
+    registry.Class<SettingsModuleSettings, SettingsScriptableBase>("HalvernTools.SettingsModuleSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("window", &SettingsModuleSettings::window)
-        .Field("headerFont", &SettingsModuleSettings::headerFont)
-        .Field("captionFont", &SettingsModuleSettings::captionFont)
-        .Field("infoFont", &SettingsModuleSettings::infoFont)
-        .Field("windowPic", &SettingsModuleSettings::windowPic)
-        .Field("crossPic", &SettingsModuleSettings::crossPic)
-        .Field("onPic", &SettingsModuleSettings::onPic)
-        .Field("offPic", &SettingsModuleSettings::offPic)
-        .Field("starsPic", &SettingsModuleSettings::starsPic);
-    registry.Class<SettingsCustomization, WindowCustomization>("SettingsCustomization", "HalvernTools.SettingsCustomization")
-        .Field("header", &SettingsCustomization::header)
-        .Field("captions", &SettingsCustomization::captions)
-        .Field("info", &SettingsCustomization::info)
-        .Field("window", &SettingsCustomization::window)
-        .Field("cross", &SettingsCustomization::cross)
-        .Field("ons", &SettingsCustomization::ons)
-        .Field("offs", &SettingsCustomization::offs)
-        .Field("stars", &SettingsCustomization::stars);
-    registry.Class<OpenSettings, Component>("OpenSettings", "HalvernTools.OpenSettings").Field("button", &OpenSettings::button);
-    registry.Class<ToggleView, Component>("ToggleView", "HalvernTools.ToggleView")
-        .Field("button", &ToggleView::button)
-        .Field("onParent", &ToggleView::onParent)
-        .Field("offParent", &ToggleView::offParent);
-    registry.Class<HapticSettingsView, ToggleView>("HapticSettingsView", "HalvernTools.HapticSettingsView");
-    registry.Class<HighFPSSettingsView, ToggleView>("HighFPSSettingsView", "HalvernTools.HighFPSSettingsView");
-    registry.Class<SoundSettingsView, ToggleView>("SoundSettingsView", "HalvernTools.SoundSettingsView");
-    registry.Class<MusicSettingsView, ToggleView>("MusicSettingsView", "HalvernTools.MusicSettingsView");
-    registry.Class<AudioSettingsView, ToggleView>("AudioSettingsView", "HalvernTools.AudioSettingsView");
-    registry.Class<HapticSettingsDisableOnOldView, Component>("HapticSettingsDisableOnOldView",
-                                                              "HalvernTools.HapticSettingsDisableOnOldView")
-        .Field("parent", &HapticSettingsDisableOnOldView::parent);
-    registry.Class<InternetProgressView, Component>("InternetProgressView", "HalvernTools.InternetProgressView")
-        .Field("pic", &InternetProgressView::pic)
-        .Field("speed1", &InternetProgressView::speed1)
-        .Field("speed2", &InternetProgressView::speed2);
+        .Field(HT_MEMBER(SettingsModuleSettings, window))
+        .Field(HT_MEMBER(SettingsModuleSettings, headerFont))
+        .Field(HT_MEMBER(SettingsModuleSettings, captionFont))
+        .Field(HT_MEMBER(SettingsModuleSettings, infoFont))
+        .Field(HT_MEMBER(SettingsModuleSettings, windowPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, crossPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, onPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, offPic))
+        .Field(HT_MEMBER(SettingsModuleSettings, starsPic));
+    registry.Class<SettingsCustomization, WindowCustomization>("HalvernTools.SettingsCustomization")
+        .Field(HT_MEMBER(SettingsCustomization, header))
+        .Field(HT_MEMBER(SettingsCustomization, captions))
+        .Field(HT_MEMBER(SettingsCustomization, info))
+        .Field(HT_MEMBER(SettingsCustomization, window))
+        .Field(HT_MEMBER(SettingsCustomization, cross))
+        .Field(HT_MEMBER(SettingsCustomization, ons))
+        .Field(HT_MEMBER(SettingsCustomization, offs))
+        .Field(HT_MEMBER(SettingsCustomization, stars));
+    registry.Class<OpenSettings, Component>("HalvernTools.OpenSettings").Field(HT_MEMBER(OpenSettings, button));
+    registry.Class<ToggleView, Component>("HalvernTools.ToggleView")
+        .Field(HT_MEMBER(ToggleView, button))
+        .Field(HT_MEMBER(ToggleView, onParent))
+        .Field(HT_MEMBER(ToggleView, offParent));
+    registry.Class<HapticSettingsView, ToggleView>("HalvernTools.HapticSettingsView");
+    registry.Class<HighFPSSettingsView, ToggleView>("HalvernTools.HighFPSSettingsView");
+    registry.Class<SoundSettingsView, ToggleView>("HalvernTools.SoundSettingsView");
+    registry.Class<MusicSettingsView, ToggleView>("HalvernTools.MusicSettingsView");
+    registry.Class<AudioSettingsView, ToggleView>("HalvernTools.AudioSettingsView");
+    registry.Class<HapticSettingsDisableOnOldView, Component>("HalvernTools.HapticSettingsDisableOnOldView")
+        .Field(HT_MEMBER(HapticSettingsDisableOnOldView, parent));
+    registry.Class<InternetProgressView, Component>("HalvernTools.InternetProgressView")
+        .Field(HT_MEMBER(InternetProgressView, pic))
+        .Field(HT_MEMBER(InternetProgressView, speed1))
+        .Field(HT_MEMBER(InternetProgressView, speed2));
 
-    registry.Class<NicknameGenerator, SettingsScriptableBase>("NicknameGenerator", "HalvernTools.NicknameGenerator")
+    registry.Class<NicknameGenerator, SettingsScriptableBase>("HalvernTools.NicknameGenerator")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("options", &NicknameGenerator::options);
+        .Field(HT_MEMBER(NicknameGenerator, options));
 }
 
 // --- Section: ads, analytics, localization and A/B tests ---
 void RegisterAdsAndAnalytics(TypeRegistry& registry) {
     using namespace Ads;
-    registry.Enum<AdType>("AdType", "HalvernTools.Ads.AdType",
+    registry.Enum<AdType>("HalvernTools.Ads.AdType",
                           {{"RewardedVideo", AdType::RewardedVideo},
                            {"Interstitial", AdType::Interstitial},
                            {"Banner", AdType::Banner}});
-    registry.Class<AdsManager, Component>("AdsManager", "HalvernTools.Ads.AdsManager");
-    registry.Class<WatchAdButtonView, Component>("WatchAdButtonView", "HalvernTools.Ads.WatchAdButtonView")
-        .Field("type", &WatchAdButtonView::type)
-        .Field("button", &WatchAdButtonView::button)
-        .Field("availableParent", &WatchAdButtonView::availableParent)
-        .Field("notAvailableParent", &WatchAdButtonView::notAvailableParent)
-        .Field("nameInAnalytics", &WatchAdButtonView::nameInAnalytics);
-    registry.Class<X1X3EarningView, Component>("X1X3EarningView", "HalvernTools.Ads.X1X3EarningView")
-        .Field("x1Amount", &X1X3EarningView::x1Amount)
-        .Field("x3Amount", &X1X3EarningView::x3Amount)
-        .Field("x3Multiplier", &X1X3EarningView::x3Multiplier)
-        .Field("x3Button", &X1X3EarningView::x3Button)
-        .Field("x1Button", &X1X3EarningView::x1Button)
-        .Field("dollarSign", &X1X3EarningView::dollarSign);
-    registry.Class<AnalyticsEventManager, Component>("AnalyticsEventManager", "HalvernTools.AnalyticsEventManager")
-        .Field("isWatchedSent", &AnalyticsEventManager::isWatchedSent);
+    registry.Class<AdsManager, Component>("HalvernTools.Ads.AdsManager");
+    registry.Class<WatchAdButtonView, Component>("HalvernTools.Ads.WatchAdButtonView")
+        .Field(HT_MEMBER(WatchAdButtonView, type))
+        .Field(HT_MEMBER(WatchAdButtonView, button))
+        .Field(HT_MEMBER(WatchAdButtonView, availableParent))
+        .Field(HT_MEMBER(WatchAdButtonView, notAvailableParent))
+        .Field(HT_MEMBER(WatchAdButtonView, nameInAnalytics));
+    registry.Class<X1X3EarningView, Component>("HalvernTools.Ads.X1X3EarningView")
+        .Field(HT_MEMBER(X1X3EarningView, x1Amount))
+        .Field(HT_MEMBER(X1X3EarningView, x3Amount))
+        .Field(HT_MEMBER(X1X3EarningView, x3Multiplier))
+        .Field(HT_MEMBER(X1X3EarningView, x3Button))
+        .Field(HT_MEMBER(X1X3EarningView, x1Button))
+        .Field(HT_MEMBER(X1X3EarningView, dollarSign));
+    registry.Class<AnalyticsEventManager, Component>("HalvernTools.AnalyticsEventManager")
+        .Field(HT_MEMBER(AnalyticsEventManager, isWatchedSent));
 }
 
 void RegisterLocalization(TypeRegistry& registry) {
-    registry.Enum<Language>("Language", "HalvernTools.Language",
+    registry.Enum<Language>("HalvernTools.Language",
                             {{"EN", Language::EN}, {"UA", Language::UA}, {"RU", Language::RU}, {"CHs", Language::CHs},
                              {"CHt", Language::CHt}, {"HIN", Language::HIN}, {"IND", Language::IND}, {"ESP", Language::ESP}});
-    registry.Struct<TranslationData>("TranslationData", "HalvernTools.TranslationData")
-        .Field("language", &TranslationData::language)
-        .Field("localizedText", &TranslationData::localizedText);
+    registry.Struct<TranslationData>("HalvernTools.TranslationData")
+        .Field(HT_MEMBER(TranslationData, language))
+        .Field(HT_MEMBER(TranslationData, localizedText));
     registry.Enum<LocalizationKeyData::Status>("Status", "HalvernTools.LocalizationKeyData+Status",
                                                {{"Normal", LocalizationKeyData::Status::Normal},
                                                 {"Obsolete", LocalizationKeyData::Status::Obsolete}});
-    registry.Struct<LocalizationKeyData>("LocalizationKeyData", "HalvernTools.LocalizationKeyData")
-        .Field("localizationKey", &LocalizationKeyData::localizationKey)
-        .Field("paramsCount", &LocalizationKeyData::paramsCount)
-        .Field("context", &LocalizationKeyData::context)
-        .Field("status", &LocalizationKeyData::status)
-        .Field("translations", &LocalizationKeyData::translations);
-    registry.Struct<LocalizationFont>("LocalizationFont", "HalvernTools.LocalizationFont")
-        .Field("language", &LocalizationFont::language)
-        .Field("fontAsset", &LocalizationFont::fontAsset);
+    registry.Struct<LocalizationKeyData>("HalvernTools.LocalizationKeyData")
+        .Field(HT_MEMBER(LocalizationKeyData, localizationKey))
+        .Field(HT_MEMBER(LocalizationKeyData, paramsCount))
+        .Field(HT_MEMBER(LocalizationKeyData, context))
+        .Field(HT_MEMBER(LocalizationKeyData, status))
+        .Field(HT_MEMBER(LocalizationKeyData, translations));
+    registry.Struct<LocalizationFont>("HalvernTools.LocalizationFont")
+        .Field(HT_MEMBER(LocalizationFont, language))
+        .Field(HT_MEMBER(LocalizationFont, fontAsset));
     registry.Enum<LocalizationSettings::ExportFormat>("ExportFormat", "HalvernTools.LocalizationSettings+ExportFormat",
                                                       {{"CSV", LocalizationSettings::ExportFormat::CSV},
                                                        {"PlainText", LocalizationSettings::ExportFormat::PlainText}});
     registry.Struct<LocalizationSettings::Replacement>("Replacement", "HalvernTools.LocalizationSettings+Replacement")
-        .Field("replaceWhat", &LocalizationSettings::Replacement::replaceWhat)
-        .Field("replaceToWhat", &LocalizationSettings::Replacement::replaceToWhat);
-    registry.Class<LocalizationSettings, SettingsScriptableBase>("LocalizationSettings", "HalvernTools.LocalizationSettings")
+        .Field(HT_MEMBER(LocalizationSettings::Replacement, replaceWhat))
+        .Field(HT_MEMBER(LocalizationSettings::Replacement, replaceToWhat));
+    registry.Class<LocalizationSettings, SettingsScriptableBase>("HalvernTools.LocalizationSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("defaultPlayerLanguage", &LocalizationSettings::defaultPlayerLanguage)
-        .Field("activeLanguages", &LocalizationSettings::activeLanguages)
-        .Field("keys", &LocalizationSettings::keys)
-        .Field("exportFormat", &LocalizationSettings::exportFormat)
-        .Field("replaceOnImport", &LocalizationSettings::replaceOnImport)
-        .Field("fontSettings", &LocalizationSettings::fontSettings);
-    registry.Class<WithLocalizationCallbackInRuntime, Component>("WithLocalizationCallbackInRuntime",
-                                                                 "HalvernTools.WithLocalizationCallbackInRuntime");
-    registry.Class<LocalizableView, WithLocalizationCallbackInRuntime>("LocalizableView", "HalvernTools.LocalizableView")
-        .Field("okWithoutLocalization", &LocalizableView::okWithoutLocalization)
-        .Field("localizationKey", &LocalizableView::localizationKey)
-        .Field("localizeFont", &LocalizableView::localizeFont);
-    registry.Class<LanguageButton, WithLocalizationCallbackInRuntime>("LanguageButton", "HalvernTools.LanguageButton")
-        .Field("ico", &LanguageButton::ico)
-        .Field("button", &LanguageButton::button)
-        .Field("selectedParent", &LanguageButton::selectedParent);
-    registry.Class<LocalizableFontView, Component>("LocalizableFontView", "HalvernTools.LocalizableFontView");
-    registry.Class<SwitchLanguagesView, Component>("SwitchLanguagesView", "HalvernTools.SwitchLanguagesView")
-        .Field("buttonTemplate", &SwitchLanguagesView::buttonTemplate);
+        .Field(HT_MEMBER(LocalizationSettings, defaultPlayerLanguage))
+        .Field(HT_MEMBER(LocalizationSettings, activeLanguages))
+        .Field(HT_MEMBER(LocalizationSettings, keys))
+        .Field(HT_MEMBER(LocalizationSettings, exportFormat))
+        .Field(HT_MEMBER(LocalizationSettings, replaceOnImport))
+        .Field(HT_MEMBER(LocalizationSettings, fontSettings));
+    registry.Class<WithLocalizationCallbackInRuntime, Component>("HalvernTools.WithLocalizationCallbackInRuntime");
+    registry.Class<LocalizableView, WithLocalizationCallbackInRuntime>("HalvernTools.LocalizableView")
+        .Field(HT_MEMBER(LocalizableView, okWithoutLocalization))
+        .Field(HT_MEMBER(LocalizableView, localizationKey))
+        .Field(HT_MEMBER(LocalizableView, localizeFont));
+    registry.Class<LanguageButton, WithLocalizationCallbackInRuntime>("HalvernTools.LanguageButton")
+        .Field(HT_MEMBER(LanguageButton, ico))
+        .Field(HT_MEMBER(LanguageButton, button))
+        .Field(HT_MEMBER(LanguageButton, selectedParent));
+    registry.Class<LocalizableFontView, Component>("HalvernTools.LocalizableFontView");
+    registry.Class<SwitchLanguagesView, Component>("HalvernTools.SwitchLanguagesView")
+        .Field(HT_MEMBER(SwitchLanguagesView, buttonTemplate));
 
     using namespace ABTests;
-    registry.Struct<TestOptionConfig>("TestOptionConfig", "HalvernTools.ABTests.TestOptionConfig")
-        .Field("optionSuffix", &TestOptionConfig::optionSuffix)
-        .Field("optionMass", &TestOptionConfig::optionMass);
-    registry.Struct<TestConfig>("TestConfig", "HalvernTools.ABTests.TestConfig")
-        .Field("name", &TestConfig::name)
-        .Field("disabledAlwaysEventInd", &TestConfig::disabledAlwaysEventInd)
-        .Field("options", &TestConfig::options);
-    registry.Class<ABTestsConfig, SettingsScriptableBase>("ABTestsConfig", "HalvernTools.ABTests.ABTestsConfig")
+    registry.Struct<TestOptionConfig>("HalvernTools.ABTests.TestOptionConfig")
+        .Field(HT_MEMBER(TestOptionConfig, optionSuffix))
+        .Field(HT_MEMBER(TestOptionConfig, optionMass));
+    registry.Struct<TestConfig>("HalvernTools.ABTests.TestConfig")
+        .Field(HT_MEMBER(TestConfig, name))
+        .Field(HT_MEMBER(TestConfig, disabledAlwaysEventInd))
+        .Field(HT_MEMBER(TestConfig, options));
+    registry.Class<ABTestsConfig, SettingsScriptableBase>("HalvernTools.ABTests.ABTestsConfig")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("tests", &ABTestsConfig::tests)
-        .Field("showOnMainWindow", &ABTestsConfig::showOnMainWindow);
+        .Field(HT_MEMBER(ABTestsConfig, tests))
+        .Field(HT_MEMBER(ABTestsConfig, showOnMainWindow));
 }
 
 // --- Section: SDK settings ---
 void RegisterSdkSettings(TypeRegistry& registry) {
-    registry.Class<FBSettings, SettingsScriptableBase>("FBSettings", "HalvernTools.FBSettings")
+    registry.Class<FBSettings, SettingsScriptableBase>("HalvernTools.FBSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("FacebookAppName", &FBSettings::FacebookAppName)
-        .Field("FacebookAppId", &FBSettings::FacebookAppId)
-        .Field("logs", &FBSettings::logs);
-    registry.Class<FlurrySettings, SettingsScriptableBase>("FlurrySettings", "HalvernTools.FlurrySettings")
+        .Field(HT_MEMBER(FBSettings, FacebookAppName))
+        .Field(HT_MEMBER(FBSettings, FacebookAppId))
+        .Field(HT_MEMBER(FBSettings, logs));
+    registry.Class<FlurrySettings, SettingsScriptableBase>("HalvernTools.FlurrySettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("key", &FlurrySettings::key);
-    registry.Class<AppsFlyerSettings, SettingsScriptableBase>("AppsFlyerSettings", "HalvernTools.AppsFlyerSettings")
+        .Field(HT_MEMBER(FlurrySettings, key));
+    registry.Class<AppsFlyerSettings, SettingsScriptableBase>("HalvernTools.AppsFlyerSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("APPSFLYER_DEV_KEY", &AppsFlyerSettings::APPSFLYER_DEV_KEY);
+        .Field(HT_MEMBER(AppsFlyerSettings, APPSFLYER_DEV_KEY));
     using GmaPlatform = GoogleMobileAdsModuleSettings::PlatformSettings;
     registry.Struct<GmaPlatform>("PlatformSettings", "HalvernTools.GoogleMobileAdsModuleSettings+PlatformSettings")
-        .Field("appId", &GmaPlatform::appId)
-        .Field("rewardedAdUnitId", &GmaPlatform::rewardedAdUnitId)
-        .Field("interstitialAdUnitId", &GmaPlatform::interstitialAdUnitId);
-    registry.Class<GoogleMobileAdsModuleSettings, SettingsScriptableBase>("GoogleMobileAdsModuleSettings",
-                                                                          "HalvernTools.GoogleMobileAdsModuleSettings")
+        .Field(HT_MEMBER(GmaPlatform, appId))
+        .Field(HT_MEMBER(GmaPlatform, rewardedAdUnitId))
+        .Field(HT_MEMBER(GmaPlatform, interstitialAdUnitId));
+    registry.Class<GoogleMobileAdsModuleSettings, SettingsScriptableBase>("HalvernTools.GoogleMobileAdsModuleSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("testDevices", &GoogleMobileAdsModuleSettings::testDevices)
-        .Field("ios", &GoogleMobileAdsModuleSettings::ios)
-        .Field("android", &GoogleMobileAdsModuleSettings::android)
-        .Field("useTestAdUnitIdsFromGoogle", &GoogleMobileAdsModuleSettings::useTestAdUnitIdsFromGoogle)
-        .Field("interstitialsEnabled", &GoogleMobileAdsModuleSettings::interstitialsEnabled)
-        .Field("rewardedEnabled", &GoogleMobileAdsModuleSettings::rewardedEnabled)
-        .Field("enabled", &GoogleMobileAdsModuleSettings::enabled)
-        .Field("applovinAPIKey", &GoogleMobileAdsModuleSettings::applovinAPIKey);
-    registry.Enum<ConscentAppliementOption>("ConscentAppliementOption", "HalvernTools.ConscentAppliementOption",
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, testDevices))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, ios))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, android))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, useTestAdUnitIdsFromGoogle))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, interstitialsEnabled))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, rewardedEnabled))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, enabled))
+        .Field(HT_MEMBER(GoogleMobileAdsModuleSettings, applovinAPIKey));
+    registry.Enum<ConscentAppliementOption>("HalvernTools.ConscentAppliementOption",
                                             {{"RealValueFromMax", ConscentAppliementOption::RealValueFromMax},
                                              {"Applied", ConscentAppliementOption::Applied},
                                              {"NotApplied", ConscentAppliementOption::NotApplied}});
-    registry.Enum<Mediations>("Mediations", "HalvernTools.Mediations",
+    registry.Enum<Mediations>("HalvernTools.Mediations",
                               {{"ADMOB_NETWORK", Mediations::ADMOB_NETWORK},
                                {"FACEBOOK_MEDIATE", Mediations::FACEBOOK_MEDIATE},
                                {"ENGINEADS_NETWORK", Mediations::ENGINEADS_NETWORK},
@@ -268,93 +263,90 @@ void RegisterSdkSettings(TypeRegistry& registry) {
                                {"YANDEX_NETWORK", Mediations::YANDEX_NETWORK}});
     using MaxPlatform = MaxSDKSettings::PlatformSettings;
     registry.Struct<MaxPlatform>("PlatformSettings", "HalvernTools.MaxSDKSettings+PlatformSettings")
-        .Field("enabled", &MaxPlatform::enabled)
-        .Field("rewardedAdUnitId", &MaxPlatform::rewardedAdUnitId)
-        .Field("interstitialAdUnitId", &MaxPlatform::interstitialAdUnitId)
-        .Field("bannerAdUnitId", &MaxPlatform::bannerAdUnitId);
-    registry.Class<MaxSDKSettings, SettingsScriptableBase>("MaxSDKSettings", "HalvernTools.MaxSDKSettings")
+        .Field(HT_MEMBER(MaxPlatform, enabled))
+        .Field(HT_MEMBER(MaxPlatform, rewardedAdUnitId))
+        .Field(HT_MEMBER(MaxPlatform, interstitialAdUnitId))
+        .Field(HT_MEMBER(MaxPlatform, bannerAdUnitId));
+    registry.Class<MaxSDKSettings, SettingsScriptableBase>("HalvernTools.MaxSDKSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("SDKKey", &MaxSDKSettings::SDKKey)
-        .Field("customSDKKeyAllowed", &MaxSDKSettings::customSDKKeyAllowed)
-        .Field("interstitialsEnabled", &MaxSDKSettings::interstitialsEnabled)
-        .Field("rewardedVideosEnabled", &MaxSDKSettings::rewardedVideosEnabled)
-        .Field("bannerAdsEnabled", &MaxSDKSettings::bannerAdsEnabled)
-        .Field("conscentInEditor", &MaxSDKSettings::conscentInEditor)
-        .Field("conscentInDevBuild", &MaxSDKSettings::conscentInDevBuild)
-        .Field("ios", &MaxSDKSettings::ios)
-        .Field("android", &MaxSDKSettings::android)
-        .Field("enabledMediations", &MaxSDKSettings::enabledMediations);
+        .Field(HT_MEMBER(MaxSDKSettings, SDKKey))
+        .Field(HT_MEMBER(MaxSDKSettings, customSDKKeyAllowed))
+        .Field(HT_MEMBER(MaxSDKSettings, interstitialsEnabled))
+        .Field(HT_MEMBER(MaxSDKSettings, rewardedVideosEnabled))
+        .Field(HT_MEMBER(MaxSDKSettings, bannerAdsEnabled))
+        .Field(HT_MEMBER(MaxSDKSettings, conscentInEditor))
+        .Field(HT_MEMBER(MaxSDKSettings, conscentInDevBuild))
+        .Field(HT_MEMBER(MaxSDKSettings, ios))
+        .Field(HT_MEMBER(MaxSDKSettings, android))
+        .Field(HT_MEMBER(MaxSDKSettings, enabledMediations));
 }
 
 // --- Section: cross-promotion, advanced rating, consent, effects and outlines ---
 void RegisterOtherModules(TypeRegistry& registry) {
-    registry.Struct<CrossMarketingAppData>("CrossMarketingAppData", "HalvernTools.CrossMarketingAppData")
-        .Field("id", &CrossMarketingAppData::id)
-        .Field("appName", &CrossMarketingAppData::appName)
-        .Field("appleID", &CrossMarketingAppData::appleID)
-        .Field("androidPackageId", &CrossMarketingAppData::androidPackageId)
-        .Field("icon", &CrossMarketingAppData::icon)
-        .Field("showIOS", &CrossMarketingAppData::showIOS)
-        .Field("showAndroid", &CrossMarketingAppData::showAndroid);
-    registry.Class<CrossMarketingConfig, Engine::ScriptableObject>("CrossMarketingConfig", "HalvernTools.CrossMarketingConfig")
-        .Field("data", &CrossMarketingConfig::data);
-    registry.Struct<CrossMarketingShowFlag>("CrossMarketingShowFlag", "HalvernTools.CrossMarketingShowFlag")
-        .Field("id", &CrossMarketingShowFlag::id)
-        .Field("show", &CrossMarketingShowFlag::show);
-    registry.Class<CrossMarketingShowSettings, SettingsScriptableBase>("CrossMarketingShowSettings",
-                                                                       "HalvernTools.CrossMarketingShowSettings")
+    registry.Struct<CrossMarketingAppData>("HalvernTools.CrossMarketingAppData")
+        .Field(HT_MEMBER(CrossMarketingAppData, id))
+        .Field(HT_MEMBER(CrossMarketingAppData, appName))
+        .Field(HT_MEMBER(CrossMarketingAppData, appleID))
+        .Field(HT_MEMBER(CrossMarketingAppData, androidPackageId))
+        .Field(HT_MEMBER(CrossMarketingAppData, icon))
+        .Field(HT_MEMBER(CrossMarketingAppData, showIOS))
+        .Field(HT_MEMBER(CrossMarketingAppData, showAndroid));
+    registry.Class<CrossMarketingConfig, Engine::ScriptableObject>("HalvernTools.CrossMarketingConfig")
+        .Field(HT_MEMBER(CrossMarketingConfig, data));
+    registry.Struct<CrossMarketingShowFlag>("HalvernTools.CrossMarketingShowFlag")
+        .Field(HT_MEMBER(CrossMarketingShowFlag, id))
+        .Field(HT_MEMBER(CrossMarketingShowFlag, show));
+    registry.Class<CrossMarketingShowSettings, SettingsScriptableBase>("HalvernTools.CrossMarketingShowSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("data", &CrossMarketingShowSettings::data);
-    registry.Class<CrossMarketingView, Component>("CrossMarketingView", "HalvernTools.CrossMarketingView")
-        .Field("button", &CrossMarketingView::button)
-        .Field("header", &CrossMarketingView::header)
-        .Field("image", &CrossMarketingView::image);
+        .Field(HT_MEMBER(CrossMarketingShowSettings, data));
+    registry.Class<CrossMarketingView, Component>("HalvernTools.CrossMarketingView")
+        .Field(HT_MEMBER(CrossMarketingView, button))
+        .Field(HT_MEMBER(CrossMarketingView, header))
+        .Field(HT_MEMBER(CrossMarketingView, image));
 
-    registry.Class<DoYouLikeOurGameWindow, Window>("DoYouLikeOurGameWindow", "HalvernTools.DoYouLikeOurGameWindow")
-        .Field("starButtons", &DoYouLikeOurGameWindow::starButtons)
-        .Field("starChecked", &DoYouLikeOurGameWindow::starChecked)
-        .Field("starsSelected", &DoYouLikeOurGameWindow::starsSelected)
-        .Field("okButton", &DoYouLikeOurGameWindow::okButton);
-    registry.Class<MessageToDevelopersWindow, Window>("MessageToDevelopersWindow", "HalvernTools.MessageToDevelopersWindow")
-        .Field("message", &MessageToDevelopersWindow::message)
-        .Field("isSending", &MessageToDevelopersWindow::isSending);
-    registry.Struct<DoYouLikeOurGameSettings>("DoYouLikeOurGameSettings", "HalvernTools.DoYouLikeOurGameSettings")
+    registry.Class<DoYouLikeOurGameWindow, Window>("HalvernTools.DoYouLikeOurGameWindow")
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, starButtons))
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, starChecked))
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, starsSelected))
+        .Field(HT_MEMBER(DoYouLikeOurGameWindow, okButton));
+    registry.Class<MessageToDevelopersWindow, Window>("HalvernTools.MessageToDevelopersWindow")
+        .Field(HT_MEMBER(MessageToDevelopersWindow, message))
+        .Field(HT_MEMBER(MessageToDevelopersWindow, isSending));
+    registry.Struct<DoYouLikeOurGameSettings>("HalvernTools.DoYouLikeOurGameSettings")
         .Field<Engine::Handle<DoYouLikeOurGameWindow>>("template", &DoYouLikeOurGameSettings::windowTemplate)
         .Field<std::string>("templateName", &DoYouLikeOurGameSettings::templateName);
-    registry.Struct<MessageToDevelopersSettings>("MessageToDevelopersSettings", "HalvernTools.MessageToDevelopersSettings")
+    registry.Struct<MessageToDevelopersSettings>("HalvernTools.MessageToDevelopersSettings")
         .Field<Engine::Handle<MessageToDevelopersWindow>>("template", &MessageToDevelopersSettings::windowTemplate)
         .Field<std::string>("templateName", &MessageToDevelopersSettings::templateName);
-    registry.Class<RateAppAdvancedSettings, SettingsScriptableBase>("RateAppAdvancedSettings",
-                                                                    "HalvernTools.RateAppAdvancedSettings")
+    registry.Class<RateAppAdvancedSettings, SettingsScriptableBase>("HalvernTools.RateAppAdvancedSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("doYouLikeWindow", &RateAppAdvancedSettings::doYouLikeWindow)
-        .Field("messageToDevelopersWindow", &RateAppAdvancedSettings::messageToDevelopersWindow)
-        .Field("attempts", &RateAppAdvancedSettings::attempts)
-        .Field("startDelay", &RateAppAdvancedSettings::startDelay)
-        .Field("nextDelay", &RateAppAdvancedSettings::nextDelay);
-    registry.Class<GDPRWindow, Window>("GDPRWindow", "HalvernTools.GDPRWindow");
-    registry.Struct<GDPRWindowTemplateSettings>("GDPRWindowTemplateSettings", "HalvernTools.GDPRWindowTemplateSettings")
+        .Field(HT_MEMBER(RateAppAdvancedSettings, doYouLikeWindow))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, messageToDevelopersWindow))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, attempts))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, startDelay))
+        .Field(HT_MEMBER(RateAppAdvancedSettings, nextDelay));
+    registry.Class<GDPRWindow, Window>("HalvernTools.GDPRWindow");
+    registry.Struct<GDPRWindowTemplateSettings>("HalvernTools.GDPRWindowTemplateSettings")
         .Field<Engine::Handle<GDPRWindow>>("template", &GDPRWindowTemplateSettings::windowTemplate);
 
-    registry.Class<VFX::VFXPool, Component>("VFXPool", "HalvernTools.VFX.VFXPool")
+    registry.Class<VFX::VFXPool, Component>("HalvernTools.VFX.VFXPool")
         .Field("template", &VFX::VFXPool::effectTemplate)
-        .Field("initialCount", &VFX::VFXPool::initialCount);
-    registry.Class<VFX::VFXView, Component>("VFXView", "HalvernTools.VFX.VFXView")
-        .Field("duration", &VFX::VFXView::duration);
-    registry.Class<Outline::Outlinable, Component>("Outlinable", "HalvernTools.Outline.Outlinable")
-        .Field("outlinables", &Outline::Outlinable::outlinables)
-        .Field("cloneOverOutlinables", &Outline::Outlinable::cloneOverOutlinables)
-        .Field("weldDist", &Outline::Outlinable::weldDist);
+        .Field(HT_MEMBER(VFX::VFXPool, initialCount));
+    registry.Class<VFX::VFXView, Component>("HalvernTools.VFX.VFXView")
+        .Field(HT_MEMBER(VFX::VFXView, duration));
+    registry.Class<Outline::Outlinable, Component>("HalvernTools.Outline.Outlinable")
+        .Field(HT_MEMBER(Outline::Outlinable, outlinables))
+        .Field(HT_MEMBER(Outline::Outlinable, cloneOverOutlinables))
+        .Field(HT_MEMBER(Outline::Outlinable, weldDist));
     using OutlineEntry = Outline::OutlinableSettings::Entry;
     registry.Struct<OutlineEntry>("Entry", "HalvernTools.Outline.OutlinableSettings+Entry")
-        .Field("hash", &OutlineEntry::hash)
-        .Field("weld", &OutlineEntry::weld);
-    registry.Class<Outline::OutlinableSettings, SettingsScriptableBase>("OutlinableSettings",
-                                                                        "HalvernTools.Outline.OutlinableSettings")
+        .Field(HT_MEMBER(OutlineEntry, hash))
+        .Field(HT_MEMBER(OutlineEntry, weld));
+    registry.Class<Outline::OutlinableSettings, SettingsScriptableBase>("HalvernTools.Outline.OutlinableSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("outlinables", &Outline::OutlinableSettings::outlinables)
-        .Field("weldDist", &Outline::OutlinableSettings::weldDist)
-        .Field("layerAbovePostEffects", &Outline::OutlinableSettings::layerAbovePostEffects);
+        .Field(HT_MEMBER(Outline::OutlinableSettings, outlinables))
+        .Field(HT_MEMBER(Outline::OutlinableSettings, weldDist))
+        .Field(HT_MEMBER(Outline::OutlinableSettings, layerAbovePostEffects));
 }
 
 }  // namespace

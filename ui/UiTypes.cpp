@@ -1,16 +1,12 @@
 #include "ui/UiTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/animation/AnimationClip.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/assets/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/AnimatedEffect.h"
 #include "ui/AskPermissionNativeWindow.h"
@@ -40,6 +36,10 @@
 #include "ui/Windows.h"
 #include "ui/UiWidgetTypes.h"
 #include "ui/YesNoWindow.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace HalvernTools {
 
@@ -50,44 +50,42 @@ using Engine::TypeRegistry;
 
 // --- Section: windows and popups ---
 void RegisterWindows(TypeRegistry& registry) {
-    registry.Enum<WindowOrientation>("WindowOrientation", "HalvernTools.WindowOrientation",
+    registry.Enum<WindowOrientation>("HalvernTools.WindowOrientation",
                                      {{"Both", WindowOrientation::Both},
                                       {"Portrait", WindowOrientation::Portrait},
                                       {"Landscape", WindowOrientation::Landscape}});
-    registry.Class<Window, Component>("Window", "HalvernTools.Window")
-        .Field("closeOthers", &Window::closeOthers)
-        .Field("orientation", &Window::orientation);
-    registry.Class<Windows, Component>("Windows", "HalvernTools.Windows")
-        .Field("windows", &Windows::windows)
-        .Field("fillParentRect", &Windows::fillParentRect)
-        .Field("backParent", &Windows::backParent);
-    registry.Class<WindowCustomization, Component>("WindowCustomization", "HalvernTools.WindowCustomization");
-    registry.Class<OpenWindowButton, Component>("OpenWindowButton", "HalvernTools.OpenWindowButton")
-        .Field("windowName", &OpenWindowButton::windowName);
-    registry.Class<ClickCall, Component>("ClickCall", "HalvernTools.ClickCall")
-        .Field("target", &ClickCall::target)
-        .Field("method", &ClickCall::method);
+    registry.Class<Window, Component>("HalvernTools.Window")
+        .Field(HT_MEMBER(Window, closeOthers))
+        .Field(HT_MEMBER(Window, orientation));
+    registry.Class<Windows, Component>("HalvernTools.Windows")
+        .Field(HT_MEMBER(Windows, windows))
+        .Field(HT_MEMBER(Windows, fillParentRect))
+        .Field(HT_MEMBER(Windows, backParent));
+    registry.Class<WindowCustomization, Component>("HalvernTools.WindowCustomization");
+    registry.Class<OpenWindowButton, Component>("HalvernTools.OpenWindowButton")
+        .Field(HT_MEMBER(OpenWindowButton, windowName));
+    registry.Class<ClickCall, Component>("HalvernTools.ClickCall")
+        .Field(HT_MEMBER(ClickCall, target))
+        .Field(HT_MEMBER(ClickCall, method));
 
-    registry.Class<YesNoWindow, Window>("YesNoWindow", "HalvernTools.YesNoWindow")
-        .Field("question", &YesNoWindow::question)
-        .Field("yes", &YesNoWindow::yes);
-    registry.Class<MessageWindow, Window>("MessageWindow", "HalvernTools.MessageWindow")
-        .Field("message", &MessageWindow::message);
-    registry.Class<MessageWindowSettings, SettingsScriptableBase>("MessageWindowSettings",
-                                                                  "HalvernTools.MessageWindowSettings")
+    registry.Class<YesNoWindow, Window>("HalvernTools.YesNoWindow")
+        .Field(HT_MEMBER(YesNoWindow, question))
+        .Field(HT_MEMBER(YesNoWindow, yes));
+    registry.Class<MessageWindow, Window>("HalvernTools.MessageWindow")
+        .Field(HT_MEMBER(MessageWindow, message));
+    registry.Class<MessageWindowSettings, SettingsScriptableBase>("HalvernTools.MessageWindowSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("headerFont", &MessageWindowSettings::headerFont)
-        .Field("messageFont", &MessageWindowSettings::messageFont)
-        .Field("okFont", &MessageWindowSettings::okFont)
-        .Field("windowPic", &MessageWindowSettings::windowPic)
-        .Field("buttonPic", &MessageWindowSettings::buttonPic);
-    registry.Class<MessageWindowCustomization, WindowCustomization>("MessageWindowCustomization",
-                                                                    "HalvernTools.MessageWindowCustomization")
-        .Field("header", &MessageWindowCustomization::header)
-        .Field("message", &MessageWindowCustomization::message)
-        .Field("okText", &MessageWindowCustomization::okText)
-        .Field("window", &MessageWindowCustomization::window)
-        .Field("button", &MessageWindowCustomization::button);
+        .Field(HT_MEMBER(MessageWindowSettings, headerFont))
+        .Field(HT_MEMBER(MessageWindowSettings, messageFont))
+        .Field(HT_MEMBER(MessageWindowSettings, okFont))
+        .Field(HT_MEMBER(MessageWindowSettings, windowPic))
+        .Field(HT_MEMBER(MessageWindowSettings, buttonPic));
+    registry.Class<MessageWindowCustomization, WindowCustomization>("HalvernTools.MessageWindowCustomization")
+        .Field(HT_MEMBER(MessageWindowCustomization, header))
+        .Field(HT_MEMBER(MessageWindowCustomization, message))
+        .Field(HT_MEMBER(MessageWindowCustomization, okText))
+        .Field(HT_MEMBER(MessageWindowCustomization, window))
+        .Field(HT_MEMBER(MessageWindowCustomization, button));
 
     ClickCall::AddMethod<Window>("OnClosePressed", &Window::OnClosePressed);
     ClickCall::AddMethod<YesNoWindow>("OnYesPressed", &YesNoWindow::OnYesPressed);
@@ -96,28 +94,26 @@ void RegisterWindows(TypeRegistry& registry) {
 
 // --- Section: emulated system dialogs ---
 void RegisterNativeWindows(TypeRegistry& registry) {
-    registry.Class<NativeWindow, Component>("NativeWindow", "HalvernTools.NativeWindow").Field("close", &NativeWindow::close);
-    registry.Class<ShareNativeWindow, NativeWindow>("ShareNativeWindow", "HalvernTools.ShareNativeWindow")
-        .Field("okButton", &ShareNativeWindow::okButton)
-        .Field("cancelButton", &ShareNativeWindow::cancelButton)
-        .Field("title", &ShareNativeWindow::title)
-        .Field("text", &ShareNativeWindow::text);
-    registry.Class<AskPermissionNativeWindow, NativeWindow>("AskPermissionNativeWindow",
-                                                            "HalvernTools.AskPermissionNativeWindow")
-        .Field("okButton", &AskPermissionNativeWindow::okButton)
-        .Field("cancelButton", &AskPermissionNativeWindow::cancelButton);
-    registry.Class<RateAppNativeWindow, NativeWindow>("RateAppNativeWindow", "HalvernTools.RateAppNativeWindow");
-    registry.Class<VideoAdNativeWindow, NativeWindow>("VideoAdNativeWindow", "HalvernTools.VideoAdNativeWindow")
-        .Field("closeParent", &VideoAdNativeWindow::closeParent)
-        .Field("videoFinished", &VideoAdNativeWindow::videoFinished)
-        .Field("videoInProgress", &VideoAdNativeWindow::videoInProgress)
-        .Field("videoRemaining", &VideoAdNativeWindow::videoRemaining)
-        .Field("debugCompleteInstantly", &VideoAdNativeWindow::debugCompleteInstantly);
-    registry.Class<RewardedNativeWindow, VideoAdNativeWindow>("RewardedNativeWindow", "HalvernTools.RewardedNativeWindow")
-        .Field("debugFailInstantly", &RewardedNativeWindow::debugFailInstantly);
-    registry.Class<InterstitialNativeWindow, VideoAdNativeWindow>("InterstitialNativeWindow",
-                                                                  "HalvernTools.InterstitialNativeWindow");
-    registry.Class<BannerNativeWindow, VideoAdNativeWindow>("BannerNativeWindow", "HalvernTools.BannerNativeWindow");
+    registry.Class<NativeWindow, Component>("HalvernTools.NativeWindow").Field(HT_MEMBER(NativeWindow, close));
+    registry.Class<ShareNativeWindow, NativeWindow>("HalvernTools.ShareNativeWindow")
+        .Field(HT_MEMBER(ShareNativeWindow, okButton))
+        .Field(HT_MEMBER(ShareNativeWindow, cancelButton))
+        .Field(HT_MEMBER(ShareNativeWindow, title))
+        .Field(HT_MEMBER(ShareNativeWindow, text));
+    registry.Class<AskPermissionNativeWindow, NativeWindow>("HalvernTools.AskPermissionNativeWindow")
+        .Field(HT_MEMBER(AskPermissionNativeWindow, okButton))
+        .Field(HT_MEMBER(AskPermissionNativeWindow, cancelButton));
+    registry.Class<RateAppNativeWindow, NativeWindow>("HalvernTools.RateAppNativeWindow");
+    registry.Class<VideoAdNativeWindow, NativeWindow>("HalvernTools.VideoAdNativeWindow")
+        .Field(HT_MEMBER(VideoAdNativeWindow, closeParent))
+        .Field(HT_MEMBER(VideoAdNativeWindow, videoFinished))
+        .Field(HT_MEMBER(VideoAdNativeWindow, videoInProgress))
+        .Field(HT_MEMBER(VideoAdNativeWindow, videoRemaining))
+        .Field(HT_MEMBER(VideoAdNativeWindow, debugCompleteInstantly));
+    registry.Class<RewardedNativeWindow, VideoAdNativeWindow>("HalvernTools.RewardedNativeWindow")
+        .Field(HT_MEMBER(RewardedNativeWindow, debugFailInstantly));
+    registry.Class<InterstitialNativeWindow, VideoAdNativeWindow>("HalvernTools.InterstitialNativeWindow");
+    registry.Class<BannerNativeWindow, VideoAdNativeWindow>("HalvernTools.BannerNativeWindow");
 
     ClickCall::AddMethod<NativeWindow>("OnClosePressed", &NativeWindow::OnClosePressed);
     ClickCall::AddMethod<NativeWindow>("Close", &NativeWindow::Close);
@@ -127,80 +123,79 @@ void RegisterNativeWindows(TypeRegistry& registry) {
 
 // --- Section: tweens ---
 void RegisterTweens(TypeRegistry& registry) {
-    registry.Class<TweenInTime, Component>("TweenInTime", "HalvernTools.TweenInTime")
-        .Field("duration", &TweenInTime::duration)
-        .Field("startsEnabled", &TweenInTime::startsEnabled)
-        .Field("loopsCount", &TweenInTime::loopsCount)
-        .Field("realtime", &TweenInTime::realtime)
-        .Field("enabled", &TweenInTime::enabled, false)
-        .Field("elapsed", &TweenInTime::elapsed, false);
-    registry.Class<TweenColor, TweenInTime>("TweenColor", "HalvernTools.TweenColor")
-        .Field("tgt", &TweenColor::tgt)
-        .Field("tgtColor", &TweenColor::tgtColor)
-        .Field("startCol", &TweenColor::startCol);
-    registry.Class<TweenScale, TweenInTime>("TweenScale", "HalvernTools.TweenScale")
-        .Field("tgt", &TweenScale::tgt)
-        .Field("tgtScale", &TweenScale::tgtScale);
-    registry.Class<TweenRotation, TweenInTime>("TweenRotation", "HalvernTools.TweenRotation")
-        .Field("tgt", &TweenRotation::tgt)
-        .Field("angleStart", &TweenRotation::angleStart)
-        .Field("angleEnd", &TweenRotation::angleEnd);
-    registry.Class<TransformRotation, TweenInTime>("TransformRotation", "HalvernTools.TransformRotation")
-        .Field("tgt", &TransformRotation::tgt)
-        .Field("angleSpeed", &TransformRotation::angleSpeed);
-    registry.Class<TweenShake, TweenInTime>("TweenShake", "HalvernTools.TweenShake")
-        .Field("tgt", &TweenShake::tgt)
-        .Field("tgtActionScale", &TweenShake::tgtActionScale)
-        .Field("shakeAngle", &TweenShake::shakeAngle)
-        .Field("shakeSpeed", &TweenShake::shakeSpeed)
-        .Field("idleTimeFraction", &TweenShake::idleTimeFraction)
-        .Field("tgtIdleScale", &TweenShake::tgtIdleScale)
-        .Field("idleScaleLoops", &TweenShake::idleScaleLoops);
-    registry.Class<HcUtils::TweenJiggle, TweenInTime>("TweenJiggle", "HcUtils.TweenJiggle")
-        .Field("target", &HcUtils::TweenJiggle::target)
-        .Field("jiggle", &HcUtils::TweenJiggle::jiggle)
-        .Field("startPosition", &HcUtils::TweenJiggle::startPosition)
-        .Field("easeOut", &HcUtils::TweenJiggle::easeOut);
-    registry.Class<HcUtils::TweenSpinning, TweenInTime>("TweenSpinning", "HcUtils.TweenSpinning")
-        .Field("target", &HcUtils::TweenSpinning::target)
-        .Field("rotation", &HcUtils::TweenSpinning::rotation);
+    registry.Class<TweenInTime, Component>("HalvernTools.TweenInTime")
+        .Field(HT_MEMBER(TweenInTime, duration))
+        .Field(HT_MEMBER(TweenInTime, startsEnabled))
+        .Field(HT_MEMBER(TweenInTime, loopsCount))
+        .Field(HT_MEMBER(TweenInTime, realtime))
+        .Field(HT_MEMBER(TweenInTime, enabled), false)
+        .Field(HT_MEMBER(TweenInTime, elapsed), false);
+    registry.Class<TweenColor, TweenInTime>("HalvernTools.TweenColor")
+        .Field(HT_MEMBER(TweenColor, tgt))
+        .Field(HT_MEMBER(TweenColor, tgtColor))
+        .Field(HT_MEMBER(TweenColor, startCol));
+    registry.Class<TweenScale, TweenInTime>("HalvernTools.TweenScale")
+        .Field(HT_MEMBER(TweenScale, tgt))
+        .Field(HT_MEMBER(TweenScale, tgtScale));
+    registry.Class<TweenRotation, TweenInTime>("HalvernTools.TweenRotation")
+        .Field(HT_MEMBER(TweenRotation, tgt))
+        .Field(HT_MEMBER(TweenRotation, angleStart))
+        .Field(HT_MEMBER(TweenRotation, angleEnd));
+    registry.Class<TransformRotation, TweenInTime>("HalvernTools.TransformRotation")
+        .Field(HT_MEMBER(TransformRotation, tgt))
+        .Field(HT_MEMBER(TransformRotation, angleSpeed));
+    registry.Class<TweenShake, TweenInTime>("HalvernTools.TweenShake")
+        .Field(HT_MEMBER(TweenShake, tgt))
+        .Field(HT_MEMBER(TweenShake, tgtActionScale))
+        .Field(HT_MEMBER(TweenShake, shakeAngle))
+        .Field(HT_MEMBER(TweenShake, shakeSpeed))
+        .Field(HT_MEMBER(TweenShake, idleTimeFraction))
+        .Field(HT_MEMBER(TweenShake, tgtIdleScale))
+        .Field(HT_MEMBER(TweenShake, idleScaleLoops));
+    registry.Class<HcUtils::TweenJiggle, TweenInTime>("HcUtils.TweenJiggle")
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, target))
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, jiggle))
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, startPosition))
+        .Field(HT_MEMBER(HcUtils::TweenJiggle, easeOut));
+    registry.Class<HcUtils::TweenSpinning, TweenInTime>("HcUtils.TweenSpinning")
+        .Field(HT_MEMBER(HcUtils::TweenSpinning, target))
+        .Field(HT_MEMBER(HcUtils::TweenSpinning, rotation));
 }
 
 // --- Section: animated effects and floating text ---
 void RegisterEffects(TypeRegistry& registry) {
-    registry.Class<AnimatedEffect, Component>("AnimatedEffect", "HalvernTools.AnimatedEffect")
-        .Field("pic", &AnimatedEffect::pic)
-        .Field("shadow", &AnimatedEffect::shadow)
-        .Field("picSprite", &AnimatedEffect::picSprite)
-        .Field("shadowSprite", &AnimatedEffect::shadowSprite)
-        .Field("sprites", &AnimatedEffect::sprites)
-        .Field("shadows", &AnimatedEffect::shadows)
-        .Field("autoplay", &AnimatedEffect::autoplay)
-        .Field("looped", &AnimatedEffect::looped);
-    registry.Class<FadeText, Component>("FadeText", "HalvernTools.FadeText")
-        .Field("label", &FadeText::label)
-        .Field("duration", &FadeText::duration)
-        .Field("move", &FadeText::move);
-    registry.Class<RZQ::UI::LoadingIcon, Component>("LoadingIcon", "RZQ.UI.LoadingIcon")
-        .Field("image", &RZQ::UI::LoadingIcon::image)
-        .Field("fillValue", &RZQ::UI::LoadingIcon::fillValue)
-        .Field("startRotation", &RZQ::UI::LoadingIcon::startRotation)
-        .Field("endRotation", &RZQ::UI::LoadingIcon::endRotation)
-        .Field("lastFillValue", &RZQ::UI::LoadingIcon::lastFillValue);
-    registry.Class<MultiplierButtonView, Component>("MultiplierButtonView", "HalvernTools.MultiplierButtonView")
-        .Field("animator", &MultiplierButtonView::animator)
-        .Field("deactivationClip", &MultiplierButtonView::deactivationClip)
-        .Field("multiplier", &MultiplierButtonView::multiplier)
-        .Field("remainingTimeFill", &MultiplierButtonView::remainingTimeFill)
-        .Field("shown", &MultiplierButtonView::shown)
-        .Field("hidingRemainingTime", &MultiplierButtonView::hidingRemainingTime)
-        .Field("isHiding", &MultiplierButtonView::isHiding);
-    registry.Class<InfoNotificationView, Component>("InfoNotificationView", "HalvernTools.InfoNotificationView")
-        .Field("label", &InfoNotificationView::label)
-        .Field("duration", &InfoNotificationView::duration)
-        .Field("fadeOutItems", &InfoNotificationView::fadeOutItems);
-    registry.Class<InfoNotificationSettings, SettingsScriptableBase>("InfoNotificationSettings",
-                                                                     "HalvernTools.InfoNotificationSettings")
+    registry.Class<AnimatedEffect, Component>("HalvernTools.AnimatedEffect")
+        .Field(HT_MEMBER(AnimatedEffect, pic))
+        .Field(HT_MEMBER(AnimatedEffect, shadow))
+        .Field(HT_MEMBER(AnimatedEffect, picSprite))
+        .Field(HT_MEMBER(AnimatedEffect, shadowSprite))
+        .Field(HT_MEMBER(AnimatedEffect, sprites))
+        .Field(HT_MEMBER(AnimatedEffect, shadows))
+        .Field(HT_MEMBER(AnimatedEffect, autoplay))
+        .Field(HT_MEMBER(AnimatedEffect, looped));
+    registry.Class<FadeText, Component>("HalvernTools.FadeText")
+        .Field(HT_MEMBER(FadeText, label))
+        .Field(HT_MEMBER(FadeText, duration))
+        .Field(HT_MEMBER(FadeText, move));
+    registry.Class<RZQ::UI::LoadingIcon, Component>("RZQ.UI.LoadingIcon")
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, image))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, fillValue))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, startRotation))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, endRotation))
+        .Field(HT_MEMBER(RZQ::UI::LoadingIcon, lastFillValue));
+    registry.Class<MultiplierButtonView, Component>("HalvernTools.MultiplierButtonView")
+        .Field(HT_MEMBER(MultiplierButtonView, animator))
+        .Field(HT_MEMBER(MultiplierButtonView, deactivationClip))
+        .Field(HT_MEMBER(MultiplierButtonView, multiplier))
+        .Field(HT_MEMBER(MultiplierButtonView, remainingTimeFill))
+        .Field(HT_MEMBER(MultiplierButtonView, shown))
+        .Field(HT_MEMBER(MultiplierButtonView, hidingRemainingTime))
+        .Field(HT_MEMBER(MultiplierButtonView, isHiding));
+    registry.Class<InfoNotificationView, Component>("HalvernTools.InfoNotificationView")
+        .Field(HT_MEMBER(InfoNotificationView, label))
+        .Field(HT_MEMBER(InfoNotificationView, duration))
+        .Field(HT_MEMBER(InfoNotificationView, fadeOutItems));
+    registry.Class<InfoNotificationSettings, SettingsScriptableBase>("HalvernTools.InfoNotificationSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field("template", &InfoNotificationSettings::notificationTemplate);
 }

@@ -1,6 +1,6 @@
 #include "ui/UiWidgetTypes.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/SettingsScriptable.h"
 #include "ui/ButtonScale.h"
 #include "ui/DisablableLayoutElement.h"
@@ -27,64 +27,64 @@ void RegisterUiWidgetTypes(Engine::TypeRegistry& registry) {
     using Engine::Component;
 
     // --- Screen layout and safe area ---
-    registry.Struct<ScreenMargins>("ScreenMargins", "HalvernTools.ScreenMargins")
-        .Field("topMargin", &ScreenMargins::topMargin)
-        .Field("bottomMargin", &ScreenMargins::bottomMargin)
-        .Field("leftMargin", &ScreenMargins::leftMargin)
-        .Field("rightMargin", &ScreenMargins::rightMargin);
-    registry.Class<ScreenSettings, SettingsScriptableBase>("ScreenSettings", "HalvernTools.ScreenSettings")
+    registry.Struct<ScreenMargins>("HalvernTools.ScreenMargins")
+        .Field(HT_MEMBER(ScreenMargins, topMargin))
+        .Field(HT_MEMBER(ScreenMargins, bottomMargin))
+        .Field(HT_MEMBER(ScreenMargins, leftMargin))
+        .Field(HT_MEMBER(ScreenMargins, rightMargin));
+    registry.Class<ScreenSettings, SettingsScriptableBase>("HalvernTools.ScreenSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("marginsInEditor", &ScreenSettings::marginsInEditor);
-    registry.Class<SafeRect, Component>("SafeRect", "HalvernTools.SafeRect")
-        .Field("additionalNotchHeight", &SafeRect::additionalNotchHeight)
-        .Field("notchHeightCoef", &SafeRect::notchHeightCoef);
-    registry.Class<NotchRect, Component>("NotchRect", "HalvernTools.NotchRect")
-        .Field("additionalHeight", &NotchRect::additionalHeight)
-        .Field("notchHeightCoef", &NotchRect::notchHeightCoef);
-    registry.Class<TopShiftForNotch, Component>("TopShiftForNotch", "HalvernTools.TopShiftForNotch");
-    registry.Class<OrientationFromRect, Component>("OrientationFromRect", "HalvernTools.OrientationFromRect")
-        .Field("vertical", &OrientationFromRect::vertical)
-        .Field("horizontal", &OrientationFromRect::horizontal);
-    registry.Class<DisablableLayoutElement, Component>("DisablableLayoutElement", "HalvernTools.DisablableLayoutElement")
-        .Field("shownParent", &DisablableLayoutElement::shownParent)
-        .Field("layoutElement", &DisablableLayoutElement::layoutElement);
-    registry.Class<ScaleDownToFitInParent, Component>("ScaleDownToFitInParent", "HalvernTools.ScaleDownToFitInParent");
-    registry.Class<FillParentRect, Component>("FillParentRect", "HalvernTools.FillParentRect");
-    registry.Class<FillParentRectAlways, Component>("FillParentRectAlways", "HalvernTools.FillParentRectAlways");
-    registry.Class<NestedLayoutsUpdater, Component>("NestedLayoutsUpdater", "HalvernTools.NestedLayoutsUpdater");
+        .Field(HT_MEMBER(ScreenSettings, marginsInEditor));
+    registry.Class<SafeRect, Component>("HalvernTools.SafeRect")
+        .Field(HT_MEMBER(SafeRect, additionalNotchHeight))
+        .Field(HT_MEMBER(SafeRect, notchHeightCoef));
+    registry.Class<NotchRect, Component>("HalvernTools.NotchRect")
+        .Field(HT_MEMBER(NotchRect, additionalHeight))
+        .Field(HT_MEMBER(NotchRect, notchHeightCoef));
+    registry.Class<TopShiftForNotch, Component>("HalvernTools.TopShiftForNotch");
+    registry.Class<OrientationFromRect, Component>("HalvernTools.OrientationFromRect")
+        .Field(HT_MEMBER(OrientationFromRect, vertical))
+        .Field(HT_MEMBER(OrientationFromRect, horizontal));
+    registry.Class<DisablableLayoutElement, Component>("HalvernTools.DisablableLayoutElement")
+        .Field(HT_MEMBER(DisablableLayoutElement, shownParent))
+        .Field(HT_MEMBER(DisablableLayoutElement, layoutElement));
+    registry.Class<ScaleDownToFitInParent, Component>("HalvernTools.ScaleDownToFitInParent");
+    registry.Class<FillParentRect, Component>("HalvernTools.FillParentRect");
+    registry.Class<FillParentRectAlways, Component>("HalvernTools.FillParentRectAlways");
+    registry.Class<NestedLayoutsUpdater, Component>("HalvernTools.NestedLayoutsUpdater");
 
     // --- Widgets and press gate ---
-    registry.Class<TabView, Component>("TabView", "HalvernTools.TabView")
-        .Field("tabButtonLines", &TabView::tabButtonLines)
-        .Field("tabButtons", &TabView::tabButtons)
-        .Field("tabs", &TabView::tabs)
-        .Field("startTabInd", &TabView::startTabInd);
-    registry.Class<RadioButtons, Component>("RadioButtons", "HalvernTools.RadioButtons")
-        .Field("toggles", &RadioButtons::toggles)
-        .Field("startInd", &RadioButtons::startInd);
-    registry.Class<UI, Component>("UI", "HalvernTools.UI");
-    registry.Class<UIUnderPos, Component>("UIUnderPos", "HalvernTools.UIUnderPos")
-        .Field("rootOfWorld", &UIUnderPos::rootOfWorld)
-        .Field("rootTransformOfWorld", &UIUnderPos::rootTransformOfWorld);
-    registry.Class<HVNButton, Component>("HVNButton", "HalvernTools.HVNButton")
-        .Field("haptic", &HVNButton::haptic)
-        .Field("sound", &HVNButton::sound)
-        .Field("initedInEditMode", &HVNButton::initedInEditMode)
-        .Field("button", &HVNButton::button);
-    registry.Class<ButtonScale, Component>("ButtonScale", "HalvernTools.ButtonScale")
-        .Field("scale", &ButtonScale::scale)
-        .Field("targetScale", &ButtonScale::targetScale)
-        .Field("currScale", &ButtonScale::currScale)
-        .Field("speed", &ButtonScale::speed);
+    registry.Class<TabView, Component>("HalvernTools.TabView")
+        .Field(HT_MEMBER(TabView, tabButtonLines))
+        .Field(HT_MEMBER(TabView, tabButtons))
+        .Field(HT_MEMBER(TabView, tabs))
+        .Field(HT_MEMBER(TabView, startTabInd));
+    registry.Class<RadioButtons, Component>("HalvernTools.RadioButtons")
+        .Field(HT_MEMBER(RadioButtons, toggles))
+        .Field(HT_MEMBER(RadioButtons, startInd));
+    registry.Class<UI, Component>("HalvernTools.UI");
+    registry.Class<UIUnderPos, Component>("HalvernTools.UIUnderPos")
+        .Field(HT_MEMBER(UIUnderPos, rootOfWorld))
+        .Field(HT_MEMBER(UIUnderPos, rootTransformOfWorld));
+    registry.Class<HVNButton, Component>("HalvernTools.HVNButton")
+        .Field(HT_MEMBER(HVNButton, haptic))
+        .Field(HT_MEMBER(HVNButton, sound))
+        .Field(HT_MEMBER(HVNButton, initedInEditMode))
+        .Field(HT_MEMBER(HVNButton, button));
+    registry.Class<ButtonScale, Component>("HalvernTools.ButtonScale")
+        .Field(HT_MEMBER(ButtonScale, scale))
+        .Field(HT_MEMBER(ButtonScale, targetScale))
+        .Field(HT_MEMBER(ButtonScale, currScale))
+        .Field(HT_MEMBER(ButtonScale, speed));
 
     // --- Joystick ---
-    registry.Class<Joystick, Component>("Joystick", "HalvernTools.Joystick")
-        .Field("isFixed", &Joystick::isFixed)
-        .Field("maxDistance", &Joystick::maxDistance)
-        .Field("originView", &Joystick::originView)
-        .Field("pointerView", &Joystick::pointerView)
-        .Field("shown", &Joystick::shown)
-        .Field("keyboard", &Joystick::keyboard);
+    registry.Class<Joystick, Component>("HalvernTools.Joystick")
+        .Field(HT_MEMBER(Joystick, isFixed))
+        .Field(HT_MEMBER(Joystick, maxDistance))
+        .Field(HT_MEMBER(Joystick, originView))
+        .Field(HT_MEMBER(Joystick, pointerView))
+        .Field(HT_MEMBER(Joystick, shown))
+        .Field(HT_MEMBER(Joystick, keyboard));
 }
 
 }  // namespace HalvernTools

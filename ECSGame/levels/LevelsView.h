@@ -37,5 +37,10 @@ Engine::TypeRegistry::ClassBuilder<T> RegisterLevelsView(Engine::TypeRegistry& r
                                                          std::string fullName) {
     return Locations::RegisterLocationsView<T>(registry, std::move(shortName), std::move(fullName));
 }
+// The same, given the full name alone (its last part is the short name).
+template <class T>
+Engine::TypeRegistry::ClassBuilder<T> RegisterLevelsView(Engine::TypeRegistry& registry, std::string fullName) {
+    return Locations::RegisterLocationsView<T>(registry, std::move(fullName));
+}
 
 }  // namespace HalvernTools::ECSGame

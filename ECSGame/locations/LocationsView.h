@@ -157,5 +157,11 @@ Engine::TypeRegistry::ClassBuilder<T> RegisterLocationsView(Engine::TypeRegistry
     builder.template Field<decltype(T::locations)>("locations", &T::locations);
     return builder;
 }
+// The same, given the full name alone (its last part is the short name).
+template <class T>
+Engine::TypeRegistry::ClassBuilder<T> RegisterLocationsView(Engine::TypeRegistry& registry, std::string fullName) {
+    std::string shortName = Engine::ShortNameOf(fullName);
+    return RegisterLocationsView<T>(registry, std::move(shortName), std::move(fullName));
+}
 
 }  // namespace HalvernTools::ECSGame::Locations

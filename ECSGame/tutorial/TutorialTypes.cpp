@@ -7,45 +7,42 @@
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace HalvernTools::ECSGame::Tutorial {
 
 void RegisterTutorialSceneTypes(Engine::TypeRegistry& registry) {
-    registry.Class<TutorialSettings, SettingsScriptableBase>("TutorialSettings",
-                                                             "HalvernTools.ECSGame.Tutorial.TutorialSettings")
+    registry.Class<TutorialSettings, SettingsScriptableBase>("HalvernTools.ECSGame.Tutorial.TutorialSettings")
         .ClosedFrom<SettingsScriptableBase>()
-        .Field("enabledByDefaultInDevelop", &TutorialSettings::enabledByDefaultInDevelop)
-        .Field("_enabled", &TutorialSettings::_enabled)
-        .Field("_enabledInited", &TutorialSettings::_enabledInited);
-    registry.Class<TutorialManager, Engine::Component>("TutorialManager", "HalvernTools.ECSGame.Tutorial.TutorialManager")
-        .Field("chapters", &TutorialManager::chapters)
-        .Field("chapterUpdateInterval", &TutorialManager::chapterUpdateInterval);
-    registry.Class<Highlighter, Engine::Component>("Highlighter", "HalvernTools.ECSGame.Tutorial.Highlighter")
-        .Field("helpText", &Highlighter::helpText)
-        .Field("dimMaskRect", &Highlighter::dimMaskRect)
-        .Field("margin", &Highlighter::margin);
-    registry.Class<TutorialButtonAbstarct, Engine::Component>("TutorialButtonAbstarct",
-                                                              "HalvernTools.ECSGame.Tutorial.TutorialButtonAbstarct")
+        .Field(HT_MEMBER(TutorialSettings, enabledByDefaultInDevelop))
+        .Field(HT_MEMBER(TutorialSettings, _enabled))
+        .Field(HT_MEMBER(TutorialSettings, _enabledInited));
+    registry.Class<TutorialManager, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialManager")
+        .Field(HT_MEMBER(TutorialManager, chapters))
+        .Field(HT_MEMBER(TutorialManager, chapterUpdateInterval));
+    registry.Class<Highlighter, Engine::Component>("HalvernTools.ECSGame.Tutorial.Highlighter")
+        .Field(HT_MEMBER(Highlighter, helpText))
+        .Field(HT_MEMBER(Highlighter, dimMaskRect))
+        .Field(HT_MEMBER(Highlighter, margin));
+    registry.Class<TutorialButtonAbstarct, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialButtonAbstarct")
         .Abstract();
-    registry.Class<TutorialButton, TutorialButtonAbstarct>("TutorialButton", "HalvernTools.ECSGame.Tutorial.TutorialButton")
-        .Field("showTouch", &TutorialButton::showTouch)
-        .Field("touchShift", &TutorialButton::touchShift)
-        .Field("highlighterTemplate", &TutorialButton::highlighterTemplate)
-        .Field("dynamic", &TutorialButton::dynamic);
+    registry.Class<TutorialButton, TutorialButtonAbstarct>("HalvernTools.ECSGame.Tutorial.TutorialButton")
+        .Field(HT_MEMBER(TutorialButton, showTouch))
+        .Field(HT_MEMBER(TutorialButton, touchShift))
+        .Field(HT_MEMBER(TutorialButton, highlighterTemplate))
+        .Field(HT_MEMBER(TutorialButton, dynamic));
     registry.Class<TutorialButtonReference, TutorialButtonAbstarct>(
-                "TutorialButtonReference", "HalvernTools.ECSGame.Tutorial.TutorialButtonReference")
-        .Field("tutorialButton", &TutorialButtonReference::tutorialButton);
-    registry.Class<TutorialAssistantView, Engine::Component>("TutorialAssistantView",
-                                                             "HalvernTools.ECSGame.Tutorial.TutorialAssistantView")
-        .Field("textLabel", &TutorialAssistantView::textLabel)
-        .Field("parent", &TutorialAssistantView::parent)
-        .Field("anim", &TutorialAssistantView::anim)
-        .Field("canCloseParent", &TutorialAssistantView::canCloseParent)
-        .Field("letterDelay", &TutorialAssistantView::letterDelay)
-        .Field("skipTextAnimationOnTap", &TutorialAssistantView::skipTextAnimationOnTap)
-        .Field("tutorialButton", &TutorialAssistantView::tutorialButton);
-    registry.Class<TutorialChapter, Engine::Component>("TutorialChapter", "HalvernTools.ECSGame.Tutorial.TutorialChapter")
+                "HalvernTools.ECSGame.Tutorial.TutorialButtonReference")
+        .Field(HT_MEMBER(TutorialButtonReference, tutorialButton));
+    registry.Class<TutorialAssistantView, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialAssistantView")
+        .Field(HT_MEMBER(TutorialAssistantView, textLabel))
+        .Field(HT_MEMBER(TutorialAssistantView, parent))
+        .Field(HT_MEMBER(TutorialAssistantView, anim))
+        .Field(HT_MEMBER(TutorialAssistantView, canCloseParent))
+        .Field(HT_MEMBER(TutorialAssistantView, letterDelay))
+        .Field(HT_MEMBER(TutorialAssistantView, skipTextAnimationOnTap))
+        .Field(HT_MEMBER(TutorialAssistantView, tutorialButton));
+    registry.Class<TutorialChapter, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialChapter")
         .Abstract();
 }
 

@@ -4,7 +4,7 @@
 #include "ECSGame/upgradable/QualityUpgradableView.h"
 #include "ECSGame/upgradable/UnlockView.h"
 #include "ECSGame/upgradable/UpgradeBestAvailableButton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "ui/Window.h"
 
 namespace HalvernTools::ECSGame::Upgradable {
@@ -12,48 +12,46 @@ namespace HalvernTools::ECSGame::Upgradable {
 void RegisterUpgradableSceneTypes(Engine::TypeRegistry& registry) {
     if (registry.Find<Window>() == nullptr) return;
     using View = CountUpgradableView;
-    registry.Class<View, Engine::Component>("CountUpgradableView", "HalvernTools.ECSGame.Upgradable.CountUpgradableView")
-        .Field("count", &View::count)
-        .Field("maxCountParent", &View::maxCountParent)
-        .Field("notMaxCountParent", &View::notMaxCountParent)
-        .Field("noMoneyParent", &View::noMoneyParent)
-        .Field("availableParent", &View::availableParent)
-        .Field("upgradeButton", &View::upgradeButton)
-        .Field("price", &View::price)
-        .Field("dollarSign", &View::dollarSign);
+    registry.Class<View, Engine::Component>("HalvernTools.ECSGame.Upgradable.CountUpgradableView")
+        .Field(HT_MEMBER(View, count))
+        .Field(HT_MEMBER(View, maxCountParent))
+        .Field(HT_MEMBER(View, notMaxCountParent))
+        .Field(HT_MEMBER(View, noMoneyParent))
+        .Field(HT_MEMBER(View, availableParent))
+        .Field(HT_MEMBER(View, upgradeButton))
+        .Field(HT_MEMBER(View, price))
+        .Field(HT_MEMBER(View, dollarSign));
     using Quality = QualityUpgradableView;
-    registry.Class<Quality, Engine::Component>("QualityUpgradableView",
-                                               "HalvernTools.ECSGame.Upgradable.QualityUpgradableView")
-        .Field("levelProgressSlider", &Quality::levelProgressSlider)
-        .Field("level", &Quality::level)
-        .Field("levelShownWithMax", &Quality::levelShownWithMax)
-        .Field("quality", &Quality::quality)
-        .Field("totalQuality", &Quality::totalQuality)
-        .Field("maxLevelParent", &Quality::maxLevelParent)
-        .Field("notMaxLevelParent", &Quality::notMaxLevelParent)
-        .Field("noMoneyParent", &Quality::noMoneyParent)
-        .Field("enoughMoneyParent", &Quality::enoughMoneyParent)
-        .Field("availableParent", &Quality::availableParent)
-        .Field("upgradeButton", &Quality::upgradeButton)
-        .Field("price", &Quality::price)
-        .Field("dollarSign", &Quality::dollarSign);
-    registry.Class<UnlockView, Engine::Component>("UnlockView", "HalvernTools.ECSGame.Upgradable.UnlockView")
-        .Field("unlockButton", &UnlockView::unlockButton)
-        .Field("availableParent", &UnlockView::availableParent)
-        .Field("notAvailableParent", &UnlockView::notAvailableParent)
-        .Field("lockedParent", &UnlockView::lockedParent)
-        .Field("unlockedParent", &UnlockView::unlockedParent)
-        .Field("shownAvailable", &UnlockView::shownAvailable)
-        .Field("shownLocked", &UnlockView::shownLocked);
+    registry.Class<Quality, Engine::Component>("HalvernTools.ECSGame.Upgradable.QualityUpgradableView")
+        .Field(HT_MEMBER(Quality, levelProgressSlider))
+        .Field(HT_MEMBER(Quality, level))
+        .Field(HT_MEMBER(Quality, levelShownWithMax))
+        .Field(HT_MEMBER(Quality, quality))
+        .Field(HT_MEMBER(Quality, totalQuality))
+        .Field(HT_MEMBER(Quality, maxLevelParent))
+        .Field(HT_MEMBER(Quality, notMaxLevelParent))
+        .Field(HT_MEMBER(Quality, noMoneyParent))
+        .Field(HT_MEMBER(Quality, enoughMoneyParent))
+        .Field(HT_MEMBER(Quality, availableParent))
+        .Field(HT_MEMBER(Quality, upgradeButton))
+        .Field(HT_MEMBER(Quality, price))
+        .Field(HT_MEMBER(Quality, dollarSign));
+    registry.Class<UnlockView, Engine::Component>("HalvernTools.ECSGame.Upgradable.UnlockView")
+        .Field(HT_MEMBER(UnlockView, unlockButton))
+        .Field(HT_MEMBER(UnlockView, availableParent))
+        .Field(HT_MEMBER(UnlockView, notAvailableParent))
+        .Field(HT_MEMBER(UnlockView, lockedParent))
+        .Field(HT_MEMBER(UnlockView, unlockedParent))
+        .Field(HT_MEMBER(UnlockView, shownAvailable))
+        .Field(HT_MEMBER(UnlockView, shownLocked));
     using Best = UpgradeBestAvailableButton;
-    registry.Class<Best, Engine::Component>("UpgradeBestAvailableButton",
-                                            "HalvernTools.ECSGame.Upgradable.UpgradeBestAvailableButton")
-        .Field("activateBtn", &Best::activateBtn)
-        .Field("availableParent", &Best::availableParent)
-        .Field("unavailableParent", &Best::unavailableParent)
-        .Field("tweenShake", &Best::tweenShake)
-        .Field("updateInterval", &Best::updateInterval)
-        .Field("lastShownTime", &Best::lastShownTime);
+    registry.Class<Best, Engine::Component>("HalvernTools.ECSGame.Upgradable.UpgradeBestAvailableButton")
+        .Field(HT_MEMBER(Best, activateBtn))
+        .Field(HT_MEMBER(Best, availableParent))
+        .Field(HT_MEMBER(Best, unavailableParent))
+        .Field(HT_MEMBER(Best, tweenShake))
+        .Field(HT_MEMBER(Best, updateInterval))
+        .Field(HT_MEMBER(Best, lastShownTime));
 }
 
 }  // namespace HalvernTools::ECSGame::Upgradable

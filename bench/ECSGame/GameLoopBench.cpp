@@ -14,6 +14,7 @@
 #include "ECSGame/GameTimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/entities/EntityTypes.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
 
@@ -57,8 +58,8 @@ template <int N>
 void RegisterTally(Engine::TypeRegistry& registry) {
     const std::string name = "Tally" + std::to_string(N);
     Engine::RegisterComponentType<Tally<N>>(registry, name, "Bench." + name)
-        .Field("count", &Tally<N>::count)
-        .Field("total", &Tally<N>::total);
+        .Field(HT_MEMBER(Tally<N>, count))
+        .Field(HT_MEMBER(Tally<N>, total));
     registry.Class<TallyController<N>, ECSGame::Controller>(name + "Controller", "Bench." + name + "Controller");
 }
 
@@ -70,12 +71,12 @@ void RegisterTallies(Engine::TypeRegistry& registry, std::integer_sequence<int, 
 void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterFoundationTypes(registry);
     ECSGame::RegisterECSGameTypes(registry);
-    Engine::RegisterComponentType<Item>(registry, "Item", "Bench.Item").Field("value", &Item::value);
+    Engine::RegisterComponentType<Item>(registry, "Bench.Item").Field(HT_MEMBER(Item, value));
     // The framework brings four concrete controllers (timed processes, ids, tutorial, player); 12
     // tallies and the game time make 17, as many as the game runs.
     RegisterTallies(registry, std::make_integer_sequence<int, 12>());
-    registry.Class<BenchGameTime, ECSGame::GameTimeController>("BenchGameTime", "Bench.BenchGameTime");
-    registry.Class<BenchRoot, ECSGame::GameRoot<>>("BenchRoot", "Bench.BenchRoot");
+    registry.Class<BenchGameTime, ECSGame::GameTimeController>("Bench.BenchGameTime");
+    registry.Class<BenchRoot, ECSGame::GameRoot<>>("Bench.BenchRoot");
 }
 
 void BM_GameLoopStep17Controllers1000Entities(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include "ECSGame/GameTimeController.h"
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
 
@@ -30,9 +31,9 @@ class BenchRoot final : public ECSGame::GameRoot<BenchRoot> {};
 void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     HalvernTools::RegisterFoundationTypes(registry);
     ECSGame::RegisterECSGameTypes(registry);
-    registry.Class<BenchMoney, Money::PlayerMoneyController>("BenchMoney", "Bench.BenchMoney");
-    registry.Class<BenchGameTime, ECSGame::GameTimeController>("BenchGameTime", "Bench.BenchGameTime");
-    registry.Class<BenchRoot, ECSGame::GameRoot<>>("BenchRoot", "Bench.BenchRoot");
+    registry.Class<BenchMoney, Money::PlayerMoneyController>("Bench.BenchMoney");
+    registry.Class<BenchGameTime, ECSGame::GameTimeController>("Bench.BenchGameTime");
+    registry.Class<BenchRoot, ECSGame::GameRoot<>>("Bench.BenchRoot");
 }
 
 constexpr float step = 1.0f / 60.0f;

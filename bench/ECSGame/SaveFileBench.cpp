@@ -40,14 +40,14 @@
 #include "app/RegisterTypes.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/runtime/EngineTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "game/beds/PlantSlotData.h"
 #include "game/depots/SimpleDepotData.h"
 #include "game/plants/PlantData.h"
 #include "game/player/PlayerCharacterData.h"
 #include "kit/resources/ResourceType.h"
+#include "engine/runtime/EngineTypes.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineTypes(registry);
     Engine::RegisterEngineUiTypes(registry);
     Pomvale::RegisterProgramTypes(registry);
-    RegisterComponentType<Position>(registry, "Position", "Bench.Position")
-        .Field("x", &Position::x)
-        .Field("y", &Position::y);
-    RegisterComponentType<Health>(registry, "Health", "Bench.Health").Field("value", &Health::value);
+    RegisterComponentType<Position>(registry, "Bench.Position")
+        .Field(HT_MEMBER(Position, x))
+        .Field(HT_MEMBER(Position, y));
+    RegisterComponentType<Health>(registry, "Bench.Health").Field(HT_MEMBER(Health, value));
     registry.Finalize();
 }
 

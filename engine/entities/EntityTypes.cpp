@@ -2,6 +2,8 @@
 
 #include <typeinfo>
 
+#include "engine/reflect/Registration.h"
+
 namespace Engine {
 namespace {
 
@@ -27,12 +29,12 @@ namespace detail {
 
 const TypeInfo& ComponentMark(TypeRegistry& registry) {
     if (const TypeInfo* found = registry.Find<ComponentTypeMark>()) return *found;
-    return registry.Interface<ComponentTypeMark>("ComponentTypeMark", "Engine.ComponentTypeMark");
+    return registry.Interface<ComponentTypeMark>("Engine.ComponentTypeMark");
 }
 
 const TypeInfo& BufferElementMark(TypeRegistry& registry) {
     if (const TypeInfo* found = registry.Find<BufferElementTypeMark>()) return *found;
-    return registry.Interface<BufferElementTypeMark>("BufferElementTypeMark", "Engine.BufferElementTypeMark");
+    return registry.Interface<BufferElementTypeMark>("Engine.BufferElementTypeMark");
 }
 
 }  // namespace detail

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace Engine {
 
@@ -15,29 +15,29 @@ void RegisterEnginePhysicsTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<Collider>() != nullptr) return;
-    registry.Class<Collider, Component>("Collider", "Engine.Collider").Field("isTrigger", &Collider::isTrigger);
-    registry.Class<SphereCollider, Collider>("SphereCollider", "Engine.SphereCollider")
-        .Field("center", &SphereCollider::center)
-        .Field("radius", &SphereCollider::radius);
-    registry.Class<BoxCollider, Collider>("BoxCollider", "Engine.BoxCollider")
-        .Field("center", &BoxCollider::center)
-        .Field("size", &BoxCollider::size);
-    registry.Class<CapsuleCollider, Collider>("CapsuleCollider", "Engine.CapsuleCollider")
-        .Field("center", &CapsuleCollider::center)
-        .Field("radius", &CapsuleCollider::radius)
-        .Field("height", &CapsuleCollider::height)
-        .Field("direction", &CapsuleCollider::direction);
-    registry.Class<CharacterController, Collider>("CharacterController", "Engine.CharacterController")
-        .Field("center", &CharacterController::center)
-        .Field("radius", &CharacterController::radius)
-        .Field("height", &CharacterController::height)
-        .Field("skinWidth", &CharacterController::skinWidth);
+    registry.Class<Collider, Component>("Engine.Collider").Field(HT_MEMBER(Collider, isTrigger));
+    registry.Class<SphereCollider, Collider>("Engine.SphereCollider")
+        .Field(HT_MEMBER(SphereCollider, center))
+        .Field(HT_MEMBER(SphereCollider, radius));
+    registry.Class<BoxCollider, Collider>("Engine.BoxCollider")
+        .Field(HT_MEMBER(BoxCollider, center))
+        .Field(HT_MEMBER(BoxCollider, size));
+    registry.Class<CapsuleCollider, Collider>("Engine.CapsuleCollider")
+        .Field(HT_MEMBER(CapsuleCollider, center))
+        .Field(HT_MEMBER(CapsuleCollider, radius))
+        .Field(HT_MEMBER(CapsuleCollider, height))
+        .Field(HT_MEMBER(CapsuleCollider, direction));
+    registry.Class<CharacterController, Collider>("Engine.CharacterController")
+        .Field(HT_MEMBER(CharacterController, center))
+        .Field(HT_MEMBER(CharacterController, radius))
+        .Field(HT_MEMBER(CharacterController, height))
+        .Field(HT_MEMBER(CharacterController, skinWidth));
     // Velocities are run-time state, not scene data.
-    registry.Class<Rigidbody, Component>("Rigidbody", "Engine.Rigidbody")
-        .Field("mass", &Rigidbody::mass)
-        .Field("drag", &Rigidbody::drag)
-        .Field("useGravity", &Rigidbody::useGravity)
-        .Field("isKinematic", &Rigidbody::isKinematic);
+    registry.Class<Rigidbody, Component>("Engine.Rigidbody")
+        .Field(HT_MEMBER(Rigidbody, mass))
+        .Field(HT_MEMBER(Rigidbody, drag))
+        .Field(HT_MEMBER(Rigidbody, useGravity))
+        .Field(HT_MEMBER(Rigidbody, isKinematic));
 }
 
 }  // namespace Engine

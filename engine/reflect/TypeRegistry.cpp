@@ -157,4 +157,9 @@ std::string TypeNameOf(std::type_index type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
+std::string ShortNameOf(const std::string& fullName) {
+    const std::size_t dot = fullName.rfind('.');
+    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+}
+
 }  // namespace Engine

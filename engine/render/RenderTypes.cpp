@@ -1,6 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -13,33 +13,33 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<MeshRenderer>() != nullptr) return;
 
-    registry.Enum<PrimitiveMesh>("PrimitiveMesh", "Engine.PrimitiveMesh",
+    registry.Enum<PrimitiveMesh>("Engine.PrimitiveMesh",
                                  {{"Cube", PrimitiveMesh::Cube},
                                   {"Sphere", PrimitiveMesh::Sphere},
                                   {"Cylinder", PrimitiveMesh::Cylinder},
                                   {"Capsule", PrimitiveMesh::Capsule},
                                   {"Plane", PrimitiveMesh::Plane},
                                   {"Cone", PrimitiveMesh::Cone}});
-    registry.Enum<FogMode>("FogMode", "Engine.FogMode",
+    registry.Enum<FogMode>("Engine.FogMode",
                            {{"Linear", FogMode::Linear},
                             {"Exponential", FogMode::Exponential},
                             {"ExponentialSquared", FogMode::ExponentialSquared}});
-    registry.Struct<MaterialFloat>("MaterialFloat", "Engine.MaterialFloat")
-        .Field("name", &MaterialFloat::name)
-        .Field("value", &MaterialFloat::value);
+    registry.Struct<MaterialFloat>("Engine.MaterialFloat")
+        .Field(HT_MEMBER(MaterialFloat, name))
+        .Field(HT_MEMBER(MaterialFloat, value));
 
-    registry.Class<Renderer, Component>("Renderer", "Engine.Renderer");
-    registry.Class<MeshRenderer, Renderer>("MeshRenderer", "Engine.MeshRenderer")
-        .Field("mesh", &MeshRenderer::mesh)
-        .Field("color", &MeshRenderer::color)
-        .Field("emissionColor", &MeshRenderer::emissionColor)
-        .Field("smoothness", &MeshRenderer::smoothness)
-        .Field("floats", &MeshRenderer::floats)
-        .Field("sharedMaterial", &MeshRenderer::sharedMaterial);
-    registry.Class<Light, Component>("Light", "Engine.Light")
-        .Field("color", &Light::color)
-        .Field("intensity", &Light::intensity);
-    registry.Class<SceneRenderSettings, Component>("SceneRenderSettings", "Engine.SceneRenderSettings")
+    registry.Class<Renderer, Component>("Engine.Renderer");
+    registry.Class<MeshRenderer, Renderer>("Engine.MeshRenderer")
+        .Field(HT_MEMBER(MeshRenderer, mesh))
+        .Field(HT_MEMBER(MeshRenderer, color))
+        .Field(HT_MEMBER(MeshRenderer, emissionColor))
+        .Field(HT_MEMBER(MeshRenderer, smoothness))
+        .Field(HT_MEMBER(MeshRenderer, floats))
+        .Field(HT_MEMBER(MeshRenderer, sharedMaterial));
+    registry.Class<Light, Component>("Engine.Light")
+        .Field(HT_MEMBER(Light, color))
+        .Field(HT_MEMBER(Light, intensity));
+    registry.Class<SceneRenderSettings, Component>("Engine.SceneRenderSettings")
         // The fields of its FogAndAmbient part, named as the component's own.
         .Field<bool>("fog", &SceneRenderSettings::fog)
         .Field<Color>("fogColor", &SceneRenderSettings::fogColor)
@@ -48,8 +48,8 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field<float>("fogStartDistance", &SceneRenderSettings::fogStartDistance)
         .Field<float>("fogEndDistance", &SceneRenderSettings::fogEndDistance)
         .Field<Color>("ambientLight", &SceneRenderSettings::ambientLight)
-        .Field("useBackgroundColor", &SceneRenderSettings::useBackgroundColor)
-        .Field("backgroundColor", &SceneRenderSettings::backgroundColor);
+        .Field(HT_MEMBER(SceneRenderSettings, useBackgroundColor))
+        .Field(HT_MEMBER(SceneRenderSettings, backgroundColor));
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #include "engine/rig/RigTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/VirtualCamera.h"
 
@@ -11,8 +11,8 @@ void RegisterEngineRigTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<VirtualCamera>() != nullptr) return;
-    registry.Class<VirtualCamera, Component>("VirtualCamera", "Engine.VirtualCamera").Field("follow", &VirtualCamera::follow);
-    registry.Class<CameraBrain, Component>("CameraBrain", "Engine.CameraBrain");
+    registry.Class<VirtualCamera, Component>("Engine.VirtualCamera").Field(HT_MEMBER(VirtualCamera, follow));
+    registry.Class<CameraBrain, Component>("Engine.CameraBrain");
 }
 
 }  // namespace Engine

@@ -2,25 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/assets/AudioClip.h"
-#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
-#include "engine/core/JsonFields.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Outline.h"
@@ -29,6 +23,12 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/JsonFields.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Engine {
 
@@ -38,29 +38,29 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     if (registry.Find<Canvas>() != nullptr) return;
 
     if (registry.Find<Camera>() == nullptr) {
-        registry.Class<Camera, Component>("Camera", "Engine.Camera")
-            .Field("fieldOfView", &Camera::fieldOfView)
-            .Field("nearClipPlane", &Camera::nearClipPlane)
-            .Field("farClipPlane", &Camera::farClipPlane)
-            .Field("orthographic", &Camera::orthographic)
-            .Field("orthographicSize", &Camera::orthographicSize)
-            .Field("depth", &Camera::depth)
-            .Field("backgroundColor", &Camera::backgroundColor);
+        registry.Class<Camera, Component>("Engine.Camera")
+            .Field(HT_MEMBER(Camera, fieldOfView))
+            .Field(HT_MEMBER(Camera, nearClipPlane))
+            .Field(HT_MEMBER(Camera, farClipPlane))
+            .Field(HT_MEMBER(Camera, orthographic))
+            .Field(HT_MEMBER(Camera, orthographicSize))
+            .Field(HT_MEMBER(Camera, depth))
+            .Field(HT_MEMBER(Camera, backgroundColor));
     }
 
     // --- Assets ---
-    registry.Class<Sprite, ScriptableObject>("Sprite", "Engine.Sprite")
-        .Field("size", &Sprite::size)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
-        .Field("file", &Sprite::file);
-    registry.Class<Font, ScriptableObject>("Font", "Engine.Font").Field("file", &Font::file);
-    registry.Class<AnimationClip, ScriptableObject>("AnimationClip", "Engine.AnimationClip")
-        .Field("length", &AnimationClip::length)
-        .Field("loop", &AnimationClip::loop);
-    registry.Class<AudioClip, ScriptableObject>("AudioClip", "Engine.AudioClip").Field("length", &AudioClip::length);
+    registry.Class<Sprite, ScriptableObject>("Engine.Sprite")
+        .Field(HT_MEMBER(Sprite, size))
+        .Field(HT_MEMBER(Sprite, pixelsPerUnit))
+        .Field(HT_MEMBER(Sprite, file));
+    registry.Class<Font, ScriptableObject>("Engine.Font").Field(HT_MEMBER(Font, file));
+    registry.Class<AnimationClip, ScriptableObject>("Engine.AnimationClip")
+        .Field(HT_MEMBER(AnimationClip, length))
+        .Field(HT_MEMBER(AnimationClip, loop));
+    registry.Class<AudioClip, ScriptableObject>("Engine.AudioClip").Field(HT_MEMBER(AudioClip, length));
 
     // --- Enumerations and records ---
-    registry.Enum<RenderMode>("RenderMode", "Engine.RenderMode",
+    registry.Enum<RenderMode>("Engine.RenderMode",
                               {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                                {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                                {"WorldSpace", RenderMode::WorldSpace}});
@@ -71,7 +71,7 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
                                                  {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
                                                   {"Expand", CanvasScaler::ScreenMatchMode::Expand},
                                                   {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-    registry.Enum<TextAnchor>("TextAnchor", "Engine.TextAnchor",
+    registry.Enum<TextAnchor>("Engine.TextAnchor",
                               {{"UpperLeft", TextAnchor::UpperLeft},
                                {"UpperCenter", TextAnchor::UpperCenter},
                                {"UpperRight", TextAnchor::UpperRight},
@@ -107,26 +107,26 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     registry.Enum<ScrollView::MovementType>("MovementType", "Engine.ScrollView+MovementType",
                                             {{"Unrestricted", ScrollView::MovementType::Unrestricted},
                                              {"Clamped", ScrollView::MovementType::Clamped}});
-    registry.Struct<RectOffset>("RectOffset", "Engine.RectOffset")
-        .Field("left", &RectOffset::left)
-        .Field("right", &RectOffset::right)
-        .Field("top", &RectOffset::top)
-        .Field("bottom", &RectOffset::bottom);
-    registry.Struct<ColorBlock>("ColorBlock", "Engine.ColorBlock")
-        .Field("normalColor", &ColorBlock::normalColor)
-        .Field("highlightedColor", &ColorBlock::highlightedColor)
-        .Field("pressedColor", &ColorBlock::pressedColor)
-        .Field("selectedColor", &ColorBlock::selectedColor)
-        .Field("disabledColor", &ColorBlock::disabledColor)
-        .Field("colorMultiplier", &ColorBlock::colorMultiplier)
-        .Field("fadeDuration", &ColorBlock::fadeDuration);
+    registry.Struct<RectOffset>("Engine.RectOffset")
+        .Field(HT_MEMBER(RectOffset, left))
+        .Field(HT_MEMBER(RectOffset, right))
+        .Field(HT_MEMBER(RectOffset, top))
+        .Field(HT_MEMBER(RectOffset, bottom));
+    registry.Struct<ColorBlock>("Engine.ColorBlock")
+        .Field(HT_MEMBER(ColorBlock, normalColor))
+        .Field(HT_MEMBER(ColorBlock, highlightedColor))
+        .Field(HT_MEMBER(ColorBlock, pressedColor))
+        .Field(HT_MEMBER(ColorBlock, selectedColor))
+        .Field(HT_MEMBER(ColorBlock, disabledColor))
+        .Field(HT_MEMBER(ColorBlock, colorMultiplier))
+        .Field(HT_MEMBER(ColorBlock, fadeDuration));
     registry.Struct<Dropdown::OptionData>("OptionData", "Engine.Dropdown+OptionData")
-        .Field("text", &Dropdown::OptionData::text)
-        .Field("image", &Dropdown::OptionData::image);
+        .Field(HT_MEMBER(Dropdown::OptionData, text))
+        .Field(HT_MEMBER(Dropdown::OptionData, image));
 
     // --- Layout of rectangles ---
     {
-        auto rect = registry.Class<RectTransform, Transform>("RectTransform", "Engine.RectTransform")
+        auto rect = registry.Class<RectTransform, Transform>("Engine.RectTransform")
                         .Field("anchorMin", &RectTransform::anchorMinValue)
                         .Field("anchorMax", &RectTransform::anchorMaxValue);
         // The anchored position read from data wins over the plain local position the scene form
@@ -164,121 +164,118 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         rect.Info().fields.push_back(std::move(anchored));
         rect.Field("sizeDelta", &RectTransform::sizeDeltaValue).Field("pivot", &RectTransform::pivotValue);
     }
-    registry.Class<Canvas, Component>("Canvas", "Engine.Canvas")
-        .Field("renderMode", &Canvas::renderMode)
-        .Field("worldCamera", &Canvas::worldCamera)
-        .Field("planeDistance", &Canvas::planeDistance)
-        .Field("sortingOrder", &Canvas::sortingOrder)
-        .Field("overrideSorting", &Canvas::overrideSorting)
+    registry.Class<Canvas, Component>("Engine.Canvas")
+        .Field(HT_MEMBER(Canvas, renderMode))
+        .Field(HT_MEMBER(Canvas, worldCamera))
+        .Field(HT_MEMBER(Canvas, planeDistance))
+        .Field(HT_MEMBER(Canvas, sortingOrder))
+        .Field(HT_MEMBER(Canvas, overrideSorting))
         .Field("scaleFactor", &Canvas::scaleFactorValue);
-    registry.Class<CanvasScaler, Component>("CanvasScaler", "Engine.CanvasScaler")
-        .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-        .Field("scaleFactor", &CanvasScaler::scaleFactor)
-        .Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
-    registry.Class<CanvasGroup, Component>("CanvasGroup", "Engine.CanvasGroup")
+    registry.Class<CanvasScaler, Component>("Engine.CanvasScaler")
+        .Field(HT_MEMBER(CanvasScaler, uiScaleMode))
+        .Field(HT_MEMBER(CanvasScaler, scaleFactor))
+        .Field(HT_MEMBER(CanvasScaler, referenceResolution))
+        .Field(HT_MEMBER(CanvasScaler, screenMatchMode))
+        .Field(HT_MEMBER(CanvasScaler, matchWidthOrHeight))
+        .Field(HT_MEMBER(CanvasScaler, referencePixelsPerUnit));
+    registry.Class<CanvasGroup, Component>("Engine.CanvasGroup")
         .Field("alpha", &CanvasGroup::alphaValue)
         .Field("interactable", &CanvasGroup::interactableValue)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycastsValue)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroupsValue);
-    registry.Class<RectMask, Component>("RectMask", "Engine.RectMask");
-    registry.Class<LayoutElement, Component>("LayoutElement", "Engine.LayoutElement")
-        .Field("ignoreLayout", &LayoutElement::ignoreLayout)
-        .Field("minWidth", &LayoutElement::minWidth)
-        .Field("minHeight", &LayoutElement::minHeight)
-        .Field("preferredWidth", &LayoutElement::preferredWidth)
-        .Field("preferredHeight", &LayoutElement::preferredHeight)
-        .Field("flexibleWidth", &LayoutElement::flexibleWidth)
-        .Field("flexibleHeight", &LayoutElement::flexibleHeight);
-    registry.Class<ContentSizeFitter, Component>("ContentSizeFitter", "Engine.ContentSizeFitter")
-        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
-        .Field("verticalFit", &ContentSizeFitter::verticalFit);
-    registry.Class<LayoutGroup, Component>("LayoutGroup", "Engine.LayoutGroup")
-        .Field("padding", &LayoutGroup::padding)
-        .Field("childAlignment", &LayoutGroup::childAlignment);
-    registry.Class<HorizontalOrVerticalLayoutGroup, LayoutGroup>("HorizontalOrVerticalLayoutGroup",
-                                                                 "Engine.HorizontalOrVerticalLayoutGroup")
+    registry.Class<RectMask, Component>("Engine.RectMask");
+    registry.Class<LayoutElement, Component>("Engine.LayoutElement")
+        .Field(HT_MEMBER(LayoutElement, ignoreLayout))
+        .Field(HT_MEMBER(LayoutElement, minWidth))
+        .Field(HT_MEMBER(LayoutElement, minHeight))
+        .Field(HT_MEMBER(LayoutElement, preferredWidth))
+        .Field(HT_MEMBER(LayoutElement, preferredHeight))
+        .Field(HT_MEMBER(LayoutElement, flexibleWidth))
+        .Field(HT_MEMBER(LayoutElement, flexibleHeight));
+    registry.Class<ContentSizeFitter, Component>("Engine.ContentSizeFitter")
+        .Field(HT_MEMBER(ContentSizeFitter, horizontalFit))
+        .Field(HT_MEMBER(ContentSizeFitter, verticalFit));
+    registry.Class<LayoutGroup, Component>("Engine.LayoutGroup")
+        .Field(HT_MEMBER(LayoutGroup, padding))
+        .Field(HT_MEMBER(LayoutGroup, childAlignment));
+    registry.Class<HorizontalOrVerticalLayoutGroup, LayoutGroup>("Engine.HorizontalOrVerticalLayoutGroup")
         .Abstract()
-        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
-        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
-        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
-        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
-        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
-        .Field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
-    registry.Class<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("HorizontalLayoutGroup",
-                                                                           "Engine.HorizontalLayoutGroup");
-    registry.Class<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("VerticalLayoutGroup",
-                                                                         "Engine.VerticalLayoutGroup");
+        .Field(HT_MEMBER(HorizontalOrVerticalLayoutGroup, spacing))
+        .Field(HT_MEMBER(HorizontalOrVerticalLayoutGroup, childForceExpandWidth))
+        .Field(HT_MEMBER(HorizontalOrVerticalLayoutGroup, childForceExpandHeight))
+        .Field(HT_MEMBER(HorizontalOrVerticalLayoutGroup, childControlWidth))
+        .Field(HT_MEMBER(HorizontalOrVerticalLayoutGroup, childControlHeight))
+        .Field(HT_MEMBER(HorizontalOrVerticalLayoutGroup, reverseArrangement));
+    registry.Class<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("Engine.HorizontalLayoutGroup");
+    registry.Class<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("Engine.VerticalLayoutGroup");
 
     // --- What is drawn ---
-    registry.Class<Graphic, Component>("Graphic", "Engine.Graphic")
+    registry.Class<Graphic, Component>("Engine.Graphic")
         .Abstract()
-        .Field("color", &Graphic::color)
-        .Field("raycastTarget", &Graphic::raycastTarget);
-    registry.Class<Image, Graphic>("Image", "Engine.Image")
-        .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
-        .Field("fillMethod", &Image::fillMethod)
-        .Field("fillOrigin", &Image::fillOrigin)
-        .Field("fillClockwise", &Image::fillClockwise)
-        .Field("preserveAspect", &Image::preserveAspect)
+        .Field(HT_MEMBER(Graphic, color))
+        .Field(HT_MEMBER(Graphic, raycastTarget));
+    registry.Class<Image, Graphic>("Engine.Image")
+        .Field(HT_MEMBER(Image, sprite))
+        .Field(HT_MEMBER(Image, type))
+        .Field(HT_MEMBER(Image, fillMethod))
+        .Field(HT_MEMBER(Image, fillOrigin))
+        .Field(HT_MEMBER(Image, fillClockwise))
+        .Field(HT_MEMBER(Image, preserveAspect))
         .Field("fillAmount", &Image::fillAmountValue);
-    registry.Class<Label, Graphic>("Label", "Engine.Label")
-        .Field("text", &Label::text)
-        .Field("font", &Label::font)
-        .Field("fontSize", &Label::fontSize)
-        .Field("alignment", &Label::alignment)
-        .Field("richText", &Label::richText)
-        .Field("bestFit", &Label::bestFit)
-        .Field("bestFitMinSize", &Label::bestFitMinSize);
-    registry.Class<Outline, Component>("Outline", "Engine.Outline")
-        .Field("effectColor", &Outline::effectColor)
-        .Field("effectDistance", &Outline::effectDistance)
-        .Field("useGraphicAlpha", &Outline::useGraphicAlpha);
-    registry.Class<SpriteRenderer, Component>("SpriteRenderer", "Engine.SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
-        .Field("color", &SpriteRenderer::color)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
-    registry.Class<ClipPlayer, Component>("ClipPlayer", "Engine.ClipPlayer")
-        .Field("clip", &ClipPlayer::clip)
-        .Field("clips", &ClipPlayer::clips)
-        .Field("playAutomatically", &ClipPlayer::playAutomatically);
+    registry.Class<Label, Graphic>("Engine.Label")
+        .Field(HT_MEMBER(Label, text))
+        .Field(HT_MEMBER(Label, font))
+        .Field(HT_MEMBER(Label, fontSize))
+        .Field(HT_MEMBER(Label, alignment))
+        .Field(HT_MEMBER(Label, richText))
+        .Field(HT_MEMBER(Label, bestFit))
+        .Field(HT_MEMBER(Label, bestFitMinSize));
+    registry.Class<Outline, Component>("Engine.Outline")
+        .Field(HT_MEMBER(Outline, effectColor))
+        .Field(HT_MEMBER(Outline, effectDistance))
+        .Field(HT_MEMBER(Outline, useGraphicAlpha));
+    registry.Class<SpriteRenderer, Component>("Engine.SpriteRenderer")
+        .Field(HT_MEMBER(SpriteRenderer, sprite))
+        .Field(HT_MEMBER(SpriteRenderer, color))
+        .Field(HT_MEMBER(SpriteRenderer, flipX))
+        .Field(HT_MEMBER(SpriteRenderer, flipY))
+        .Field(HT_MEMBER(SpriteRenderer, sortingOrder));
+    registry.Class<ClipPlayer, Component>("Engine.ClipPlayer")
+        .Field(HT_MEMBER(ClipPlayer, clip))
+        .Field(HT_MEMBER(ClipPlayer, clips))
+        .Field(HT_MEMBER(ClipPlayer, playAutomatically));
 
     // --- Controls and events ---
-    registry.Class<Selectable, Component>("Selectable", "Engine.Selectable")
-        .Field("interactable", &Selectable::interactable)
-        .Field("targetGraphic", &Selectable::targetGraphic)
-        .Field("colors", &Selectable::colors);
-    registry.Class<Button, Selectable>("Button", "Engine.Button");
-    registry.Class<Toggle, Selectable>("Toggle", "Engine.Toggle")
-        .Field("graphic", &Toggle::graphic)
+    registry.Class<Selectable, Component>("Engine.Selectable")
+        .Field(HT_MEMBER(Selectable, interactable))
+        .Field(HT_MEMBER(Selectable, targetGraphic))
+        .Field(HT_MEMBER(Selectable, colors));
+    registry.Class<Button, Selectable>("Engine.Button");
+    registry.Class<Toggle, Selectable>("Engine.Toggle")
+        .Field(HT_MEMBER(Toggle, graphic))
         .Field("isOn", &Toggle::isOnValue);
-    registry.Class<Slider, Selectable>("Slider", "Engine.Slider").Field("minValue", &Slider::minValue).Field("maxValue", &Slider::maxValue).Field("wholeNumbers", &Slider::wholeNumbers).Field("value", &Slider::sliderValue);
-    registry.Class<InputField, Selectable>("InputField", "Engine.InputField")
-        .Field("textComponent", &InputField::textComponent)
-        .Field("placeholder", &InputField::placeholder)
-        .Field("contentType", &InputField::contentType)
-        .Field("lineType", &InputField::lineType)
-        .Field("characterLimit", &InputField::characterLimit)
+    registry.Class<Slider, Selectable>("Engine.Slider").Field(HT_MEMBER(Slider, minValue)).Field(HT_MEMBER(Slider, maxValue)).Field(HT_MEMBER(Slider, wholeNumbers)).Field("value", &Slider::sliderValue);
+    registry.Class<InputField, Selectable>("Engine.InputField")
+        .Field(HT_MEMBER(InputField, textComponent))
+        .Field(HT_MEMBER(InputField, placeholder))
+        .Field(HT_MEMBER(InputField, contentType))
+        .Field(HT_MEMBER(InputField, lineType))
+        .Field(HT_MEMBER(InputField, characterLimit))
         .Field("text", &InputField::textValue);
-    registry.Class<Dropdown, Selectable>("Dropdown", "Engine.Dropdown")
-        .Field("options", &Dropdown::options)
-        .Field("captionText", &Dropdown::captionText)
-        .Field("itemHeight", &Dropdown::itemHeight)
+    registry.Class<Dropdown, Selectable>("Engine.Dropdown")
+        .Field(HT_MEMBER(Dropdown, options))
+        .Field(HT_MEMBER(Dropdown, captionText))
+        .Field(HT_MEMBER(Dropdown, itemHeight))
         .Field("value", &Dropdown::valueIndex);
-    registry.Class<ScrollView, Component>("ScrollView", "Engine.ScrollView")
-        .Field("content", &ScrollView::content)
-        .Field("viewport", &ScrollView::viewport)
-        .Field("horizontal", &ScrollView::horizontal)
-        .Field("vertical", &ScrollView::vertical)
-        .Field("movementType", &ScrollView::movementType)
-        .Field("scrollSensitivity", &ScrollView::scrollSensitivity);
-    registry.Class<EventSystem, Component>("EventSystem", "Engine.EventSystem")
-        .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+    registry.Class<ScrollView, Component>("Engine.ScrollView")
+        .Field(HT_MEMBER(ScrollView, content))
+        .Field(HT_MEMBER(ScrollView, viewport))
+        .Field(HT_MEMBER(ScrollView, horizontal))
+        .Field(HT_MEMBER(ScrollView, vertical))
+        .Field(HT_MEMBER(ScrollView, movementType))
+        .Field(HT_MEMBER(ScrollView, scrollSensitivity));
+    registry.Class<EventSystem, Component>("Engine.EventSystem")
+        .Field(HT_MEMBER(EventSystem, pixelDragThreshold));
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 #include "game/debug/GameDebugTypes.h"
 
 #include "debug/DebugPanelItemView.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "game/debug/PomvaleDebugPanelTab.h"
 #include "ui/ClickCall.h"
 
@@ -12,11 +12,10 @@ void RegisterGameDebugTypes(Engine::TypeRegistry& registry) {
     // group's end, the place it holds in the registry's order.
     const Engine::TypeRegistry::GroupScope group(registry, "HalvernTools.DebugTools");
 
-    registry.Class<PomvaleDebugPanelTab, HalvernTools::DebugTools::DebugPanelItemView>("PomvaleDebugPanelTab",
-                                                                                       "Pomvale.PomvaleDebugPanelTab")
-        .Field("cameraIndex", &PomvaleDebugPanelTab::cameraIndex)
-        .Field("skinSetButtons", &PomvaleDebugPanelTab::skinSetButtons)
-        .Field("changeSkinBtn", &PomvaleDebugPanelTab::changeSkinBtn);
+    registry.Class<PomvaleDebugPanelTab, HalvernTools::DebugTools::DebugPanelItemView>("Pomvale.PomvaleDebugPanelTab")
+        .Field(HT_MEMBER(PomvaleDebugPanelTab, cameraIndex))
+        .Field(HT_MEMBER(PomvaleDebugPanelTab, skinSetButtons))
+        .Field(HT_MEMBER(PomvaleDebugPanelTab, changeSkinBtn));
 
     HalvernTools::ClickCall::AddMethod<PomvaleDebugPanelTab>("PreviousCamera", &PomvaleDebugPanelTab::PreviousCamera);
     HalvernTools::ClickCall::AddMethod<PomvaleDebugPanelTab>("NextCamera", &PomvaleDebugPanelTab::NextCamera);

@@ -1,7 +1,7 @@
 #include "kit/effects/KitEffectsTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "kit/effects/AddFruitIncome.h"
 #include "kit/effects/EffectsList.h"
 #include "kit/effects/EffectsManager.h"
@@ -12,22 +12,22 @@ void RegisterKitEffectsTypes(Engine::TypeRegistry& registry) {
     // This folder's code module.
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
-    registry.Struct<EffectsList>("EffectsList", "HcUtils.EffectsList")
-        .Field("list", &EffectsList::list)
+    registry.Struct<EffectsList>("HcUtils.EffectsList")
+        .Field(HT_MEMBER(EffectsList, list))
         .Field("template", &EffectsList::effectTemplate)
-        .Field("parent", &EffectsList::parent);
-    registry.Class<EffectsManager, Component>("EffectsManager", "HcUtils.EffectsManager")
-        .Field("defaultEffect", &EffectsManager::defaultEffect)
-        .Field("addCoinEffect", &EffectsManager::addCoinEffect)
-        .Field("addFruitEffect", &EffectsManager::addFruitEffect)
-        .Field("dustEffect", &EffectsManager::dustEffect);
-    registry.Class<AddFruitIncome, Component>("AddFruitIncome", "HcUtils.AddFruitIncome")
-        .Field("rotationParent", &AddFruitIncome::rotationParent)
-        .Field("graphics", &AddFruitIncome::graphics)
-        .Field("text", &AddFruitIncome::text)
-        .Field("duration", &AddFruitIncome::duration)
-        .Field("distance", &AddFruitIncome::distance)
-        .Field("tempColor", &AddFruitIncome::tempColor);
+        .Field(HT_MEMBER(EffectsList, parent));
+    registry.Class<EffectsManager, Component>("HcUtils.EffectsManager")
+        .Field(HT_MEMBER(EffectsManager, defaultEffect))
+        .Field(HT_MEMBER(EffectsManager, addCoinEffect))
+        .Field(HT_MEMBER(EffectsManager, addFruitEffect))
+        .Field(HT_MEMBER(EffectsManager, dustEffect));
+    registry.Class<AddFruitIncome, Component>("HcUtils.AddFruitIncome")
+        .Field(HT_MEMBER(AddFruitIncome, rotationParent))
+        .Field(HT_MEMBER(AddFruitIncome, graphics))
+        .Field(HT_MEMBER(AddFruitIncome, text))
+        .Field(HT_MEMBER(AddFruitIncome, duration))
+        .Field(HT_MEMBER(AddFruitIncome, distance))
+        .Field(HT_MEMBER(AddFruitIncome, tempColor));
 }
 
 }  // namespace HcUtils

@@ -1,7 +1,7 @@
 #include "kit/input/KitInputTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/input/HCJoystickView.h"
 #include "kit/input/IControllable.h"
@@ -14,26 +14,25 @@ void RegisterKitInputTypes(Engine::TypeRegistry& registry) {
     // This folder's code module.
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
-    registry.Interface<IControllable>("IControllable", "HcUtils.IControllable");
-    registry.Class<HCJoystick, Component>("HCJoystick", "HcUtils.HCJoystick")
-        .Field("isFixed", &HCJoystick::isFixed)
-        .Field("maxDistance", &HCJoystick::maxDistance);
-    registry.Class<HCJoystickView, Component>("HCJoystickView", "HcUtils.HCJoystickView")
-        .Field("originView", &HCJoystickView::originView)
-        .Field("pointerView", &HCJoystickView::pointerView)
-        .Field("uiCamera", &HCJoystickView::uiCamera);
-    registry.Class<JoystickCharacterController, Component>("JoystickCharacterController",
-                                                           "HcUtils.JoystickCharacterController")
-        .Field("target", &JoystickCharacterController::target)
-        .Field("relativeOffset", &JoystickCharacterController::relativeOffset);
-    registry.Enum<SwipeType>("SwipeType", "HcUtils.SwipeType",
+    registry.Interface<IControllable>("HcUtils.IControllable");
+    registry.Class<HCJoystick, Component>("HcUtils.HCJoystick")
+        .Field(HT_MEMBER(HCJoystick, isFixed))
+        .Field(HT_MEMBER(HCJoystick, maxDistance));
+    registry.Class<HCJoystickView, Component>("HcUtils.HCJoystickView")
+        .Field(HT_MEMBER(HCJoystickView, originView))
+        .Field(HT_MEMBER(HCJoystickView, pointerView))
+        .Field(HT_MEMBER(HCJoystickView, uiCamera));
+    registry.Class<JoystickCharacterController, Component>("HcUtils.JoystickCharacterController")
+        .Field(HT_MEMBER(JoystickCharacterController, target))
+        .Field(HT_MEMBER(JoystickCharacterController, relativeOffset));
+    registry.Enum<SwipeType>("HcUtils.SwipeType",
                              {{"None", SwipeType::None},
                               {"Up", SwipeType::Up},
                               {"Down", SwipeType::Down},
                               {"Right", SwipeType::Right},
                               {"Left", SwipeType::Left}});
-    registry.Class<InputProcessor, Component>("InputProcessor", "HcUtils.InputProcessor")
-        .Field("minDistance", &InputProcessor::minDistance);
+    registry.Class<InputProcessor, Component>("HcUtils.InputProcessor")
+        .Field(HT_MEMBER(InputProcessor, minDistance));
 }
 
 }  // namespace HcUtils

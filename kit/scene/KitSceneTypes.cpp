@@ -1,7 +1,7 @@
 #include "kit/scene/KitSceneTypes.h"
 
 #include "engine/core/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/render/RenderTypes.h"
 #include "kit/scene/AdButtonBlocker.h"
 #include "kit/scene/BillboardCameraAligned.h"
@@ -34,72 +34,71 @@ void RegisterKitSceneTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineRenderTypes(registry);
 
     // Cameras. The switch's lists are gathered when it is created, so scenes do not hold them.
-    registry.Class<CameraSwitch, Component>("CameraSwitch", "HcUtils.CameraSwitch")
-        .Field("cameras", &CameraSwitch::cameras, false)
-        .Field("brain", &CameraSwitch::brain, false);
-    registry.Class<CameraSelector, Component>("CameraSelector", "HcUtils.CameraSelector")
-        .Field("cameras", &CameraSelector::cameras)
-        .Field("transforms", &CameraSelector::transforms)
-        .Field("cameraParent", &CameraSelector::cameraParent)
-        .Field("cinematicTransform", &CameraSelector::cinematicTransform)
-        .Field("targetTransform", &CameraSelector::targetTransform)
-        .Field("cinematic", &CameraSelector::cinematic)
-        .Field("lastCameraIndex", &CameraSelector::lastCameraIndex);
-    registry.Class<BillboardCameraAligned, Component>("BillboardCameraAligned", "HcUtils.BillboardCameraAligned");
+    registry.Class<CameraSwitch, Component>("HcUtils.CameraSwitch")
+        .Field(HT_MEMBER(CameraSwitch, cameras), false)
+        .Field(HT_MEMBER(CameraSwitch, brain), false);
+    registry.Class<CameraSelector, Component>("HcUtils.CameraSelector")
+        .Field(HT_MEMBER(CameraSelector, cameras))
+        .Field(HT_MEMBER(CameraSelector, transforms))
+        .Field(HT_MEMBER(CameraSelector, cameraParent))
+        .Field(HT_MEMBER(CameraSelector, cinematicTransform))
+        .Field(HT_MEMBER(CameraSelector, targetTransform))
+        .Field(HT_MEMBER(CameraSelector, cinematic))
+        .Field(HT_MEMBER(CameraSelector, lastCameraIndex));
+    registry.Class<BillboardCameraAligned, Component>("HcUtils.BillboardCameraAligned");
 
     // Theme sets and their setters.
-    registry.Class<ThemeSet, Component>("ThemeSet", "HcUtils.ThemeSet")
-        .Field("startSet", &ThemeSet::startSet)
-        .Field("setsCount", &ThemeSet::setsCount);
-    registry.Class<ThemeSetter, Component>("ThemeSetter", "HcUtils.ThemeSetter");
-    registry.Class<CameraThemeSetter, ThemeSetter>("CameraThemeSetter", "HcUtils.CameraThemeSetter")
-        .Field("camera", &CameraThemeSetter::camera)
-        .Field("colors", &CameraThemeSetter::colors);
-    registry.Class<FogColorThemeSetter, ThemeSetter>("FogColorThemeSetter", "HcUtils.FogColorThemeSetter")
-        .Field("colors", &FogColorThemeSetter::colors);
-    registry.Class<ImageThemeSetter, ThemeSetter>("ImageThemeSetter", "HcUtils.ImageThemeSetter")
-        .Field("image", &ImageThemeSetter::image)
-        .Field("sprites", &ImageThemeSetter::sprites);
-    registry.Class<MaterialThemeSetter, ThemeSetter>("MaterialThemeSetter", "HcUtils.MaterialThemeSetter")
-        .Field("renderer", &MaterialThemeSetter::renderer)
-        .Field("materials", &MaterialThemeSetter::materials);
-    registry.Class<ParticlesStartColorThemeSetter, ThemeSetter>("ParticlesStartColorThemeSetter",
-                                                                "HcUtils.ParticlesStartColorThemeSetter")
-        .Field("renderer", &ParticlesStartColorThemeSetter::renderer)
-        .Field("particles", &ParticlesStartColorThemeSetter::particles)
-        .Field("colors", &ParticlesStartColorThemeSetter::colors);
-    registry.Class<SkyBoxThemeSetter, ThemeSetter>("SkyBoxThemeSetter", "HcUtils.SkyBoxThemeSetter")
-        .Field("skyboxes", &SkyBoxThemeSetter::skyboxes);
-    registry.Class<SpriteThemeSetter, ThemeSetter>("SpriteThemeSetter", "HcUtils.SpriteThemeSetter")
-        .Field("sprite", &SpriteThemeSetter::sprite)
-        .Field("sprites", &SpriteThemeSetter::sprites);
+    registry.Class<ThemeSet, Component>("HcUtils.ThemeSet")
+        .Field(HT_MEMBER(ThemeSet, startSet))
+        .Field(HT_MEMBER(ThemeSet, setsCount));
+    registry.Class<ThemeSetter, Component>("HcUtils.ThemeSetter");
+    registry.Class<CameraThemeSetter, ThemeSetter>("HcUtils.CameraThemeSetter")
+        .Field(HT_MEMBER(CameraThemeSetter, camera))
+        .Field(HT_MEMBER(CameraThemeSetter, colors));
+    registry.Class<FogColorThemeSetter, ThemeSetter>("HcUtils.FogColorThemeSetter")
+        .Field(HT_MEMBER(FogColorThemeSetter, colors));
+    registry.Class<ImageThemeSetter, ThemeSetter>("HcUtils.ImageThemeSetter")
+        .Field(HT_MEMBER(ImageThemeSetter, image))
+        .Field(HT_MEMBER(ImageThemeSetter, sprites));
+    registry.Class<MaterialThemeSetter, ThemeSetter>("HcUtils.MaterialThemeSetter")
+        .Field(HT_MEMBER(MaterialThemeSetter, renderer))
+        .Field(HT_MEMBER(MaterialThemeSetter, materials));
+    registry.Class<ParticlesStartColorThemeSetter, ThemeSetter>("HcUtils.ParticlesStartColorThemeSetter")
+        .Field(HT_MEMBER(ParticlesStartColorThemeSetter, renderer))
+        .Field(HT_MEMBER(ParticlesStartColorThemeSetter, particles))
+        .Field(HT_MEMBER(ParticlesStartColorThemeSetter, colors));
+    registry.Class<SkyBoxThemeSetter, ThemeSetter>("HcUtils.SkyBoxThemeSetter")
+        .Field(HT_MEMBER(SkyBoxThemeSetter, skyboxes));
+    registry.Class<SpriteThemeSetter, ThemeSetter>("HcUtils.SpriteThemeSetter")
+        .Field(HT_MEMBER(SpriteThemeSetter, sprite))
+        .Field(HT_MEMBER(SpriteThemeSetter, sprites));
 
-    registry.Class<FogDisabler, Component>("FogDisabler", "HcUtils.FogDisabler")
-        .Field("previousFogState", &FogDisabler::previousFogState);
-    registry.Class<AdButtonBlocker, Component>("AdButtonBlocker", "HcUtils.AdButtonBlocker")
-        .Field("notAvailableParent", &AdButtonBlocker::notAvailableParent)
-        .Field("canvasGroup", &AdButtonBlocker::canvasGroup);
+    registry.Class<FogDisabler, Component>("HcUtils.FogDisabler")
+        .Field(HT_MEMBER(FogDisabler, previousFogState));
+    registry.Class<AdButtonBlocker, Component>("HcUtils.AdButtonBlocker")
+        .Field(HT_MEMBER(AdButtonBlocker, notAvailableParent))
+        .Field(HT_MEMBER(AdButtonBlocker, canvasGroup));
 
     // The skin link.
-    registry.Interface<ISkinController>("ISkinController", "HcUtils.ISkinController");
-    registry.Interface<ISkinSettable>("ISkinSettable", "HcUtils.ISkinSettable");
-    registry.Class<CharacterSkinSetter, Component>("CharacterSkinSetter", "HcUtils.CharacterSkinSetter")
-        .Field("skin", &CharacterSkinSetter::skin);
+    registry.Interface<ISkinController>("HcUtils.ISkinController");
+    registry.Interface<ISkinSettable>("HcUtils.ISkinSettable");
+    registry.Class<CharacterSkinSetter, Component>("HcUtils.CharacterSkinSetter")
+        .Field(HT_MEMBER(CharacterSkinSetter, skin));
 
-    registry.Class<ObjectSelector, Component>("ObjectSelector", "HcUtils.ObjectSelector")
-        .Field("index", &ObjectSelector::index)
-        .Field("objects", &ObjectSelector::objects);
-    registry.Class<SimpleRagdoll, Component>("SimpleRagdoll", "HcUtils.SimpleRagdoll")
-        .Field("rigidbodies", &SimpleRagdoll::rigidbodies)
-        .Field("colliders", &SimpleRagdoll::colliders)
-        .Field("hips", &SimpleRagdoll::hips)
-        .Field("baseTransform", &SimpleRagdoll::baseTransform)
-        .Field("baseBarts", &SimpleRagdoll::baseBarts)
-        .Field("Active", &SimpleRagdoll::Active);
-    registry.Struct<Process>("Process", "HcUtils.Process")
-        .Field("elapsed", &Process::elapsed)
-        .Field("duration", &Process::duration)
-        .Field("isGoing", &Process::isGoing);
+    registry.Class<ObjectSelector, Component>("HcUtils.ObjectSelector")
+        .Field(HT_MEMBER(ObjectSelector, index))
+        .Field(HT_MEMBER(ObjectSelector, objects));
+    registry.Class<SimpleRagdoll, Component>("HcUtils.SimpleRagdoll")
+        .Field(HT_MEMBER(SimpleRagdoll, rigidbodies))
+        .Field(HT_MEMBER(SimpleRagdoll, colliders))
+        .Field(HT_MEMBER(SimpleRagdoll, hips))
+        .Field(HT_MEMBER(SimpleRagdoll, baseTransform))
+        .Field(HT_MEMBER(SimpleRagdoll, baseBarts))
+        .Field(HT_MEMBER(SimpleRagdoll, Active));
+    registry.Struct<Process>("HcUtils.Process")
+        .Field(HT_MEMBER(Process, elapsed))
+        .Field(HT_MEMBER(Process, duration))
+        .Field(HT_MEMBER(Process, isGoing));
 }
 
 }  // namespace HcUtils

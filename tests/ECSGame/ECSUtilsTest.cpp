@@ -14,6 +14,7 @@
 #include "engine/base/Errors.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/Errors.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "ECSGame/ECSGameTypes.h"
 #include "engine/entities/EntityTypes.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/FoundationTypes.h"
 
 namespace FrameworkTest {

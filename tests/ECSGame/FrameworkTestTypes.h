@@ -18,7 +18,7 @@
 #include "ECSGame/ISaveService.h"
 #include "ECSGame/ViewController.h"
 #include "engine/entities/BoxedValue.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 #include "support/EventRecorder.h"
 
 namespace FrameworkTest {

@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +147,55 @@ TEST(RegisterTypes, TheOpenBalanceSettingsMatchesEveryGameConfig) {
         if (RU::CanCreateInstance(*type)) concrete.push_back(type->shortName);
     }
     EXPECT_EQ(concrete, configs);
+}
+
+const char* KindName(Engine::TypeKind kind) {
+    switch (kind) {
+        case Engine::TypeKind::Class: return "class";
+        case Engine::TypeKind::Struct: return "struct";
+        case Engine::TypeKind::Enum: return "enum";
+        case Engine::TypeKind::Interface: return "interface";
+    }
+    return "?";
+}
+
+// One line a type (its position, kind, short and full name, module and base) and one a field or
+// enumeration value, in registration order.
+Strings DescribeRegistry(const Engine::TypeRegistry& registry) {
+    Strings lines;
+    for (const TypeInfo* type : registry.Types()) {
+        std::ostringstream line;
+        line << type->registryIndex << ' ' << KindName(type->kind) << ' ' << type->shortName << " | " << type->fullName
+             << " | " << type->group->name;
+        if (type->base != nullptr) line << " : " << type->base->fullName;
+        lines.push_back(line.str());
+        for (const auto* list : {&type->fields, &type->staticFields}) {
+            for (const Engine::FieldInfo& field : *list) {
+                lines.push_back(std::string("  ") + (field.isStatic ? "static " : "") + "field " + field.name +
+                                (field.serialized ? "" : " unserialized"));
+            }
+        }
+        for (const Engine::EnumValue& value : type->enumValues) {
+            lines.push_back("  value " + value.name + " = " + std::to_string(value.value));
+        }
+    }
+    return lines;
+}
+
+// Saved games, scenes and controller files name types and fields by these strings, so the
+// registration list must keep every one of them, and their order, as the list gives them today.
+TEST(RegisterTypes, EveryTypeKeepsItsNamesFieldsAndPlace) {
+    const Program program;
+    std::ifstream file("tests/app/RegisteredTypes.txt");
+    ASSERT_TRUE(file) << "tests/app/RegisteredTypes.txt is missing";
+    Strings expected;
+    for (std::string line; std::getline(file, line);) expected.push_back(line);
+    const Strings live = DescribeRegistry(program.registry);
+    for (std::size_t i = 0; i < std::max(live.size(), expected.size()); ++i) {
+        const std::string liveLine = i < live.size() ? live[i] : "(none)";
+        const std::string expectedLine = i < expected.size() ? expected[i] : "(none)";
+        ASSERT_EQ(liveLine, expectedLine) << "line " << i + 1 << " of tests/app/RegisteredTypes.txt";
+    }
 }
 
 }  // namespace

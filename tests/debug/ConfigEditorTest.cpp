@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "debug/ConfigDebugView.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/ConfigExportImport.h"
 #include "support/LogCapture.h"
 #include "tests/debug/DebugTestScene.h"

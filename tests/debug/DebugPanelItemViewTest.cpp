@@ -7,6 +7,7 @@
 
 #include "debug/BuildModesDebugView.h"
 #include "debug/ToggleBind.h"
+#include "engine/reflect/Registration.h"
 #include "support/LogCapture.h"
 #include "tests/debug/DebugTestScene.h"
 

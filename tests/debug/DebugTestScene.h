@@ -14,7 +14,7 @@
 #include "debug/DebugPanelTabView.h"
 #include "debug/DebugTypes.h"
 #include "debug/PasswordView.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTypes.h"

@@ -18,6 +18,7 @@
 #include "ECSGame/tutorial/TutorialChapter.h"
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/SerializationUtils.h"
 #include "debug/ECSCommonDebugView.h"
 #include "debug/PlayPauseView.h"

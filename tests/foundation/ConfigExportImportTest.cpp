@@ -13,23 +13,24 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/RuntimeAnimatorController.h"
-#include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Files.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"
 #include "foundation/FoundationTypes.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/assets/AudioClip.h"
-#include "engine/assets/Sprite.h"
 #include "engine/ui/Font.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/assets/Material.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
 
 namespace {
 

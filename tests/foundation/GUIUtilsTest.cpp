@@ -14,9 +14,10 @@
 
 #include <imgui.h>
 
-#include "engine/runtime/ScriptedDevices.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
+#include "engine/runtime/ScriptedDevices.h"
 
 namespace {
 

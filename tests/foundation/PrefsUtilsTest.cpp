@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
 

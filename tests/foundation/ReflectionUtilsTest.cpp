@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/ReflectionCalls.h"
 #include "foundation/ReflectionDescription.h"
 #include "foundation/ReflectionMembers.h"

@@ -5,13 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/ComponentHasInstance.h"
 #include "foundation/ComponentSingleton.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/HVNGameRoot.h"
 #include "support/EngineFixture.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 

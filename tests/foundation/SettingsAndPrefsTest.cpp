@@ -6,6 +6,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/BuildMode.h"
 #include "foundation/DefinesSettings.h"
 #include "foundation/FoundationTypes.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/Registration.h"
 #include "engine/base/Errors.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 

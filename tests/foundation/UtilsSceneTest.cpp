@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene/ResourceService.h"
 #include "support/EngineFixture.h"
 

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/runtime/ScriptedDevices.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "support/EngineFixture.h"
 #include "ui/UiTypes.h"
+#include "engine/runtime/ScriptedDevices.h"
 
 namespace ServicesTests {
 

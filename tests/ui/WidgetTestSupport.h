@@ -2,7 +2,7 @@
 
 // Engine options and small builders shared by the widget, joystick and screen-layout tests.
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "support/UiTestTree.h"

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "engine/runtime/EngineTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
@@ -16,6 +15,7 @@
 #include "ui/UiTypes.h"
 #include "ui/Window.h"
 #include "ui/Windows.h"
+#include "engine/runtime/EngineTypes.h"
 
 namespace WindowTests {
 

@@ -12,7 +12,7 @@
 
 #include "engine/entities/EntityStore.h"
 #include "engine/entities/EntityTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ struct Marker {
 
 struct Setup {
     Setup() {
-        Engine::RegisterComponentType<Money>(registry, "Money", "Bench.Money")
-            .Field("amount", &Money::amount)
-            .Field("income", &Money::income)
-            .Field("remainingToUpdate", &Money::remainingToUpdate);
-        Engine::RegisterComponentType<Marker>(registry, "Marker", "Bench.Marker").Field("ignored", &Marker::ignored);
+        Engine::RegisterComponentType<Money>(registry, "Bench.Money")
+            .Field(HT_MEMBER(Money, amount))
+            .Field(HT_MEMBER(Money, income))
+            .Field(HT_MEMBER(Money, remainingToUpdate));
+        Engine::RegisterComponentType<Marker>(registry, "Bench.Marker").Field(HT_MEMBER(Marker, ignored));
         registry.Finalize();
     }
     Engine::TypeRegistry registry;

@@ -9,11 +9,12 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "engine/entities/EntityTypes.h"
-#include "engine/runtime/EngineTypes.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
+#include "engine/runtime/EngineTypes.h"
 
 namespace SaveTest {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/entities/World.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 
 namespace SaveTest {
 

@@ -21,6 +21,7 @@
 #include "engine/mail/CurlMailTransport.h"
 #include "engine/mail/RecordingMailTransport.h"
 #include "engine/platform/Files.h"
+#include "engine/reflect/Registration.h"
 #include "foundation/BuildMode.h"
 #include "foundation/SerializationUtils.h"
 #include "services/mail/Email.h"

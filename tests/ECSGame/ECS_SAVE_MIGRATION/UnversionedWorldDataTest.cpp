@@ -17,6 +17,7 @@
 #include "SaveTestTypes.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/platform/Files.h"
+#include "engine/reflect/Registration.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "PomvaleBuildPaths.h"

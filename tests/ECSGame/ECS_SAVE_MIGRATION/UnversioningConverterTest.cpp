@@ -12,6 +12,7 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
 #include "SaveTestTypes.h"
 #include "engine/entities/EntityTypes.h"
+#include "engine/reflect/Registration.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "SaveTestTypes.h"
 #include "engine/entities/EntityTypes.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"

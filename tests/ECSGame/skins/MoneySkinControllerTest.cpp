@@ -7,6 +7,7 @@
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "ECSGame/skins/MoneySkinController.h"
 #include "ECSGame/skins/ProgressSkinController.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 

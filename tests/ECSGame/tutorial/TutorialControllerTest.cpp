@@ -11,6 +11,7 @@
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "TutorialTestScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/tasks/Awaitables.h"
 #include "support/EngineFixture.h"

@@ -14,9 +14,8 @@
 #include "ECSGame/tutorial/TutorialAssistantView.h"
 #include "ECSGame/tutorial/TutorialButton.h"
 #include "ECSGame/tutorial/TutorialButtonReference.h"
-#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceService.h"
 #include "foundation/FoundationTypes.h"
@@ -24,6 +23,7 @@
 #include "services/input/TouchesView.h"
 #include "support/EngineFixture.h"
 #include "ui/UiTypes.h"
+#include "engine/base/Errors.h"
 
 namespace TutorialTests {
 

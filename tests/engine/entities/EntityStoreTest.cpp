@@ -11,7 +11,7 @@
 
 #include "engine/base/Errors.h"
 #include "engine/entities/EntityTypes.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "engine/core/JsonFields.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,7 +14,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
+#include "engine/core/JsonFields.h"
 #include "engine/runtime/EngineTypes.h"
 
 namespace {

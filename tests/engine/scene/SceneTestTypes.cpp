@@ -1,5 +1,6 @@
 #include "SceneTestTypes.h"
 
+#include "engine/reflect/Registration.h"
 #include "engine/runtime/Runtime.h"
 
 namespace SceneTest {

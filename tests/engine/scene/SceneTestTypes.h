@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/core/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 #include "support/EngineFixture.h"
 #include "support/EventRecorder.h"
 

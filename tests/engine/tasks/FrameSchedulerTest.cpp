@@ -12,7 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/scene/SceneService.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/tasks/Task.h"

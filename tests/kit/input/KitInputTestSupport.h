@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Registration.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"

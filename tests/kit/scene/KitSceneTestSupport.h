@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Fwd.h"
 #include "foundation/FoundationTypes.h"
 #include "kit/KitTypes.h"
 #include "kit/scene/ThemeSet.h"
