@@ -7,11 +7,11 @@
 // it, the arrow keys or W, A, S, D drive it (without Dragged or DragEnded). maxDistance is the
 // knob's travel in canvas units: the full deflection (a stick without travel gives no direction).
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools {
@@ -30,8 +30,8 @@ public:
     Engine::Handle<Engine::RectTransform> pointerView;   // the knob
     bool shown = true;
     bool keyboard = true;
-    Engine::UiEvent<Engine::Vector2> Dragged;   // screen movement since the last drag event
-    Engine::UiEvent<> DragEnded;
+    Engine::Event<Engine::Vector2> Dragged;   // screen movement since the last drag event
+    Engine::Event<> DragEnded;
     Engine::Vector2 lastDragPosition;
     Engine::Vector2 dragDelta;
     float angle = 0.0f;

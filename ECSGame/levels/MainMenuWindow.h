@@ -5,10 +5,10 @@
 // every path out of a level ends: it puts the level state back in the menu.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/UiEvent.h"
 #include "ui/Window.h"
 
 namespace HalvernTools::ECSGame {
@@ -31,7 +31,7 @@ public:
 // Raised when a pointer goes down on its object: the play button's touch-down start.
 class PointerDownTrigger final : public Engine::Component, public Engine::IPointerDownHandler {
 public:
-    Engine::UiEvent<> onPointerDown;
+    Engine::Event<> onPointerDown;
     void OnPointerDown(Engine::PointerEventData& /*eventData*/) override { onPointerDown.Invoke(); }
 };
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiEvent.h"
 
 namespace Engine {
 
@@ -28,7 +28,7 @@ public:
     std::vector<OptionData> options;
     Handle<Label> captionText;
     float itemHeight = 0.0f;   // of one list item; 0: the control's own height
-    UiEvent<int> onValueChanged;
+    Event<int> onValueChanged;
 
     [[nodiscard]] int value() const noexcept { return valueIndex; }
     // Clamped to the options (0 when there are none).

@@ -1,6 +1,7 @@
 #pragma once
 
-// The UI's events are the engine's events.
+// The earlier name of the engine's event, kept for the player character's header until it moves
+// to Engine::Event like every other user.
 
 #include "engine/core/Event.h"
 

@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/beds/PlantSlot.h"
 #include "game/store/SeedStoreData.h"
@@ -25,7 +25,7 @@ public:
     std::vector<Engine::Handle<PlantSlot>> slots;   // in creation order
     float xAmplitude = 3.0f;
     int zDelta = 3;
-    Engine::UiEvent<PlantSlot&> SlotViewAdded;
+    Engine::Event<PlantSlot&> SlotViewAdded;
 
     // The bed of that index in the pattern (y always 0): beds in rows of zDelta, the middle one at
     // x = 0 and the other two to its sides, every side bed zDelta further on; index 2 takes the
@@ -61,7 +61,7 @@ public:
     static constexpr float distance = 8.0f;
     Engine::Handle<PlantSlotsView> plantSlots;
     // Raised after every move, the fence at its new place.
-    Engine::UiEvent<> Moved;
+    Engine::Event<> Moved;
 
     void Awake() override;
     void OnDestroy() override;

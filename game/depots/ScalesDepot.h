@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/UiEvent.h"
 #include "kit/depots/SimpleDepot.h"
 #include "kit/resources/FruitResource.h"
 
@@ -35,7 +35,7 @@ public:
 
     Engine::Handle<Engine::Transform> _targetTr;                  // the landing point
     std::vector<Engine::Handle<HcUtils::FruitResource>> fruits;   // lying on the pan, in landing order
-    Engine::UiEvent<HcUtils::FruitResource&> FruitAdded;
+    Engine::Event<HcUtils::FruitResource&> FruitAdded;
     PomvaleMoneyController* MoneyController = nullptr;            // taken at start; not used further
 
     // FruitsBasketVolume as a float; Amount / MaxCap clamped to 0..1.

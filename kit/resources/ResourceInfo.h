@@ -10,10 +10,10 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiEvent.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceType.h"
 
@@ -25,7 +25,7 @@ public:
 
     ResourceType type = ResourceType::Default;
     Engine::Handle<BaseResource> unitTemplate;   // the scene field "template"
-    Engine::UiEvent<IResource&> OnDisposed;      // read by nothing
+    Engine::Event<IResource&> OnDisposed;      // read by nothing
     Engine::Handle<Engine::Sprite> icon;
 
     ResourceInfo() = default;

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Fwd.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {
@@ -62,7 +62,7 @@ class LocalizableView : public WithLocalizationCallbackInRuntime {
 public:
     bool okWithoutLocalization = false;
     std::string localizationKey;
-    Engine::UiEvent<> Localized;
+    Engine::Event<> Localized;
     bool localizeFont = true;
 };
 

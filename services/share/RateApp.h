@@ -3,9 +3,9 @@
 // Opening this app's page in the store app so the player can rate it, and the button that does it.
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
-#include "engine/ui/UiEvent.h"
 
 namespace HalvernTools {
 
@@ -19,7 +19,7 @@ public:
 class RateAppButton : public Engine::Component {
 public:
     Engine::Handle<Engine::Button> button;   // may be unset
-    Engine::UiEvent<> onPressed;
+    Engine::Event<> onPressed;
 
     // When button is set, its click calls OnRatePressed.
     void Awake() override;
