@@ -5,6 +5,7 @@
 // "audio is not enabled" (after the vibration).
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/AudioClip.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,9 @@ public:
     void Awake() override;
     virtual void InitInEditMode() {}
     virtual void OnPressed();
+
+private:
+    Engine::Connection pressed;
 };
 
 }  // namespace HalvernTools

@@ -10,10 +10,7 @@ namespace HalvernTools {
 
 void NativeWindow::ShowWindow() {
     if (Engine::Button* button = close.Get()) {
-        const Engine::Handle<NativeWindow> self(this);
-        button->onClick.AddListener([self] {
-            if (self) self->OnClosePressed();
-        });
+        closeClicked = button->onClick.Connect(this, &NativeWindow::OnClosePressed);
     }
 }
 
@@ -32,10 +29,7 @@ NativeWindow& NativeWindow::Show(const std::string& path) {
 void NativeWindow::BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel, std::function<void()> onOk) {
     if (ok != nullptr) ok->onClick.AddListener(std::move(onOk));
     if (cancel != nullptr) {
-        const Engine::Handle<NativeWindow> self(this);
-        cancel->onClick.AddListener([self] {
-            if (self) self->OnClosePressed();
-        });
+        cancelClicked = cancel->onClick.Connect(this, &NativeWindow::OnClosePressed);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Fwd.h"
@@ -59,6 +60,9 @@ private:
     void BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel, std::function<void()> onOk);
     [[nodiscard]] static Engine::Task<void> UntilClosed(Engine::Handle<NativeWindow> dialog);
     [[noreturn]] static void FailWrongClass(NativeWindow& dialog, const std::string& path);
+
+    Engine::Connection closeClicked;
+    Engine::Connection cancelClicked;
 };
 
 }  // namespace HalvernTools

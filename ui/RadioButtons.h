@@ -33,6 +33,7 @@ private:
     bool programChange = false;
     bool inited = false;
     bool initing = false;
+    std::vector<Engine::Connection> toggleChanges;
 };
 
 }  // namespace HalvernTools

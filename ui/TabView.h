@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -37,6 +38,8 @@ public:
 private:
     void ListenTo(Engine::Button& button, int index);
     void ReparentButtons();
+
+    std::vector<Engine::Connection> tabClicks;
 };
 
 }  // namespace HalvernTools
