@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Fwd.h"
 
@@ -15,6 +16,9 @@ public:
     void Awake() override;
     // SettingsWindow::Show.
     virtual void OnOpenSettingsPressed();
+
+private:
+    Engine::Connection clicked;
 };
 
 }  // namespace HalvernTools

@@ -31,6 +31,9 @@ public:
 
 protected:
     void Refresh();
+
+private:
+    Engine::Connection clicked;
 };
 
 }  // namespace HalvernTools

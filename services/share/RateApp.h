@@ -25,6 +25,9 @@ public:
     void Awake() override;
     // RateApp::Open, then onPressed.
     virtual void OnRatePressed();
+
+private:
+    Engine::Connection clicked;
 };
 
 }  // namespace HalvernTools
