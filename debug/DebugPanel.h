@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -63,6 +64,7 @@ private:
     void Unpause();
     void BuildTabs();
     void RegisterCornerTap(float now);
+    Engine::Connection closeClicked;
 };
 
 }  // namespace HalvernTools::DebugTools

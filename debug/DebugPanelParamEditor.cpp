@@ -35,10 +35,7 @@ template <class T>
 void DebugPanelNumberEditor<T>::Subscribe() {
     Engine::InputField* field = input.Get();
     if (field == nullptr) return;
-    const Engine::Handle<DebugPanelNumberEditor<T>> self(this);
-    field->onEndEdit.AddListener([self](const std::string& text) {
-        if (DebugPanelNumberEditor<T>* row = self.Get()) row->Apply(text);
-    });
+    endEdit = field->onEndEdit.Connect(this, &DebugPanelNumberEditor<T>::Apply);
 }
 
 template <class T>

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -71,6 +72,9 @@ protected:
     void Subscribe() override;
     // The end of an edit: set and show a parsed value; otherwise keep the text and log.
     void Apply(const std::string& text);
+
+private:
+    Engine::Connection endEdit;
 };
 
 // Whole numbers in the device's (here the "C") number format.

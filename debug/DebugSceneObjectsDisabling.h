@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Label.h"
@@ -61,6 +62,7 @@ private:
     static Registry& Names();
     static inline Registry registry;
     static inline std::uint64_t registryRuntime = 0;
+    Engine::Connection toggled;
 };
 
 class DebugSceneObjectsDisabling final : public Engine::Component {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +48,8 @@ private:
     [[nodiscard]] T* Selected() const;
     std::vector<Engine::Handle<T>> items;
     bool changingControls = false;
+    Engine::Connection selectorChanged;
+    Engine::Connection selectedOnChanged;
 };
 
 class DebugCanvasPerformance final : public DebugSwitchList<Engine::Canvas> {
@@ -93,6 +96,8 @@ public:
 
 private:
     void ShowState();
+    Engine::Connection disableClicked;
+    Engine::Connection enableClicked;
 };
 
 }  // namespace HalvernTools::DebugTools

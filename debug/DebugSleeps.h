@@ -7,6 +7,7 @@
 // DebugSleepsView shows "sleep = <ms>" and sets it from its input (a text that is not a whole
 // number does nothing). Main thread only.
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     void UpdateView();
+    Engine::Connection setClicked;
 };
 
 }  // namespace HalvernTools::DebugTools

@@ -13,6 +13,7 @@
 
 #include "debug/DebugPanelItemView.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -40,6 +41,7 @@ public:
 
 private:
     void UpdateView();
+    Engine::Connection setClicked;
 };
 
 enum class HowToChangeFPS { ApplicationTargetFrameRate = 0, Sleep = 1 };
@@ -62,6 +64,9 @@ public:
 
     void Awake() override;
     void OnSelected(int option);
+
+private:
+    Engine::Connection selected;
 };
 
 }  // namespace HalvernTools::DebugTools

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "debug/DebugPanelItemView.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] std::string module() const override { return "SHARE"; }
     void AwakePlaying() override;
     void OnSharePressed();
+
+private:
+    Engine::Connection shareClicked;
 };
 
 class InternetDebugView final : public DebugPanelItemView {

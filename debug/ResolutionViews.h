@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/Resolution.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +32,9 @@ public:
 
     void Awake() override;
     void OnSelected(int index);
+
+private:
+    Engine::Connection selectionChanged;
 };
 
 class ResolutionsDropdown final : public Engine::Component {
@@ -42,6 +46,9 @@ public:
 
     void Awake() override;
     void OnSelected(int index);
+
+private:
+    Engine::Connection selectionChanged;
 };
 
 class DebugShowResolution final : public Engine::Component {
