@@ -69,12 +69,9 @@ void DebugPanelBoolEditor::Show() {
 void DebugPanelBoolEditor::Subscribe() {
     Engine::Toggle* control = toggle.Get();
     if (control == nullptr) return;
-    const Engine::Handle<DebugPanelBoolEditor> self(this);
-    control->onValueChanged.AddListener([self](bool isOn) {
-        DebugPanelBoolEditor* row = self.Get();
-        if (row == nullptr) return;
-        if (row->set) row->set(isOn);
-        row->Show();
+    valueChanged = control->onValueChanged.Connect(this, [](DebugPanelBoolEditor& row, bool isOn) {
+        if (row.set) row.set(isOn);
+        row.Show();
     });
 }
 

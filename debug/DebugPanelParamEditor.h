@@ -102,6 +102,9 @@ public:
 
 protected:
     void Subscribe() override;
+
+private:
+    Engine::Connection valueChanged;
 };
 
 class DebugPanelParamEditorLabel final : public Engine::Component {

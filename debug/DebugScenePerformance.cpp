@@ -129,16 +129,13 @@ std::vector<Engine::Handle<Engine::Camera>> DebugCamerasPerformance::Collect() c
 
 void DebugControllersPerformance::Awake() {
     ShowState(true);
-    const Engine::Handle<DebugControllersPerformance> self(this);
     if (Engine::Button* button = enableButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (DebugControllersPerformance* page = self.Get()) page->SetControllersEnabled(true);
-        });
+        enableClicked = button->onClick.Connect(
+            this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(true); });
     }
     if (Engine::Button* button = disableButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (DebugControllersPerformance* page = self.Get()) page->SetControllersEnabled(false);
-        });
+        disableClicked = button->onClick.Connect(
+            this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(false); });
     }
 }
 

@@ -80,6 +80,8 @@ public:
 
 private:
     void ShowState(bool on);
+    Engine::Connection enableClicked;
+    Engine::Connection disableClicked;
 };
 
 class DebugComponentsPerformance final : public Engine::Component {

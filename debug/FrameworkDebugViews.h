@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "debug/DebugPanelItemView.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -96,7 +97,7 @@ public:
     void UpdateButtons();
 
 private:
-    std::vector<int> listeners;
+    std::vector<Engine::Connection> listeners;
 };
 
 class PlayerMoneyDebugView final : public ECSModuleDebugPanel {

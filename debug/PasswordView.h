@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 
@@ -30,6 +31,9 @@ public:
     void OnDigitPressed(int digit);
 
     void Awake() override;
+
+private:
+    std::vector<Engine::Connection> digitClicks;
 };
 
 }  // namespace HalvernTools::DebugTools
