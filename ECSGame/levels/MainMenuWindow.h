@@ -26,6 +26,9 @@ public:
     void Awake() override;
     // Hides the menu and plays the level.
     virtual void OnPlayPressed();
+
+private:
+    Engine::Connection playPressed;
 };
 
 // Raised when a pointer goes down on its object: the play button's touch-down start.

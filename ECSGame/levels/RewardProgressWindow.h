@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ECSGame/levels/EndLevelWindow.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
@@ -50,6 +51,9 @@ public:
     void ShowProgress(float value);
     // Hides the window, moves to the next level and shows the main menu.
     void NextLevel();
+
+private:
+    Engine::Connection nextLevelClicked;
 };
 
 }  // namespace HalvernTools::ECSGame

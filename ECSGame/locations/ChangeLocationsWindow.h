@@ -3,6 +3,7 @@
 // The window that offers moving on to the next location: its OK button hides it and moves on;
 // closing it otherwise changes nothing.
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "ui/Window.h"
@@ -24,6 +25,9 @@ public:
         if (window != nullptr) window->Init();
         return window;
     }
+
+private:
+    Engine::Connection okClicked;
 };
 
 }  // namespace HalvernTools::ECSGame::Locations

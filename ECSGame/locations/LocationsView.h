@@ -14,6 +14,7 @@
 #include "ECSGame/locations/ChangeLocationsWindow.h"
 #include "ECSGame/locations/LocationView.h"
 #include "ECSGame/locations/LocationsController.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -62,8 +63,7 @@ public:
     }
 
 private:
-    Engine::Handle<Engine::Object> subscribedRoot;
-    int worldInitedSubscription = 0;
+    Engine::Connection worldInitedSubscription;
 };
 
 template <class TLocationView, class TChangeLocationWindow>

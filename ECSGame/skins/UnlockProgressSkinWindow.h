@@ -5,6 +5,7 @@
 // close button declining it. Either way it then hides, clears the progress (moving the target on),
 // goes to the next level and returns to the main menu. The rewarded-ad unlock stays hidden.
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,9 @@ public:
     // the window, answers the progress-skin controller, moves to the next level and shows the main
     // menu.
     Engine::Task<void> WaitingForAnswer();
+
+private:
+    Engine::Connection unlockFreeClicked;
 };
 
 }  // namespace HalvernTools::ECSGame

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Animator.h"
+#include "engine/core/Event.h"
 #include "engine/core/Fwd.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Task.h"
@@ -71,8 +72,7 @@ private:
     void OnInputDown();
     static Engine::Task<void> Typing(Engine::Handle<TutorialAssistantView> self, std::string text, int show);
 
-    Engine::Handle<TouchesManager> listenedManager;
-    int inputDownListener = 0;
+    Engine::Connection inputDownListener;
     int showCount = 0;   // a typing routine stops once a newer Show has begun
 };
 
