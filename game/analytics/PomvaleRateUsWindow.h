@@ -47,6 +47,11 @@ public:
     void Rate();
     // Counts and stamps the close in the rate-us record, then closes.
     void Close();
+
+private:
+    std::vector<Engine::Connection> starSelections;
+    Engine::Connection rateClicked;
+    Engine::Connection closeClicked;
 };
 
 }  // namespace Pomvale

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/entities/Entity.h"
@@ -77,6 +78,9 @@ private:
     int plantId = -1;
     Engine::Entity entity = Engine::Entity::Null();
     bool settingWater = false;
+    Engine::Connection waterFilled;
+    Engine::Connection waterChanged;
+    Engine::Connection waterTransferFinished;
 };
 
 }  // namespace Pomvale

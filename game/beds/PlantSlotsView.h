@@ -17,8 +17,6 @@
 
 namespace Pomvale {
 
-class PomvaleRoot;
-
 class PlantSlotsView final : public HalvernTools::ComponentHasInstance<PlantSlotsView> {
 public:
     Engine::Handle<PlantSlot> slotTemplate;
@@ -50,9 +48,8 @@ private:
     // gets one; the list is in ascending id.
     void FollowRecords();
 
-    int subscription = 0;
-    Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection subscription;
+    Engine::Connection worldListener;
 };
 
 // The fence behind the farthest bed: every new bed view moves it to that bed's world z + 8.
@@ -67,7 +64,7 @@ public:
     void OnDestroy() override;
 
 private:
-    int subscription = 0;
+    Engine::Connection subscription;
 };
 
 // Keeps a long piece of the garden's edge (the ground, a hedge) reaching past the fence wherever the
@@ -87,8 +84,7 @@ public:
     void Reach();
 
 private:
-    Engine::Handle<Fence> subscribedFence;
-    int subscription = 0;
+    Engine::Connection subscription;
 };
 
 }  // namespace Pomvale

@@ -6,6 +6,7 @@
 // the threshold's angle and a quarter of the range beyond it, ten times a second of engine time.
 // Main thread only.
 
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -41,8 +42,7 @@ public:
 private:
     [[nodiscard]] float ArrowAngle(float fill) const { return fill * _angleRange - _angleRange / 2.0f; }
 
-    Engine::Handle<ScalesDepot> subscribed;
-    int valuesListener = 0;
+    Engine::Connection valuesListener;
 };
 
 }  // namespace Pomvale

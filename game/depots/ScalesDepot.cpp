@@ -52,10 +52,7 @@ void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
 }
 
 void ScalesDepot::Awake() {
-    const Engine::Handle<ScalesDepot> self(this);
-    TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
-        if (ScalesDepot* scales = self.Get()) scales->SendFruitOff();
-    });
+    transferFinished = TransferFinished.Connect(this, &ScalesDepot::SendFruitOff);
 }
 
 void ScalesDepot::Start() {
@@ -65,7 +62,7 @@ void ScalesDepot::Start() {
 }
 
 void ScalesDepot::OnDestroy() {
-    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
+    worldListener.Reset();
 }
 
 void ScalesDepot::StartAgain() {

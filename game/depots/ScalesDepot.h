@@ -70,7 +70,8 @@ private:
     std::vector<Engine::Handle<HcUtils::FruitResource>> leaving;
     int nextPriceLane = 0;
     Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection worldListener;
+    Engine::Connection transferFinished;
 };
 
 }  // namespace Pomvale

@@ -38,6 +38,9 @@ public:
     // The item of kind t counts n more, or a new item of kind t with count n is appended (and its
     // selection passed on as this inventory's, then ItemAdded); ItemChanged last in both cases.
     void AddItems(InventoryItemType t, int n);
+
+private:
+    std::vector<Engine::Connection> itemSelections;
 };
 
 }  // namespace Pomvale

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "game/ScaleTween.h"
 #include "game/store/Inventory.h"
@@ -35,6 +36,7 @@ public:
 private:
     void AddEntry(InventoryItem& item);
     ScaleTween scaleTween;
+    Engine::Connection itemAdded;
 };
 
 }  // namespace Pomvale

@@ -8,6 +8,7 @@
 
 #include "engine/core/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
 #include "game/player/PlayerCharacter.h"
@@ -15,8 +16,6 @@
 #include "game/store/InventoryView.h"
 
 namespace Pomvale {
-
-class PomvaleRoot;
 
 class SeedStore final : public Engine::Component {
 public:
@@ -44,9 +43,9 @@ private:
     // its price and whether the money covers it again.
     void SetCounts();
 
-    int storeSubscription = 0;
-    Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection storeSubscription;
+    Engine::Connection worldListener;
+    Engine::Connection itemSelected;
 };
 
 }  // namespace Pomvale
