@@ -26,8 +26,9 @@ NativeWindow& NativeWindow::Show(const std::string& path) {
     return dialog;
 }
 
-void NativeWindow::BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel, std::function<void()> onOk) {
-    if (ok != nullptr) ok->onClick.AddListener(std::move(onOk));
+void NativeWindow::BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel,
+                                     const std::function<Engine::Connection(Engine::Event<>&)>& connectOk) {
+    if (ok != nullptr) okClicked = connectOk(ok->onClick);
     if (cancel != nullptr) {
         cancelClicked = cancel->onClick.Connect(this, &NativeWindow::OnClosePressed);
     }
