@@ -17,6 +17,7 @@
 // the pan empty: the old world's fruit on it go at once.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -62,12 +63,17 @@ public:
 private:
     // The fruit on the pan leave it (see the header comment).
     void SendFruitOff();
+    // A leaving fruit was disposed: its handler goes, then OnFruitGone.
+    void OnFruitDisposed(HcUtils::IResource& fruit);
     // A leaving fruit is gone: off the pan, one unit less.
     void OnFruitGone(HcUtils::IResource& fruit);
     // A new world: every fruit on the pan, leaving or not, goes back to its pool; the pan is empty.
     void StartAgain();
 
     std::vector<Engine::Handle<HcUtils::FruitResource>> leaving;
+    // Each leaving fruit's Disposed handler, kept until the fruit is gone.
+    using Departure = std::pair<Engine::Handle<HcUtils::FruitResource>, Engine::Connection>;
+    std::vector<Departure> departures;
     int nextPriceLane = 0;
     Engine::Handle<PomvaleRoot> subscribedRoot;
     Engine::Connection worldListener;
