@@ -157,7 +157,7 @@ void GameRoot<void>::OnWorldInited() {
     if (ViewEnabled()) {
         for (ViewControllerBase* view : views()) view->OnInited();
     }
-    onWorldInited.Raise();
+    onWorldInited.Invoke();
 }
 
 void GameRoot<void>::InitTime() {

@@ -17,15 +17,12 @@ void BuildModesDebugView::OnEnablePlaying() {
     UpdateMarks();
 }
 
-void BuildModesDebugView::Bind(const Engine::Handle<Engine::Button>& button, int& listener, BuildModeType mode) {
+void BuildModesDebugView::Bind(const Engine::Handle<Engine::Button>& button, Engine::Connection& listener,
+                               BuildModeType mode) {
     Engine::Button* target = button.Get();
     if (target == nullptr) return;
     // Re-bound on every enabling; the previous binding goes, so a press sets the mode once.
-    target->onClick.RemoveListener(listener);
-    const Engine::Handle<BuildModesDebugView> self(this);
-    listener = target->onClick.AddListener([self, mode] {
-        if (BuildModesDebugView* view = self.Get()) view->SetMode(mode);
-    });
+    listener = target->onClick.Connect(this, [mode](BuildModesDebugView& view) { view.SetMode(mode); });
 }
 
 void BuildModesDebugView::UpdateMarks() {

@@ -29,12 +29,12 @@ public:
     void OnEnablePlaying() override;
 
 private:
-    void Bind(const Engine::Handle<Engine::Button>& button, int& listener, BuildModeType mode);
+    void Bind(const Engine::Handle<Engine::Button>& button, Engine::Connection& listener, BuildModeType mode);
     void UpdateMarks();
 
-    int developListener = 0;
-    int testListener = 0;
-    int releaseListener = 0;
+    Engine::Connection developListener;
+    Engine::Connection testListener;
+    Engine::Connection releaseListener;
 };
 
 }  // namespace HalvernTools::DebugTools

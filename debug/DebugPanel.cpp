@@ -111,10 +111,7 @@ void DebugPanel::Awake() {
     // The menu may be active in the scene already; the start state applies all the same.
     Apply(startsShown());
     if (Engine::Button* close = closeButton.Get()) {
-        const Engine::Handle<DebugPanel> self(this);
-        close->onClick.AddListener([self] {
-            if (DebugPanel* panel = self.Get()) panel->OnClosePressed();
-        });
+        closeClicked = close->onClick.Connect(this, &DebugPanel::OnClosePressed);
     }
     BuildTabs();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -63,6 +64,7 @@ private:
     void Unpause();
     void BuildTabs();
     void RegisterCornerTap(float now);
+    Engine::Connection closeClicked;
 };
 
 }  // namespace HalvernTools::DebugTools

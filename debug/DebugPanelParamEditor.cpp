@@ -35,10 +35,7 @@ template <class T>
 void DebugPanelNumberEditor<T>::Subscribe() {
     Engine::InputField* field = input.Get();
     if (field == nullptr) return;
-    const Engine::Handle<DebugPanelNumberEditor<T>> self(this);
-    field->onEndEdit.AddListener([self](const std::string& text) {
-        if (DebugPanelNumberEditor<T>* row = self.Get()) row->Apply(text);
-    });
+    endEdit = field->onEndEdit.Connect(this, &DebugPanelNumberEditor<T>::Apply);
 }
 
 template <class T>
@@ -72,12 +69,9 @@ void DebugPanelBoolEditor::Show() {
 void DebugPanelBoolEditor::Subscribe() {
     Engine::Toggle* control = toggle.Get();
     if (control == nullptr) return;
-    const Engine::Handle<DebugPanelBoolEditor> self(this);
-    control->onValueChanged.AddListener([self](bool isOn) {
-        DebugPanelBoolEditor* row = self.Get();
-        if (row == nullptr) return;
-        if (row->set) row->set(isOn);
-        row->Show();
+    valueChanged = control->onValueChanged.Connect(this, [](DebugPanelBoolEditor& row, bool isOn) {
+        if (row.set) row.set(isOn);
+        row.Show();
     });
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
@@ -71,6 +72,9 @@ protected:
     void Subscribe() override;
     // The end of an edit: set and show a parsed value; otherwise keep the text and log.
     void Apply(const std::string& text);
+
+private:
+    Engine::Connection endEdit;
 };
 
 // Whole numbers in the device's (here the "C") number format.
@@ -98,6 +102,9 @@ public:
 
 protected:
     void Subscribe() override;
+
+private:
+    Engine::Connection valueChanged;
 };
 
 class DebugPanelParamEditorLabel final : public Engine::Component {

@@ -52,10 +52,7 @@ void DebugDisablerToggleView::Remove(const std::string& markerName, Engine::Game
 
 void DebugDisablerToggleView::Awake() {
     if (Engine::Toggle* control = toggle.Get()) {
-        const Engine::Handle<DebugDisablerToggleView> self(this);
-        control->onValueChanged.AddListener([self](bool on) {
-            if (DebugDisablerToggleView* row = self.Get()) row->SetEnabled(on);
-        });
+        toggled = control->onValueChanged.Connect(this, &DebugDisablerToggleView::SetEnabled);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -61,6 +62,7 @@ private:
     static Registry& Names();
     static inline Registry registry;
     static inline std::uint64_t registryRuntime = 0;
+    Engine::Connection toggled;
 };
 
 class DebugSceneObjectsDisabling final : public Engine::Component {

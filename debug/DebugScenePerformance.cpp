@@ -37,16 +37,11 @@ std::vector<Engine::Handle<T>> Handles(const std::vector<T*>& found) {
 
 template <class T>
 void DebugSwitchList<T>::Awake() {
-    const Engine::Handle<DebugSwitchList<T>> self(this);
     if (Engine::Dropdown* dropdown = selector.Get()) {
-        dropdown->onValueChanged.AddListener([self](int) {
-            if (DebugSwitchList<T>* list = self.Get()) list->OnSelected();
-        });
+        selectorChanged = dropdown->onValueChanged.Connect(this, &DebugSwitchList<T>::OnSelected);
     }
     if (Engine::Toggle* toggle = selectedOn.Get()) {
-        toggle->onValueChanged.AddListener([self](bool on) {
-            if (DebugSwitchList<T>* list = self.Get()) list->OnSwitched(on);
-        });
+        selectedOnChanged = toggle->onValueChanged.Connect(this, &DebugSwitchList<T>::OnSwitched);
     }
 }
 
@@ -134,16 +129,13 @@ std::vector<Engine::Handle<Engine::Camera>> DebugCamerasPerformance::Collect() c
 
 void DebugControllersPerformance::Awake() {
     ShowState(true);
-    const Engine::Handle<DebugControllersPerformance> self(this);
     if (Engine::Button* button = enableButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (DebugControllersPerformance* page = self.Get()) page->SetControllersEnabled(true);
-        });
+        enableClicked = button->onClick.Connect(
+            this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(true); });
     }
     if (Engine::Button* button = disableButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (DebugControllersPerformance* page = self.Get()) page->SetControllersEnabled(false);
-        });
+        disableClicked = button->onClick.Connect(
+            this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(false); });
     }
 }
 
@@ -161,16 +153,11 @@ void DebugControllersPerformance::ShowState(bool on) {
 
 void DebugComponentsPerformance::Awake() {
     ShowState();
-    const Engine::Handle<DebugComponentsPerformance> self(this);
     if (Engine::Button* button = disableButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (DebugComponentsPerformance* page = self.Get()) page->DisableAll();
-        });
+        disableClicked = button->onClick.Connect(this, &DebugComponentsPerformance::DisableAll);
     }
     if (Engine::Button* button = enableButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (DebugComponentsPerformance* page = self.Get()) page->EnableAll();
-        });
+        enableClicked = button->onClick.Connect(this, &DebugComponentsPerformance::EnableAll);
     }
 }
 

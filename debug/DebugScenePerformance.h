@@ -16,6 +16,7 @@
 #include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -47,6 +48,8 @@ private:
     [[nodiscard]] T* Selected() const;
     std::vector<Engine::Handle<T>> items;
     bool changingControls = false;
+    Engine::Connection selectorChanged;
+    Engine::Connection selectedOnChanged;
 };
 
 class DebugCanvasPerformance final : public DebugSwitchList<Engine::Canvas> {
@@ -77,6 +80,8 @@ public:
 
 private:
     void ShowState(bool on);
+    Engine::Connection enableClicked;
+    Engine::Connection disableClicked;
 };
 
 class DebugComponentsPerformance final : public Engine::Component {
@@ -93,6 +98,8 @@ public:
 
 private:
     void ShowState();
+    Engine::Connection disableClicked;
+    Engine::Connection enableClicked;
 };
 
 }  // namespace HalvernTools::DebugTools

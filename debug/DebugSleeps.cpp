@@ -31,10 +31,7 @@ void DebugSleeps::Update() {
 void DebugSleepsView::Awake() {
     UpdateView();
     if (Engine::Button* button = set.Get()) {
-        const Engine::Handle<DebugSleepsView> self(this);
-        button->onClick.AddListener([self] {
-            if (DebugSleepsView* view = self.Get()) view->OnSetPressed();
-        });
+        setClicked = button->onClick.Connect(this, &DebugSleepsView::OnSetPressed);
     }
 }
 

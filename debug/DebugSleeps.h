@@ -8,6 +8,7 @@
 // number does nothing). Main thread only.
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     void UpdateView();
+    Engine::Connection setClicked;
 };
 
 }  // namespace HalvernTools::DebugTools

@@ -12,10 +12,7 @@ void TargetFrameRateDebugView::OnDebugPanelAwake() { PerformanceBudgetManager::E
 
 void TargetFrameRateView::Awake() {
     if (Engine::Button* button = set.Get()) {
-        const Engine::Handle<TargetFrameRateView> self(this);
-        button->onClick.AddListener([self] {
-            if (TargetFrameRateView* view = self.Get()) view->OnSetPressed();
-        });
+        setClicked = button->onClick.Connect(this, &TargetFrameRateView::OnSetPressed);
     }
 }
 
@@ -46,10 +43,7 @@ void VSyncView::Awake() {
     dropdown->AddOptions({"Don't VSync", "VSync 1", "VSync 2", "VSync 3", "VSync 4"});
     dropdown->SetValueWithoutNotify(Engine::QualitySettings::vSyncCount());
     dropdown->RefreshShownValue();
-    const Engine::Handle<VSyncView> self(this);
-    dropdown->onValueChanged.AddListener([self](int option) {
-        if (VSyncView* vsync = self.Get()) vsync->OnSelected(option);
-    });
+    selected = dropdown->onValueChanged.Connect(this, &VSyncView::OnSelected);
 }
 
 void VSyncView::OnSelected(int option) {

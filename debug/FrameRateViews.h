@@ -14,6 +14,7 @@
 #include "debug/DebugPanelItemView.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -40,6 +41,7 @@ public:
 
 private:
     void UpdateView();
+    Engine::Connection setClicked;
 };
 
 enum class HowToChangeFPS { ApplicationTargetFrameRate = 0, Sleep = 1 };
@@ -62,6 +64,9 @@ public:
 
     void Awake() override;
     void OnSelected(int option);
+
+private:
+    Engine::Connection selected;
 };
 
 }  // namespace HalvernTools::DebugTools

@@ -151,18 +151,16 @@ void LocationsDebugView::UpdateButtons() {
     const auto* locations = Locations();
     if (button == nullptr) return;
     const int count = locations != nullptr ? locations->locationsCount() : 0;
-    const Engine::Handle<LocationsDebugView> self(this);
-    Utils::UpdateTemplatesList<Engine::Button>(buttons, count, *button, &transform(), [this, self, count] {
-        listeners.resize(buttons.size(), 0);
+    Utils::UpdateTemplatesList<Engine::Button>(buttons, count, *button, &transform(), [this, count] {
+        listeners.resize(buttons.size());
         for (int i = 0; i < count; ++i) {
             Engine::Button& target = *buttons[static_cast<std::size_t>(i)];
             if (Engine::Label* label = target.gameObject().GetComponentInChildren<Engine::Label>(true)) {
                 label->text = "go to location " + std::to_string(i);
             }
-            target.onClick.RemoveListener(listeners[static_cast<std::size_t>(i)]);
-            listeners[static_cast<std::size_t>(i)] = target.onClick.AddListener([self, i] {
+            listeners[static_cast<std::size_t>(i)] = target.onClick.Connect(this, [i](LocationsDebugView& page) {
                 if (auto* controller = Locations()) controller->DebugChangeLocation(i);
-                if (LocationsDebugView* page = self.Get()) page->OnEnablePlaying();
+                page.OnEnablePlaying();
             });
         }
     });

@@ -10,6 +10,7 @@
 
 #include "debug/DebugPanelItemView.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
@@ -96,7 +97,7 @@ public:
     void UpdateButtons();
 
 private:
-    std::vector<int> listeners;
+    std::vector<Engine::Connection> listeners;
 };
 
 class PlayerMoneyDebugView final : public ECSModuleDebugPanel {

@@ -25,10 +25,7 @@ void TouchesDebugView::AwakePlaying() {
 
 void ShareDebugView::AwakePlaying() {
     if (Engine::Button* button = shareButton.Get()) {
-        const Engine::Handle<ShareDebugView> self(this);
-        button->onClick.AddListener([self] {
-            if (ShareDebugView* page = self.Get()) page->OnSharePressed();
-        });
+        shareClicked = button->onClick.Connect(this, &ShareDebugView::OnSharePressed);
     }
 }
 

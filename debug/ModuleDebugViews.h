@@ -13,6 +13,7 @@
 
 #include "debug/DebugPanelItemView.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] std::string module() const override { return "SHARE"; }
     void AwakePlaying() override;
     void OnSharePressed();
+
+private:
+    Engine::Connection shareClicked;
 };
 
 class InternetDebugView final : public DebugPanelItemView {

@@ -24,14 +24,11 @@ void PasswordView::OnDigitPressed(int digit) {
 }
 
 void PasswordView::Awake() {
-    const Engine::Handle<PasswordView> self(this);
     for (std::size_t i = 0; i < digitButtons.size(); ++i) {
         Engine::Button* button = digitButtons[i].Get();
         if (button == nullptr) continue;
         const int digit = static_cast<int>(i);
-        button->onClick.AddListener([self, digit] {
-            if (PasswordView* view = self.Get()) view->OnDigitPressed(digit);
-        });
+        digitClicks.push_back(button->onClick.Connect(this, [digit](PasswordView& view) { view.OnDigitPressed(digit); }));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools::DebugTools {
@@ -30,6 +31,9 @@ public:
     void OnDigitPressed(int digit);
 
     void Awake() override;
+
+private:
+    std::vector<Engine::Connection> digitClicks;
 };
 
 }  // namespace HalvernTools::DebugTools

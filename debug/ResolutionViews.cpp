@@ -34,10 +34,7 @@ void ResolutonView::Awake() {
     dropdown->AddOptions(texts);
     dropdown->SetValueWithoutNotify(std::max(selected, 0));
     dropdown->RefreshShownValue();
-    const Engine::Handle<ResolutonView> self(this);
-    dropdown->onValueChanged.AddListener([self](int index) {
-        if (ResolutonView* resolution = self.Get()) resolution->OnSelected(index);
-    });
+    selectionChanged = dropdown->onValueChanged.Connect(this, &ResolutonView::OnSelected);
 }
 
 void ResolutonView::OnSelected(int index) {
@@ -61,10 +58,7 @@ void ResolutionsDropdown::Awake() {
     for (const Engine::Resolution& resolution : resolutions) texts.push_back(Text(resolution));
     view->ClearOptions();
     view->AddOptions(texts);
-    const Engine::Handle<ResolutionsDropdown> self(this);
-    view->onValueChanged.AddListener([self](int index) {
-        if (ResolutionsDropdown* list = self.Get()) list->OnSelected(index);
-    });
+    selectionChanged = view->onValueChanged.Connect(this, &ResolutionsDropdown::OnSelected);
 }
 
 void ResolutionsDropdown::OnSelected(int index) {

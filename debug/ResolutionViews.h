@@ -12,6 +12,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/platform/Resolution.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -31,6 +32,9 @@ public:
 
     void Awake() override;
     void OnSelected(int index);
+
+private:
+    Engine::Connection selectionChanged;
 };
 
 class ResolutionsDropdown final : public Engine::Component {
@@ -42,6 +46,9 @@ public:
 
     void Awake() override;
     void OnSelected(int index);
+
+private:
+    Engine::Connection selectionChanged;
 };
 
 class DebugShowResolution final : public Engine::Component {

@@ -13,10 +13,7 @@ namespace HalvernTools::DebugTools {
 
 void TransformView::Awake() {
     if (Engine::Toggle* toggle = enabledCheckbox.Get()) {
-        const Engine::Handle<TransformView> self(this);
-        toggle->onValueChanged.AddListener([self](bool) {
-            if (TransformView* row = self.Get()) row->OnEnabledChanged();
-        });
+        enabledChanged = toggle->onValueChanged.Connect(this, &TransformView::OnEnabledChanged);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "debug/DebugPanelItemView.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
@@ -40,6 +41,9 @@ public:
     void Show(Engine::Transform& t, SceneDisablingView& browser);
     void OnEnabledChanged();
     void OnToChildrenPressed();
+
+private:
+    Engine::Connection enabledChanged;
 };
 
 class SceneDisablingView final : public Engine::Component {

@@ -19,10 +19,7 @@ void ShowFPS::Start() {
     ShowParent();
     if (!toggleBound) {
         toggleBound = true;
-        const Engine::Handle<ShowFPS> self(this);
-        toggle->onValueChanged.AddListener([self](bool) {
-            if (ShowFPS* counter = self.Get()) counter->ShowParent();
-        });
+        toggled = toggle->onValueChanged.Connect(this, &ShowFPS::ShowParent);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "debug/ToggleBind.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Toggle.h"
 
@@ -36,6 +37,7 @@ public:
 private:
     void ShowParent();
     bool toggleBound = false;
+    Engine::Connection toggled;
 };
 
 }  // namespace HalvernTools::DebugTools

@@ -20,8 +20,8 @@ std::vector<Engine::Handle<BalanceSettingsBase>>& BalanceSettingsBase::instances
     return registry;
 }
 
-Engine::UiEvent<BalanceSettingsBase&>& BalanceSettingsBase::ValuesChanged() {
-    static Engine::UiEvent<BalanceSettingsBase&> changed;
+Engine::Event<BalanceSettingsBase&>& BalanceSettingsBase::ValuesChanged() {
+    static Engine::Event<BalanceSettingsBase&> changed;
     return changed;
 }
 

@@ -15,6 +15,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiEvent.h"
 
 namespace HalvernTools {
@@ -44,7 +45,7 @@ public:
     // import (for each config a record was applied to: the panel's Load and Paste, the start-up
     // application) and by the developer panel's editor (each value written). Whatever shows a value
     // derived from a config, such as a price, reads it again.
-    [[nodiscard]] static Engine::UiEvent<BalanceSettingsBase&>& ValuesChanged();
+    [[nodiscard]] static Engine::Event<BalanceSettingsBase&>& ValuesChanged();
 
     // The caption of the config's tab on the panel: its object's name.
     [[nodiscard]] virtual std::string tabName() const;

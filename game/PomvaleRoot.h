@@ -8,6 +8,7 @@
 
 #include "ECSGame/GameRoot.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 
 namespace HalvernTools::ECSGame {
 class MoneySkinController;
@@ -58,17 +59,14 @@ private:
 };
 
 // Runs the component's step after every new world of the root (a reset from the developer panel)
-// for as long as the component lives; the root is kept in subscribed and the listener's id is
-// returned for onWorldInited.Remove (0, with nothing kept, when there is no root).
+// until the returned connection goes, and at most while the component lives; the root is kept in
+// subscribed (nothing kept, and no connection, when there is no root).
 template <class T>
-int FollowNewWorlds(T& component, void (T::*step)(), Engine::Handle<PomvaleRoot>& subscribed) {
+Engine::Connection FollowNewWorlds(T& component, void (T::*step)(), Engine::Handle<PomvaleRoot>& subscribed) {
     PomvaleRoot* root = PomvaleRoot::instance();
-    if (root == nullptr) return 0;
+    if (root == nullptr) return {};
     subscribed = root;
-    const Engine::Handle<T> self(&component);
-    return root->onWorldInited.Add([self, step] {
-        if (T* alive = self.Get()) (alive->*step)();
-    });
+    return root->onWorldInited.Connect(&component, step);
 }
 
 }  // namespace Pomvale

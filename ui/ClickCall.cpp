@@ -24,10 +24,7 @@ std::vector<Method> methods;
 void ClickCall::Awake() {
     Engine::Button* button = GetComponent<Engine::Button>();
     if (button == nullptr) return;
-    const Engine::Handle<ClickCall> self(this);
-    button->onClick.AddListener([self] {
-        if (self) self->Invoke();
-    });
+    clicked = button->onClick.Connect(this, &ClickCall::Invoke);
 }
 
 void ClickCall::Invoke() const {

@@ -13,6 +13,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace HalvernTools {
 
@@ -39,6 +40,8 @@ public:
     }
 
 private:
+    Engine::Connection clicked;
+
     // call returns false when the component is not of the class the method belongs to.
     static void Add(std::type_index type, const std::string& name, std::function<bool(Engine::Component&)> call);
 };

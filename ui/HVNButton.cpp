@@ -13,10 +13,7 @@ void HVNButton::Awake() {
         Engine::Log::Error("HVNButton: '%s' has no button on its object", name().c_str());
         return;
     }
-    const Engine::Handle<HVNButton> self(this);
-    button->onClick.AddListener([self] {
-        if (HVNButton* alive = self.Get()) alive->OnPressed();
-    });
+    pressed = button->onClick.Connect(this, &HVNButton::OnPressed);
 }
 
 void HVNButton::OnPressed() {

@@ -7,6 +7,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 
 namespace HalvernTools {
@@ -21,6 +22,9 @@ public:
     void Awake() override;
     virtual void InitInEditMode() {}
     virtual void OnPressed();
+
+private:
+    Engine::Connection pressed;
 };
 
 }  // namespace HalvernTools

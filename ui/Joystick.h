@@ -8,10 +8,10 @@
 // knob's travel in canvas units: the full deflection (a stick without travel gives no direction).
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HalvernTools {
@@ -30,8 +30,8 @@ public:
     Engine::Handle<Engine::RectTransform> pointerView;   // the knob
     bool shown = true;
     bool keyboard = true;
-    Engine::UiEvent<Engine::Vector2> Dragged;   // screen movement since the last drag event
-    Engine::UiEvent<> DragEnded;
+    Engine::Event<Engine::Vector2> Dragged;   // screen movement since the last drag event
+    Engine::Event<> DragEnded;
     Engine::Vector2 lastDragPosition;
     Engine::Vector2 dragDelta;
     float angle = 0.0f;

@@ -10,10 +10,7 @@ namespace HalvernTools {
 
 void NativeWindow::ShowWindow() {
     if (Engine::Button* button = close.Get()) {
-        const Engine::Handle<NativeWindow> self(this);
-        button->onClick.AddListener([self] {
-            if (self) self->OnClosePressed();
-        });
+        closeClicked = button->onClick.Connect(this, &NativeWindow::OnClosePressed);
     }
 }
 
@@ -29,13 +26,11 @@ NativeWindow& NativeWindow::Show(const std::string& path) {
     return dialog;
 }
 
-void NativeWindow::BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel, std::function<void()> onOk) {
-    if (ok != nullptr) ok->onClick.AddListener(std::move(onOk));
+void NativeWindow::BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel,
+                                     const std::function<Engine::Connection(Engine::Event<>&)>& connectOk) {
+    if (ok != nullptr) okClicked = connectOk(ok->onClick);
     if (cancel != nullptr) {
-        const Engine::Handle<NativeWindow> self(this);
-        cancel->onClick.AddListener([self] {
-            if (self) self->OnClosePressed();
-        });
+        cancelClicked = cancel->onClick.Connect(this, &NativeWindow::OnClosePressed);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Fwd.h"
 
@@ -46,8 +47,8 @@ protected:
     template <class T>
     static Engine::Task<bool> AwaitAnswer(T& dialog) {
         const Engine::Handle<T> self(&dialog);
-        dialog.BindAnswerButtons(dialog.okButton.Get(), dialog.cancelButton.Get(), [self] {
-            if (self) self->OnOkSuccessPressed();
+        dialog.BindAnswerButtons(dialog.okButton.Get(), dialog.cancelButton.Get(), [self](Engine::Event<>& okClick) {
+            return okClick.Connect(self, &T::OnOkSuccessPressed);
         });
         T::success = false;
         co_await UntilClosed(self);
@@ -55,10 +56,15 @@ protected:
     }
 
 private:
-    // Wires the answer buttons when set: ok's click calls onOk, cancel's calls OnClosePressed.
-    void BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel, std::function<void()> onOk);
+    // Wires the answer buttons when set: connectOk subscribes ok's click, cancel's calls OnClosePressed.
+    void BindAnswerButtons(Engine::Button* ok, Engine::Button* cancel,
+                           const std::function<Engine::Connection(Engine::Event<>&)>& connectOk);
     [[nodiscard]] static Engine::Task<void> UntilClosed(Engine::Handle<NativeWindow> dialog);
     [[noreturn]] static void FailWrongClass(NativeWindow& dialog, const std::string& path);
+
+    Engine::Connection closeClicked;
+    Engine::Connection okClicked;
+    Engine::Connection cancelClicked;
 };
 
 }  // namespace HalvernTools

@@ -12,14 +12,12 @@ void RadioButtons::Init() {
     initing = true;
     SetOnToggleInd(startInd);
     initing = false;
-    const Engine::Handle<RadioButtons> self(this);
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         Engine::Toggle* toggle = toggles[i].Get();
         if (toggle == nullptr) continue;
         const int index = static_cast<int>(i);
-        toggle->onValueChanged.AddListener([self, index](bool isOn) {
-            if (RadioButtons* group = self.Get()) group->OnToggleChanged(index, isOn);
-        });
+        toggleChanges.push_back(toggle->onValueChanged.Connect(
+            this, [index](RadioButtons& group, bool isOn) { group.OnToggleChanged(index, isOn); }));
     }
 }
 

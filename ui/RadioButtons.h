@@ -9,8 +9,8 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiEvent.h"
 
 namespace HalvernTools {
 
@@ -18,7 +18,7 @@ class RadioButtons final : public Engine::Component {
 public:
     std::vector<Engine::Handle<Engine::Toggle>> toggles;
     int startInd = -1;
-    Engine::UiEvent<int> onToggleIndChanged;
+    Engine::Event<int> onToggleIndChanged;
 
     [[nodiscard]] int onToggleInd() const noexcept { return toggleInd; }
     void SetOnToggleInd(int value);
@@ -33,6 +33,7 @@ private:
     bool programChange = false;
     bool inited = false;
     bool initing = false;
+    std::vector<Engine::Connection> toggleChanges;
 };
 
 }  // namespace HalvernTools

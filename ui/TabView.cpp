@@ -16,10 +16,7 @@ void TabView::Awake() {
 }
 
 void TabView::ListenTo(Engine::Button& button, int index) {
-    const Engine::Handle<TabView> self(this);
-    button.onClick.AddListener([self, index] {
-        if (TabView* view = self.Get()) view->SetShownTab(index);
-    });
+    tabClicks.push_back(button.onClick.Connect(this, [index](TabView& view) { view.SetShownTab(index); }));
 }
 
 void TabView::SetShownTab(int index) {

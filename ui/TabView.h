@@ -9,6 +9,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
@@ -37,6 +38,8 @@ public:
 private:
     void ListenTo(Engine::Button& button, int index);
     void ReparentButtons();
+
+    std::vector<Engine::Connection> tabClicks;
 };
 
 }  // namespace HalvernTools

@@ -15,9 +15,7 @@ void LoseLevelWindow::Awake() {
     EndLevelWindow::Awake();
     const Engine::Handle<LoseLevelWindow> self(this);
     if (Engine::Button* button = restartLevelButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (LoseLevelWindow* window = self.Get()) window->OnRestartLevelPressed();
-        });
+        restartClicked = button->onClick.Connect(this, &LoseLevelWindow::OnRestartLevelPressed);
     }
     if (Ads::WatchAdButtonView* adButton = continueForAdButton.Get()) {
         adButton->SubscribeAdWatched(std::function<void()>([self] {

@@ -4,6 +4,7 @@
 // rewarded ad, which is never offered while ads are off.
 
 #include "ECSGame/levels/EndLevelWindow.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "services/modules/Ads.h"
 
@@ -23,6 +24,9 @@ public:
     void OnEnable() override;
     // Hides the window and lets the lost level go on.
     virtual void OnContinueAdWatched();
+
+private:
+    Engine::Connection restartClicked;
 };
 
 }  // namespace HalvernTools::ECSGame

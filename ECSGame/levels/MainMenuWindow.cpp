@@ -17,16 +17,11 @@ void MainMenuWindow::Show() {
 }
 
 void MainMenuWindow::Awake() {
-    const Engine::Handle<MainMenuWindow> self(this);
-    auto play = [self] {
-        if (MainMenuWindow* window = self.Get()) window->OnPlayPressed();
-    };
     if (Engine::Button* button = _buttonPlay.Get()) {
-        if (playOnButtonDown) {
-            Utils::GetOrAddComponent<PointerDownTrigger>(button->gameObject()).onPointerDown.AddListener(play);
-        } else {
-            button->onClick.AddListener(play);
-        }
+        Engine::Event<>& pressed = playOnButtonDown
+                                       ? Utils::GetOrAddComponent<PointerDownTrigger>(button->gameObject()).onPointerDown
+                                       : button->onClick;
+        playPressed = pressed.Connect(this, &MainMenuWindow::OnPlayPressed);
     }
     if (Engine::Button* customization = _buttonCustomization.Get()) {
         customization->onClick.AddListener([] { SkinsWindow::Show(); });

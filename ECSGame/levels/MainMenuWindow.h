@@ -6,9 +6,9 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/UiEvent.h"
 #include "ui/Window.h"
 
 namespace HalvernTools::ECSGame {
@@ -26,12 +26,15 @@ public:
     void Awake() override;
     // Hides the menu and plays the level.
     virtual void OnPlayPressed();
+
+private:
+    Engine::Connection playPressed;
 };
 
 // Raised when a pointer goes down on its object: the play button's touch-down start.
 class PointerDownTrigger final : public Engine::Component, public Engine::IPointerDownHandler {
 public:
-    Engine::UiEvent<> onPointerDown;
+    Engine::Event<> onPointerDown;
     void OnPointerDown(Engine::PointerEventData& /*eventData*/) override { onPointerDown.Invoke(); }
 };
 

@@ -29,9 +29,7 @@ void RewardProgressWindow::Awake() {
     EndLevelWindow::Awake();
     const Engine::Handle<RewardProgressWindow> self(this);
     if (Engine::Button* button = nextLevelButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (RewardProgressWindow* window = self.Get()) window->NextLevel();
-        });
+        nextLevelClicked = button->onClick.Connect(this, &RewardProgressWindow::NextLevel);
     }
     if (Ads::WatchAdButtonView* restart = restartLevelButton.Get()) {
         restart->SubscribeAdWatched(std::function<void()>([self] {

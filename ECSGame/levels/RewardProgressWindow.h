@@ -8,6 +8,7 @@
 
 #include "ECSGame/levels/EndLevelWindow.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,6 +51,9 @@ public:
     void ShowProgress(float value);
     // Hides the window, moves to the next level and shows the main menu.
     void NextLevel();
+
+private:
+    Engine::Connection nextLevelClicked;
 };
 
 }  // namespace HalvernTools::ECSGame

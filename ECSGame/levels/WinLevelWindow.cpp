@@ -49,10 +49,7 @@ std::string WinLevelWindow::shownText() const { return EndLevelWindow::shownText
 void WinLevelWindow::Awake() {
     EndLevelWindow::Awake();
     if (Engine::Button* button = nextLevelButton.Get()) {
-        const Engine::Handle<WinLevelWindow> self(this);
-        button->onClick.AddListener([self] {
-            if (WinLevelWindow* window = self.Get()) window->NextPressed();
-        });
+        nextClicked = button->onClick.Connect(this, &WinLevelWindow::NextPressed);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "ECSGame/levels/EndLevelWindow.h"
 #include "ECSGame/levels/GainedRewardView.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
@@ -47,6 +48,9 @@ public:
     Engine::Task<void> ShowNextWindow(int multiplier);
     // The longest wait for the coin effect to start, and then to end, in seconds of real time.
     [[nodiscard]] static float soakWaitLimit();
+
+private:
+    Engine::Connection nextClicked;
 };
 
 }  // namespace HalvernTools::ECSGame

@@ -8,10 +8,7 @@ namespace HalvernTools::ECSGame::Locations {
 
 void ChangeLocationIco::Start() {
     if (Engine::Button* button = changeLocationButton.Get()) {
-        const Engine::Handle<ChangeLocationIco> self(this);
-        button->onClick.AddListener([self] {
-            if (ChangeLocationIco* ico = self.Get()) ico->OnChangeLocationPressed();
-        });
+        changeClicked = button->onClick.Connect(this, &ChangeLocationIco::OnChangeLocationPressed);
     }
 }
 

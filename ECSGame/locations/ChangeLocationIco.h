@@ -7,6 +7,7 @@
 #include "ECSGame/locations/ChangeLocationsWindow.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -26,6 +27,9 @@ public:
     void Update() override { UpdateView(); }
     virtual void UpdateView();
     virtual void OnChangeLocationPressed() = 0;
+
+private:
+    Engine::Connection changeClicked;
 };
 
 template <class TChangeLocationWindow>

@@ -6,10 +6,7 @@ namespace HalvernTools::ECSGame::Locations {
 
 void ChangeLocationsWindow::Awake() {
     if (Engine::Button* button = okButton.Get()) {
-        const Engine::Handle<ChangeLocationsWindow> self(this);
-        button->onClick.AddListener([self] {
-            if (ChangeLocationsWindow* window = self.Get()) window->OnChangeLocationPressed();
-        });
+        okClicked = button->onClick.Connect(this, &ChangeLocationsWindow::OnChangeLocationPressed);
     }
 }
 

@@ -4,6 +4,7 @@
 // closing it otherwise changes nothing.
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "ui/Window.h"
 
@@ -24,6 +25,9 @@ public:
         if (window != nullptr) window->Init();
         return window;
     }
+
+private:
+    Engine::Connection okClicked;
 };
 
 }  // namespace HalvernTools::ECSGame::Locations

@@ -7,18 +7,12 @@ namespace HalvernTools::ECSGame::Locations {
 void LocationsView::Start() {
     UpdateView();
     if (GameRoot<>* root = GameRoot<>::instance()) {
-        const Engine::Handle<LocationsView> self(this);
-        subscribedRoot = root;
-        worldInitedSubscription = root->onWorldInited.Add([self] {
-            if (LocationsView* view = self.Get()) view->Reset();
-        });
+        worldInitedSubscription = root->onWorldInited.Connect(this, &LocationsView::Reset);
     }
 }
 
 void LocationsView::OnDestroy() {
-    if (auto* root = dynamic_cast<GameRoot<>*>(subscribedRoot.Get())) root->onWorldInited.Remove(worldInitedSubscription);
-    subscribedRoot = nullptr;
-    worldInitedSubscription = 0;
+    worldInitedSubscription.Reset();
 }
 
 void LocationsView::UpdateView() {

@@ -15,6 +15,7 @@
 #include "ECSGame/locations/LocationView.h"
 #include "ECSGame/locations/LocationsController.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Instantiate.h"
@@ -62,8 +63,7 @@ public:
     }
 
 private:
-    Engine::Handle<Engine::Object> subscribedRoot;
-    int worldInitedSubscription = 0;
+    Engine::Connection worldInitedSubscription;
 };
 
 template <class TLocationView, class TChangeLocationWindow>

@@ -13,8 +13,8 @@
 
 #include "ECSGame/Controller.h"
 #include "ECSGame/money/MoneyData.h"
+#include "engine/core/Event.h"
 #include "engine/entities/Entity.h"
-#include "engine/ui/UiEvent.h"
 
 namespace HalvernTools::ECSGame::Player::Money {
 
@@ -32,7 +32,7 @@ public:
     static inline std::deque<RegularIncomeHistoryItem> currSessionHistory;
 
     // Raised inside PayMoney before the balance changes: (pay, balance before, reason or none).
-    Engine::UiEvent<double, double, const std::optional<std::string>&> onMoneySpent;
+    Engine::Event<double, double, const std::optional<std::string>&> onMoneySpent;
 
     // Seconds of income history used, and seconds between income computations.
     [[nodiscard]] virtual float HistoryLength() const { return 30.0f; }

@@ -10,12 +10,9 @@ MoneySkinController* MoneySkinTabView::moneySkins() { return dynamic_cast<MoneyS
 void MoneySkinTabView::Awake() {
     SkinsTabViewOf::Awake();
     if (Engine::Button* button = unlockButton.Get()) {
-        const Engine::Handle<MoneySkinTabView> self(this);
-        button->onClick.AddListener([self] {
-            MoneySkinTabView* tab = self.Get();
-            if (tab == nullptr) return;
-            if (MoneySkinController* skins = tab->moneySkins()) skins->BuyRandomSkin();
-            tab->UpdateView();
+        unlockClicked = button->onClick.Connect(this, [](MoneySkinTabView& tab) {
+            if (MoneySkinController* skins = tab.moneySkins()) skins->BuyRandomSkin();
+            tab.UpdateView();
         });
     }
 }

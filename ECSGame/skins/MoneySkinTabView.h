@@ -8,6 +8,7 @@
 
 #include "ECSGame/skins/MoneySkinController.h"
 #include "ECSGame/skins/SkinsTabView.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -29,6 +30,9 @@ public:
     void UpdateView() override;
     // The unlock button is interactable while a skin is locked and the money is enough.
     void Update() override;
+
+private:
+    Engine::Connection unlockClicked;
 };
 
 }  // namespace HalvernTools::ECSGame

@@ -10,10 +10,7 @@ namespace HalvernTools::ECSGame {
 
 void SkinItemView::Awake() {
     if (Engine::Button* button = activateButton.Get()) {
-        const Engine::Handle<SkinItemView> self(this);
-        button->onClick.AddListener([self] {
-            if (SkinItemView* view = self.Get()) view->ActivateSkin();
-        });
+        activateClicked = button->onClick.Connect(this, &SkinItemView::ActivateSkin);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ECSGame/skins/SkinsData.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,9 @@ public:
     virtual void ActivateSkin();
     // Switches the unlock particle effect on and plays it, when there is one.
     void PlayUnlockEffect();
+
+private:
+    Engine::Connection activateClicked;
 };
 
 // A slot of the collection TData (MoneySkin or ProgressSkin).

@@ -19,10 +19,7 @@ void SkinsWindow::Awake() {
     Utils::SetActiveSafe(progressTab, false);
     if (ScrollArrowsView* arrows = scroll.Get()) arrows->SetEnabled(false);
     if (Engine::ScrollView* view = scrollRect.Get()) {
-        const Engine::Handle<SkinsWindow> self(this);
-        view->onValueChanged.AddListener([self](Engine::Vector2 /*position*/) {
-            if (SkinsWindow* window = self.Get()) window->UpdateView();
-        });
+        scrolled = view->onValueChanged.Connect(this, &SkinsWindow::UpdateView);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ECSGame/skins/ProgressSkinTabView.h"
 #include "ECSGame/skins/SkinsTabView.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/Window.h"
@@ -41,6 +42,9 @@ public:
     virtual void UpdateView();
     // Hides the window, then back to the main menu.
     void OnClosePressed() override;
+
+private:
+    Engine::Connection scrolled;
 };
 
 }  // namespace HalvernTools::ECSGame

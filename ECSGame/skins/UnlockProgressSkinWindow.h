@@ -6,6 +6,7 @@
 // goes to the next level and returns to the main menu. The rewarded-ad unlock stays hidden.
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,9 @@ public:
     // the window, answers the progress-skin controller, moves to the next level and shows the main
     // menu.
     Engine::Task<void> WaitingForAnswer();
+
+private:
+    Engine::Connection unlockFreeClicked;
 };
 
 }  // namespace HalvernTools::ECSGame

@@ -101,19 +101,10 @@ bool TutorialAssistantView::isBlocking() { return shown() && !okShown(); }
 void TutorialAssistantView::Awake() {
     ComponentHasInstance<TutorialAssistantView>::Awake();
     if (!skipTextAnimationOnTap) return;
-    TouchesManager& touches = TouchesManager::instance();
-    listenedManager = &touches;
-    // The listener holds a handle, so even a missed removal never reaches a destroyed panel.
-    inputDownListener = touches.onInputDown.AddListener([self = Engine::Handle<TutorialAssistantView>(this)] {
-        if (TutorialAssistantView* live = self.Get()) live->OnInputDown();
-    });
+    inputDownListener = TouchesManager::instance().onInputDown.Connect(this, &TutorialAssistantView::OnInputDown);
 }
 
-void TutorialAssistantView::OnDestroy() {
-    if (TouchesManager* touches = listenedManager.Get()) touches->onInputDown.RemoveListener(inputDownListener);
-    listenedManager = nullptr;
-    inputDownListener = 0;
-}
+void TutorialAssistantView::OnDestroy() { inputDownListener.Reset(); }
 
 void TutorialAssistantView::Update() {
     FinishHidingIfDone();

@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Fwd.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/Fwd.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Label.h"
@@ -72,8 +73,7 @@ private:
     void OnInputDown();
     static Engine::Task<void> Typing(Engine::Handle<TutorialAssistantView> self, std::string text, int show);
 
-    Engine::Handle<TouchesManager> listenedManager;
-    int inputDownListener = 0;
+    Engine::Connection inputDownListener;
     int showCount = 0;   // a typing routine stops once a newer Show has begun
 };
 

@@ -9,10 +9,7 @@ namespace HalvernTools::ECSGame::Upgradable {
 
 void CountUpgradableView::Awake() {
     if (Engine::Button* button = upgradeButton.Get()) {
-        const Engine::Handle<CountUpgradableView> self(this);
-        button->onClick.AddListener([self] {
-            if (CountUpgradableView* view = self.Get()) view->OnUpgradePressed();
-        });
+        upgradeClicked = button->onClick.Connect(this, &CountUpgradableView::OnUpgradePressed);
     }
 }
 

@@ -9,10 +9,7 @@ namespace HalvernTools::ECSGame::Upgradable {
 
 void QualityUpgradableView::Awake() {
     if (Engine::Button* button = upgradeButton.Get()) {
-        const Engine::Handle<QualityUpgradableView> self(this);
-        button->onClick.AddListener([self] {
-            if (QualityUpgradableView* view = self.Get()) view->OnUpgradePressed();
-        });
+        upgradeClicked = button->onClick.Connect(this, &QualityUpgradableView::OnUpgradePressed);
     }
 }
 

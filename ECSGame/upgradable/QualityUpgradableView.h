@@ -8,6 +8,7 @@
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -37,6 +38,9 @@ public:
     void Update() override { UpdateView(); }
     virtual void UpdateView();
     virtual void OnUpgradePressed();
+
+private:
+    Engine::Connection upgradeClicked;
 };
 
 }  // namespace HalvernTools::ECSGame::Upgradable

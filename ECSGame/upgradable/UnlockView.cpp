@@ -6,10 +6,7 @@ namespace HalvernTools::ECSGame::Upgradable {
 
 void UnlockView::Awake() {
     if (Engine::Button* button = unlockButton.Get()) {
-        const Engine::Handle<UnlockView> self(this);
-        button->onClick.AddListener([self] {
-            if (UnlockView* view = self.Get()) view->OnUnlockPressed();
-        });
+        unlockClicked = button->onClick.Connect(this, &UnlockView::OnUnlockPressed);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -28,6 +29,9 @@ public:
     void Update() override;
     virtual void UpdateView(bool locked, bool available);
     virtual void OnUnlockPressed();
+
+private:
+    Engine::Connection unlockClicked;
 };
 
 }  // namespace HalvernTools::ECSGame::Upgradable

@@ -29,10 +29,7 @@ UpgradeBestAvailableButton::WhatToUpgrade UpgradeBestAvailableButton::GetWhatToU
 
 void UpgradeBestAvailableButton::Awake() {
     if (Engine::Button* button = activateBtn.Get()) {
-        const Engine::Handle<UpgradeBestAvailableButton> self(this);
-        button->onClick.AddListener([self] {
-            if (UpgradeBestAvailableButton* view = self.Get()) view->OnActivateClicked();
-        });
+        activateClicked = button->onClick.Connect(this, &UpgradeBestAvailableButton::OnActivateClicked);
     }
 }
 

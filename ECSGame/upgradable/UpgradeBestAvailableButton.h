@@ -12,6 +12,7 @@
 #include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "ui/TweenShake.h"
@@ -42,6 +43,9 @@ public:
     virtual void OnUpgradePressed(UpgradableController* controller, Engine::Entity entity) = 0;
     [[nodiscard]] virtual bool CustomUpgradeAvailable() const { return false; }
     virtual void OnCustomUpgradePressed() {}
+
+private:
+    Engine::Connection activateClicked;
 };
 
 }  // namespace HalvernTools::ECSGame::Upgradable

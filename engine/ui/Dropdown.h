@@ -10,6 +10,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
@@ -28,7 +29,7 @@ public:
     std::vector<OptionData> options;
     Handle<Label> captionText;
     float itemHeight = 0.0f;   // of one list item; 0: the control's own height
-    UiEvent<int> onValueChanged;
+    Event<int> onValueChanged;
 
     [[nodiscard]] int value() const noexcept { return valueIndex; }
     // Clamped to the options (0 when there are none).

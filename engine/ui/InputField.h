@@ -15,12 +15,12 @@
 #include <string>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/platform/Input.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace Engine {
 
@@ -34,8 +34,8 @@ public:
     ContentType contentType = ContentType::Standard;
     LineType lineType = LineType::SingleLine;
     int characterLimit = 0;
-    UiEvent<const std::string&> onValueChanged;
-    UiEvent<const std::string&> onEndEdit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
 
     [[nodiscard]] const std::string& text() const noexcept { return textValue; }
     // Kept as given (no content check, no limit), like a value set by code.

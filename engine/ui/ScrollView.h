@@ -9,10 +9,10 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/UiEvent.h"
 
 namespace Engine {
 
@@ -33,7 +33,7 @@ public:
     bool vertical = true;
     MovementType movementType = MovementType::Clamped;
     float scrollSensitivity = 60.0f;
-    UiEvent<Vector2> onValueChanged;
+    Event<Vector2> onValueChanged;
 
     [[nodiscard]] Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);

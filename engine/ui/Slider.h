@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Event.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace Engine {
 
@@ -18,7 +18,7 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
-    UiEvent<float> onValueChanged;
+    Event<float> onValueChanged;
 
     [[nodiscard]] float value() const noexcept { return sliderValue; }
     void SetValue(float newValue) {

@@ -5,17 +5,17 @@
 // checkmark graphic is enabled exactly while the toggle is on.
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
 
 namespace Engine {
 
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
     Handle<Graphic> graphic;
-    UiEvent<bool> onValueChanged;
+    Event<bool> onValueChanged;
 
     [[nodiscard]] bool isOn() const noexcept { return isOnValue; }
     void SetIsOn(bool value);

@@ -19,25 +19,18 @@ void RateStar::SetActive(bool active) {
 void RateStar::OnPointerClick(Engine::PointerEventData& /*eventData*/) { eSelected.Invoke(index); }
 
 void PomvaleRateUsWindow::Start() {
-    const Engine::Handle<PomvaleRateUsWindow> self(this);
     for (std::size_t i = 0; i < stars.size(); ++i) {
         RateStar* star = stars[i].Get();
         if (star == nullptr) continue;
         star->SetActive(false);
-        star->eSelected.AddListener([self](int chosen) {
-            if (PomvaleRateUsWindow* window = self.Get()) window->SetStarActive(chosen);
-        });
+        starSelections.push_back(star->eSelected.Connect(this, &PomvaleRateUsWindow::SetStarActive));
         star->index = static_cast<int>(i);
     }
     if (Engine::Button* button = rateButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (PomvaleRateUsWindow* window = self.Get()) window->Rate();
-        });
+        rateClicked = button->onClick.Connect(this, &PomvaleRateUsWindow::Rate);
     }
     if (Engine::Button* button = closeButton.Get()) {
-        button->onClick.AddListener([self] {
-            if (PomvaleRateUsWindow* window = self.Get()) window->Close();
-        });
+        closeClicked = button->onClick.Connect(this, &PomvaleRateUsWindow::Close);
     }
 }
 

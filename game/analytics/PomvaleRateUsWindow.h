@@ -9,10 +9,10 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/UiEvent.h"
 #include "ui/Window.h"
 
 namespace Pomvale {
@@ -21,7 +21,7 @@ namespace Pomvale {
 class RateStar final : public Engine::Component, public Engine::IPointerClickHandler {
 public:
     Engine::Handle<Engine::GameObject> ActiveStar;   // shows the star lit
-    Engine::UiEvent<int> eSelected;
+    Engine::Event<int> eSelected;
     int index = -1;   // the window sets it
 
     void SetActive(bool active);
@@ -47,6 +47,11 @@ public:
     void Rate();
     // Counts and stamps the close in the rate-us record, then closes.
     void Close();
+
+private:
+    std::vector<Engine::Connection> starSelections;
+    Engine::Connection rateClicked;
+    Engine::Connection closeClicked;
 };
 
 }  // namespace Pomvale

@@ -46,18 +46,11 @@ void PlantSlot::Awake() {
     }
     if (water != nullptr) {
         water->Lock();
-        const Engine::Handle<PlantSlot> self(this);
-        water->Filled.AddListener([self](HcUtils::IDepot&) {
-            if (PlantSlot* bed = self.Get()) bed->OnWaterFilled();
-        });
-        water->ValuesChanged.AddListener([self] {
-            if (PlantSlot* bed = self.Get()) bed->SaveWater();
-        });
+        waterFilled = water->Filled.Connect(this, &PlantSlot::OnWaterFilled);
+        waterChanged = water->ValuesChanged.Connect(this, &PlantSlot::SaveWater);
         // The transfer that brought a grown tree its last water unlocks the bed when it ends; the
         // bed closes again, as it loads after a restart.
-        water->TransferFinished.AddListener([self](HcUtils::IDepot&) {
-            if (PlantSlot* bed = self.Get()) bed->KeepGrownBedClosed();
-        });
+        waterTransferFinished = water->TransferFinished.Connect(this, &PlantSlot::KeepGrownBedClosed);
     }
     SetGroundState(PlantSlotPhase::Empty);
 }

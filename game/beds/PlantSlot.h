@@ -14,6 +14,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/entities/Entity.h"
 #include "engine/physics/Collider.h"
@@ -77,6 +78,9 @@ private:
     int plantId = -1;
     Engine::Entity entity = Engine::Entity::Null();
     bool settingWater = false;
+    Engine::Connection waterFilled;
+    Engine::Connection waterChanged;
+    Engine::Connection waterTransferFinished;
 };
 
 }  // namespace Pomvale

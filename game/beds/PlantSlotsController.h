@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ECSGame/upgradable/UpgradableController.h"
+#include "engine/core/Event.h"
 #include "engine/entities/Entity.h"
-#include "engine/ui/UiEvent.h"
 #include "game/beds/PlantSlotData.h"
 
 namespace Pomvale {
@@ -16,7 +16,7 @@ namespace Pomvale {
 class PlantSlotsController final : public HalvernTools::ECSGame::Upgradable::CountUpgradableController {
 public:
     // Raised with each new bed record, after it is complete.
-    Engine::UiEvent<Engine::Entity> SlotCreated;
+    Engine::Event<Engine::Entity> SlotCreated;
 
     // The counter record, then one empty bed.
     void InitDefault() override;

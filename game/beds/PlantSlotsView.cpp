@@ -72,15 +72,9 @@ void PlantSlotsView::CreateSlotView(Engine::Entity record) {
 void PlantSlotsView::Start() {
     PlantSlotsController* beds = Beds();
     if (beds == nullptr) return;
-    const Engine::Handle<PlantSlotsView> self(this);
-    subscription = beds->SlotCreated.AddListener([self](Engine::Entity record) {
-        if (PlantSlotsView* view = self.Get()) view->CreateSlotView(record);
-    });
+    subscription = beds->SlotCreated.Connect(this, &PlantSlotsView::CreateSlotView);
     if (PomvaleRoot* root = PomvaleRoot::instance()) {
-        worldListener = root->onWorldInited.Add([self] {
-            if (PlantSlotsView* view = self.Get()) view->FollowRecords();
-        });
-        subscribedRoot = root;
+        worldListener = root->onWorldInited.Connect(this, &PlantSlotsView::FollowRecords);
     }
     FollowRecords();
 }
@@ -116,32 +110,22 @@ void PlantSlotsView::FollowRecords() {
 }
 
 void PlantSlotsView::OnDestroy() {
-    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
-    if (subscription == 0) return;
-    if (PlantSlotsController* beds = Beds()) beds->SlotCreated.RemoveListener(subscription);
-    subscription = 0;
+    worldListener.Reset();
+    subscription.Reset();
 }
 
 void Fence::Awake() {
     PlantSlotsView* view = plantSlots.Get();
     if (view == nullptr) return;
-    const Engine::Handle<Fence> self(this);
-    subscription = view->SlotViewAdded.AddListener([self](PlantSlot& bed) {
-        Fence* fence = self.Get();
-        if (fence == nullptr) return;
-        Engine::Vector3 position = fence->transform().position();
+    subscription = view->SlotViewAdded.Connect(this, [](Fence& fence, PlantSlot& bed) {
+        Engine::Vector3 position = fence.transform().position();
         position.z = bed.transform().position().z + distance;
-        fence->transform().SetPosition(position);
-        fence->Moved.Invoke();
+        fence.transform().SetPosition(position);
+        fence.Moved.Invoke();
     });
 }
 
-void Fence::OnDestroy() {
-    if (PlantSlotsView* view = plantSlots.Get(); view != nullptr && subscription != 0) {
-        view->SlotViewAdded.RemoveListener(subscription);
-    }
-    subscription = 0;
-}
+void Fence::OnDestroy() { subscription.Reset(); }
 
 void FenceReach::Start() {
     Fence* followed = fence.Get();
@@ -153,18 +137,11 @@ void FenceReach::Start() {
         Engine::Log::Error("FenceReach: '%s' has neither a renderer nor a collider to measure", gameObject().name().c_str());
         return;
     }
-    const Engine::Handle<FenceReach> self(this);
-    subscription = followed->Moved.AddListener([self] {
-        if (FenceReach* piece = self.Get()) piece->Reach();
-    });
-    subscribedFence = followed;
+    subscription = followed->Moved.Connect(this, &FenceReach::Reach);
     Reach();
 }
 
-void FenceReach::OnDestroy() {
-    if (Fence* followed = subscribedFence.Get(); followed != nullptr && subscription != 0) followed->Moved.RemoveListener(subscription);
-    subscription = 0;
-}
+void FenceReach::OnDestroy() { subscription.Reset(); }
 
 void FenceReach::Reach() {
     const Fence* followed = fence.Get();

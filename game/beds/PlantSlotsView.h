@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/beds/PlantSlot.h"
 #include "game/store/SeedStoreData.h"
 
 namespace Pomvale {
-
-class PomvaleRoot;
 
 class PlantSlotsView final : public HalvernTools::ComponentHasInstance<PlantSlotsView> {
 public:
@@ -25,7 +23,7 @@ public:
     std::vector<Engine::Handle<PlantSlot>> slots;   // in creation order
     float xAmplitude = 3.0f;
     int zDelta = 3;
-    Engine::UiEvent<PlantSlot&> SlotViewAdded;
+    Engine::Event<PlantSlot&> SlotViewAdded;
 
     // The bed of that index in the pattern (y always 0): beds in rows of zDelta, the middle one at
     // x = 0 and the other two to its sides, every side bed zDelta further on; index 2 takes the
@@ -50,9 +48,8 @@ private:
     // gets one; the list is in ascending id.
     void FollowRecords();
 
-    int subscription = 0;
-    Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection subscription;
+    Engine::Connection worldListener;
 };
 
 // The fence behind the farthest bed: every new bed view moves it to that bed's world z + 8.
@@ -61,13 +58,13 @@ public:
     static constexpr float distance = 8.0f;
     Engine::Handle<PlantSlotsView> plantSlots;
     // Raised after every move, the fence at its new place.
-    Engine::UiEvent<> Moved;
+    Engine::Event<> Moved;
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    int subscription = 0;
+    Engine::Connection subscription;
 };
 
 // Keeps a long piece of the garden's edge (the ground, a hedge) reaching past the fence wherever the
@@ -87,8 +84,7 @@ public:
     void Reach();
 
 private:
-    Engine::Handle<Fence> subscribedFence;
-    int subscription = 0;
+    Engine::Connection subscription;
 };
 
 }  // namespace Pomvale

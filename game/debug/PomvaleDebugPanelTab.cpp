@@ -50,14 +50,11 @@ void PomvaleDebugPanelTab::SetButtonSelected(Engine::Button& button, bool select
 
 void PomvaleDebugPanelTab::AwakePlaying() {
     DebugPanelItemView::AwakePlaying();
-    const Engine::Handle<PomvaleDebugPanelTab> self(this);
     for (std::size_t i = 0; i < skinSetButtons.size(); ++i) {
         Engine::Button* button = skinSetButtons[i].Get();
         if (button == nullptr) continue;
         const int set = static_cast<int>(i);
-        button->onClick.AddListener([self, set] {
-            if (PomvaleDebugPanelTab* page = self.Get()) page->SetSkinSet(set);
-        });
+        skinSetClicks.push_back(button->onClick.Connect(this, [set](PomvaleDebugPanelTab& page) { page.SetSkinSet(set); }));
     }
     if (Engine::Button* button = changeSkinBtn.Get()) {
         button->onClick.AddListener([] {

@@ -11,6 +11,7 @@
 
 #include "debug/DebugPanelItemView.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -38,6 +39,9 @@ public:
     void AwakePlaying() override;
     void Start() override;
     void OnEnablePlaying() override;
+
+private:
+    std::vector<Engine::Connection> skinSetClicks;
 };
 
 }  // namespace Pomvale

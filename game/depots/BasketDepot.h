@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/UiEvent.h"
 #include "kit/depots/StackDepot.h"
 
 namespace Pomvale {
@@ -32,7 +32,7 @@ public:
     float _fruitDiameter = 0.11f;
     int _countPerRow = 3;
     int rowsPerLayer = 3;
-    Engine::UiEvent<> ContentsChanged;
+    Engine::Event<> ContentsChanged;
 
     [[nodiscard]] int UnitsPerBurst() const override { return 1; }
     [[nodiscard]] float BurstDelay() const override { return 0.1f; }   // seconds

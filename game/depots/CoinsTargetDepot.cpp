@@ -22,10 +22,7 @@ void CoinsTargetDepot::Add(HcUtils::ResourceType kind) {
 void CoinsTargetDepot::Start() {
     PomvaleRoot* root = PomvaleRoot::instance();
     MoneyController = root != nullptr ? root->money : nullptr;
-    const Engine::Handle<CoinsTargetDepot> self(this);
-    TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
-        if (CoinsTargetDepot* depot = self.Get()) depot->SetAmount(0);
-    });
+    transferFinished = TransferFinished.Connect(this, [](CoinsTargetDepot& depot) { depot.SetAmount(0); });
 }
 
 }  // namespace Pomvale

@@ -5,6 +5,7 @@
 // payout (a transfer into it) its amount goes back to 0. Its capacity comes from the scene and
 // must hold the most coins of one payout (29). Main thread only.
 
+#include "engine/core/Event.h"
 #include "kit/depots/CoinsDepot.h"
 
 namespace Pomvale {
@@ -22,6 +23,7 @@ public:
 
 private:
     bool missingMoneyLogged = false;
+    Engine::Connection transferFinished;
 };
 
 }  // namespace Pomvale

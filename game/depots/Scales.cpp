@@ -19,11 +19,7 @@ float Scales::AmountThreshold() { return GameConfig<ScalesConfig>().Scales_x2_Th
 void Scales::Awake() {
     ComponentHasInstance::Awake();
     if (ScalesDepot* pan = depot.Get()) {
-        const Engine::Handle<Scales> self(this);
-        valuesListener = pan->ValuesChanged.AddListener([self] {
-            if (Scales* view = self.Get()) view->UpdateView();
-        });
-        subscribed = pan;
+        valuesListener = pan->ValuesChanged.Connect(this, &Scales::UpdateView);
     } else {
         Engine::Log::Error("Scales: '%s' has no depot to show", gameObject().name().c_str());
     }
@@ -35,7 +31,7 @@ void Scales::Awake() {
 }
 
 void Scales::OnDestroy() {
-    if (ScalesDepot* pan = subscribed.Get()) pan->ValuesChanged.RemoveListener(valuesListener);
+    valuesListener.Reset();
 }
 
 void Scales::UpdateView() {

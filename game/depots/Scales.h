@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "foundation/ComponentHasInstance.h"
@@ -41,8 +42,7 @@ public:
 private:
     [[nodiscard]] float ArrowAngle(float fill) const { return fill * _angleRange - _angleRange / 2.0f; }
 
-    Engine::Handle<ScalesDepot> subscribed;
-    int valuesListener = 0;
+    Engine::Connection valuesListener;
 };
 
 }  // namespace Pomvale

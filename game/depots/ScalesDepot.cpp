@@ -52,10 +52,7 @@ void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
 }
 
 void ScalesDepot::Awake() {
-    const Engine::Handle<ScalesDepot> self(this);
-    TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
-        if (ScalesDepot* scales = self.Get()) scales->SendFruitOff();
-    });
+    transferFinished = TransferFinished.Connect(this, &ScalesDepot::SendFruitOff);
 }
 
 void ScalesDepot::Start() {
@@ -65,7 +62,7 @@ void ScalesDepot::Start() {
 }
 
 void ScalesDepot::OnDestroy() {
-    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
+    worldListener.Reset();
 }
 
 void ScalesDepot::StartAgain() {
@@ -91,19 +88,21 @@ void ScalesDepot::SendFruitOff() {
         if (std::find(leaving.begin(), leaving.end(), *it) != leaving.end()) continue;
         going.push_back(fruit);
     }
-    const Engine::Handle<ScalesDepot> self(this);
     const float n = static_cast<float>(going.size());
     for (std::size_t i = 0; i < going.size(); ++i) {
         HcUtils::FruitResource& fruit = *going[i];
         leaving.emplace_back(&fruit);
-        // The handler leaves the fruit's event as it runs: a pooled fruit carries no old handler.
-        auto subscription = std::make_shared<int>(0);
-        *subscription = fruit.Disposed.AddListener([self, subscription](HcUtils::IResource& gone) {
-            gone.Disposed.RemoveListener(*subscription);
-            if (ScalesDepot* scales = self.Get()) scales->OnFruitGone(gone);
-        });
+        departures.emplace_back(&fruit, fruit.Disposed.Connect(this, &ScalesDepot::OnFruitDisposed));
         fruit.MoveFromWages(static_cast<float>(i) / n);
     }
+}
+
+void ScalesDepot::OnFruitDisposed(HcUtils::IResource& fruit) {
+    // The handler leaves the fruit's event as it runs: a pooled fruit carries no old handler.
+    std::erase_if(departures, [&fruit](const Departure& departure) {
+        return static_cast<HcUtils::IResource*>(departure.first.Get()) == &fruit;
+    });
+    OnFruitGone(fruit);
 }
 
 void ScalesDepot::OnFruitGone(HcUtils::IResource& fruit) {

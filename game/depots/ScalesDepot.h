@@ -17,9 +17,11 @@
 // the pan empty: the old world's fruit on it go at once.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiEvent.h"
 #include "kit/depots/SimpleDepot.h"
 #include "kit/resources/FruitResource.h"
@@ -35,7 +37,7 @@ public:
 
     Engine::Handle<Engine::Transform> _targetTr;                  // the landing point
     std::vector<Engine::Handle<HcUtils::FruitResource>> fruits;   // lying on the pan, in landing order
-    Engine::UiEvent<HcUtils::FruitResource&> FruitAdded;
+    Engine::Event<HcUtils::FruitResource&> FruitAdded;
     PomvaleMoneyController* MoneyController = nullptr;            // taken at start; not used further
 
     // FruitsBasketVolume as a float; Amount / MaxCap clamped to 0..1.
@@ -62,15 +64,21 @@ public:
 private:
     // The fruit on the pan leave it (see the header comment).
     void SendFruitOff();
+    // A leaving fruit was disposed: its handler goes, then OnFruitGone.
+    void OnFruitDisposed(HcUtils::IResource& fruit);
     // A leaving fruit is gone: off the pan, one unit less.
     void OnFruitGone(HcUtils::IResource& fruit);
     // A new world: every fruit on the pan, leaving or not, goes back to its pool; the pan is empty.
     void StartAgain();
 
     std::vector<Engine::Handle<HcUtils::FruitResource>> leaving;
+    // Each leaving fruit's Disposed handler, kept until the fruit is gone.
+    using Departure = std::pair<Engine::Handle<HcUtils::FruitResource>, Engine::Connection>;
+    std::vector<Departure> departures;
     int nextPriceLane = 0;
     Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection worldListener;
+    Engine::Connection transferFinished;
 };
 
 }  // namespace Pomvale

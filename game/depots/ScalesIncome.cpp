@@ -61,33 +61,20 @@ std::int64_t MostASaleCanOwe() {
 }  // namespace
 
 void ScalesIncome::Awake() {
-    const Engine::Handle<ScalesIncome> self(this);
-    ValuesChanged.AddListener([self] {
-        if (ScalesIncome* income = self.Get()) {
-            income->UpdateText();
-            income->SaveUnpaid();
-        }
+    ownValuesListener = ValuesChanged.Connect(this, [](ScalesIncome& income) {
+        income.UpdateText();
+        income.SaveUnpaid();
     });
-    TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
-        if (ScalesIncome* income = self.Get()) income->OnPayoutFinished();
-    });
+    ownFinishedListener = TransferFinished.Connect(this, &ScalesIncome::OnPayoutFinished);
     ScalesDepot* scales = scalesDepot.Get();
     if (scales == nullptr) {
         Engine::Log::Error("ScalesIncome: '%s' has no scales to count", gameObject().name().c_str());
         return;
     }
-    fruitListener = scales->FruitAdded.AddListener([self](HcUtils::FruitResource& fruit) {
-        if (ScalesIncome* income = self.Get()) income->OnFruitAdded(fruit);
-    });
-    finishedListener = scales->TransferFinished.AddListener([self](HcUtils::IDepot& /*depot*/) {
-        if (ScalesIncome* income = self.Get()) income->Payout();
-    });
-    valuesListener = scales->ValuesChanged.AddListener([self] {
-        if (ScalesIncome* income = self.Get()) income->UpdateText();
-    });
-    panFlightsListener = scales->UnitsOnTheWayChanged.AddListener([self] {
-        if (ScalesIncome* income = self.Get()) income->SaveUnpaid();
-    });
+    fruitListener = scales->FruitAdded.Connect(this, &ScalesIncome::OnFruitAdded);
+    finishedListener = scales->TransferFinished.Connect(this, &ScalesIncome::Payout);
+    valuesListener = scales->ValuesChanged.Connect(this, &ScalesIncome::UpdateText);
+    panFlightsListener = scales->UnitsOnTheWayChanged.Connect(this, &ScalesIncome::SaveUnpaid);
     subscribed = scales;
 }
 
@@ -118,24 +105,18 @@ void ScalesIncome::StartAgain() {
 
 void ScalesIncome::Watch(HcUtils::CoinsDepot& coins) {
     if (watchedTarget.Get() == &coins) return;
-    if (HcUtils::CoinsDepot* old = watchedTarget.Get()) old->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
-    const Engine::Handle<ScalesIncome> self(this);
-    targetFlightsListener = coins.UnitsOnTheWayChanged.AddListener([self] {
-        if (ScalesIncome* income = self.Get()) income->OnCoinLanded();
-    });
+    targetFlightsListener = coins.UnitsOnTheWayChanged.Connect(this, &ScalesIncome::OnCoinLanded);
     watchedTarget = &coins;
 }
 
 void ScalesIncome::OnDestroy() {
     StopX2();
-    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
-    if (HcUtils::CoinsDepot* coins = watchedTarget.Get()) coins->UnitsOnTheWayChanged.RemoveListener(targetFlightsListener);
-    ScalesDepot* scales = subscribed.Get();
-    if (scales == nullptr) return;
-    scales->FruitAdded.RemoveListener(fruitListener);
-    scales->TransferFinished.RemoveListener(finishedListener);
-    scales->ValuesChanged.RemoveListener(valuesListener);
-    scales->UnitsOnTheWayChanged.RemoveListener(panFlightsListener);
+    worldListener.Reset();
+    targetFlightsListener.Reset();
+    fruitListener.Reset();
+    finishedListener.Reset();
+    valuesListener.Reset();
+    panFlightsListener.Reset();
 }
 
 void ScalesIncome::Update() {

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/ParticleSystem.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
@@ -117,14 +118,16 @@ private:
     bool started = false;
     bool missingTargetLogged = false;
     Engine::Handle<ScalesDepot> subscribed;
-    int fruitListener = 0;
-    int finishedListener = 0;
-    int valuesListener = 0;
-    int panFlightsListener = 0;
+    Engine::Connection ownValuesListener;
+    Engine::Connection ownFinishedListener;
+    Engine::Connection fruitListener;
+    Engine::Connection finishedListener;
+    Engine::Connection valuesListener;
+    Engine::Connection panFlightsListener;
     Engine::Handle<HcUtils::CoinsDepot> watchedTarget;
-    int targetFlightsListener = 0;
+    Engine::Connection targetFlightsListener;
     Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection worldListener;
     std::vector<Engine::TweenHandle> x2Tweens;
     Engine::Color x2Color;
     bool x2Playing = false;

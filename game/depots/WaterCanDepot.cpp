@@ -23,10 +23,7 @@ void WaterCanDepot::OnValuesChanged() {
 }
 
 void WaterCanDepot::Awake() {
-    const Engine::Handle<WaterCanDepot> self(this);
-    ValuesChanged.AddListener([self] {
-        if (WaterCanDepot* can = self.Get()) can->OnValuesChanged();
-    });
+    valuesChanged = ValuesChanged.Connect(this, &WaterCanDepot::OnValuesChanged);
     OnValuesChanged();
 }
 

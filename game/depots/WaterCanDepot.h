@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/render/MeshRenderer.h"
 #include "kit/depots/SimpleDepot.h"
 
@@ -31,6 +32,9 @@ public:
 
     // Follows its own ValuesChanged and shows the fill once.
     void Awake() override;
+
+private:
+    Engine::Connection valuesChanged;
 };
 
 }  // namespace Pomvale

@@ -54,21 +54,14 @@ Engine::Vector3 WellDepot::GetRandomSourcePosition() {
 
 void WellDepot::Awake() {
     startPosition = transform().position();
-    const Engine::Handle<WellDepot> self(this);
-    ValuesChanged.AddListener([self] {
-        if (WellDepot* depot = self.Get()) depot->OnValuesChanged();
-    });
+    valuesChanged = ValuesChanged.Connect(this, &WellDepot::OnValuesChanged);
 }
 
 void WellDepot::Start() {
     PomvaleRoot* root = PomvaleRoot::instance();
     if (root != nullptr) {
         // A world reset (developer panel) makes a new record: take it, and its amount, again.
-        const Engine::Handle<WellDepot> self(this);
-        worldListener = root->onWorldInited.Add([self] {
-            if (WellDepot* depot = self.Get()) depot->TakeRecord();
-        });
-        rootSubscribed = root;
+        worldListener = root->onWorldInited.Connect(this, &WellDepot::TakeRecord);
     }
     TakeRecord();
     OnValuesChanged();
@@ -88,7 +81,7 @@ void WellDepot::TakeRecord() {
 }
 
 void WellDepot::OnDestroy() {
-    if (PomvaleRoot* root = rootSubscribed.Get()) root->onWorldInited.Remove(worldListener);
+    worldListener.Reset();
 }
 
 void WellDepot::Update() {

@@ -21,13 +21,13 @@
 #include <memory>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"
 #include "kit/depots/SimpleDepot.h"
 
 namespace Pomvale {
 
-class PomvaleRoot;
 class WellController;
 
 class WellDepot final : public HcUtils::SimpleDepot {
@@ -83,8 +83,8 @@ private:
     Engine::Vector3 surfaceFrom;
     int surfaceFrame = 0;
     bool surfaceMoved = false;
-    int worldListener = 0;
-    Engine::Handle<PomvaleRoot> rootSubscribed;
+    Engine::Connection worldListener;
+    Engine::Connection valuesChanged;
     bool missingRecordLogged = false;
 };
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ECSGame/money/PlayerMoneyController.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace Pomvale {
 
@@ -18,7 +18,7 @@ class PomvaleMoneyController final : public HalvernTools::ECSGame::Player::Money
 public:
     // Raised after every AddMoney, PayMoney and DebugMultiply with the rounded amount after the
     // change, and after every world initialisation with the world's amount.
-    Engine::UiEvent<int> AmountChanged;
+    Engine::Event<int> AmountChanged;
 
     // The money rounded to the nearest int (halves to even, saturating).
     [[nodiscard]] int amount() const;

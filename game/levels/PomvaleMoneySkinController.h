@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "ECSGame/skins/MoneySkinController.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "kit/scene/ISkinController.h"
 
 namespace Pomvale {
@@ -14,7 +14,7 @@ namespace Pomvale {
 class PomvaleMoneySkinController final : public HalvernTools::ECSGame::MoneySkinController, public HcUtils::ISkinController {
 public:
     static constexpr int SkinsCount = 3;
-    Engine::UiEvent<int> SkinActivated;
+    Engine::Event<int> SkinActivated;
 
     // The base activation, then SkinActivated(index).
     void ActivateSkin(int index) override;

@@ -37,12 +37,9 @@ void TreePlant::Awake() {
     SetGrowLevel(Level());
     HcUtils::TreeDepot* depot = Depot();
     if (depot == nullptr) return;
-    const Engine::Handle<TreePlant> self(this);
-    depot->ValuesChanged.AddListener([self] {
-        TreePlant* tree = self.Get();
-        if (tree == nullptr) return;
-        const Engine::Entity record = tree->Entity();
-        const HcUtils::TreeDepot* fruit = tree->Depot();
+    fruitChanged = depot->ValuesChanged.Connect(this, [](TreePlant& tree) {
+        const Engine::Entity record = tree.Entity();
+        const HcUtils::TreeDepot* fruit = tree.Depot();
         if (record.IsNull() || fruit == nullptr || !ECSUtils::Exists(record)) return;
         SimpleDepotsController::SetAmount(record, fruit->Amount());
     });

@@ -5,6 +5,7 @@
 // written into the record's SimpleDepotData at every change of the depot, and a loaded tree hangs
 // its saved fruit again (never more than its depot holds).
 
+#include "engine/core/Event.h"
 #include "game/plants/BasePlant.h"
 #include "kit/depots/TreeDepot.h"
 
@@ -32,6 +33,7 @@ public:
 
 private:
     void OpenDepot();
+    Engine::Connection fruitChanged;
 };
 
 }  // namespace Pomvale

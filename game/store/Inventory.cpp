@@ -23,10 +23,8 @@ void Inventory::AddItems(InventoryItemType t, int n) {
         made->SetCount(n);
         item = made.get();
         items.push_back(std::move(made));
-        const Engine::Handle<Inventory> self(this);
-        item->ItemSelected.AddListener([self](InventoryItem& selected) {
-            if (Inventory* inventory = self.Get()) inventory->ItemSelected.Invoke(selected);
-        });
+        itemSelections.push_back(item->ItemSelected.Connect(
+            this, [](Inventory& inventory, InventoryItem& selected) { inventory.ItemSelected.Invoke(selected); }));
         ItemAdded.Invoke(*item);
     }
     ItemChanged.Invoke(*item);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "game/store/SeedStoreData.h"
 
 namespace Pomvale {
@@ -15,8 +15,8 @@ namespace Pomvale {
 class InventoryItem final {
 public:
     InventoryItemType itemType = InventoryItemType::Default;
-    Engine::UiEvent<InventoryItem&> Modified;
-    Engine::UiEvent<InventoryItem&> ItemSelected;
+    Engine::Event<InventoryItem&> Modified;
+    Engine::Event<InventoryItem&> ItemSelected;
 
     [[nodiscard]] int Count() const noexcept { return count; }
     // Stores the value and raises Modified.
@@ -31,13 +31,16 @@ private:
 class Inventory final : public Engine::Component {
 public:
     std::vector<std::shared_ptr<InventoryItem>> items;
-    Engine::UiEvent<InventoryItem&> ItemAdded;
-    Engine::UiEvent<InventoryItem&> ItemChanged;
-    Engine::UiEvent<InventoryItem&> ItemSelected;
+    Engine::Event<InventoryItem&> ItemAdded;
+    Engine::Event<InventoryItem&> ItemChanged;
+    Engine::Event<InventoryItem&> ItemSelected;
 
     // The item of kind t counts n more, or a new item of kind t with count n is appended (and its
     // selection passed on as this inventory's, then ItemAdded); ItemChanged last in both cases.
     void AddItems(InventoryItemType t, int n);
+
+private:
+    std::vector<Engine::Connection> itemSelections;
 };
 
 }  // namespace Pomvale

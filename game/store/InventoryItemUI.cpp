@@ -27,19 +27,13 @@ void ShowFruit(Engine::Image* shownIn, InventoryItemType seed) {
 void InventoryItemUI::Awake() {
     Engine::Button* pressed = button.Get();
     if (pressed == nullptr) return;
-    const Engine::Handle<InventoryItemUI> self(this);
-    pressed->onClick.AddListener([self] {
-        if (InventoryItemUI* entry = self.Get()) entry->OnItemSelected();
-    });
+    clicked = pressed->onClick.Connect(this, &InventoryItemUI::OnItemSelected);
 }
 
 void InventoryItemUI::Init(const std::shared_ptr<InventoryItem>& shown) {
     item = shown;
     if (shown == nullptr) return;
-    const Engine::Handle<InventoryItemUI> self(this);
-    shown->Modified.AddListener([self](InventoryItem& changed) {
-        if (InventoryItemUI* entry = self.Get()) entry->Item_Modified(changed);
-    });
+    itemModified = shown->Modified.Connect(this, &InventoryItemUI::Item_Modified);
     ItemsManager* manager = ItemsManager::instance();
     const InventoryItemInfo* info = manager == nullptr ? nullptr : manager->GetItemInfo(shown->itemType);
     if (info == nullptr) return;
@@ -53,25 +47,17 @@ void InventoryItemUI::OnItemSelected() {
 
 void SeedStoreItemUI::Awake() {
     InventoryItemUI::Awake();
-    const Engine::Handle<SeedStoreItemUI> self(this);
-    configSubscription = HalvernTools::BalanceSettingsBase::ValuesChanged().AddListener([self](HalvernTools::BalanceSettingsBase&) {
-        SeedStoreItemUI* entry = self.Get();
-        InventoryItem* shown = entry == nullptr ? nullptr : entry->Item();
-        if (shown != nullptr) entry->Item_Modified(*shown);
+    configSubscription = HalvernTools::BalanceSettingsBase::ValuesChanged().Connect(this, [](SeedStoreItemUI& entry) {
+        if (InventoryItem* shown = entry.Item()) entry.Item_Modified(*shown);
     });
     auto* money = Controller::Get<PomvaleMoneyController>();
     if (money == nullptr) return;
-    moneySubscription = money->AmountChanged.AddListener([self](int amount) {
-        if (SeedStoreItemUI* entry = self.Get()) entry->UpdateInteractable(amount);
-    });
+    moneySubscription = money->AmountChanged.Connect(this, &SeedStoreItemUI::UpdateInteractable);
 }
 
 void SeedStoreItemUI::OnDestroy() {
-    HalvernTools::BalanceSettingsBase::ValuesChanged().RemoveListener(configSubscription);
-    configSubscription = 0;
-    if (moneySubscription == 0) return;
-    if (auto* money = Controller::Get<PomvaleMoneyController>()) money->AmountChanged.RemoveListener(moneySubscription);
-    moneySubscription = 0;
+    configSubscription.Reset();
+    moneySubscription.Reset();
 }
 
 void SeedStoreItemUI::Init(const std::shared_ptr<InventoryItem>& shown) {

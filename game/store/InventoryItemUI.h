@@ -9,6 +9,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -36,6 +37,8 @@ public:
 
 private:
     std::weak_ptr<InventoryItem> item;
+    Engine::Connection clicked;
+    Engine::Connection itemModified;
 };
 
 class SeedStoreItemUI final : public InventoryItemUI {
@@ -56,8 +59,8 @@ public:
 private:
     // Pressable exactly when money >= the price.
     void UpdateInteractable(int money);
-    int moneySubscription = 0;
-    int configSubscription = 0;
+    Engine::Connection moneySubscription;
+    Engine::Connection configSubscription;
 };
 
 class SeedPlantItemView final : public InventoryItemUI {

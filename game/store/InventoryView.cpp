@@ -15,10 +15,7 @@ using Engine::Vector3;
 void InventoryView::Awake() {
     Inventory* listed = inventory.Get();
     if (listed == nullptr) return;
-    const Engine::Handle<InventoryView> self(this);
-    listed->ItemAdded.AddListener([self](InventoryItem& item) {
-        if (InventoryView* view = self.Get()) view->AddEntry(item);
-    });
+    itemAdded = listed->ItemAdded.Connect(this, &InventoryView::AddEntry);
 }
 
 void InventoryView::AddEntry(InventoryItem& item) {

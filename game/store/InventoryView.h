@@ -10,6 +10,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "game/ScaleTween.h"
 #include "game/store/Inventory.h"
 #include "game/store/InventoryItemUI.h"
@@ -35,6 +36,7 @@ public:
 private:
     void AddEntry(InventoryItem& item);
     ScaleTween scaleTween;
+    Engine::Connection itemAdded;
 };
 
 }  // namespace Pomvale

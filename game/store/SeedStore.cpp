@@ -25,28 +25,16 @@ void SeedStore::Start() {
         Engine::Log::Error("SeedStore: it needs the seed store controller and an inventory");
         return;
     }
-    const Engine::Handle<SeedStore> self(this);
-    storeSubscription = store->Modified.Add([self] {
-        if (SeedStore* shop = self.Get()) shop->SyncCounts();
-    });
+    storeSubscription = store->Modified.Connect(this, &SeedStore::SyncCounts);
     for (Engine::Entity record : store->GetStoreItems()) listed->AddItems(store->GetItemType(record), store->GetCount(record));
     if (InventoryView* panel = inventoryView.Get()) panel->Hide(true);
-    listed->ItemSelected.AddListener([self](InventoryItem& item) {
-        if (SeedStore* shop = self.Get()) shop->Purchase(item);
-    });
-    if (PomvaleRoot* root = PomvaleRoot::instance()) {
-        worldListener = root->onWorldInited.Add([self] {
-            if (SeedStore* shop = self.Get()) shop->SetCounts();
-        });
-        subscribedRoot = root;
-    }
+    itemSelected = listed->ItemSelected.Connect(this, &SeedStore::Purchase);
+    if (PomvaleRoot* root = PomvaleRoot::instance()) worldListener = root->onWorldInited.Connect(this, &SeedStore::SetCounts);
 }
 
 void SeedStore::OnDestroy() {
-    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
-    if (storeSubscription == 0) return;
-    if (auto* store = Controller::Get<SeedStoreController>()) store->Modified.Remove(storeSubscription);
-    storeSubscription = 0;
+    worldListener.Reset();
+    storeSubscription.Reset();
 }
 
 void SeedStore::SyncCounts() {

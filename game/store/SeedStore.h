@@ -9,14 +9,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/physics/Collider.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/store/Inventory.h"
 #include "game/store/InventoryView.h"
 
 namespace Pomvale {
-
-class PomvaleRoot;
 
 class SeedStore final : public Engine::Component {
 public:
@@ -44,9 +43,9 @@ private:
     // its price and whether the money covers it again.
     void SetCounts();
 
-    int storeSubscription = 0;
-    Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection storeSubscription;
+    Engine::Connection worldListener;
+    Engine::Connection itemSelected;
 };
 
 }  // namespace Pomvale

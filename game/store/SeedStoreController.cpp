@@ -52,7 +52,7 @@ void SeedStoreController::AddCount(Engine::Entity record, int n) {
         constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
         stock.count = static_cast<std::int32_t>(sum > most ? most : (sum < least ? least : sum));
     });
-    Modified.Raise();
+    Modified.Invoke();
 }
 
 }  // namespace Pomvale

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ECSGame/Controller.h"
-#include "ECSGame/Event.h"
+#include "engine/core/Event.h"
 #include "engine/entities/Entity.h"
 #include "game/store/SeedStoreData.h"
 
@@ -14,7 +14,7 @@ namespace Pomvale {
 
 class SeedStoreController final : public HalvernTools::ECSGame::Controller {
 public:
-    HalvernTools::ECSGame::Event Modified;
+    Engine::Event<> Modified;
 
     // Three stock records at purchase level 1.
     void InitDefault() override;

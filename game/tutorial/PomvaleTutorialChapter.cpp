@@ -1,5 +1,6 @@
 #include "game/tutorial/PomvaleTutorialChapter.h"
 
+#include <memory>
 #include <utility>
 
 #include "ECSGame/tutorial/TutorialSettings.h"
@@ -70,18 +71,19 @@ bool PomvaleTutorialChapter::WillNotRun() const {
     return ind() < 0 || completed() || !HalvernTools::ECSGame::Tutorial::TutorialSettings::instance().enabled();
 }
 
-PomvaleTutorialChapter::StopWaiting PomvaleTutorialChapter::ListenToCharacter(HalvernTools::ECSGame::Event PlayerCharacter::*event,
-                                                                              std::function<void()> onRaised) const {
+HalvernTools::ECSGame::Event* PomvaleTutorialChapter::CharacterEvent(HalvernTools::ECSGame::Event PlayerCharacter::*event) const {
     PlayerCharacter* character = PlayerCharacter::instance();
     if (character == nullptr) {
         Engine::Log::Error("PomvaleTutorialChapter: no player character in the scene for '%s' to wait on", gameObject().name().c_str());
-        return {};
+        return nullptr;
     }
-    const int listener = (character->*event).Add(std::move(onRaised));
-    const Engine::Handle<PlayerCharacter> source(character);
-    return [source, event, listener] {
-        if (PlayerCharacter* raiser = source.Get()) (raiser->*event).Remove(listener);
-    };
+    return &(character->*event);
+}
+
+PomvaleTutorialChapter::StopWaiting PomvaleTutorialChapter::Disconnecting(Engine::Connection connection) {
+    // A stop is a std::function, which must be copyable: its copies share the connection.
+    auto kept = std::make_shared<Engine::Connection>(std::move(connection));
+    return [kept] { kept->Reset(); };
 }
 
 }  // namespace Pomvale

@@ -13,6 +13,7 @@
 #include "ECSGame/Event.h"
 #include "ECSGame/tutorial/TutorialChapter.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 
 namespace Pomvale {
@@ -48,10 +49,11 @@ protected:
     // The tutorial will not run this chapter, now or later: it counts as completed, the tutorial
     // is switched off, or the chapter is on no tutorial's list.
     [[nodiscard]] bool WillNotRun() const;
-    // Calls onRaised on every raise of the player character's event; logs when there is no
-    // character (nothing is then waited for).
-    [[nodiscard]] StopWaiting ListenToCharacter(HalvernTools::ECSGame::Event PlayerCharacter::*event,
-                                                std::function<void()> onRaised) const;
+    // The player character's event; nullptr, logged, when there is no character (nothing is then
+    // waited for).
+    [[nodiscard]] HalvernTools::ECSGame::Event* CharacterEvent(HalvernTools::ECSGame::Event PlayerCharacter::*event) const;
+    // A stop that drops the connection.
+    [[nodiscard]] static StopWaiting Disconnecting(Engine::Connection connection);
     // ShowUntil for a chapter that waits for a new raise of the player character's event: its flag
     // is cleared when the wait begins and set by the event. It also ends when doneBefore (may be
     // empty) holds: the saved world shows the event's work done before the chapter was counted.
@@ -62,12 +64,12 @@ protected:
         const Engine::Handle<Chapter> self(&chapter);
         return ShowUntil(
             std::move(setUp),
-            [self, flag, event] {
+            [self, flag, event]() -> StopWaiting {
                 Chapter& waiting = *self;
                 waiting.*flag = false;
-                return static_cast<const PomvaleTutorialChapter&>(waiting).ListenToCharacter(event, [self, flag] {
-                    if (Chapter* raised = self.Get()) raised->*flag = true;
-                });
+                HalvernTools::ECSGame::Event* raised = static_cast<const PomvaleTutorialChapter&>(waiting).CharacterEvent(event);
+                if (raised == nullptr) return {};
+                return Disconnecting(raised->Connect(self, [flag](Chapter& done) { done.*flag = true; }));
             },
             [self, flag, doneBefore = std::move(doneBefore)] {
                 const Chapter* waiting = self.Get();

@@ -34,13 +34,8 @@ Engine::Task<void> TutorialChapter_VisitSeedStore::Showing() {
                 Engine::Log::Error("TutorialChapter_VisitSeedStore: no seed store controller to wait on");
                 return {};
             }
-            const int listener = store->Modified.Add([self] {
-                if (TutorialChapter_VisitSeedStore* waiting = self.Get()) waiting->_seedBought = true;
-            });
-            // The controllers live as long as the app; it is looked up again for the stop anyway.
-            return [listener] {
-                if (auto* modified = HalvernTools::ECSGame::Controller::Get<SeedStoreController>()) modified->Modified.Remove(listener);
-            };
+            return Disconnecting(
+                store->Modified.Connect(self, [](TutorialChapter_VisitSeedStore& waiting) { waiting._seedBought = true; }));
         },
         [self] {
             const TutorialChapter_VisitSeedStore* chapter = self.Get();

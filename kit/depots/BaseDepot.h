@@ -117,7 +117,7 @@ public:
     // or is disposed or destroyed on the way.
     [[nodiscard]] std::vector<ResourceType> UnitsOnTheWay() const;
     // Raised when a unit sets off towards this depot and when one lands here (after its Add).
-    Engine::UiEvent<> UnitsOnTheWayChanged;
+    Engine::Event<> UnitsOnTheWayChanged;
 
 protected:
     // A Light vibration when more than HapticInterval has passed since the last landing vibration

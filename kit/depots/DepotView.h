@@ -8,6 +8,7 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "kit/depots/IDepot.h"
@@ -38,9 +39,8 @@ public:
     void OnDestroy() override;
 
 private:
-    Engine::Handle<T> subscribed;
-    int filledListener = 0;
-    int valuesListener = 0;
+    Engine::Connection filledListener;
+    Engine::Connection valuesListener;
 };
 
 template <class T>
@@ -50,25 +50,15 @@ void DepotViewOf<T>::Awake() {
         Engine::Log::Error("DepotView: '%s' has no depot to show", gameObject().name().c_str());
         return;
     }
-    const Engine::Handle<DepotViewOf> self(this);
     IDepot& events = *shown;
-    valuesListener = events.ValuesChanged.AddListener([self] {
-        if (DepotViewOf* view = self.Get()) view->Depot_ValuesChanged();
-    });
-    filledListener = events.Filled.AddListener([self](IDepot& filled) {
-        if (DepotViewOf* view = self.Get()) view->Depot_Filled(filled);
-    });
-    subscribed = shown;
+    valuesListener = events.ValuesChanged.Connect(this, &DepotViewOf::Depot_ValuesChanged);
+    filledListener = events.Filled.Connect(this, &DepotViewOf::Depot_Filled);
 }
 
 template <class T>
 void DepotViewOf<T>::OnDestroy() {
-    if (T* shown = subscribed.Get()) {
-        IDepot& events = *shown;
-        events.ValuesChanged.RemoveListener(valuesListener);
-        events.Filled.RemoveListener(filledListener);
-    }
-    subscribed.Reset();
+    valuesListener.Reset();
+    filledListener.Reset();
 }
 
 }  // namespace HcUtils

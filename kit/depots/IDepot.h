@@ -9,8 +9,8 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Fwd.h"
-#include "engine/ui/UiEvent.h"
 #include "kit/resources/ResourceType.h"
 
 namespace HcUtils {
@@ -39,12 +39,12 @@ public:
     // - Filled / Depleted: the amount reached the capacity / zero.
     // - TransferFinished: a transfer this depot took part in has ended.
     // - LastUnitArived: every unit fired so far by this depot has landed.
-    Engine::UiEvent<> ValuesChanged;
-    Engine::UiEvent<IResource&, IDepot&> TransferUnitComplete;
-    Engine::UiEvent<IDepot&> Filled;
-    Engine::UiEvent<IDepot&> Depleted;
-    Engine::UiEvent<IDepot&> TransferFinished;
-    Engine::UiEvent<> LastUnitArived;
+    Engine::Event<> ValuesChanged;
+    Engine::Event<IResource&, IDepot&> TransferUnitComplete;
+    Engine::Event<IDepot&> Filled;
+    Engine::Event<IDepot&> Depleted;
+    Engine::Event<IDepot&> TransferFinished;
+    Engine::Event<> LastUnitArived;
 
     // Where arriving units aim, and where departing ones start unless SourceTransform is set;
     // either may be nullptr (a variant whose point is not set up).

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiEvent.h"
 
 namespace HcUtils {
@@ -22,7 +23,7 @@ public:
     Engine::Handle<IDepot> fromDepot;
     Engine::Handle<IDepot> toDepot;
     // Declared for callers that want it; never raised.
-    Engine::UiEvent<> Cleared;
+    Engine::Event<> Cleared;
 
     // True from creation until the source raises TransferFinished.
     [[nodiscard]] bool Active() const noexcept { return active; }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 #include "services/input/Touch.h"
 
@@ -25,9 +25,9 @@ public:
 
     bool isFixed = false;        // kept for scenes; nothing reads it
     float maxDistance = 100.0f;  // drag radius in screen pixels; at 0 or less the drag gives no direction
-    Engine::UiEvent<Engine::Vector2> Dragged;       // this frame's pointer movement, screen pixels
-    Engine::UiEvent<Engine::Vector2> DragStarted;   // the screen point the drag started at
-    Engine::UiEvent<> DragEnded;
+    Engine::Event<Engine::Vector2> Dragged;       // this frame's pointer movement, screen pixels
+    Engine::Event<Engine::Vector2> DragStarted;   // the screen point the drag started at
+    Engine::Event<> DragEnded;
     Engine::Vector2 lastDragPosition;
     Engine::Vector2 dragDelta;        // the last movement passed to Dragged
     Engine::Vector2 DragDeltaScreen;  // the pointer's position minus startPosition

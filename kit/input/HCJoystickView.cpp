@@ -17,17 +17,10 @@ void HCJoystickView::Awake() {
     joystick = GetComponent<HCJoystick>();
     HCJoystick* stick = joystick.Get();
     if (stick == nullptr) return;
-    // The joystick may outlive this view: its handlers reach the view through a handle.
-    const Engine::Handle<HCJoystickView> self(this);
-    stick->Dragged.AddListener([self](Engine::Vector2) {
-        if (HCJoystickView* view = self.Get()) view->OnDragged();
-    });
-    stick->DragEnded.AddListener([self] {
-        if (HCJoystickView* view = self.Get()) view->OnDragEnded();
-    });
-    stick->DragStarted.AddListener([self](Engine::Vector2 point) {
-        if (HCJoystickView* view = self.Get()) view->OnDragStarted(point);
-    });
+    // The joystick may outlive this view: the connections leave it when the view goes.
+    dragged = stick->Dragged.Connect(this, &HCJoystickView::OnDragged);
+    dragEnded = stick->DragEnded.Connect(this, &HCJoystickView::OnDragEnded);
+    dragStarted = stick->DragStarted.Connect(this, &HCJoystickView::OnDragStarted);
 }
 
 void HCJoystickView::OnDragStarted(Engine::Vector2 screenPoint) {

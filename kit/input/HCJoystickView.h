@@ -7,6 +7,7 @@
 #include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/input/HCJoystick.h"
@@ -31,6 +32,9 @@ private:
     void OnDragged();
     void OnDragEnded();
     void ShowViews(bool value);
+    Engine::Connection dragged;
+    Engine::Connection dragEnded;
+    Engine::Connection dragStarted;
 };
 
 }  // namespace HcUtils

@@ -3,8 +3,8 @@
 // An object the kit's joystick steers (the player figure). The joystick link hands it this frame's
 // drags while it allows control; it announces changes of that permission through CanControlChanged.
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/UiEvent.h"
 
 namespace HcUtils {
 
@@ -16,7 +16,7 @@ public:
     virtual void OnDragged(Engine::Vector2 dir) = 0;
     virtual void OnDragEnded() = 0;
     // Raised with the new permission whenever it changes.
-    [[nodiscard]] virtual Engine::UiEvent<bool>& CanControlChanged() = 0;
+    [[nodiscard]] virtual Engine::Event<bool>& CanControlChanged() = 0;
     virtual void SetCanControl(bool value) = 0;
 };
 

@@ -8,10 +8,7 @@ void JoystickCharacterController::Awake() {
     controllable = target.As<IControllable>();
     IControllable* steered = controllable.Get();
     if (steered == nullptr) return;
-    const Engine::Handle<JoystickCharacterController> self(this);
-    canControlChangedId = steered->CanControlChanged().AddListener([self](bool value) {
-        if (JoystickCharacterController* link = self.Get()) link->SetCanControl(value);
-    });
+    canControlChangedId = steered->CanControlChanged().Connect(this, &JoystickCharacterController::SetCanControl);
 }
 
 void JoystickCharacterController::SetCanControl(bool value) {
@@ -26,25 +23,15 @@ void JoystickCharacterController::SetCanControl(bool value) {
         Engine::Log::Warning("JoystickCharacterController: no joystick in the scene to take drags from");
         return;
     }
-    const Engine::Handle<JoystickCharacterController> self(this);
     subscribed = stick;
-    draggedId = stick->Dragged.AddListener([self](Engine::Vector2 delta) {
-        if (JoystickCharacterController* link = self.Get()) link->OnDragged(delta);
-    });
-    dragEndedId = stick->DragEnded.AddListener([self] {
-        if (JoystickCharacterController* link = self.Get()) link->OnDragEnded();
-    });
+    draggedId = stick->Dragged.Connect(this, &JoystickCharacterController::OnDragged);
+    dragEndedId = stick->DragEnded.Connect(this, &JoystickCharacterController::OnDragEnded);
 }
 
 void JoystickCharacterController::Unsubscribe() {
-    // Only from the joystick the handlers went to, and only while it exists.
-    if (HCJoystick* stick = subscribed.Get()) {
-        stick->Dragged.RemoveListener(draggedId);
-        stick->DragEnded.RemoveListener(dragEndedId);
-    }
+    draggedId.Reset();
+    dragEndedId.Reset();
     subscribed.Reset();
-    draggedId = 0;
-    dragEndedId = 0;
 }
 
 void JoystickCharacterController::OnDragged(Engine::Vector2 delta) {
@@ -64,7 +51,7 @@ void JoystickCharacterController::OnDragEnded() {
 
 void JoystickCharacterController::OnDestroy() {
     Unsubscribe();
-    if (IControllable* steered = controllable.Get()) steered->CanControlChanged().RemoveListener(canControlChangedId);
+    canControlChangedId.Reset();
 }
 
 }  // namespace HcUtils

@@ -8,6 +8,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/input/IControllable.h"
@@ -36,9 +37,9 @@ private:
     bool _canControl = false;
     // The joystick the drag handlers were added to, and their ids there.
     Engine::Handle<HCJoystick> subscribed;
-    int draggedId = 0;
-    int dragEndedId = 0;
-    int canControlChangedId = 0;
+    Engine::Connection draggedId;
+    Engine::Connection dragEndedId;
+    Engine::Connection canControlChangedId;
 };
 
 }  // namespace HcUtils

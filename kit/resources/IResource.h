@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "engine/core/Event.h"
 #include "engine/core/Fwd.h"
-#include "engine/ui/UiEvent.h"
 #include "kit/resources/ResourceType.h"
 
 namespace HcUtils {
@@ -21,7 +21,7 @@ public:
     [[nodiscard]] virtual ResourceType Type() const = 0;
     [[nodiscard]] virtual Engine::Transform& Transform() = 0;
     // Raised by Dispose, with the unit.
-    Engine::UiEvent<IResource&> Disposed;
+    Engine::Event<IResource&> Disposed;
     // Flies to target and runs onCompleted(unit) once it has landed.
     virtual void Jump(IDepot& target, std::function<void(IResource&)> onCompleted) = 0;
     virtual void Dispose() = 0;

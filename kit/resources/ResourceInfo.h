@@ -12,6 +12,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/ui/UiEvent.h"
 #include "kit/resources/BaseResource.h"
@@ -25,7 +26,7 @@ public:
 
     ResourceType type = ResourceType::Default;
     Engine::Handle<BaseResource> unitTemplate;   // the scene field "template"
-    Engine::UiEvent<IResource&> OnDisposed;      // read by nothing
+    Engine::Event<IResource&> OnDisposed;      // read by nothing
     Engine::Handle<Engine::Sprite> icon;
 
     ResourceInfo() = default;

@@ -6,7 +6,7 @@
 // ThemeSetChanged; anyone may raise ThemeSetChanged to switch sets. activeSet outlives scenes.
 // Every handler is removed when its owner is destroyed. Main thread only.
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "foundation/ComponentHasInstance.h"
 
 namespace HcUtils {
@@ -14,7 +14,7 @@ namespace HcUtils {
 class ThemeSet final : public HalvernTools::ComponentHasInstance<ThemeSet> {
 public:
     // Raised with the index of the set now shown.
-    static inline Engine::UiEvent<int> ThemeSetChanged;
+    static inline Engine::Event<int> ThemeSetChanged;
     // The set shown now: 0 until a set is activated.
     static inline int activeSet = 0;
 

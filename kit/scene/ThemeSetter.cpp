@@ -7,11 +7,9 @@ namespace HcUtils {
 
 void ThemeSetter::Init() {
     SetTheme(ThemeSet::activeSet);
-    if (subscription != 0) return;
-    Engine::Handle<ThemeSetter> self(this);
-    subscription = ThemeSet::ThemeSetChanged.AddListener([self](int index) {
-        if (ThemeSetter* setter = self.Get()) setter->SetTheme(index);
-    });
+    if (subscribed) return;
+    subscribed = true;
+    subscription = ThemeSet::ThemeSetChanged.Connect(this, &ThemeSetter::SetTheme);
 }
 
 void ThemeSetter::UpdateView() { SetTheme(ThemeSet::activeSet); }
@@ -19,8 +17,8 @@ void ThemeSetter::UpdateView() { SetTheme(ThemeSet::activeSet); }
 void ThemeSetter::Start() { Init(); }
 
 void ThemeSetter::OnDestroy() {
-    ThemeSet::ThemeSetChanged.RemoveListener(subscription);
-    subscription = 0;
+    subscription.Reset();
+    subscribed = false;
 }
 
 }  // namespace HcUtils

@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace HcUtils {
 
@@ -32,7 +33,8 @@ protected:
     [[nodiscard]] const T* Entry(const std::vector<T>& list, int index, const char* setterName, const char* listName);
 
 private:
-    int subscription = 0;
+    Engine::Connection subscription;
+    bool subscribed = false;
     bool warnedMissingEntry = false;
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Event.h"
 #include "engine/ui/UiEvent.h"
 #include "foundation/ComponentSingleton.h"
 #include "services/input/Touch.h"
@@ -20,7 +21,7 @@ namespace HalvernTools {
 class TouchesManager final : public ComponentSingleton<TouchesManager> {
 public:
     Engine::Handle<Engine::Camera> worldCamera;   // the main camera when unset at start
-    Engine::UiEvent<> onInputDown;
+    Engine::Event<> onInputDown;
     // In order of addition. Shared, so a caller holding a touch keeps a valid (stale) one.
     std::vector<std::shared_ptr<Touch>> touches;
     bool inputEnabled = true;

@@ -9,10 +9,10 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Fwd.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/SettingsScriptable.h"
 
 namespace HalvernTools {
@@ -62,7 +62,7 @@ class LocalizableView : public WithLocalizationCallbackInRuntime {
 public:
     bool okWithoutLocalization = false;
     std::string localizationKey;
-    Engine::UiEvent<> Localized;
+    Engine::Event<> Localized;
     bool localizeFont = true;
 };
 

@@ -17,8 +17,8 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/UiEvent.h"
 
 namespace HalvernTools {
 
@@ -50,7 +50,7 @@ public:
 
     bool initDefaultChannel = true;   // initialise the plugin with the default channel when created
     bool loggingInEditor = true;
-    Engine::UiEvent<> onScheduleNotifications;   // raised before the configs are scheduled
+    Engine::Event<> onScheduleNotifications;   // raised before the configs are scheduled
     std::vector<NotificationConfig> configs;     // in registration order
 
     // The live manager; nullptr when there is none.

@@ -8,9 +8,7 @@ namespace HalvernTools {
 void OpenSettings::Awake() {
     Engine::Button* target = button.Get();
     if (target == nullptr) return;
-    target->onClick.AddListener([self = Engine::Handle<OpenSettings>(this)] {
-        if (OpenSettings* alive = self.Get()) alive->OnOpenSettingsPressed();
-    });
+    clicked = target->onClick.Connect(this, &OpenSettings::OnOpenSettingsPressed);
 }
 
 void OpenSettings::OnOpenSettingsPressed() { (void)SettingsWindow::Show(); }

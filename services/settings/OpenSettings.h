@@ -2,6 +2,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Fwd.h"
 
 namespace HalvernTools {
@@ -15,6 +16,9 @@ public:
     void Awake() override;
     // SettingsWindow::Show.
     virtual void OnOpenSettingsPressed();
+
+private:
+    Engine::Connection clicked;
 };
 
 }  // namespace HalvernTools

@@ -7,9 +7,7 @@ namespace HalvernTools {
 void ToggleView::Awake() {
     Engine::Button* target = button.Get();
     if (target == nullptr) return;
-    target->onClick.AddListener([self = Engine::Handle<ToggleView>(this)] {
-        if (ToggleView* alive = self.Get()) alive->OnTogglePressed();
-    });
+    clicked = target->onClick.Connect(this, &ToggleView::OnTogglePressed);
 }
 
 void ToggleView::OnEnable() { Refresh(); }

@@ -6,15 +6,15 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Fwd.h"
-#include "engine/ui/UiEvent.h"
 
 namespace HalvernTools {
 
 class ToggleView : public Engine::Component {
 public:
-    Engine::UiEvent<bool> onValueChanged;     // the value as read back after a press
+    Engine::Event<bool> onValueChanged;     // the value as read back after a press
     Engine::Handle<Engine::Button> button;    // may be unset
     Engine::Handle<Engine::GameObject> onParent;    // may be unset
     Engine::Handle<Engine::GameObject> offParent;   // may be unset
@@ -31,6 +31,9 @@ public:
 
 protected:
     void Refresh();
+
+private:
+    Engine::Connection clicked;
 };
 
 }  // namespace HalvernTools

@@ -13,9 +13,7 @@ void RateApp::Open() {
 void RateAppButton::Awake() {
     Engine::Button* target = button.Get();
     if (target == nullptr) return;
-    target->onClick.AddListener([self = Engine::Handle<RateAppButton>(this)] {
-        if (RateAppButton* alive = self.Get()) alive->OnRatePressed();
-    });
+    clicked = target->onClick.Connect(this, &RateAppButton::OnRatePressed);
 }
 
 void RateAppButton::OnRatePressed() {

@@ -4,8 +4,8 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/ui/Fwd.h"
-#include "engine/ui/UiEvent.h"
 
 namespace HalvernTools {
 
@@ -19,12 +19,15 @@ public:
 class RateAppButton : public Engine::Component {
 public:
     Engine::Handle<Engine::Button> button;   // may be unset
-    Engine::UiEvent<> onPressed;
+    Engine::Event<> onPressed;
 
     // When button is set, its click calls OnRatePressed.
     void Awake() override;
     // RateApp::Open, then onPressed.
     virtual void OnRatePressed();
+
+private:
+    Engine::Connection clicked;
 };
 
 }  // namespace HalvernTools

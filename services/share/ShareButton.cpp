@@ -11,9 +11,7 @@ namespace HalvernTools {
 void ShareButton::Awake() {
     Engine::Button* button = GetComponent<Engine::Button>();
     if (button == nullptr) return;
-    button->onClick.AddListener([self = Engine::Handle<ShareButton>(this)] {
-        if (ShareButton* alive = self.Get()) alive->OnClick();
-    });
+    clicked = button->onClick.Connect(this, &ShareButton::OnClick);
 }
 
 void ShareButton::OnClick() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace HalvernTools {
 
@@ -19,6 +20,9 @@ public:
     void Awake() override;
     // The click's work: shares the text, and the link when asked, with the title.
     void OnClick();
+
+private:
+    Engine::Connection clicked;
 };
 
 }  // namespace HalvernTools

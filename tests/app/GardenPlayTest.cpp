@@ -1217,7 +1217,7 @@ TEST_F(GardenPanel, AfterARestartBetweenItsSignAndItsCountAChapterCompletesFromT
     Play();
     IntoTheStore({Vector3{-3.6f, 0.0f, -2.6f}});
     bool bought = false;
-    root().Get<Pomvale::SeedStoreController>()->Modified.Add([&bought] { bought = true; });
+    root().Get<Pomvale::SeedStoreController>()->Modified.AddListener([&bought] { bought = true; });
     const Engine::Vector2 apple = OnScreen(Entry(InventoryItemType::AppleSeed));
     hands.Press(apple);
     player.Frames(1);

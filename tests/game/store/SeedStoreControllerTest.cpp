@@ -14,7 +14,7 @@ TEST(SeedStoreController, CountsGrowByKindAndEveryChangeIsAnnounced) {
     Pomvale::PomvaleRoot& root = game.MakeRoot();
     auto& store = *root.Get<Pomvale::SeedStoreController>();
     int modified = 0;
-    store.Modified.Add([&modified] { ++modified; });
+    store.Modified.AddListener([&modified] { ++modified; });
     store.AddCount(InventoryItemType::LemonSeed, 2);
     store.AddCount(store.GetEntity(InventoryItemType::CherrySeed), 1);
     store.AddCount(InventoryItemType::Default, 5);   // no record: nothing, not announced

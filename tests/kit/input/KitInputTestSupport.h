@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Registration.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
@@ -30,11 +32,11 @@ public:
     std::vector<Engine::Vector2> drags;
     int dragEnds = 0;
     bool canControl = false;
-    Engine::UiEvent<bool> changed;
+    Engine::Event<bool> changed;
 
     void OnDragged(Engine::Vector2 dir) override { drags.push_back(dir); }
     void OnDragEnded() override { ++dragEnds; }
-    Engine::UiEvent<bool>& CanControlChanged() override { return changed; }
+    Engine::Event<bool>& CanControlChanged() override { return changed; }
     void SetCanControl(bool value) override {
         canControl = value;
         changed.Invoke(value);

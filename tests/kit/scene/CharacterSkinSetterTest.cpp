@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "kit/scene/ISkinController.h"
 #include "kit/scene/ISkinSettable.h"
 #include "tests/kit/scene/KitSceneTestSupport.h"
@@ -27,7 +27,7 @@ public:
     void InvokeSkinActivated(int index) override { activated.Invoke(index); }
     int GetSkinInd() override { return selected; }
 
-    Engine::UiEvent<int> activated;
+    Engine::Event<int> activated;
     int selected = 2;
     int unsubscribes = 0;
 };
