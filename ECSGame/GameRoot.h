@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "ECSGame/Controller.h"
-#include "ECSGame/Event.h"
+#include "engine/core/Event.h"
 #include "ECSGame/GameRunningType.h"
 #include "ECSGame/ISaveService.h"
 #include "ECSGame/ViewController.h"
@@ -59,7 +59,7 @@ public:
     // True when the current world was made by the new-game step.
     [[nodiscard]] bool firstLaunch() const noexcept { return isFirstLaunch; }
     // Raised at the end of every world initialisation.
-    Event onWorldInited;
+    Engine::Event<> onWorldInited;
     // OnBeforeWorldInited, the data step, OnWorldInited.
     virtual void InitWorld(const std::function<void()>& setWorldData);
     // A new game without restarting: InitWorld with the new-game step. The save is not touched.

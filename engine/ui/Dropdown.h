@@ -15,7 +15,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace Engine {
 

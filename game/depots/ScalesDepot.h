@@ -22,7 +22,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "kit/depots/SimpleDepot.h"
 #include "kit/resources/FruitResource.h"
 

@@ -252,7 +252,7 @@ Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
         if (PlantSlot* dug = bed.Get()) dug->Activate();
     });
     SetViewState(CharacterAnimState::Idle);
-    Logged([this] { Digged.Raise(); });
+    Logged([this] { Digged.Invoke(); });
     ShowCan(CanUseCan());
     ShowBasket(CanUseBasket());
     co_await Engine::WaitForSeconds(0.5f);
@@ -303,24 +303,14 @@ void PlayerCharacter::Awake() {
 }
 
 void PlayerCharacter::Subscribe() {
-    const Engine::Handle<PlayerCharacter> self(this);
     if (BasketDepot* basket = basketDepot.Get()) {
         subscribedBasket = basket;
-        basketFilledId = basket->Filled.AddListener([self](IDepot&) {
-            if (PlayerCharacter* character = self.Get()) character->FilledBasket.Raise();
-        });
-        basketFinishedId = basket->TransferFinished.AddListener([self](IDepot&) {
-            if (PlayerCharacter* character = self.Get()) character->OnBasketTransferFinished();
-        });
+        basketFilled = basket->Filled.Connect(this, [](PlayerCharacter& character) { character.FilledBasket.Invoke(); });
+        basketFinished = basket->TransferFinished.Connect(this, &PlayerCharacter::OnBasketTransferFinished);
     }
     if (WaterCanDepot* can = canDepot.Get()) {
-        subscribedCan = can;
-        canFilledId = can->Filled.AddListener([self](IDepot&) {
-            if (PlayerCharacter* character = self.Get()) character->FilledCan.Raise();
-        });
-        canDepletedId = can->Depleted.AddListener([self](IDepot&) {
-            if (PlayerCharacter* character = self.Get()) character->CanDepleted.Raise();
-        });
+        canFilled = can->Filled.Connect(this, [](PlayerCharacter& character) { character.FilledCan.Invoke(); });
+        canDepleted = can->Depleted.Connect(this, [](PlayerCharacter& character) { character.CanDepleted.Invoke(); });
     }
 }
 
@@ -333,13 +323,7 @@ void PlayerCharacter::Start() {
     ShowCan(CanUseCan());
     SetCanControl(true);
     scanning = ScanRoutine();
-    if (PomvaleRoot* root = PomvaleRoot::instance()) {
-        const Engine::Handle<PlayerCharacter> self(this);
-        worldListener = root->onWorldInited.Add([self] {
-            if (PlayerCharacter* character = self.Get()) character->StartAgain();
-        });
-        subscribedRoot = root;
-    }
+    if (PomvaleRoot* root = PomvaleRoot::instance()) worldInited = root->onWorldInited.Connect(this, &PlayerCharacter::StartAgain);
 }
 
 void PlayerCharacter::StartAgain() {
@@ -368,16 +352,12 @@ void PlayerCharacter::StartAgain() {
 }
 
 void PlayerCharacter::OnDestroy() {
-    if (PomvaleRoot* root = subscribedRoot.Get()) root->onWorldInited.Remove(worldListener);
-    if (BasketDepot* basket = subscribedBasket.Get()) {
-        basket->Filled.RemoveListener(basketFilledId);
-        basket->TransferFinished.RemoveListener(basketFinishedId);
-        basket->StopSaving();
-    }
-    if (WaterCanDepot* can = subscribedCan.Get()) {
-        can->Filled.RemoveListener(canFilledId);
-        can->Depleted.RemoveListener(canDepletedId);
-    }
+    worldInited.Reset();
+    basketFilled.Reset();
+    basketFinished.Reset();
+    canFilled.Reset();
+    canDepleted.Reset();
+    if (BasketDepot* basket = subscribedBasket.Get()) basket->StopSaving();
 }
 
 }  // namespace Pomvale

@@ -9,15 +9,14 @@
 
 #include <vector>
 
-#include "ECSGame/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Event.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/tasks/Task.h"
-#include "engine/ui/UiEvent.h"
 #include "foundation/ComponentHasInstance.h"
 #include "game/depots/BasketDepot.h"
 #include "game/depots/WaterCanDepot.h"
@@ -51,10 +50,10 @@ public:
     // - Digged: a bed was dug and activated.
     // - FilledCan / CanDepleted: the can reached its capacity / ran empty.
     // - FilledBasket: the basket reached its capacity.
-    HalvernTools::ECSGame::Event Digged;
-    HalvernTools::ECSGame::Event FilledCan;
-    HalvernTools::ECSGame::Event CanDepleted;
-    HalvernTools::ECSGame::Event FilledBasket;
+    Engine::Event<> Digged;
+    Engine::Event<> FilledCan;
+    Engine::Event<> CanDepleted;
+    Engine::Event<> FilledBasket;
 
     // The money controller's rounded amount (0 without one); setting it adds or pays the
     // difference (PomvaleMoneyController::SetMoney).
@@ -69,7 +68,7 @@ public:
     // it walks the way dir points as seen from the camera rig, scaled by the joystick's push.
     void OnDragged(Engine::Vector2 dir) override;
     void OnDragEnded() override;
-    [[nodiscard]] Engine::UiEvent<bool>& CanControlChanged() override { return canControlChanged; }
+    [[nodiscard]] Engine::Event<bool>& CanControlChanged() override { return canControlChanged; }
     // Raises CanControlChanged(value); nothing is stored.
     void SetCanControl(bool value) override;
 
@@ -124,23 +123,21 @@ private:
     // scene's amount and the basket empty, both shown by the new world's unlock flags.
     void StartAgain();
 
-    Engine::UiEvent<bool> canControlChanged;
+    Engine::Event<bool> canControlChanged;
     Engine::Task<void> scanning;
     bool basketShown = false;   // what was last asked of ShowBasket
     bool missingCameraLogged = false;
-    Engine::Handle<WaterCanDepot> subscribedCan;
-    Engine::Handle<BasketDepot> subscribedBasket;
-    int canFilledId = 0;
-    int canDepletedId = 0;
-    int basketFilledId = 0;
-    int basketFinishedId = 0;
+    Engine::Handle<BasketDepot> subscribedBasket;   // the basket that saves while he lives
+    Engine::Connection basketFilled;
+    Engine::Connection basketFinished;
+    Engine::Connection canFilled;
+    Engine::Connection canDepleted;
     // Where the scene placed him, and the can's amount there.
     Engine::Vector3 startPosition;
     Engine::Quaternion startRotation;
     int startCanWater = 0;
     int digs = 0;                    // a dig ends early once a new world counted past it
-    Engine::Handle<PomvaleRoot> subscribedRoot;
-    int worldListener = 0;
+    Engine::Connection worldInited;
 };
 
 }  // namespace Pomvale

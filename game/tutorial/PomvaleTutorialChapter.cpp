@@ -71,7 +71,7 @@ bool PomvaleTutorialChapter::WillNotRun() const {
     return ind() < 0 || completed() || !HalvernTools::ECSGame::Tutorial::TutorialSettings::instance().enabled();
 }
 
-HalvernTools::ECSGame::Event* PomvaleTutorialChapter::CharacterEvent(HalvernTools::ECSGame::Event PlayerCharacter::*event) const {
+Engine::Event<>* PomvaleTutorialChapter::CharacterEvent(Engine::Event<> PlayerCharacter::*event) const {
     PlayerCharacter* character = PlayerCharacter::instance();
     if (character == nullptr) {
         Engine::Log::Error("PomvaleTutorialChapter: no player character in the scene for '%s' to wait on", gameObject().name().c_str());

@@ -10,7 +10,6 @@
 #include <functional>
 #include <utility>
 
-#include "ECSGame/Event.h"
 #include "ECSGame/tutorial/TutorialChapter.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
@@ -51,7 +50,7 @@ protected:
     [[nodiscard]] bool WillNotRun() const;
     // The player character's event; nullptr, logged, when there is no character (nothing is then
     // waited for).
-    [[nodiscard]] HalvernTools::ECSGame::Event* CharacterEvent(HalvernTools::ECSGame::Event PlayerCharacter::*event) const;
+    [[nodiscard]] Engine::Event<>* CharacterEvent(Engine::Event<> PlayerCharacter::*event) const;
     // A stop that drops the connection.
     [[nodiscard]] static StopWaiting Disconnecting(Engine::Connection connection);
     // ShowUntil for a chapter that waits for a new raise of the player character's event: its flag
@@ -59,7 +58,7 @@ protected:
     // empty) holds: the saved world shows the event's work done before the chapter was counted.
     template <class Chapter>
     [[nodiscard]] Engine::Task<void> ShowUntilRaised(Chapter& chapter, bool Chapter::*flag,
-                                                     HalvernTools::ECSGame::Event PlayerCharacter::*event,
+                                                     Engine::Event<> PlayerCharacter::*event,
                                                      std::function<void()> setUp = {}, std::function<bool()> doneBefore = {}) {
         const Engine::Handle<Chapter> self(&chapter);
         return ShowUntil(
@@ -67,7 +66,7 @@ protected:
             [self, flag, event]() -> StopWaiting {
                 Chapter& waiting = *self;
                 waiting.*flag = false;
-                HalvernTools::ECSGame::Event* raised = static_cast<const PomvaleTutorialChapter&>(waiting).CharacterEvent(event);
+                Engine::Event<>* raised = static_cast<const PomvaleTutorialChapter&>(waiting).CharacterEvent(event);
                 if (raised == nullptr) return {};
                 return Disconnecting(raised->Connect(self, [flag](Chapter& done) { done.*flag = true; }));
             },

@@ -12,7 +12,7 @@
 #include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Event.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 #include "foundation/ComponentSingleton.h"
 #include "services/input/Touch.h"
 

@@ -60,7 +60,7 @@ TEST_F(GameRootOrderTest, RelationsCoverSubclassesAndAreInherited) {
 TEST_F(GameRootTest, NewGameRunsTheHooksInOrder) {
     int raised = 0;
     TestRoot& root = MakeRoot([&](TestRoot& r) {
-        r.onWorldInited.Add([&] {
+        r.onWorldInited.AddListener([&] {
             ++raised;
             Events().Record("onWorldInited");
         });

@@ -346,7 +346,7 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
 
     // --- 2. The bed dug. ---
     int digged = -1;
-    gardener().Digged.Add([&digged, this] { digged = player.frame() + 1; });
+    gardener().Digged.AddListener([&digged, this] { digged = player.frame() + 1; });
     int touched = -1;
     ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [&] { return !HasControl() && (touched = player.frame()) > 0; }))
         << "never reached the dig target";
@@ -364,7 +364,7 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     Pomvale::WaterCanDepot& can = *gardener().canDepot;
     EXPECT_TRUE(can.gameObject().activeInHierarchy());
     int filledCan = -1;
-    gardener().FilledCan.Add([&filledCan, this] { filledCan = player.frame(); });
+    gardener().FilledCan.AddListener([&filledCan, this] { filledCan = player.frame(); });
     ClimbIn();
     EXPECT_TRUE(log.Contains("Enter Well"));
     EXPECT_NEAR(FillTheCan(), Frames(29 * 0.07 + 0.5), slack) << "30 units every 0.07 s, each flying 0.5 s";
@@ -421,7 +421,7 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_GT(player.FramesUntil([&basket] { return basket.gameObject().activeInHierarchy(); }, 10), 0);
     EXPECT_TRUE(Shown("TreeArrow"));
     int filledBasket = -1;
-    gardener().FilledBasket.Add([&filledBasket, this] { filledBasket = player.frame(); });
+    gardener().FilledBasket.AddListener([&filledBasket, this] { filledBasket = player.frame(); });
     int lastFruit = tree.Depot()->Amount();
     int mostFruit = lastFruit;
     int longestRun = 0;
@@ -1229,7 +1229,7 @@ TEST_F(GardenPanel, AfterARestartBetweenItsSignAndItsCountAChapterCompletesFromT
 
     Play();
     bool dug = false;
-    gardener().Digged.Add([&dug] { dug = true; });
+    gardener().Digged.AddListener([&dug] { dug = true; });
     ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [this] { return !HasControl(); })) << "never dug";
     ASSERT_GT(player.FramesUntil([&dug] { return dug; }, Frames(3.0)), 0);
     stopAfterThisFramesSave();

@@ -185,7 +185,7 @@ TEST(PlayerCharacter, DiggingTakesControlFor2_5SecondsAndBringsTheBasketBackAfte
         PlayerScene& scene = world.scene;
         Pomvale::PlantSlot& bed = world.Plant();
         int digs = 0;
-        scene.character->Digged.Add([&digs] { ++digs; });
+        scene.character->Digged.AddListener([&digs] { ++digs; });
         // Walking up to the bed touches its dig target.
         scene.Press();
         scene.Drag({0.0f, 100.0f});
@@ -231,7 +231,7 @@ TEST(PlayerCharacter, ClimbsIntoTheWellFillsTheCanAndClimbsOut) {
     PlayerScene scene(Unlocked(true, true));
     WellSetup& well = scene.Well();
     int filled = 0;
-    scene.character->FilledCan.Add([&filled] { ++filled; });
+    scene.character->FilledCan.AddListener([&filled] { ++filled; });
 
     // In: control goes from the touch of the opening until the climb is done, 1 s later.
     scene.Press();
@@ -430,7 +430,7 @@ TEST(PlayerCharacter, TheSavedBasketIsLaidBackAtStart) {
         }
         scene.Restart();
         int filled = 0;
-        scene.character->FilledBasket.Add([&filled] { ++filled; });
+        scene.character->FilledBasket.AddListener([&filled] { ++filled; });
         scene.Step(2);
 
         EXPECT_EQ(scene.basket->FruitKinds(), c.laid);

@@ -60,8 +60,8 @@ TEST(TutorialChapters, EachChapterCompletesOnItsOwnSign) {
         std::function<void(TutorialScene&)> shownWhileRunning;
     };
     const Case cases[] = {
-        {"digging", 2, Unlocked(false, false), [](TutorialScene& t) { t.scene.character->FilledCan.Raise(); },
-         [](TutorialScene& t) { t.scene.character->Digged.Raise(); }, {}},
+        {"digging", 2, Unlocked(false, false), [](TutorialScene& t) { t.scene.character->FilledCan.Invoke(); },
+         [](TutorialScene& t) { t.scene.character->Digged.Invoke(); }, {}},
         {"a new fill of a can that is already full", 3, Unlocked(false, false, 30),
          [](TutorialScene& t) { t.scene.can->SetAmount(30); },
          [](TutorialScene& t) {
