@@ -6,7 +6,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Handle.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace HalvernTools {

@@ -16,7 +16,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/AnimationStoryboard.h"
 #include "foundation/DurableProcess.h"

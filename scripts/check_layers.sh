@@ -7,15 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 layers=(engine foundation ui services ECSGame debug kit game app)
-engine_layers=(base math time io platform reflect core tasks physics scene assets animation ui tween rig entities mail
+engine_layers=(base math time io platform reflect core tasks physics scene assets animation graphics ui tween rig entities mail
   runtime render)
-# Known arrows up, each until its file finds its place (file: included header).
-engine_allowed=(
-  # The particle system's material: the particle system belongs above the assets.
-  'engine/core/ParticleSystem.h:[0-9]+:#include "engine/assets/Material.h"'
-  # The UI's registration list names the sprite renderer, which now sits in render/.
-  'engine/ui/UiTypes.cpp:[0-9]+:#include "engine/render/SpriteRenderer.h"'
-)
 status=0
 
 # check_order WHAT PREFIX LAYER...: fails on an include of PREFIX<layer>/ from a PREFIX<layer>/ below it.
@@ -31,11 +24,6 @@ check_order() {
     pattern=$(printf "|$prefix%s/" "${above[@]}")
     pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<](${pattern:1})"
     hits=$(grep -rnE "$pattern" "$folder" --include='*.h' --include='*.cpp' || true)
-    if [ "$prefix" = engine/ ]; then
-      for allowed in "${engine_allowed[@]}"; do
-        hits=$(grep -vxE "$allowed" <<<"$hits" || true)
-      done
-    fi
     if [ -n "$hits" ]; then
       echo "check_layers: $folder includes $what above it:"
       echo "$hits"

@@ -7,7 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/ui/Image.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "foundation/AwaitExtensions.h"
 
 namespace HalvernTools {

@@ -12,7 +12,7 @@
 #include "ECSGame/money/MoneyData.h"
 #include "engine/base/Handle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/entities/Entity.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"

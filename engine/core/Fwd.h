@@ -13,25 +13,18 @@ class Debug;
 class FrameSystems;
 class GameObject;
 class Gizmos;
-class Mesh;
 class ObjectStore;
 class ObjectTable;
-class ParticleSystem;
-class ParticleSystemRenderer;
 class ScriptableObject;
 class Time;
 class Transform;
 struct DebugLine;
 struct GizmoCommand;
-struct Particle;
-struct ParticleBurst;
 struct TimeState;
 template <class T>
 class ObjectPool;
 enum class FramePhase;
 enum class GizmoShape;
-enum class ParticleSystemShapeType;
-enum class ParticleSystemStopAction;
 enum class SystemPlace;
 
 }  // namespace Engine

@@ -1,9 +1,9 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/reflect/Registration.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/render/SceneRenderSettings.h"
 
 namespace Engine {

@@ -7,15 +7,15 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Gizmos.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/detail/GizmoShapes.h"
 #include "engine/render/detail/ParticleLooks.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 // Sections: instances; what a camera sees; the frame.
 

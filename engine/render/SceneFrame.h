@@ -27,7 +27,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/PrimitiveMeshes.h"
+#include "engine/graphics/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
 
 namespace Engine {

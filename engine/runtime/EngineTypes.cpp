@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/ScriptableObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"

@@ -28,7 +28,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/JsonFields.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 namespace Engine {
 

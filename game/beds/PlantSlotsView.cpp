@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "game/PomvaleRoot.h"

@@ -37,7 +37,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"

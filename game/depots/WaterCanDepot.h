@@ -10,7 +10,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "kit/depots/SimpleDepot.h"
 
 namespace Pomvale {

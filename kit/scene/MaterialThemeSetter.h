@@ -7,7 +7,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/base/Handle.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "kit/scene/ThemeSetter.h"
 
 namespace HcUtils {

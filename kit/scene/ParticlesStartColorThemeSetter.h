@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/math/Color.h"
 #include "kit/scene/ThemeSetter.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Handle.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "kit/scene/ThemeSetter.h"
 
 namespace HcUtils {

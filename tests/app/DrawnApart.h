@@ -12,7 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace AppTests {

@@ -18,7 +18,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/RenderSettings.h"

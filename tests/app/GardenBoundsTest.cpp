@@ -19,7 +19,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceService.h"

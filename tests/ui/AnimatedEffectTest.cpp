@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Material.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 

@@ -6,6 +6,7 @@
 // pass leaves it out. Not API: used by the scene frame and the UI draw builder.
 
 #include "engine/core/Fwd.h"
+#include "engine/graphics/Fwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Camera.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RichText.h"

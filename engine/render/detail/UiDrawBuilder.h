@@ -22,6 +22,7 @@
 
 #include "engine/assets/Fwd.h"
 #include "engine/core/Fwd.h"
+#include "engine/graphics/Fwd.h"
 #include "engine/math/Rect.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/SceneFrame.h"

@@ -30,7 +30,7 @@
 #include "ECSGame/skins/SkinsWindow.h"
 #include "ECSGame/skins/UnlockProgressSkinWindow.h"
 #include "engine/assets/Sprite.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

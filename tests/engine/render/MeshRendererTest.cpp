@@ -1,10 +1,10 @@
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Light.h"
+#include "engine/graphics/Light.h"
 #include "engine/runtime/Runtime.h"
 #include "RenderTestTypes.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/PrimitiveMeshes.h"
+#include "engine/graphics/PrimitiveMeshes.h"
 
 #include <cmath>
 

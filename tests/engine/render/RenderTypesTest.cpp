@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "RenderTestTypes.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "RenderFixture.h"
 #include "PomvaleBuildPaths.h"

@@ -10,10 +10,10 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/render/FrameRenderer.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

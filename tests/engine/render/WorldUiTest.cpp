@@ -9,7 +9,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/assets/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "RenderFixture.h"
 #include "support/UiTestTree.h"
 

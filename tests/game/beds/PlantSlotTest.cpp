@@ -9,7 +9,7 @@
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/beds/PlantSlotsController.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/SimpleDepotsController.h"

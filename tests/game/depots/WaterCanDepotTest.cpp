@@ -8,7 +8,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/player/PlayerConfig.h"
 #include "tests/game/GameFixture.h"
 #include "tests/kit/KitTestSupport.h"

@@ -7,9 +7,9 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "kit/scene/CameraSelector.h"

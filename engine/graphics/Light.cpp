@@ -1,4 +1,4 @@
-#include "engine/render/Light.h"
+#include "engine/graphics/Light.h"
 
 #include "engine/core/Transform.h"
 #include "engine/core/detail/EnabledList.h"

@@ -14,8 +14,8 @@
 #include "engine/assets/Material.h"
 #include "engine/base/Handle.h"
 #include "engine/math/Color.h"
-#include "engine/render/PrimitiveMeshes.h"
-#include "engine/render/Renderer.h"
+#include "engine/graphics/PrimitiveMeshes.h"
+#include "engine/graphics/Renderer.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SpriteRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 #include "engine/core/detail/EnabledList.h"
 

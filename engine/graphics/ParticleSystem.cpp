@@ -1,4 +1,4 @@
-#include "engine/core/ParticleSystem.h"
+#include "engine/graphics/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
