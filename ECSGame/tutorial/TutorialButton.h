@@ -14,11 +14,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Fwd.h"
 #include "services/input/TouchView.h"
-
-namespace Engine {
-class RectTransform;
-}
 
 namespace HalvernTools::ECSGame::Tutorial {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Engine {
-class TypeRegistry;
-}
+#include "engine/reflect/Fwd.h"
 
 namespace Pomvale {
 

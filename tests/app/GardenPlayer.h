@@ -15,10 +15,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-
-namespace Engine {
-class RectTransform;
-}
+#include "engine/ui/Fwd.h"
 
 namespace TestSupport {
 class EngineFixture;
