@@ -16,14 +16,14 @@
 #include "ECSGame/locations/LocationsTypes.h"
 #include "ECSGame/money/MoneyTypes.h"
 #include "ECSGame/money/PlayerMoneyController.h"
-#include "ECSGame/upgradable/UpgradableController.h"
-#include "ECSGame/upgradable/UpgradableTypes.h"
 #include "ECSGame/skins/MoneySkinController.h"
 #include "ECSGame/skins/ProgressSkinController.h"
 #include "ECSGame/skins/SkinsTypes.h"
 #include "ECSGame/tutorial/TutorialController.h"
 #include "ECSGame/tutorial/TutorialData.h"
 #include "ECSGame/tutorial/TutorialTypes.h"
+#include "ECSGame/upgradable/UpgradableController.h"
+#include "ECSGame/upgradable/UpgradableTypes.h"
 #include "engine/core/Component.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/Registration.h"
@@ -63,10 +63,9 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(Tutorial::TutorialChapterData, lastCompletedStep));
 
     // Game time and offline time.
-    registry.Enum<OfflineType>("HalvernTools.ECSGame.OfflineType",
-                               {{"AppOutOfFocus", OfflineType::AppOutOfFocus},
-                                {"AppClosed", OfflineType::AppClosed},
-                                {"FirstLaunch", OfflineType::FirstLaunch}});
+    registry.Enum<OfflineType>("HalvernTools.ECSGame.OfflineType", {{"AppOutOfFocus", OfflineType::AppOutOfFocus},
+                                                                    {"AppClosed", OfflineType::AppClosed},
+                                                                    {"FirstLaunch", OfflineType::FirstLaunch}});
     registry.Class<DebugSettings, SettingsScriptableBase>("HalvernTools.ECSGame.DebugSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field(HT_MEMBER(DebugSettings, _timeSpeed));
@@ -96,8 +95,7 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(Level, state))
         .Field(HT_MEMBER(Level, levelsPlayed));
     // Skins.
-    RegisterComponentType<MoneySkin>(registry, "HalvernTools.ECSGame.MoneySkin")
-        .Field(HT_MEMBER(MoneySkin, _));
+    RegisterComponentType<MoneySkin>(registry, "HalvernTools.ECSGame.MoneySkin").Field(HT_MEMBER(MoneySkin, _));
     RegisterComponentType<ProgressSkin>(registry, "HalvernTools.ECSGame.ProgressSkin")
         .Field(HT_MEMBER(ProgressSkin, percentsProgress))
         .Field(HT_MEMBER(ProgressSkin, skinIndToUnlock));
@@ -121,11 +119,10 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
         namespace Money = Player::Money;
         registry.Enum<Money::CurrencyType>("HalvernTools.ECSGame.Player.Money.CurrencyType",
                                            {{"Soft", Money::CurrencyType::Soft}, {"Hard", Money::CurrencyType::Hard}});
-        registry.Enum<Money::MoneySoaking::State>(
-            "State", "HalvernTools.ECSGame.Player.Money.MoneySoaking+State",
-            {{"Explosion", Money::MoneySoaking::State::Explosion},
-             {"FirstAddingDelay", Money::MoneySoaking::State::FirstAddingDelay},
-             {"AddingMoney", Money::MoneySoaking::State::AddingMoney}});
+        registry.Enum<Money::MoneySoaking::State>("State", "HalvernTools.ECSGame.Player.Money.MoneySoaking+State",
+                                                  {{"Explosion", Money::MoneySoaking::State::Explosion},
+                                                   {"FirstAddingDelay", Money::MoneySoaking::State::FirstAddingDelay},
+                                                   {"AddingMoney", Money::MoneySoaking::State::AddingMoney}});
         RegisterComponentType<Money::IncomeMultiplier>(registry, "HalvernTools.ECSGame.Player.Money.IncomeMultiplier")
             .Field(HT_MEMBER(Money::IncomeMultiplier, multiplier));
         RegisterComponentType<Money::PlayerMoney>(registry, "HalvernTools.ECSGame.Player.Money.PlayerMoney")
@@ -144,23 +141,23 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(Locations::LocationsData, currLocationInd));
 
     // The framework's controllers, in discovery order.
-    registry.Class<AbstractDurableProcessSystem<DurableProcess>, Controller>(
-                "HalvernTools.ECSGame.AbstractDurableProcessSystem`1")
+    registry
+        .Class<AbstractDurableProcessSystem<DurableProcess>, Controller>(
+            "HalvernTools.ECSGame.AbstractDurableProcessSystem`1")
         .GenericDefinition()
         .Implements<IOfflineTimeReceiver>();
     registry.Class<DurableProcessSystem, AbstractDurableProcessSystem<DurableProcess>>(
         "HalvernTools.ECSGame.DurableProcessSystem");
     registry.Class<IdsController, Controller>("HalvernTools.ECSGame.IdsController");
     registry.Class<SkinsController, Controller>("HalvernTools.ECSGame.SkinsController").Abstract();
-    registry.Class<MoneySkinController, SkinsController>("HalvernTools.ECSGame.MoneySkinController")
-        .Abstract();
-    registry.Class<ProgressSkinController, SkinsController>("HalvernTools.ECSGame.ProgressSkinController")
-        .Abstract();
+    registry.Class<MoneySkinController, SkinsController>("HalvernTools.ECSGame.MoneySkinController").Abstract();
+    registry.Class<ProgressSkinController, SkinsController>("HalvernTools.ECSGame.ProgressSkinController").Abstract();
     registry.Class<Tutorial::TutorialController, Controller>("HalvernTools.ECSGame.Tutorial.TutorialController");
     registry.Class<Player::PlayerController, Controller>("HalvernTools.ECSGame.Player.PlayerController");
     // Abstract: the game derives its money controller from it, which inherits the ordering.
-    registry.Class<Player::Money::PlayerMoneyController, Controller>(
-                                                                     "HalvernTools.ECSGame.Player.Money.PlayerMoneyController")
+    registry
+        .Class<Player::Money::PlayerMoneyController, Controller>(
+            "HalvernTools.ECSGame.Player.Money.PlayerMoneyController")
         .Abstract()
         .UpdateAfter<Player::PlayerController>();
     registry.Class<GameTimeController, Controller>("HalvernTools.ECSGame.GameTimeController")
@@ -173,12 +170,13 @@ void RegisterECSGameTypes(Engine::TypeRegistry& registry) {
     registry.Interface<Locations::ILocationPlay>("HalvernTools.ECSGame.Locations.ILocationPlay");
     registry.Interface<Locations::ILocationLeave>("HalvernTools.ECSGame.Locations.ILocationLeave");
     registry.Class<Locations::LocationsController, Controller>("HalvernTools.ECSGame.Locations.LocationsController");
-    registry.Class<WinnableLocationsController, Locations::LocationsController>(
-                "HalvernTools.ECSGame.WinnableLocationsController")
+    registry
+        .Class<WinnableLocationsController, Locations::LocationsController>(
+            "HalvernTools.ECSGame.WinnableLocationsController")
         .Implements<Locations::ILocationSet>();
     registry.Class<LevelBasedController, WinnableLocationsController>("HalvernTools.ECSGame.LevelBasedController");
     registry.Class<Upgradable::UpgradableController, Controller>(
-                                                                 "HalvernTools.ECSGame.Upgradable.UpgradableController");
+        "HalvernTools.ECSGame.Upgradable.UpgradableController");
     registry.Class<Upgradable::CountUpgradableController, Upgradable::UpgradableController>(
         "HalvernTools.ECSGame.Upgradable.CountUpgradableController");
     registry.Class<Upgradable::QualityUpgradableController, Upgradable::UpgradableController>(

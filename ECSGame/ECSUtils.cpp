@@ -36,7 +36,8 @@ bool Exists(Entity entity) { return manager().Exists(entity); }
 Entity Clone(Entity source) {
     if (source.IsNull()) return Entity::Null();
     Engine::EntityStore& store = manager();
-    if (!store.Exists(source)) throw Engine::EngineError("ECSUtils: Clone of " + Engine::ToString(source) + ", which does not exist");
+    if (!store.Exists(source))
+        throw Engine::EngineError("ECSUtils: Clone of " + Engine::ToString(source) + ", which does not exist");
     if (!store.GetBufferTypes(source).empty()) {
         throw ToolkitError("ECSUtils: Clone of " + Engine::ToString(source) + ", which carries buffers");
     }
@@ -113,7 +114,8 @@ std::string GetString(Entity entity) {
     std::u16string units;
     units.reserve(items.size());
     // A unit is 16 bits; anything stored above that keeps its low 16 bits.
-    for (const StringChar& item : items) units.push_back(static_cast<char16_t>(static_cast<std::uint32_t>(item.charInt) & 0xFFFFu));
+    for (const StringChar& item : items)
+        units.push_back(static_cast<char16_t>(static_cast<std::uint32_t>(item.charInt) & 0xFFFFu));
     return Engine::Utf16::ToUtf8(units);
 }
 

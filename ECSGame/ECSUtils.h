@@ -37,12 +37,18 @@ namespace detail {
 
 // --- Components ---
 template <class T>
-[[nodiscard]] T GetComponentData(Entity entity) { return manager().GetComponent<T>(entity); }
+[[nodiscard]] T GetComponentData(Entity entity) {
+    return manager().GetComponent<T>(entity);
+}
 template <class T>
-void SetComponentData(Entity entity, const T& data) { manager().SetComponent(entity, data); }
+void SetComponentData(Entity entity, const T& data) {
+    manager().SetComponent(entity, data);
+}
 // Attaches T (the entity must be alive), then sets it to data.
 template <class T>
-void AddComponent(Entity entity, const T& data) { manager().AddComponent(entity, data); }
+void AddComponent(Entity entity, const T& data) {
+    manager().AddComponent(entity, data);
+}
 // Whether the entity has a T component or a T buffer.
 template <class T>
 [[nodiscard]] bool HasComponent(Entity entity) {
@@ -50,9 +56,13 @@ template <class T>
     return store.HasComponent<T>(entity) || store.HasBuffer<T>(entity);
 }
 template <class T>
-void RemoveComponent(Entity entity) { manager().RemoveComponent<T>(entity); }
+void RemoveComponent(Entity entity) {
+    manager().RemoveComponent<T>(entity);
+}
 template <class T>
-bool TryRemoveComponent(Entity entity) { return manager().RemoveComponent<T>(entity); }
+bool TryRemoveComponent(Entity entity) {
+    return manager().RemoveComponent<T>(entity);
+}
 // True and the value when present; false and the zero value of T (in `data`) when absent.
 template <class T>
 bool TryGetComponent(Entity entity, T& data) {
@@ -61,7 +71,9 @@ bool TryGetComponent(Entity entity, T& data) {
     return false;
 }
 template <class T>
-bool TryGet(Entity entity, T& data) { return TryGetComponent(entity, data); }
+bool TryGet(Entity entity, T& data) {
+    return TryGetComponent(entity, data);
+}
 // Reads the entity's T, passes it by reference to change(T&), writes the result back.
 template <class T, class F>
 void ModifyComponent(Entity entity, F&& change) {
@@ -94,9 +106,13 @@ void AddOrModifyComponent(Entity entity, V&& dataOrChange) {
 
 // --- Buffers ---
 template <class T>
-EntityBuffer<T> AddBuffer(Entity entity) { return manager().AddBuffer<T>(entity); }
+EntityBuffer<T> AddBuffer(Entity entity) {
+    return manager().AddBuffer<T>(entity);
+}
 template <class T>
-[[nodiscard]] EntityBuffer<T> GetBuffer(Entity entity) { return manager().GetBuffer<T>(entity); }
+[[nodiscard]] EntityBuffer<T> GetBuffer(Entity entity) {
+    return manager().GetBuffer<T>(entity);
+}
 // Reads element ind, passes it by reference to modify(T&), writes it back.
 template <class T, class F>
 void ModifyItem(EntityBuffer<T>& buffer, int ind, F&& modify) {
@@ -117,7 +133,9 @@ template <class T, class P>
 // Calls action(entity) for every entity that had T when the walk began, in the store's order; the
 // action may add and remove components and entities.
 template <class T, class F>
-void ForEachEntityWith(F&& action) { manager().ForEachEntityWith<T>(std::forward<F>(action)); }
+void ForEachEntityWith(F&& action) {
+    manager().ForEachEntityWith<T>(std::forward<F>(action));
+}
 // Clears items, appends every entity having T, returns items.
 template <class T>
 std::vector<Entity>& GetAllEntitiesWith(std::vector<Entity>& items) {
@@ -125,7 +143,9 @@ std::vector<Entity>& GetAllEntitiesWith(std::vector<Entity>& items) {
     return items;
 }
 template <class T>
-[[nodiscard]] std::vector<Entity> GetAllEntitiesWith() { return manager().GetEntitiesWith<T>(); }
+[[nodiscard]] std::vector<Entity> GetAllEntitiesWith() {
+    return manager().GetEntitiesWith<T>();
+}
 // The first entity having T whose value satisfies condition(const T&); the null entity when none does.
 template <class T, class C>
 [[nodiscard]] Entity GetEntityWith(C&& condition) {

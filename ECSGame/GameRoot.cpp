@@ -83,7 +83,9 @@ ViewControllerBase& GameRoot<void>::GetViewController(const TypeInfo& type) cons
 
 // --- Section: Creation and world initialisation ---
 
-std::unique_ptr<ISaveService> GameRoot<void>::CreateSaveService() { return std::make_unique<SerializationSaveService>(); }
+std::unique_ptr<ISaveService> GameRoot<void>::CreateSaveService() {
+    return std::make_unique<SerializationSaveService>();
+}
 
 ISaveService& GameRoot<void>::saveService() {
     if (!saver) saver = CreateSaveService();
@@ -95,8 +97,8 @@ void GameRoot<void>::Awake() {
     HVNGameRoot::Awake();
     created = this;
     Engine::Handle<GameRoot> self(this);
-    sceneLoadedSubscription = Engine::Runtime::Current().scenes().SubscribeSceneLoaded(
-        [self](const Engine::SceneInfo&) {
+    sceneLoadedSubscription =
+        Engine::Runtime::Current().scenes().SubscribeSceneLoaded([self](const Engine::SceneInfo&) {
             if (GameRoot* root = self.Get()) root->OnFirstSceneLoaded();
         });
     InitWorld([this] {
@@ -215,7 +217,8 @@ void GameRoot<void>::CreateViews() {
         if (!ReflectionUtils::CanCreateInstance(*type)) continue;
         auto* made = ReflectionUtils::CallStaticMethod<Engine::Reflectable*>(*type, "EnsureInstance");
         auto* view = dynamic_cast<ViewControllerBase*>(made);
-        if (view == nullptr) throw ToolkitError("GameRoot: EnsureInstance of " + type->shortName + " gave no view controller");
+        if (view == nullptr)
+            throw ToolkitError("GameRoot: EnsureInstance of " + type->shortName + " gave no view controller");
         viewList.emplace_back(view);
         EnterUnderBases(viewsByType, *type, viewBase, Engine::Handle<ViewControllerBase>(view));
     }

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "ECSGame/Controller.h"
-#include "engine/core/Event.h"
 #include "ECSGame/GameRunningType.h"
 #include "ECSGame/ISaveService.h"
 #include "ECSGame/ViewController.h"
 #include "engine/base/Errors.h"
+#include "engine/core/Event.h"
 #include "foundation/Errors.h"
 #include "foundation/HVNGameRoot.h"
 

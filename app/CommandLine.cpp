@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -67,7 +67,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             const std::string* text = value("screenshot");
             if (text == nullptr || text->empty()) return {std::nullopt, "--screenshot needs a file name"};
             if (!HasPngExtension(*text)) {
-                return {std::nullopt, "--screenshot writes a PNG image: the file name must end in .png, not '" + *text + "'"};
+                return {std::nullopt,
+                        "--screenshot writes a PNG image: the file name must end in .png, not '" + *text + "'"};
             }
             options.screenshot = *text;
         } else {

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         if (!dataDirLock->held()) {
             // A folder where locks cannot be had (some network file systems): the game runs as
             // it did before there was a lock.
-            std::fprintf(stderr, "pomvale: the data folder cannot be locked, so a second game on it is not stopped: %s\n",
+            std::fprintf(stderr,
+                         "pomvale: the data folder cannot be locked, so a second game on it is not stopped: %s\n",
                          dataDirLock->problem().c_str());
         }
     }
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
     }
 #else
     if (screenshot) {
-        std::fprintf(stderr, "pomvale: this build has no renderer (POMVALE_WINDOW is off), so --screenshot cannot work\n");
+        std::fprintf(stderr,
+                     "pomvale: this build has no renderer (POMVALE_WINDOW is off), so --screenshot cannot work\n");
         return 2;
     }
     if (!options.headless) std::printf("pomvale: this build has no window; running headless\n");
@@ -114,8 +116,8 @@ int main(int argc, char** argv) {
     if (window) window->Attach(runtime);
     if (window && !dataDirProblem.empty()) {
         // The runtime has logged the problem; the player sees it too.
-        window->ShowMessage("Pomvale", "Your progress cannot be saved: the data folder cannot be used.\n\n" +
-                                                 dataDirProblem);
+        window->ShowMessage("Pomvale",
+                            "Your progress cannot be saved: the data folder cannot be used.\n\n" + dataDirProblem);
     }
 #endif
 
@@ -131,7 +133,8 @@ int main(int argc, char** argv) {
         loop.screenshot = options.screenshot;
         const Engine::GameLoopResult ran = Engine::RunGameLoop(runtime, *window, loop);
         if (screenshot && !ran.screenshotWritten) {
-            std::fprintf(stderr, "pomvale: no screenshot was written to %s (see the log above)\n", options.screenshot.c_str());
+            std::fprintf(stderr, "pomvale: no screenshot was written to %s (see the log above)\n",
+                         options.screenshot.c_str());
             return 1;
         }
         return 0;

@@ -68,7 +68,8 @@ CpuReading CPUPC::Read(const std::filesystem::path& procFolder, double now, int 
     auto before = previous.begin();
     for (const ProcessSample& process : current) {
         while (before != previous.end() && before->pid < process.pid) ++before;
-        const bool same = before != previous.end() && before->pid == process.pid && before->startTime == process.startTime;
+        const bool same =
+            before != previous.end() && before->pid == process.pid && before->startTime == process.startTime;
         if (!same) {
             spent += static_cast<long double>(process.ticks);
         } else if (process.ticks > before->ticks) {

@@ -18,8 +18,8 @@ namespace HalvernTools::DebugTools {
 
 std::string ConfigDebugView::SortText(const BalanceSettingsBase& config) {
     const Engine::TypeInfo* type = config.GetTypeInfo();
-    return config.gameObject().name() + " (" + (type != nullptr ? type->fullName : ReflectionUtils::ShortNameOf(typeid(config))) +
-           ")";
+    return config.gameObject().name() + " (" +
+           (type != nullptr ? type->fullName : ReflectionUtils::ShortNameOf(typeid(config))) + ")";
 }
 
 void ConfigDebugView::AwakePlaying() {
@@ -43,9 +43,10 @@ void ConfigDebugView::UpdateView() {
     if (Engine::Transform* parent = tabsParent.Get()) {
         const std::vector<Engine::Transform*> old = parent->children();
         for (Engine::Transform* child : old) {
-            const bool reused = std::any_of(spare.begin(), spare.end(), [child](const Engine::Handle<ConfigEditorFromComponent>& editor) {
-                return editor && &editor->transform() == child;
-            });
+            const bool reused = std::any_of(spare.begin(), spare.end(),
+                                            [child](const Engine::Handle<ConfigEditorFromComponent>& editor) {
+                                                return editor && &editor->transform() == child;
+                                            });
             if (!reused) Destroy(child->gameObject());
         }
     }
@@ -70,7 +71,8 @@ void ConfigDebugView::UpdateView() {
         if (config->GetTypeInfo() == nullptr) {
             // Its members cannot be read by name, so it gets no editor.
             Engine::Log::Error("Config page: the class %s of config '%s' is not registered; it has no tab",
-                               ReflectionUtils::ShortNameOf(typeid(*config)).c_str(), config->gameObject().name().c_str());
+                               ReflectionUtils::ShortNameOf(typeid(*config)).c_str(),
+                               config->gameObject().name().c_str());
             continue;
         }
         ConfigEditorFromComponent* editor = nullptr;

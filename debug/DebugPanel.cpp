@@ -67,8 +67,8 @@ void DebugPanel::Apply(bool value) {
     if (Engine::GameObject* parent = debugMenuParent.Get()) parent->SetActive(value);
     if (value) {
         Pause();
-        const bool locked = !BuildModeSettings::develop() && DebugPanelSettings::instance().passwordIfNotDevelop &&
-                            !passwordPassed;
+        const bool locked =
+            !BuildModeSettings::develop() && DebugPanelSettings::instance().passwordIfNotDevelop && !passwordPassed;
         if (locked) {
             if (PasswordView* keypad = passwordView.Get()) {
                 const Engine::Handle<DebugPanel> self(this);
@@ -166,14 +166,17 @@ void DebugPanel::BuildTabs() {
 
     DebugPanelTabView* tabTemplateView = tabTemplate.Get();
     if (tabTemplateView == nullptr) {
-        if (!groups.empty()) Engine::Log::Error("Debug panel has no tab template; its %d tabs are not built", static_cast<int>(groups.size()));
+        if (!groups.empty())
+            Engine::Log::Error("Debug panel has no tab template; its %d tabs are not built",
+                               static_cast<int>(groups.size()));
         return;
     }
     Engine::Transform* parent = tabsParent.Get();
     if (parent != nullptr) parent->gameObject().SetActive(false);
-    Utils::UpdateTemplatesList<DebugPanelTabView>(
-        shownTabs, groups, *tabTemplateView, parent,
-        [](const TabGroup& group, DebugPanelTabView& tab) { tab.SetItems(group.pages); });
+    Utils::UpdateTemplatesList<DebugPanelTabView>(shownTabs, groups, *tabTemplateView, parent,
+                                                  [](const TabGroup& group, DebugPanelTabView& tab) {
+                                                      tab.SetItems(group.pages);
+                                                  });
     for (const auto& tab : shownTabs) {
         if (tab) tab->gameObject().SetActive(false);
     }
@@ -182,7 +185,8 @@ void DebugPanel::BuildTabs() {
     TabView* tabs = tabView.Get();
     const Engine::Button* buttonTemplate = tabButtonTemplate.Get();
     if (tabs == nullptr || buttonTemplate == nullptr) {
-        if (!groups.empty()) Engine::Log::Error("Debug panel has no tab view or tab button template; its tabs have no buttons");
+        if (!groups.empty())
+            Engine::Log::Error("Debug panel has no tab view or tab button template; its tabs have no buttons");
         return;
     }
     for (std::size_t i = 0; i < groups.size(); ++i) {

@@ -31,12 +31,14 @@ Row& DebugPanelConfigEditor::TakeRow(const Row& rowTemplate) {
         spareRows.erase(it);
         spare->transform().SetAsLastSibling();
         spare->gameObject().SetActive(true);
-        madeRows.push_back({Engine::Handle<Engine::Component>(const_cast<Row*>(&rowTemplate)), Engine::Handle<Engine::Component>(spare)});
+        madeRows.push_back({Engine::Handle<Engine::Component>(const_cast<Row*>(&rowTemplate)),
+                            Engine::Handle<Engine::Component>(spare)});
         return *spare;
     }
     Row& made = Engine::Instantiate(rowTemplate, &rows);
     made.gameObject().SetActive(true);
-    madeRows.push_back({Engine::Handle<Engine::Component>(const_cast<Row*>(&rowTemplate)), Engine::Handle<Engine::Component>(&made)});
+    madeRows.push_back(
+        {Engine::Handle<Engine::Component>(const_cast<Row*>(&rowTemplate)), Engine::Handle<Engine::Component>(&made)});
     return made;
 }
 
@@ -98,7 +100,8 @@ std::function<T()> Getter(Engine::Handle<BalanceSettingsBase> config, std::share
         T value{};
         if (BalanceSettingsBase* live = config.Get()) {
             Engine::Reflectable* root = live;
-            (void)Follow(static_cast<void*>(root), *path, 0, false, [&value](void* at) { value = *static_cast<const T*>(at); });
+            (void)Follow(static_cast<void*>(root), *path, 0, false,
+                         [&value](void* at) { value = *static_cast<const T*>(at); });
         }
         return value;
     };
@@ -120,7 +123,8 @@ std::function<void(T)> Setter(Engine::Handle<BalanceSettingsBase> config, std::s
 
 class Walker final {
 public:
-    Walker(DebugPanelConfigEditor& configEditor, const ConfigEditorTemplates& rowTemplates, BalanceSettingsBase& liveConfig)
+    Walker(DebugPanelConfigEditor& configEditor, const ConfigEditorTemplates& rowTemplates,
+           BalanceSettingsBase& liveConfig)
         : editor(configEditor), templates(rowTemplates), config(&liveConfig) {}
 
     void WalkConfig(const TypeInfo& type) {
@@ -230,7 +234,8 @@ private:
 
     // A record's members at indent (after its name label at indent - 1 when withLabel), unless the
     // record is one already being walked or the nesting is too deep.
-    void Nested(const TypeInfo& record, void* at, const Path& path, const std::string& name, int indent, bool withLabel) {
+    void Nested(const TypeInfo& record, void* at, const Path& path, const std::string& name, int indent,
+                bool withLabel) {
         const bool cycle = std::find(outer.begin(), outer.end(), at) != outer.end();
         if (cycle || static_cast<int>(outer.size()) > DebugPanelConfigEditor::maxDepth) {
             return Label(name + " (...)", indent);
@@ -243,16 +248,25 @@ private:
 
     static bool IsRecord(const ValueType& type) {
         if (type.kind == ValueKind::Struct) return type.structType != nullptr;
-        return type.kind == ValueKind::Nullable && type.element->kind == ValueKind::Struct && type.element->structType != nullptr;
+        return type.kind == ValueKind::Nullable && type.element->kind == ValueKind::Struct &&
+               type.element->structType != nullptr;
     }
 
     static std::string EnumText(const ValueType& type, const void* at) {
         if (at == nullptr || type.enumType == nullptr) return "";
         std::int64_t number = 0;
         switch (type.enumBytes) {
-            case 1: number = type.enumSigned ? *static_cast<const std::int8_t*>(at) : *static_cast<const std::uint8_t*>(at); break;
-            case 2: number = type.enumSigned ? *static_cast<const std::int16_t*>(at) : *static_cast<const std::uint16_t*>(at); break;
-            case 4: number = type.enumSigned ? *static_cast<const std::int32_t*>(at) : *static_cast<const std::uint32_t*>(at); break;
+            case 1:
+                number = type.enumSigned ? *static_cast<const std::int8_t*>(at) : *static_cast<const std::uint8_t*>(at);
+                break;
+            case 2:
+                number =
+                    type.enumSigned ? *static_cast<const std::int16_t*>(at) : *static_cast<const std::uint16_t*>(at);
+                break;
+            case 4:
+                number =
+                    type.enumSigned ? *static_cast<const std::int32_t*>(at) : *static_cast<const std::uint32_t*>(at);
+                break;
             default: number = *static_cast<const std::int64_t*>(at); break;
         }
         const Engine::EnumValue* value = type.enumType->FindEnumValue(number);

@@ -35,7 +35,8 @@ void DebugPanelItemView::AddNumberInput(Engine::InputField& input, std::function
         [set = std::move(set)](const std::string& text) {
             int value = 0;
             if (!ParseWhole(text, value)) {
-                Engine::Log::Error("Debug panel: \"%s\" is not a whole number; the value stays as it was", text.c_str());
+                Engine::Log::Error("Debug panel: \"%s\" is not a whole number; the value stays as it was",
+                                   text.c_str());
                 return;
             }
             if (set) set(value);
@@ -60,8 +61,8 @@ void DebugPanelItemView::BindEnumToggles(const std::vector<std::int64_t>& values
                                          std::function<void(std::int64_t)> set,
                                          const std::vector<Engine::Handle<Engine::Toggle>>& enumToggles) {
     if (enumToggles.size() < values.size()) {
-        throw Engine::EngineError("AddEnumToggles: " + std::to_string(values.size()) + " values need as many toggles, got " +
-                                  std::to_string(enumToggles.size()));
+        throw Engine::EngineError("AddEnumToggles: " + std::to_string(values.size()) +
+                                  " values need as many toggles, got " + std::to_string(enumToggles.size()));
     }
     const auto remark = [values, get, enumToggles] {
         const std::int64_t current = get();

@@ -51,7 +51,9 @@ void DebugPanelNumberEditor<T>::Apply(const std::string& text) {
     Show();
 }
 
-bool DebugPanelIntEditor::TryParse(const std::string& text, int& value) const { return detail::ParseWhole(text, value); }
+bool DebugPanelIntEditor::TryParse(const std::string& text, int& value) const {
+    return detail::ParseWhole(text, value);
+}
 
 bool DebugPanelFloatEditor::TryParse(const std::string& text, float& value) const {
     return StringUtils::TryParse(text, value);

@@ -45,8 +45,9 @@ void DebugPanelTabView::Build() {
                 if (!names.empty()) names += ", ";
                 if (pageTemplate) names += pageTemplate->gameObject().name();
             }
-            Engine::Log::Error("%s", ("Debug panel tab " + first.whereToShow().first + " should have only one tab, but has " +
-                                      names).c_str());
+            Engine::Log::Error("%s", ("Debug panel tab " + first.whereToShow().first +
+                                      " should have only one tab, but has " + names)
+                                         .c_str());
         }
     } else {
         Engine::Transform* list = multipleItemsParentTransform.Get();

@@ -8,7 +8,9 @@
 
 namespace HalvernTools::DebugTools {
 
-std::string DisablableSceneObject::markerName() const { return nameOverride.empty() ? gameObject().name() : nameOverride; }
+std::string DisablableSceneObject::markerName() const {
+    return nameOverride.empty() ? gameObject().name() : nameOverride;
+}
 
 void DisablableSceneObject::Awake() {
     registeredName = markerName();
@@ -35,18 +37,21 @@ const DebugDisablerToggleView::Registry& DebugDisablerToggleView::goToDisable() 
 
 void DebugDisablerToggleView::Add(const std::string& markerName, Engine::GameObject& sceneObject) {
     Registry& names = Names();
-    auto entry = std::find_if(names.begin(), names.end(), [&markerName](const auto& e) { return e.first == markerName; });
+    auto entry =
+        std::find_if(names.begin(), names.end(), [&markerName](const auto& e) { return e.first == markerName; });
     if (entry == names.end()) entry = names.insert(names.end(), {markerName, {}});
     entry->second.emplace_back(&sceneObject);
 }
 
 void DebugDisablerToggleView::Remove(const std::string& markerName, Engine::GameObject& sceneObject) {
     Registry& names = Names();
-    auto entry = std::find_if(names.begin(), names.end(), [&markerName](const auto& e) { return e.first == markerName; });
+    auto entry =
+        std::find_if(names.begin(), names.end(), [&markerName](const auto& e) { return e.first == markerName; });
     if (entry == names.end()) return;
     auto& objects = entry->second;
-    const auto found = std::find_if(objects.begin(), objects.end(),
-                                    [&sceneObject](const Engine::Handle<Engine::GameObject>& o) { return o.Get() == &sceneObject; });
+    const auto found =
+        std::find_if(objects.begin(), objects.end(),
+                     [&sceneObject](const Engine::Handle<Engine::GameObject>& o) { return o.Get() == &sceneObject; });
     if (found != objects.end()) objects.erase(found);
 }
 
@@ -82,7 +87,8 @@ std::string DebugDisablerToggleView::CountText() const {
             on += live->activeSelf() ? 1 : 0;
         }
     }
-    return std::to_string(total) + " total " + std::to_string(on) + " enabled " + std::to_string(total - on) + " disabled";
+    return std::to_string(total) + " total " + std::to_string(on) + " enabled " + std::to_string(total - on) +
+           " disabled";
 }
 
 void DebugDisablerToggleView::Update() {

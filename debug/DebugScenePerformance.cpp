@@ -24,8 +24,9 @@ bool IsKeptType(const Engine::Component& component) {
     const Engine::TypeInfo* type = Engine::TypeRegistry::Current().Find(typeid(component));
     // A type the registry does not know is no scene script of the game.
     if (type == nullptr) return true;
-    return std::any_of(std::begin(keptNamespaces), std::end(keptNamespaces),
-                       [type](std::string_view prefix) { return std::string_view(type->fullName).starts_with(prefix); });
+    return std::any_of(std::begin(keptNamespaces), std::end(keptNamespaces), [type](std::string_view prefix) {
+        return std::string_view(type->fullName).starts_with(prefix);
+    });
 }
 
 template <class T>
@@ -71,7 +72,8 @@ void DebugSwitchList<T>::Refresh() {
     if (dropdown != nullptr) {
         dropdown->ClearOptions();
         dropdown->AddOptions(options);
-        dropdown->SetValueWithoutNotify(remembered >= 0 && remembered < static_cast<int>(items.size()) ? remembered : 0);
+        dropdown->SetValueWithoutNotify(remembered >= 0 && remembered < static_cast<int>(items.size()) ? remembered
+                                                                                                       : 0);
         dropdown->RefreshShownValue();
     }
     // The switch shows the selected item as it is now, whoever changed it last.
@@ -130,12 +132,12 @@ std::vector<Engine::Handle<Engine::Camera>> DebugCamerasPerformance::Collect() c
 void DebugControllersPerformance::Awake() {
     ShowState(true);
     if (Engine::Button* button = enableButton.Get()) {
-        enableClicked = button->onClick.Connect(
-            this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(true); });
+        enableClicked =
+            button->onClick.Connect(this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(true); });
     }
     if (Engine::Button* button = disableButton.Get()) {
-        disableClicked = button->onClick.Connect(
-            this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(false); });
+        disableClicked =
+            button->onClick.Connect(this, [](DebugControllersPerformance& page) { page.SetControllersEnabled(false); });
     }
 }
 
@@ -166,7 +168,8 @@ void DebugComponentsPerformance::DisableAll() {
     // The panel this page belongs to keeps working, inactive parts included.
     std::vector<Engine::Component*> kept;
     if (DebugPanel* panel = gameObject().GetComponentInParent<DebugPanel>()) {
-        for (Engine::Component* component : panel->gameObject().GetComponentsInChildren<Engine::Component>(true)) kept.push_back(component);
+        for (Engine::Component* component : panel->gameObject().GetComponentsInChildren<Engine::Component>(true))
+            kept.push_back(component);
     }
     std::sort(kept.begin(), kept.end());
     std::vector<Engine::Component*> collected;

@@ -13,7 +13,8 @@ namespace HalvernTools::DebugTools {
 
 void DebugSleeps::SetSleepMS(int value) {
     if (value > maxSleepMS) {
-        Engine::Log::Warning("DebugSleeps: %d ms a frame is longer than the %d ms allowed; sleeping %d ms", value, maxSleepMS, maxSleepMS);
+        Engine::Log::Warning("DebugSleeps: %d ms a frame is longer than the %d ms allowed; sleeping %d ms", value,
+                             maxSleepMS, maxSleepMS);
         value = maxSleepMS;
     }
     _sleepMS = value;

@@ -123,8 +123,8 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Class<DebugPanelConfigEditor, Component>("HalvernTools.DebugTools.DebugPanelConfigEditor")
         .Field(HT_MEMBER(DebugPanelConfigEditor, templates))
         .Field(HT_MEMBER(DebugPanelConfigEditor, parent));
-    registry.Class<ConfigEditorFromComponent, DebugPanelConfigEditor>(
-                                                                      "HalvernTools.DebugTools.ConfigEditorFromComponent")
+    registry
+        .Class<ConfigEditorFromComponent, DebugPanelConfigEditor>("HalvernTools.DebugTools.ConfigEditorFromComponent")
         .Field(HT_MEMBER(ConfigEditorFromComponent, config));
     registry.Class<ConfigDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ConfigDebugView")
         .Field(HT_MEMBER(ConfigDebugView, tabButtonTemplate))
@@ -291,8 +291,9 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(DebugPerformanceSettings, templatesSimulationDist))
         .Field(HT_MEMBER(DebugPerformanceSettings, performanceTemplatesForSimulation))
         .Field(HT_MEMBER(DebugPerformanceSettings, CPUPerformanceBudget));
-    registry.Class<DebugPerformanceLocalSettings, SettingsScriptableBase>(
-                                                                          "HalvernTools.DebugTools.DebugPerformanceLocalSettings")
+    registry
+        .Class<DebugPerformanceLocalSettings, SettingsScriptableBase>(
+            "HalvernTools.DebugTools.DebugPerformanceLocalSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field(HT_MEMBER(DebugPerformanceLocalSettings, cpuSpeed));
     registry.Class<PerformanceBudgetManager, Component>("HalvernTools.DebugTools.PerformanceBudgetManager");
@@ -355,7 +356,8 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     ClickCall::AddMethod<ConfigExportImport>("OnSavePressed", &ConfigExportImport::OnSavePressed);
     ClickCall::AddMethod<ConfigExportImport>("OnLoadPressed", &ConfigExportImport::OnLoadPressed);
     ClickCall::AddMethod<ConfigExportImport>("OnCopyPressed", &ConfigExportImport::OnCopyPressed);
-    ClickCall::AddMethod<ConfigExportImport>("OnApplyFromClipboardPressed", &ConfigExportImport::OnApplyFromClipboardPressed);
+    ClickCall::AddMethod<ConfigExportImport>("OnApplyFromClipboardPressed",
+                                             &ConfigExportImport::OnApplyFromClipboardPressed);
     ClickCall::AddMethod<ConfigExportImport>("OnClearSavePressed", &ConfigExportImport::OnClearSavePressed);
     ClickCall::AddMethod<ECSCommonDebugView>("OnResetPressed", &ECSCommonDebugView::OnResetPressed);
     ClickCall::AddMethod<ECSCommonDebugView>("OnEmailSavePressed", &ECSCommonDebugView::OnEmailSavePressed);

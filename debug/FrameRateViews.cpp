@@ -27,7 +27,8 @@ void TargetFrameRateView::OnSetPressed() {
 }
 
 void TargetFrameRateView::UpdateView() {
-    if (Engine::Label* label = curr.Get()) label->text = "TgtFrameRate = " + std::to_string(Engine::Application::targetFrameRate());
+    if (Engine::Label* label = curr.Get())
+        label->text = "TgtFrameRate = " + std::to_string(Engine::Application::targetFrameRate());
 }
 
 void TargetFrameRateEditorDebug::Start() {

@@ -75,8 +75,9 @@ void GameRootDebugView::OnEnablePlaying() {
 // --- Game time ---
 
 void GameTimeDebugView::AwakePlaying() {
-    const std::pair<const Engine::Handle<Engine::Button>*, float> speeds[] = {
-        {&xDot25, 0.25f}, {&xDot50, 0.5f}, {&x1, 1.0f}, {&x2, 2.0f}, {&x4, 4.0f}, {&x8, 8.0f}};
+    const std::pair<const Engine::Handle<Engine::Button>*, float> speeds[] = {{&xDot25, 0.25f}, {&xDot50, 0.5f},
+                                                                              {&x1, 1.0f},      {&x2, 2.0f},
+                                                                              {&x4, 4.0f},      {&x8, 8.0f}};
     for (const auto& [button, speed] : speeds) {
         Engine::Button* target = button->Get();
         if (target == nullptr) continue;
@@ -90,7 +91,9 @@ void GameTimeDebugView::AwakePlaying() {
     MarkChosenSpeed();
     Utils::SetActiveSafe(disabledByReleaseParent, false);
     if (Engine::Toggle* toggle = showPause.Get()) {
-        AddToggle(*toggle, [] { return PlayPauseView::shouldBeShown(); }, [](bool value) { PlayPauseView::SetShownInDebug(value); });
+        AddToggle(
+            *toggle, [] { return PlayPauseView::shouldBeShown(); },
+            [](bool value) { PlayPauseView::SetShownInDebug(value); });
         toggle->interactable = !BuildMode::release();
     }
 }
@@ -125,8 +128,9 @@ void GameTimeDebugView::MarkChosenSpeed() {
 
 void TutorialDebugView::AwakePlaying() {
     if (Engine::Toggle* toggle = tutorialEnabled.Get()) {
-        AddToggle(*toggle, [] { return TutorialSettings::instance().enabled(); },
-                  [](bool value) { TutorialSettings::instance().setEnabled(value); });
+        AddToggle(
+            *toggle, [] { return TutorialSettings::instance().enabled(); },
+            [](bool value) { TutorialSettings::instance().setEnabled(value); });
     }
 }
 
@@ -142,7 +146,8 @@ void TutorialDebugView::UpdatePlaying() {
 // --- Locations ---
 
 void LocationsDebugView::AwakePlaying() {
-    if (Engine::Button* button = buttonTemplate.Get(); button != nullptr && buttons.empty()) buttons.emplace_back(button);
+    if (Engine::Button* button = buttonTemplate.Get(); button != nullptr && buttons.empty())
+        buttons.emplace_back(button);
     UpdateButtons();
 }
 
@@ -187,14 +192,18 @@ void PlayerMoneyDebugView::AwakePlaying() {
 void HapticsDebugView::AwakePlaying() {
     if (Engine::Toggle* toggle = available.Get()) {
         toggle->interactable = false;
-        AddToggle(*toggle, [] { return Haptic::available(); }, nullptr);
+        AddToggle(
+            *toggle, [] { return Haptic::available(); }, nullptr);
     }
     if (Engine::Toggle* toggle = on.Get()) {
         toggle->interactable = Haptic::available();
-        AddToggle(*toggle, [] { return Haptic::on(); }, [](bool value) { Haptic::SetOn(value); });
+        AddToggle(
+            *toggle, [] { return Haptic::on(); }, [](bool value) { Haptic::SetOn(value); });
     }
     if (Engine::Toggle* toggle = logs.Get()) {
-        AddToggle(*toggle, [] { return HapticSettings::instance().log; }, [](bool value) { HapticSettings::instance().log = value; });
+        AddToggle(
+            *toggle, [] { return HapticSettings::instance().log; },
+            [](bool value) { HapticSettings::instance().log = value; });
     }
     OnClick(playDefault, [] { Haptic::Vibrate(); });
     OnClick(playLight, [] { Haptic::Vibrate(HapticType::Light); });

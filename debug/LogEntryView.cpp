@@ -11,8 +11,10 @@ void LogEntryView::Show(LogEntryRef entry, std::function<void(const LogEntryRef&
     log = std::move(entry);
     onSelected = std::move(selected);
     if (!log) return;
-    if (Engine::Label* label = message.Get(); label != nullptr && label->text != log->logString) label->text = log->logString;
-    if (Engine::Label* label = stacktrace.Get(); label != nullptr && label->text != log->stackTrace) label->text = log->stackTrace;
+    if (Engine::Label* label = message.Get(); label != nullptr && label->text != log->logString)
+        label->text = log->logString;
+    if (Engine::Label* label = stacktrace.Get(); label != nullptr && label->text != log->stackTrace)
+        label->text = log->stackTrace;
     Utils::SetActiveSafe(generalErrorParent, LogsCapturer::IsError(log->type) || log->type == LogType::Assert);
 }
 

@@ -48,7 +48,9 @@ public:
     LogsCapturer(const LogsCapturer&) = delete;
     LogsCapturer& operator=(const LogsCapturer&) = delete;
 
-    [[nodiscard]] static bool IsError(LogType type) noexcept { return type == LogType::Error || type == LogType::Exception; }
+    [[nodiscard]] static bool IsError(LogType type) noexcept {
+        return type == LogType::Error || type == LogType::Exception;
+    }
 
     // The kinds that are kept: Error, Exception, Assert and Log at first. A change applies from the
     // next line on.

@@ -28,7 +28,8 @@ void PasswordView::Awake() {
         Engine::Button* button = digitButtons[i].Get();
         if (button == nullptr) continue;
         const int digit = static_cast<int>(i);
-        digitClicks.push_back(button->onClick.Connect(this, [digit](PasswordView& view) { view.OnDigitPressed(digit); }));
+        digitClicks.push_back(
+            button->onClick.Connect(this, [digit](PasswordView& view) { view.OnDigitPressed(digit); }));
     }
 }
 

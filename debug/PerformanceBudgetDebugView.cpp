@@ -48,7 +48,8 @@ std::string PerformanceBudgetDebugView::StateText() {
     if (manager != nullptr && manager->calibrating()) {
         text += "CPU speed = calibrating";
     } else {
-        text += "CPU speed = " + Utils::ToStringWithSuffixes(DebugPerformanceLocalSettings::instance().CPUSpeed()) + " items/sec";
+        text += "CPU speed = " + Utils::ToStringWithSuffixes(DebugPerformanceLocalSettings::instance().CPUSpeed()) +
+                " items/sec";
     }
     return text;
 }
@@ -62,7 +63,8 @@ std::string PerformanceBudgetDebugView::FrameText() const {
     const DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
     return "fps = " + std::to_string(rate) + ", dt = " + dt + "\nCPU " +
            (std::isnan(spent) ? std::string("N/A") : std::to_string(static_cast<long long>(spent))) + "/" +
-           std::to_string(settings.CPUPerformanceBudget) + " (" + std::to_string(settings.CPUPerformanceSimulatedSpending) + ")";
+           std::to_string(settings.CPUPerformanceBudget) + " (" +
+           std::to_string(settings.CPUPerformanceSimulatedSpending) + ")";
 }
 
 float PerformanceBudgetDebugView::GetFrameMS() const {
@@ -99,7 +101,8 @@ void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
     if (countInput == nullptr || nameInput == nullptr) return;
     std::int64_t count = 0;
     if (!detail::ParseWhole(countInput->text(), count)) {
-        Engine::Log::Error("Performance page: \"%s\" is not a whole number; nothing changes", countInput->text().c_str());
+        Engine::Log::Error("Performance page: \"%s\" is not a whole number; nothing changes",
+                           countInput->text().c_str());
         return;
     }
     DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
@@ -107,8 +110,9 @@ void PerformanceBudgetDebugView::OnApplySimulatedCountPressed() {
     if (Upper(name) == "CPU") {
         settings.CPUPerformanceSimulatedSpending = DebugPerformanceSettings::CappedSpending(count);
     } else {
-        auto entry = std::find_if(settings.templatesBudget.begin(), settings.templatesBudget.end(),
-                                  [&name](const PerformanceTemplateBudget& budget) { return budget.templateName == name; });
+        auto entry =
+            std::find_if(settings.templatesBudget.begin(), settings.templatesBudget.end(),
+                         [&name](const PerformanceTemplateBudget& budget) { return budget.templateName == name; });
         if (entry == settings.templatesBudget.end()) {
             Engine::Log::Error("Performance page: template %s does not exist", name.c_str());
             return;

@@ -36,7 +36,8 @@ Engine::Vector3 InsideUnitSphere() {
 float PerformanceBudgetManager::GetCPUItemsSpent() {
     const DebugPerformanceLocalSettings& local = DebugPerformanceLocalSettings::instance();
     if (!local.CPUSpeedKnown()) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(Engine::Mathf::RoundToInt(static_cast<double>(scriptsMSPerFrame) * 0.001 * local.CPUSpeed()));
+    return static_cast<float>(
+        Engine::Mathf::RoundToInt(static_cast<double>(scriptsMSPerFrame) * 0.001 * local.CPUSpeed()));
 }
 
 void PerformanceBudgetManager::DummyOperation() {
@@ -93,8 +94,9 @@ void PerformanceBudgetManager::EndCPUCalibration() {
     const Calibration done = std::move(calibration);
     calibration = {};
     if (done.elapsed <= 0) {
-        Engine::Log::Error("PerformanceBudgetManager: the clock showed no time passing over %lld dummy operations; the CPU speed stays unknown",
-                           static_cast<long long>(done.items));
+        Engine::Log::Error(
+            "PerformanceBudgetManager: the clock showed no time passing over %lld dummy operations; the CPU speed stays unknown",
+            static_cast<long long>(done.items));
         return;
     }
     DebugPerformanceLocalSettings::instance().cpuSpeed =
@@ -104,8 +106,10 @@ void PerformanceBudgetManager::EndCPUCalibration() {
 void PerformanceBudgetManager::Awake() {
     ComponentSingleton::Awake();
     if (IsDuplicate()) return;
-    if (gameObject().GetComponent<CPUTimeMeasuringFirstComponent>() == nullptr) gameObject().AddComponent<CPUTimeMeasuringFirstComponent>();
-    if (gameObject().GetComponent<CPUTimeMeasuringLastComponent>() == nullptr) gameObject().AddComponent<CPUTimeMeasuringLastComponent>();
+    if (gameObject().GetComponent<CPUTimeMeasuringFirstComponent>() == nullptr)
+        gameObject().AddComponent<CPUTimeMeasuringFirstComponent>();
+    if (gameObject().GetComponent<CPUTimeMeasuringLastComponent>() == nullptr)
+        gameObject().AddComponent<CPUTimeMeasuringLastComponent>();
 }
 
 void PerformanceBudgetManager::OnDestroy() { ComponentSingleton::OnDestroy(); }
@@ -136,8 +140,8 @@ void PerformanceBudgetManager::CheckTemplates(float delta) {
     for (const auto& [name, count] : PerformanceTemplate::shownCounts()) {
         const int budget = settings.GetBudget(name);
         if (budget >= count) continue;
-        Engine::Log::Error("Template %s is shown %d times, over its budget of %d. Performance problems inbound", name.c_str(),
-                           count, budget);
+        Engine::Log::Error("Template %s is shown %d times, over its budget of %d. Performance problems inbound",
+                           name.c_str(), count, budget);
         templatesBudgetExceededErrorWritten = true;
     }
 }
@@ -202,7 +206,8 @@ void PerformanceBudgetManager::UpdateSimulatedTemplates() {
         }
         for (const auto& instance : list) {
             const Engine::Vector3 local =
-                (Engine::Vector3(0.0f, 0.0f, 1.0f) + InsideUnitSphere() * settings.templatesSimulationDisp) * settings.templatesSimulationDist;
+                (Engine::Vector3(0.0f, 0.0f, 1.0f) + InsideUnitSphere() * settings.templatesSimulationDisp) *
+                settings.templatesSimulationDist;
             instance->transform().SetLocalPosition(local);
         }
     }
@@ -242,13 +247,15 @@ void RemoveMarker(Engine::SystemId& system) {
 }  // namespace
 
 void CPUTimeMeasuringFirstComponent::OnEnable() {
-    if (system == 0) system = PlaceMarker(*this, Engine::FramePhase::Early, &CPUTimeMeasuringFirstComponent::FrameBegins);
+    if (system == 0)
+        system = PlaceMarker(*this, Engine::FramePhase::Early, &CPUTimeMeasuringFirstComponent::FrameBegins);
 }
 
 void CPUTimeMeasuringFirstComponent::OnDisable() { RemoveMarker(system); }
 
 void CPUTimeMeasuringFirstComponent::FrameBegins() {
-    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>()) manager->BeginFrameScripts();
+    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>())
+        manager->BeginFrameScripts();
 }
 
 void CPUTimeMeasuringLastComponent::OnEnable() {
@@ -258,7 +265,8 @@ void CPUTimeMeasuringLastComponent::OnEnable() {
 void CPUTimeMeasuringLastComponent::OnDisable() { RemoveMarker(system); }
 
 void CPUTimeMeasuringLastComponent::FrameEnds() {
-    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>()) manager->EndFrameScripts();
+    if (PerformanceBudgetManager* manager = gameObject().GetComponent<PerformanceBudgetManager>())
+        manager->EndFrameScripts();
 }
 
 }  // namespace HalvernTools::DebugTools

@@ -32,7 +32,8 @@ std::string PerformanceStatsView::StatsText() {
     stats += "CPU UsageAndroid(does it work?) = \t" + machineCounters.Read().Text() + "\n";
     stats += "RAM memory = \t" + SizeInMb(Engine::SystemInfo::systemMemorySize()) + "\n";
     stats += "GPU memory = \t" + SizeInMb(Engine::SystemInfo::graphicsMemorySize()) + "\n";
-    stats += "GPU allocated = \t" + (debugBuild ? MemoryText(Engine::Profiler::GetAllocatedMemoryForGraphicsDriver()) : std::string(na));
+    stats += "GPU allocated = \t" +
+             (debugBuild ? MemoryText(Engine::Profiler::GetAllocatedMemoryForGraphicsDriver()) : std::string(na));
     stats += "\ntotal reserved = \t" + MemoryText(Engine::Profiler::GetTotalReservedMemoryLong());
     stats += "\ntotal used = \t" + MemoryText(Engine::Profiler::GetTotalAllocatedMemoryLong());
     stats += "\ntotal unused = \t" + MemoryText(Engine::Profiler::GetTotalUnusedReservedMemoryLong());

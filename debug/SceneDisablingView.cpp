@@ -76,7 +76,8 @@ void SceneDisablingView::InitTransforms() {
     if (const Engine::Canvas* canvas = gameObject().GetComponentInParent<Engine::Canvas>()) {
         const Engine::Canvas& root = canvas->rootCanvas();
         Engine::Camera* camera = root.worldCamera.Get();
-        if (camera == nullptr && root.renderMode == Engine::RenderMode::ScreenSpaceOverlay) camera = Engine::Camera::main();
+        if (camera == nullptr && root.renderMode == Engine::RenderMode::ScreenSpaceOverlay)
+            camera = Engine::Camera::main();
         if (camera != nullptr) {
             debugPanelCamera = camera;
             Protect(&camera->transform());

@@ -45,7 +45,8 @@ namespace Utils {
 void UpdateShownAnimation(const std::string& animation, float progress, Engine::Animator& animator);
 // Clip name to clip for every clip of the animator's controller; two clips of one name are a
 // DuplicateKeyError.
-[[nodiscard]] std::map<std::string, Engine::Handle<Engine::AnimationClip>> GetClipsDict(const Engine::Animator& animator);
+[[nodiscard]] std::map<std::string, Engine::Handle<Engine::AnimationClip>> GetClipsDict(
+    const Engine::Animator& animator);
 
 }  // namespace Utils
 

@@ -16,7 +16,6 @@
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/Event.h"
 
 namespace HalvernTools {
 

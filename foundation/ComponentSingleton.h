@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "engine/base/Handle.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/base/Handle.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/ReflectionNames.h"
 

@@ -22,9 +22,7 @@ namespace {
 
 std::function<void()> configValuesViewUpdater;
 
-std::string ClassShortName(const BalanceSettingsBase& config) {
-    return ReflectionUtils::ShortNameOf(typeid(config));
-}
+std::string ClassShortName(const BalanceSettingsBase& config) { return ReflectionUtils::ShortNameOf(typeid(config)); }
 
 // Object references have no meaning outside this run: the text leaves them out, and an import
 // never reads them, whatever a hand-edited or foreign text gives for one. Removes the config's
@@ -33,7 +31,8 @@ std::vector<std::string> DropReferences(const Engine::TypeInfo& type, nlohmann::
     std::vector<std::string> dropped;
     if (!fields.is_object()) return dropped;
     for (const auto& [declaring, field] : type.AllFields()) {
-        if (field->type.kind == Engine::ValueKind::ObjectRef && fields.erase(field->name) > 0) dropped.push_back(field->name);
+        if (field->type.kind == Engine::ValueKind::ObjectRef && fields.erase(field->name) > 0)
+            dropped.push_back(field->name);
     }
     return dropped;
 }
@@ -55,8 +54,8 @@ std::string ConfigJson(const BalanceSettingsBase& config) {
 // config does not know (a field renamed or removed since the text was saved) is skipped with a
 // warning, so an older file still applies everything else.
 bool ApplyRecord(BalanceSettingsBase& config, std::string_view json, int recordInd) {
-    const std::string context = "ConfigExportImport: record " + std::to_string(recordInd) + " (" +
-                                ClassShortName(config) + ")";
+    const std::string context =
+        "ConfigExportImport: record " + std::to_string(recordInd) + " (" + ClassShortName(config) + ")";
     const Engine::TypeInfo* type = config.GetTypeInfo();
     if (type == nullptr) {
         Engine::Log::Error("%s: the class is not registered", context.c_str());
@@ -68,11 +67,13 @@ bool ApplyRecord(BalanceSettingsBase& config, std::string_view json, int recordI
         return false;
     }
     for (const std::string& name : DropReferences(*type, parsed.value)) {
-        Engine::Log::Warning("%s: the field '%s' refers to an object; a balance text never sets references, it keeps its value",
-                             context.c_str(), name.c_str());
+        Engine::Log::Warning(
+            "%s: the field '%s' refers to an object; a balance text never sets references, it keeps its value",
+            context.c_str(), name.c_str());
     }
     std::vector<std::string> skipped;
-    const std::vector<std::string> problems = Engine::FieldsFromJson(*type, &config, parsed.value, {}, context, &skipped);
+    const std::vector<std::string> problems =
+        Engine::FieldsFromJson(*type, &config, parsed.value, {}, context, &skipped);
     for (const std::string& key : skipped) {
         Engine::Log::Warning("%s: the field '%s' is unknown; skipped", context.c_str(), key.c_str());
     }
@@ -138,7 +139,8 @@ void ConfigExportImport::Import(std::optional<std::string_view> source) {
             return;
         }
         if (nameEnd == std::string::npos || nameEnd > end) {
-            Engine::Log::Error("ConfigExportImport: record %d has no \"Name:\" line; the import stops there", recordInd);
+            Engine::Log::Error("ConfigExportImport: record %d has no \"Name:\" line; the import stops there",
+                               recordInd);
             return;
         }
         const std::string_view json = std::string_view(text).substr(nameEnd + 2, end - nameEnd - 1);

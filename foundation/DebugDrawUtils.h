@@ -16,7 +16,7 @@ void DrawCross(Engine::Vector3 pos, float size, Engine::Color col, float duratio
 void DrawBox(Engine::Vector3 pos, Engine::Vector2 size, Engine::Vector3 normal, Engine::Vector3 up, Engine::Color col);
 // A circle around pos in the plane with that normal, as max(minSections, ceil(2 pi radius /
 // sectionLength)) chords.
-void DrawCircle(Engine::Vector3 pos, Engine::Vector3 normal, float radius, Engine::Color col, float sectionLength = 1.0f,
-                int minSections = 3, float duration = 0.0f);
+void DrawCircle(Engine::Vector3 pos, Engine::Vector3 normal, float radius, Engine::Color col,
+                float sectionLength = 1.0f, int minSections = 3, float duration = 0.0f);
 
 }  // namespace HalvernTools::DebugDrawUtils

@@ -34,7 +34,8 @@ struct DurableProcess {
     [[nodiscard]] bool finished() const noexcept { return elapsed >= duration; }
 
     // Not paused, speed 1.
-    [[nodiscard]] static DurableProcess Create(float duration, float elapsed = 0.0f, bool ticksOffline = false) noexcept {
+    [[nodiscard]] static DurableProcess Create(float duration, float elapsed = 0.0f,
+                                               bool ticksOffline = false) noexcept {
         DurableProcess process;
         process.duration = duration;
         process.elapsed = elapsed;

@@ -21,8 +21,7 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
     using Engine::Component;
     using Engine::ScriptableObject;
 
-    registry.Class<SettingsScriptableBase, ScriptableObject>("HalvernTools.SettingsScriptable`1")
-        .GenericDefinition();
+    registry.Class<SettingsScriptableBase, ScriptableObject>("HalvernTools.SettingsScriptable`1").GenericDefinition();
 
     registry.Class<HVNGameRoot, Component>("HalvernTools.HVNGameRoot");
     registry.Class<HalvernManager, Component>("HalvernTools.HalvernManager");
@@ -54,14 +53,12 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(EnabledWhenDefine, define))
         .Field(HT_MEMBER(EnabledWhenDefine, parent));
 
-    registry.Enum<BuildModeType>("HalvernTools.BuildModeType",
-                                 {{"Develop", BuildModeType::Develop},
-                                  {"Test", BuildModeType::Test},
-                                  {"Release", BuildModeType::Release}});
-    registry.Enum<HowToApply>("HalvernTools.HowToApply",
-                              {{"AutoSetup", HowToApply::AutoSetup},
-                               {"ReleaseCheck", HowToApply::ReleaseCheck},
-                               {"Ignore", HowToApply::Ignore}});
+    registry.Enum<BuildModeType>("HalvernTools.BuildModeType", {{"Develop", BuildModeType::Develop},
+                                                                {"Test", BuildModeType::Test},
+                                                                {"Release", BuildModeType::Release}});
+    registry.Enum<HowToApply>("HalvernTools.HowToApply", {{"AutoSetup", HowToApply::AutoSetup},
+                                                          {"ReleaseCheck", HowToApply::ReleaseCheck},
+                                                          {"Ignore", HowToApply::Ignore}});
     registry.Enum<HowToApplyCantSetup>("HalvernTools.HowToApplyCantSetup",
                                        {{"ReleaseCheck", HowToApplyCantSetup::ReleaseCheck},
                                         {"Ignore", HowToApplyCantSetup::Ignore}});
@@ -91,8 +88,7 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(BuildInfo, dateString))
         .Field(HT_MEMBER(BuildInfo, isCloud))
         .Field(HT_MEMBER(BuildInfo, readyToRelease));
-    registry.Class<BuildInfoView, Component>("HalvernTools.BuildInfoView")
-        .Field(HT_MEMBER(BuildInfoView, buildInfo));
+    registry.Class<BuildInfoView, Component>("HalvernTools.BuildInfoView").Field(HT_MEMBER(BuildInfoView, buildInfo));
 
     registry.Class<DestroyOnAwake, Component>("HalvernTools.DestroyOnAwake");
     registry.Class<LogOnEnable, Component>("HalvernTools.LogOnEnable");
@@ -108,9 +104,10 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(UpdateArtResourcesSettings, postProcessing))
         .Field(HT_MEMBER(UpdateArtResourcesSettings, clipAlpha))
         .Field(HT_MEMBER(UpdateArtResourcesSettings, clipAlphaThreshold));
-    registry.Enum<Orientation>("HalvernTools.ECSGame.Iso.Orientation",
-                               {{"RT", Orientation::RT}, {"LB", Orientation::LB}, {"RB", Orientation::RB},
-                                {"LT", Orientation::LT}});
+    registry.Enum<Orientation>("HalvernTools.ECSGame.Iso.Orientation", {{"RT", Orientation::RT},
+                                                                        {"LB", Orientation::LB},
+                                                                        {"RB", Orientation::RB},
+                                                                        {"LT", Orientation::LT}});
     registry.Class<OrientationView, Component>("HalvernTools.ECSGame.Iso.OrientationView")
         .Field(HT_MEMBER(OrientationView, orientation))
         .Field(HT_MEMBER(OrientationView, length))

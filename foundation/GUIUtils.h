@@ -26,8 +26,7 @@ void URL(const std::string& name, const std::string& url);
 // A row of buttons, one per option text, with the one equal to val shown selected. Returns the
 // option pressed in this frame, else val when it is one of the options, else an empty text (none
 // is selected). width is the whole row's.
-[[nodiscard]] std::string Toolbar(const std::string& val, const std::vector<std::string>& options,
-                                  float width = -1.0f);
+[[nodiscard]] std::string Toolbar(const std::string& val, const std::vector<std::string>& options, float width = -1.0f);
 
 namespace detail {
 // A row of buttons over the labels with the one at selected (-1: none) shown selected; the index

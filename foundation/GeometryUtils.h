@@ -9,7 +9,8 @@
 namespace HalvernTools::GeometryUtils {
 
 // Where the projection of pt falls on the line: 0 at linePt1, 1 at linePt2.
-[[nodiscard]] float GetProjectionBarycentric(Engine::Vector3 pt, Engine::Vector3 linePt1, Engine::Vector3 linePt2) noexcept;
+[[nodiscard]] float GetProjectionBarycentric(Engine::Vector3 pt, Engine::Vector3 linePt1,
+                                             Engine::Vector3 linePt2) noexcept;
 // Squared distance to the infinite line through the two points.
 [[nodiscard]] float CalcDistSqrToLine(Engine::Vector3 pt, Engine::Vector3 linePt1, Engine::Vector3 linePt2) noexcept;
 // Squared distance to the segment between the two points.

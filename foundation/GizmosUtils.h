@@ -10,7 +10,8 @@
 namespace HalvernTools::GizmosUtils {
 
 void DrawSphere(Engine::Vector3 pos, float radius, Engine::Color col);
-void DrawCube(Engine::Vector3 pos, Engine::Vector3 size, Engine::Quaternion rotation, Engine::Color col, bool wire = false);
+void DrawCube(Engine::Vector3 pos, Engine::Vector3 size, Engine::Quaternion rotation, Engine::Color col,
+              bool wire = false);
 void DrawCube(Engine::Vector3 pos, Engine::Vector3 size, Engine::Color col, bool wire = false);
 void DrawWireCube(Engine::Vector3 pos, Engine::Vector3 size, Engine::Color col);
 // A thick line: a solid box width x width x |pt2 - pt1| centred halfway, its long axis along pt2 - pt1.

@@ -91,7 +91,8 @@ public:
     [[nodiscard]] const T1& operator[](const T2& t2) const { return Require(T1ByT2.Find(t2)); }
 
     void Add(const T1& t1, const T2& t2) {
-        if (T2ByT1.Contains(t1) || T1ByT2.Contains(t2)) throw DuplicateKeyError("Lens: an item with the same key has already been added");
+        if (T2ByT1.Contains(t1) || T1ByT2.Contains(t2))
+            throw DuplicateKeyError("Lens: an item with the same key has already been added");
         T2ByT1.Add(t1, t2);
         T1ByT2.Add(t2, t1);
     }
@@ -115,8 +116,9 @@ public:
     [[nodiscard]] bool TryGetValue(const T2& t2, T1& result) const { return TryCopy(T1ByT2.Find(t2), result); }
 
     // (t1, t2) pairs in the order they were added.
-    using const_iterator = detail::ProjectingIterator<typename detail::InsertionOrderedMap<T2, T1>::Entries::const_iterator,
-                                                      std::pair<T1, T2>, &SwapPair>;
+    using const_iterator =
+        detail::ProjectingIterator<typename detail::InsertionOrderedMap<T2, T1>::Entries::const_iterator,
+                                   std::pair<T1, T2>, &SwapPair>;
     [[nodiscard]] const_iterator begin() const { return const_iterator(T1ByT2.Items().begin()); }
     [[nodiscard]] const_iterator end() const { return const_iterator(T1ByT2.Items().end()); }
 
@@ -156,7 +158,8 @@ public:
 
     // Stores t1 -> t2 and t2 -> t1; once when t1 equals t2.
     void Add(const T& t1, const T& t2) {
-        if (dict.Contains(t1) || dict.Contains(t2)) throw DuplicateKeyError("Lens: an item with the same key has already been added");
+        if (dict.Contains(t1) || dict.Contains(t2))
+            throw DuplicateKeyError("Lens: an item with the same key has already been added");
         dict.Add(t1, t2);
         if (!(t1 == t2)) dict.Add(t2, t1);
     }

@@ -68,7 +68,9 @@ public:
     [[nodiscard]] QuadTreeNode* Xy() const noexcept { return Child(QuadPos::Xy); }
     [[nodiscard]] QuadTreeNode* xY() const noexcept { return Child(QuadPos::xY); }
     [[nodiscard]] QuadTreeNode* xy() const noexcept { return Child(QuadPos::xy); }
-    [[nodiscard]] QuadTreeNode* Child(QuadPos pos) const noexcept { return children[static_cast<std::size_t>(pos)].get(); }
+    [[nodiscard]] QuadTreeNode* Child(QuadPos pos) const noexcept {
+        return children[static_cast<std::size_t>(pos)].get();
+    }
 
     // --- Derived values
     [[nodiscard]] float childHalfWidth() const noexcept { return halfWidth * 0.5f; }
@@ -145,7 +147,8 @@ class QuadTreeItems {
 public:
     QuadTreeItems() = default;
     explicit QuadTreeItems(const Node* start) : root(start) {}
-    QuadTreeItems(const Node* start, Engine::Vector2 pos, float r) : root(start), center(pos), radius(r), filtered(true) {}
+    QuadTreeItems(const Node* start, Engine::Vector2 pos, float r)
+        : root(start), center(pos), radius(r), filtered(true) {}
 
     class iterator {
     public:

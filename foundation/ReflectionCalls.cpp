@@ -8,10 +8,10 @@
 namespace HalvernTools::ReflectionUtils {
 namespace {
 
-using Engine::MethodInfo;
-using Engine::Visibility;
 using detail::SeenAsInstanceMember;
 using detail::SeenAsStaticMember;
+using Engine::MethodInfo;
+using Engine::Visibility;
 
 }  // namespace
 
@@ -64,7 +64,8 @@ std::any CallStaticMethod(const TypeInfo& type, const std::string& name, std::ve
 std::any CallStaticGenericMethod(const TypeInfo& type, const std::string& name, const TypeInfo& typeArgument,
                                  const std::vector<std::type_index>& parameterTypes, std::vector<std::any> arguments) {
     for (const MethodInfo& method : type.methods) {
-        if (!method.isStatic || !method.hasGenericParameters || method.name != name || !ParametersAre(method, parameterTypes)) {
+        if (!method.isStatic || !method.hasGenericParameters || method.name != name ||
+            !ParametersAre(method, parameterTypes)) {
             continue;
         }
         try {
@@ -87,12 +88,14 @@ std::any CallMethod(Engine::Reflectable& object, const std::string& name, std::v
     for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
         for (const MethodInfo& method : at->methods) {
             if (method.name != name) continue;
-            if (method.isStatic ? !SeenAsStaticMember(method.visibility, depth) : !SeenAsInstanceMember(method.visibility, depth)) {
+            if (method.isStatic ? !SeenAsStaticMember(method.visibility, depth)
+                                : !SeenAsInstanceMember(method.visibility, depth)) {
                 continue;
             }
             const bool hidden = depth > 0 && std::any_of(seen.begin(), seen.end(), [&method](const MethodInfo* nearer) {
-                return nearer->hasGenericParameters == method.hasGenericParameters && SameParameters(*nearer, method);
-            });
+                                    return nearer->hasGenericParameters == method.hasGenericParameters &&
+                                           SameParameters(*nearer, method);
+                                });
             if (!hidden) seen.push_back(&method);
         }
     }

@@ -21,7 +21,8 @@ using Engine::TypeInfo;
 // The first class up the chain from type that declares a static method of that name wins; none
 // is a failure "static method <name> not found in <short name of type>".
 std::any CallStaticMethod(const TypeInfo& type, const std::string& name, std::vector<std::any> arguments = {});
-template <class R> R CallStaticMethod(const TypeInfo& type, const std::string& name, std::vector<std::any> arguments = {});
+template <class R>
+R CallStaticMethod(const TypeInfo& type, const std::string& name, std::vector<std::any> arguments = {});
 // The static generic method of that name and parameter types declared by the type, with the one
 // type argument.
 std::any CallStaticGenericMethod(const TypeInfo& type, const std::string& name, const TypeInfo& typeArgument,

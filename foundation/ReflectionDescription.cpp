@@ -51,8 +51,8 @@ std::string GetFieldDescription(const FieldInfo& field) {
 
 std::string GetPropertyDescription(const PropertyInfo& property) {
     return "property " + Desc(property.isStatic, "static") + " " + ValueTypeName(property.type, true) + " " +
-           property.name + " { " + Desc(property.canRead(), GetVisibilityString(property.getterVisibility) + "get;") + " " +
-           Desc(property.canWrite(), GetVisibilityString(property.setterVisibility) + "set;") + " }";
+           property.name + " { " + Desc(property.canRead(), GetVisibilityString(property.getterVisibility) + "get;") +
+           " " + Desc(property.canWrite(), GetVisibilityString(property.setterVisibility) + "set;") + " }";
 }
 
 std::string GetMethodDescription(const MethodInfo& method) {
@@ -84,7 +84,8 @@ std::string GetMembersDescription(const TypeInfo& type) {
             }
         }
         for (const PropertyInfo& property : at->properties) {
-            if (depth == 0 || property.getterVisibility != Visibility::Private) text += GetPropertyDescription(property) + "\n";
+            if (depth == 0 || property.getterVisibility != Visibility::Private)
+                text += GetPropertyDescription(property) + "\n";
         }
         for (const MethodInfo& method : at->methods) {
             if (depth == 0 || method.visibility != Visibility::Private) text += GetMethodDescription(method) + "\n";
@@ -110,8 +111,8 @@ std::string GetTypeDescription(const TypeInfo& type) {
 
 std::string GetAssemblyDescription(const Assembly& assembly, const std::string& nameFilter,
                                    const std::string& descriptionFilter) {
-    std::string text = "Description of assembly " + assembly.name + " (" + std::to_string(assembly.types.size()) +
-                       " types total):\n";
+    std::string text =
+        "Description of assembly " + assembly.name + " (" + std::to_string(assembly.types.size()) + " types total):\n";
     const std::string name = Lower(nameFilter);
     const std::string description = Lower(descriptionFilter);
     for (const TypeInfo* type : assembly.types) {

@@ -7,11 +7,11 @@
 namespace HalvernTools::ReflectionUtils {
 namespace {
 
+using detail::SeenAsInstanceMember;
+using detail::SeenAsStaticMember;
 using Engine::FieldInfo;
 using Engine::PropertyInfo;
 using Engine::Visibility;
-using detail::SeenAsInstanceMember;
-using detail::SeenAsStaticMember;
 
 }  // namespace
 
@@ -148,7 +148,8 @@ const PropertyInfo* GetStaticPropertyInfo(const TypeInfo& type, const std::strin
 
 std::any GetStaticField(const TypeInfo& type, const std::string& name, bool fail) {
     if (const FieldInfo* field = GetStaticFieldInfo(type, name)) {
-        if (field->type.load == nullptr) throw ToolkitError("The static field " + name + " of " + type.shortName + " cannot be copied");
+        if (field->type.load == nullptr)
+            throw ToolkitError("The static field " + name + " of " + type.shortName + " cannot be copied");
         return field->type.load(field->address(nullptr));
     }
     if (const PropertyInfo* property = GetStaticPropertyInfo(type, name); property != nullptr && property->get) {
@@ -161,8 +162,8 @@ std::any GetStaticField(const TypeInfo& type, const std::string& name, bool fail
 const PropertyInfo* GetIndexerInfo(const TypeInfo& type, std::type_index itemType) {
     for (const TypeInfo* at = &type; at != nullptr; at = at->base) {
         for (const PropertyInfo& property : at->properties) {
-            if (property.name == "Item" && property.type.storedType == itemType && property.indexParameters.size() == 1 &&
-                property.indexParameters.front() == typeid(int)) {
+            if (property.name == "Item" && property.type.storedType == itemType &&
+                property.indexParameters.size() == 1 && property.indexParameters.front() == typeid(int)) {
                 return &property;
             }
         }
@@ -185,7 +186,8 @@ void* FieldAt(const MemberInfo& member, const Engine::Reflectable* object) {
 
 std::any GetValue(const MemberInfo& member, const Engine::Reflectable* object) {
     if (member.kind == MemberKind::Field && member.field != nullptr) {
-        if (member.field->type.load == nullptr) throw ToolkitError("The field " + Describe(member) + " cannot be copied");
+        if (member.field->type.load == nullptr)
+            throw ToolkitError("The field " + Describe(member) + " cannot be copied");
         return member.field->type.load(FieldAt(member, object));
     }
     if (member.kind == MemberKind::Property && member.property != nullptr) {
@@ -201,9 +203,10 @@ std::any GetValue(const MemberInfo& member, const Engine::Reflectable* object) {
 void SetValue(const MemberInfo& member, Engine::Reflectable* object, const std::any& value) {
     if (member.kind == MemberKind::Field && member.field != nullptr) {
         if (member.field->type.store == nullptr || !member.field->type.store(FieldAt(member, object), value)) {
-            throw ToolkitError("Object of type '" + (value.has_value() ? Engine::TypeNameOf(value.type()) : std::string("null")) +
-                               "' cannot be converted to " + ValueTypeName(member.field->type, true) + " for the field " +
-                               Describe(member));
+            throw ToolkitError("Object of type '" +
+                               (value.has_value() ? Engine::TypeNameOf(value.type()) : std::string("null")) +
+                               "' cannot be converted to " + ValueTypeName(member.field->type, true) +
+                               " for the field " + Describe(member));
         }
         return;
     }
@@ -233,7 +236,8 @@ std::vector<MemberInfo> GetPublicFieldsAndProperties(const TypeInfo& type) {
     int depth = 0;
     for (const TypeInfo* at = &type; at != nullptr; at = at->base, ++depth) {
         for (const FieldInfo& field : at->fields) {
-            if (field.visibility == Visibility::Public) members.push_back({MemberKind::Field, &field, nullptr, nullptr, at});
+            if (field.visibility == Visibility::Public)
+                members.push_back({MemberKind::Field, &field, nullptr, nullptr, at});
         }
         for (const FieldInfo& field : at->staticFields) {
             if (depth == 0 && field.visibility == Visibility::Public) {

@@ -52,11 +52,15 @@ struct MemberInfo {
 // The value of an instance property; a missing or unreadable property is a failure.
 [[nodiscard]] std::any GetProperty(const Engine::Reflectable& object, const std::string& name);
 // Cast to T: an empty value gives T's zero value; a value of another type is an invalid-cast failure.
-template <class T> [[nodiscard]] T GetProperty(const Engine::Reflectable& object, const std::string& name);
-template <class T> [[nodiscard]] T GetField(const Engine::Reflectable& object, const std::string& name);
-template <class T> void SetField(Engine::Reflectable& object, const std::string& name, T value);
+template <class T>
+[[nodiscard]] T GetProperty(const Engine::Reflectable& object, const std::string& name);
+template <class T>
+[[nodiscard]] T GetField(const Engine::Reflectable& object, const std::string& name);
+template <class T>
+void SetField(Engine::Reflectable& object, const std::string& name, T value);
 void SetProperty(Engine::Reflectable& object, const std::string& name, const std::any& value);
-template <class T> void SetProperty(Engine::Reflectable& object, const std::string& name, T value) {
+template <class T>
+void SetProperty(Engine::Reflectable& object, const std::string& name, T value) {
     SetProperty(object, name, std::any(std::move(value)));
 }
 
@@ -66,8 +70,10 @@ template <class T> void SetProperty(Engine::Reflectable& object, const std::stri
 // The value of the static field, else of the static property. When neither exists: an empty value,
 // or with fail a failure "<short name> has no static field or property with name <name>".
 [[nodiscard]] std::any GetStaticField(const TypeInfo& type, const std::string& name, bool fail);
-template <class T> [[nodiscard]] T GetStaticField(const TypeInfo& type, const std::string& name);
-template <class T> void SetStaticField(const TypeInfo& type, const std::string& name, T value);
+template <class T>
+[[nodiscard]] T GetStaticField(const TypeInfo& type, const std::string& name);
+template <class T>
+void SetStaticField(const TypeInfo& type, const std::string& name, T value);
 // The indexer "Item" of the type (or a base) whose value is itemType and whose one parameter is an int.
 [[nodiscard]] const Engine::PropertyInfo* GetIndexerInfo(const TypeInfo& type, std::type_index itemType);
 
@@ -80,22 +86,31 @@ void SetValue(const MemberInfo& member, Engine::Reflectable* object, const std::
 // --- Attributes (tags) ---
 
 // Every tag of class T on the type and its base classes, the type's own first.
-template <class T> [[nodiscard]] std::vector<const T*> GetAllAttributeInstances(const TypeInfo& type);
-template <class T> [[nodiscard]] bool HasAttribute(const TypeInfo& type) { return !GetAllAttributeInstances<T>(type).empty(); }
-template <class T> [[nodiscard]] bool HasAttribute(const MemberInfo& member);
+template <class T>
+[[nodiscard]] std::vector<const T*> GetAllAttributeInstances(const TypeInfo& type);
+template <class T>
+[[nodiscard]] bool HasAttribute(const TypeInfo& type) {
+    return !GetAllAttributeInstances<T>(type).empty();
+}
+template <class T>
+[[nodiscard]] bool HasAttribute(const MemberInfo& member);
 // The first tag of class T, inherited ones included; result is set to it (nullptr when false).
-template <class T> [[nodiscard]] bool TryGetAttribute(const TypeInfo& type, const T*& result);
+template <class T>
+[[nodiscard]] bool TryGetAttribute(const TypeInfo& type, const T*& result);
 // The public fields, then the public properties, instance and static, that carry a tag of class T.
-template <class T> [[nodiscard]] std::vector<MemberInfo> GetMembersWithAttribute(const TypeInfo& type);
+template <class T>
+[[nodiscard]] std::vector<MemberInfo> GetMembersWithAttribute(const TypeInfo& type);
 [[nodiscard]] std::vector<MemberInfo> GetPublicFieldsAndProperties(const TypeInfo& type);
 
 // --- Templates ---
 
 namespace detail {
 [[nodiscard]] const TypeInfo& TypeOf(const Engine::Reflectable& object, const std::string& member);
-[[nodiscard]] std::string CastError(const std::string& what, const std::type_info& wanted, const Engine::ValueType& type);
+[[nodiscard]] std::string CastError(const std::string& what, const std::type_info& wanted,
+                                    const Engine::ValueType& type);
 [[nodiscard]] std::string HeldCastError(const std::string& what, const std::any& value, const std::type_info& wanted);
-template <class T> T FromAny(const std::any& value, const std::string& what) {
+template <class T>
+T FromAny(const std::any& value, const std::string& what) {
     if (!value.has_value()) return T{};
     if (const T* typed = std::any_cast<T>(&value)) return *typed;
     throw ToolkitError(HeldCastError(what, value, typeid(T)));
@@ -112,7 +127,8 @@ T GetField(const Engine::Reflectable& object, const std::string& name) {
     const TypeInfo& type = detail::TypeOf(object, name);
     const Engine::FieldInfo* field = GetFieldInfo(object, name);
     if (field == nullptr) throw ToolkitError("Field " + name + " not found in " + type.shortName);
-    if (field->type.storedType != typeid(T)) throw ToolkitError(detail::CastError("field " + name, typeid(T), field->type));
+    if (field->type.storedType != typeid(T))
+        throw ToolkitError(detail::CastError("field " + name, typeid(T), field->type));
     return *static_cast<const T*>(field->address(const_cast<Engine::Reflectable*>(&object)));
 }
 
@@ -121,7 +137,8 @@ void SetField(Engine::Reflectable& object, const std::string& name, T value) {
     const TypeInfo& type = detail::TypeOf(object, name);
     const Engine::FieldInfo* field = GetFieldInfo(object, name);
     if (field == nullptr) throw ToolkitError("Field " + name + " not found in " + type.shortName);
-    if (field->type.storedType != typeid(T)) throw ToolkitError(detail::CastError("field " + name, typeid(T), field->type));
+    if (field->type.storedType != typeid(T))
+        throw ToolkitError(detail::CastError("field " + name, typeid(T), field->type));
     *static_cast<T*>(field->address(&object)) = std::move(value);
 }
 
@@ -134,7 +151,8 @@ template <class T>
 void SetStaticField(const TypeInfo& type, const std::string& name, T value) {
     const Engine::FieldInfo* field = GetStaticFieldInfo(type, name);
     if (field == nullptr) throw ToolkitError(type.shortName + " has no static field with name " + name);
-    if (field->type.storedType != typeid(T)) throw ToolkitError(detail::CastError("static field " + name, typeid(T), field->type));
+    if (field->type.storedType != typeid(T))
+        throw ToolkitError(detail::CastError("static field " + name, typeid(T), field->type));
     *static_cast<T*>(field->address(nullptr)) = std::move(value);
 }
 

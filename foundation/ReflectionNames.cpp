@@ -21,7 +21,9 @@ std::string FullNameInCode(const TypeInfo& type) {
 
 std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
     using Engine::ValueKind;
-    const auto system = [fullName](const char* name) { return fullName ? std::string("System.") + name : std::string(name); };
+    const auto system = [fullName](const char* name) {
+        return fullName ? std::string("System.") + name : std::string(name);
+    };
     const auto registered = [fullName](const TypeInfo* info, const char* otherwise) {
         return info != nullptr ? (fullName ? info->fullName : info->shortName) : std::string(otherwise);
     };
@@ -31,7 +33,8 @@ std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
         case ValueKind::Struct: return registered(type.structType, "ValueType");
         case ValueKind::List:
             if (!fullName) return "List`1";
-            return "System.Collections.Generic.List`1[" + (type.element ? ValueTypeName(*type.element, true) : "") + "]";
+            return "System.Collections.Generic.List`1[" + (type.element ? ValueTypeName(*type.element, true) : "") +
+                   "]";
         case ValueKind::ObjectRef:
         case ValueKind::Pointer: return registered(type.refType, "Object");
         case ValueKind::Custom: {

@@ -62,7 +62,9 @@ std::vector<const TypeInfo*> DerivedAmong(const TypeInfo& base, const std::vecto
 }
 }  // namespace
 
-std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base) { return DerivedAmong(base, GetAllGameAssemblyTypes()); }
+std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base) {
+    return DerivedAmong(base, GetAllGameAssemblyTypes());
+}
 
 std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base, const Assembly& assembly) {
     return DerivedAmong(base, assembly.types);
@@ -94,7 +96,8 @@ const TypeInfo* LastMatch(const std::string& name, const std::vector<const TypeI
 }  // namespace
 
 const TypeInfo* GetTypeByName(const std::string& name, bool allAssemblies, bool fullName) {
-    return allAssemblies ? LastMatch(name, Registry().Types(), fullName) : LastMatch(name, GetAllGameAssemblyTypes(), fullName);
+    return allAssemblies ? LastMatch(name, Registry().Types(), fullName)
+                         : LastMatch(name, GetAllGameAssemblyTypes(), fullName);
 }
 
 const TypeInfo* GetTypeByName(const std::string& name, const Assembly& assembly, bool fullName) {

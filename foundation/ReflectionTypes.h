@@ -38,11 +38,13 @@ inline constexpr const char* editorFirstPassAssemblyName = "HalvernTools.Editor"
 // type) holds, the base excluded; abstract classes, interfaces and generic definitions included.
 [[nodiscard]] std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base);
 [[nodiscard]] std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& base, const Assembly& assembly);
-template <class T> [[nodiscard]] std::vector<const TypeInfo*> GetAllDerivedTypes() {
+template <class T>
+[[nodiscard]] std::vector<const TypeInfo*> GetAllDerivedTypes() {
     return GetAllDerivedTypes(Engine::TypeRegistry::Current().Get<T>());
 }
 void ForEachDerivedType(const TypeInfo& base, const std::function<void(const TypeInfo&)>& action);
-template <class T> void ForEachDerivedType(const std::function<void(const TypeInfo&)>& action) {
+template <class T>
+void ForEachDerivedType(const std::function<void(const TypeInfo&)>& action) {
     ForEachDerivedType(Engine::TypeRegistry::Current().Get<T>(), action);
 }
 // An open generic base matches every class derived from any closed form of it (and an open

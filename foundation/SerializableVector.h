@@ -32,7 +32,7 @@ struct SerializableVector3 {
     constexpr SerializableVector3() noexcept = default;
     constexpr SerializableVector3(float rX, float rY, float rZ) noexcept : x(rX), y(rY), z(rZ) {}
     constexpr SerializableVector3(Engine::Vector3 v) noexcept : x(v.x), y(v.y), z(v.z) {}  // NOLINT: implicit by design
-    constexpr operator Engine::Vector3() const noexcept { return ToVec(); }               // NOLINT: implicit by design
+    constexpr operator Engine::Vector3() const noexcept { return ToVec(); }  // NOLINT: implicit by design
 
     [[nodiscard]] constexpr Engine::Vector3 ToVec() const noexcept { return {x, y, z}; }
     // "[1.5, -2, 0]".

@@ -12,9 +12,7 @@ std::string SettingsScriptableBase::ParentFolder() const {
     return GeneratedFolderName() + (inResources() ? "/Resources" : "");
 }
 
-std::string SettingsScriptableBase::AssetName() const {
-    return ReflectionUtils::ShortNameOf(typeid(*this));
-}
+std::string SettingsScriptableBase::AssetName() const { return ReflectionUtils::ShortNameOf(typeid(*this)); }
 
 std::string SettingsScriptableBase::GeneratedFolderName() const {
     std::string folder = inHVNGeneratedFolder() ? "Assets/HalvernToolsGenerated" : "Assets";

@@ -53,9 +53,7 @@ public:
     }
     // One uncached lookup: the packaged asset, else a new default object (kept for the run),
     // else nullptr when the class forbids defaults.
-    [[nodiscard]] static T* LoadFromResources() {
-        return dynamic_cast<T*>(Lookup(std::make_unique<T>()));
-    }
+    [[nodiscard]] static T* LoadFromResources() { return dynamic_cast<T*>(Lookup(std::make_unique<T>())); }
 
 private:
     // A handle, so an asset that the engine destroyed (a finished runtime) counts as missing.

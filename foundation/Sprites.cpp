@@ -112,7 +112,8 @@ int ShowAnimProcess(const DurableProcess& process, const ImgAndShadow& target, c
     const int frame = storyboard.GetFrame(AnimProgress(process), reverse);
     const SpriteAndShadow* pair = At(frames, frame);
     if (frame >= 0 && pair == nullptr) {
-        Engine::Log::Error("Sprites: storyboard frame %d is outside the %d frames", frame, static_cast<int>(frames.size()));
+        Engine::Log::Error("Sprites: storyboard frame %d is outside the %d frames", frame,
+                           static_cast<int>(frames.size()));
     }
     ShowPair(target, pair);
     return frame;
@@ -123,7 +124,8 @@ int ShowAnimProcess(const DurableProcess& process, Handle<Engine::Image> target,
     const int frame = storyboard.GetFrame(AnimProgress(process), reverse);
     const Handle<Engine::Sprite>* sprite = At(frames, frame);
     if (frame >= 0 && sprite == nullptr) {
-        Engine::Log::Error("Sprites: storyboard frame %d is outside the %d frames", frame, static_cast<int>(frames.size()));
+        Engine::Log::Error("Sprites: storyboard frame %d is outside the %d frames", frame,
+                           static_cast<int>(frames.size()));
     }
     ShowSprite(target, sprite);
     return frame;
@@ -174,14 +176,12 @@ int GetAnimatedIcoSpriteInd(bool shown, float lastShownChangeTime, int appearSta
 
 int GetAnimatedIcoSpriteInd(bool shown, float lastShownChangeTime, int appearFramesCount, int loopFramesCount,
                             float loopWaitingDuration, int disappearFramesCount) {
-    return GetAnimatedIcoSpriteInd(shown, lastShownChangeTime, 0, appearFramesCount, appearFramesCount,
-                                   loopFramesCount, loopWaitingDuration, appearFramesCount + loopFramesCount,
-                                   disappearFramesCount);
+    return GetAnimatedIcoSpriteInd(shown, lastShownChangeTime, 0, appearFramesCount, appearFramesCount, loopFramesCount,
+                                   loopWaitingDuration, appearFramesCount + loopFramesCount, disappearFramesCount);
 }
 
 void ShowAnimatedIco(Handle<Engine::Image> image, const SpriteList& sprites, bool shown, float lastShownChangeTime,
-                     int appearFramesCount, int loopFramesCount, float loopWaitingDuration,
-                     int disappearFramesCount) {
+                     int appearFramesCount, int loopFramesCount, float loopWaitingDuration, int disappearFramesCount) {
     Engine::Image* live = image.Get();
     if (live == nullptr) return;
     const int ind = GetAnimatedIcoSpriteInd(shown, lastShownChangeTime, appearFramesCount, loopFramesCount,

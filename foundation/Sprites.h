@@ -73,8 +73,7 @@ void ShowAnimProcess(float startTime, Engine::Handle<Engine::SpriteRenderer> spr
 // frame held for loopWaitingDuration between passes; hidden, the disappear frames, then none.
 [[nodiscard]] int GetAnimatedIcoSpriteInd(bool shown, float lastShownChangeTime, int appearStartFrame,
                                           int appearFramesCount, int loopStartFrame, int loopFramesCount,
-                                          float loopWaitingDuration, int disappearStartFrame,
-                                          int disappearFramesCount);
+                                          float loopWaitingDuration, int disappearStartFrame, int disappearFramesCount);
 // The same over one strip: appear frames, then loop frames, then disappear frames.
 [[nodiscard]] int GetAnimatedIcoSpriteInd(bool shown, float lastShownChangeTime, int appearFramesCount,
                                           int loopFramesCount, float loopWaitingDuration, int disappearFramesCount);

@@ -204,7 +204,8 @@ std::string WithLineEndings(std::string_view text, std::string_view lineEndings)
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        std::string_view piece = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view piece =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         while (!piece.empty() && piece.back() == '\r') piece.remove_suffix(1);
         out += piece;
         if (end == std::string_view::npos) break;

@@ -20,7 +20,8 @@ inline constexpr std::string_view OSLineEnding = "\r\n";
 // --- Null-safe basics
 [[nodiscard]] bool IsNullOrEmpty(std::optional<std::string_view> str) noexcept;
 [[nodiscard]] int LengthSafe(std::optional<std::string_view> s) noexcept;
-[[nodiscard]] std::string ToPrintable(std::optional<std::string_view> str, std::string_view whenNullOrEmpty = "NullOrEmpty");
+[[nodiscard]] std::string ToPrintable(std::optional<std::string_view> str,
+                                      std::string_view whenNullOrEmpty = "NullOrEmpty");
 [[nodiscard]] std::string If(std::string_view str, bool condition);
 // The first min(maxChars, length) units; a negative maxChars is an ArgumentOutOfRangeError. A cut
 // that would split a surrogate pair ends before the pair.

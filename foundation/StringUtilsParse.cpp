@@ -295,7 +295,8 @@ bool VersionGreaterEquals(std::string_view minVersion, std::string_view checkedV
         const std::optional<int> minPart = ParseInt(minParts[i]);
         const std::optional<int> checkedPart = ParseInt(checkedParts[i]);
         if (!minPart || !checkedPart) {
-            throw ToolkitError("cant parse verisons: " + std::string(minVersion) + " or " + std::string(checkedVersion));
+            throw ToolkitError("cant parse verisons: " + std::string(minVersion) + " or " +
+                               std::string(checkedVersion));
         }
         if (*checkedPart < *minPart) return false;
         if (*checkedPart > *minPart) return true;

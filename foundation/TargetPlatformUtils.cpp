@@ -4,7 +4,7 @@ namespace HalvernTools::TargetPlatformUtils {
 
 TargetPlatform current() {
     return Engine::Application::platform() == Engine::RuntimePlatform::Android ? TargetPlatform::Android
-                                                                                : TargetPlatform::IOS;
+                                                                               : TargetPlatform::IOS;
 }
 
 Engine::RuntimePlatform ToRuntimePlatform(TargetPlatform type) noexcept {

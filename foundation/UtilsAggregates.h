@@ -46,10 +46,12 @@ template <std::ranges::input_range A, std::ranges::input_range B, class P>
 [[nodiscard]] bool All(const std::pair<const A*, const B*>& lists, P&& condition) {
     if (lists.first == nullptr || lists.second == nullptr) return false;
     for (const auto& x : *lists.first) {
-        if (std::ranges::none_of(*lists.second, [&](const auto& y) { return std::invoke(condition, x, y); })) return false;
+        if (std::ranges::none_of(*lists.second, [&](const auto& y) { return std::invoke(condition, x, y); }))
+            return false;
     }
     for (const auto& y : *lists.second) {
-        if (std::ranges::none_of(*lists.first, [&](const auto& x) { return std::invoke(condition, x, y); })) return false;
+        if (std::ranges::none_of(*lists.first, [&](const auto& x) { return std::invoke(condition, x, y); }))
+            return false;
     }
     return true;
 }

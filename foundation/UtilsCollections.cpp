@@ -72,9 +72,10 @@ bool HasCycle(std::size_t count, const std::function<bool(std::size_t, std::size
 }
 
 void LogCyclicOrder(std::size_t count) {
-    Engine::Log::Error("SortPartialOrder: the order of %zu items is cyclic; sorted with bounded passes, some "
-                       "constraints do not hold",
-                       count);
+    Engine::Log::Error(
+        "SortPartialOrder: the order of %zu items is cyclic; sorted with bounded passes, some "
+        "constraints do not hold",
+        count);
 }
 
 }  // namespace detail

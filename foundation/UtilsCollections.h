@@ -4,8 +4,8 @@
 // dictionary for Clone of one) and leave their input untouched. A "sequence" is any input range;
 // "null" is nullptr for pointers, smart pointers and callbacks, and an empty optional.
 
-#include <any>
 #include <algorithm>
+#include <any>
 #include <cstddef>
 #include <optional>
 #include <ranges>
@@ -62,8 +62,8 @@ template <class T>
     for (const std::any& item : untyped) {
         const T* value = std::any_cast<T>(&item);
         if (value == nullptr) {
-            throw InvalidCastError(std::string("ToList: an element of type '") + item.type().name() +
-                                   "' is not a '" + typeid(T).name() + "'");
+            throw InvalidCastError(std::string("ToList: an element of type '") + item.type().name() + "' is not a '" +
+                                   typeid(T).name() + "'");
         }
         out.push_back(*value);
     }

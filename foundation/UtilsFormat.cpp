@@ -143,7 +143,8 @@ std::string ToString(double amount, int decimalPlaces) {
     // A result of at most 15 significant digits in the fixed range prints as its own digits, which
     // is what the general form gives for it; the common label case needs no printf.
     const double magnitude = std::fabs(scaled);
-    if (magnitude < 1e15 && (magnitude == 0 || magnitude >= powersOfTen[static_cast<std::size_t>(std::max(0, decimalPlaces - 4))])) {
+    if (magnitude < 1e15 &&
+        (magnitude == 0 || magnitude >= powersOfTen[static_cast<std::size_t>(std::max(0, decimalPlaces - 4))])) {
         return FixedFromScaled(scaled, decimalPlaces);
     }
     return GeneralForm15(scaled / power);
@@ -214,8 +215,8 @@ std::string ToShownTime(float seconds) {
         const char* unit;
     };
     // Months and minutes share the letter "m"; a leading field takes at most two followers.
-    const Field fields[] = {{t.years, " y"},  {t.months, " m"},  {t.days, " d"},
-                            {t.hours, " h"},  {t.minutes, " m"}, {t.seconds, " s"}};
+    const Field fields[] = {{t.years, " y"}, {t.months, " m"},  {t.days, " d"},
+                            {t.hours, " h"}, {t.minutes, " m"}, {t.seconds, " s"}};
     constexpr std::size_t maxFollowers[] = {2, 1, 1, 2, 1, 0};
     std::size_t first = 0;
     while (first < 5 && fields[first].value == 0) ++first;

@@ -20,8 +20,8 @@
 namespace HalvernTools::Utils {
 
 // The 16 amount suffixes; index 0 is thousands, each next one a thousand times more.
-inline constexpr std::array<std::string_view, 16> suffixes = {
-    "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af", "ag", "ai", "ak", "MTTT", "BTTT", "TTTT"};
+inline constexpr std::array<std::string_view, 16> suffixes = {"K",  "M",  "B",  "T",  "aa", "ab",   "ac",   "ad",
+                                                              "ae", "af", "ag", "ai", "ak", "MTTT", "BTTT", "TTTT"};
 
 // amount rounded half to even to decimalPlaces (0 ... 15, else ArgumentOutOfRangeError) and
 // printed in the general form with 15 significant digits (1E+16 past the fixed range).

@@ -29,9 +29,7 @@ public:
         even = !even;
         return true;
     }
-    [[nodiscard]] std::int32_t Result() const noexcept {
-        return static_cast<std::int32_t>(h1 + h2 * 1566083941u);
-    }
+    [[nodiscard]] std::int32_t Result() const noexcept { return static_cast<std::int32_t>(h1 + h2 * 1566083941u); }
 
 private:
     std::uint32_t h1 = 5381;

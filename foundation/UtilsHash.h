@@ -53,7 +53,8 @@ namespace detail {
 }
 template <std::convertible_to<std::int64_t>... Rest>
     requires(sizeof...(Rest) > 0)
-[[nodiscard]] constexpr std::int64_t ToHash(std::int64_t val1, std::int64_t val2, std::int64_t val3, Rest... rest) noexcept {
+[[nodiscard]] constexpr std::int64_t ToHash(std::int64_t val1, std::int64_t val2, std::int64_t val3,
+                                            Rest... rest) noexcept {
     const std::int64_t vals[] = {val3, static_cast<std::int64_t>(rest)...};
     return ToHash(val1, val2, std::span<const std::int64_t>(vals));
 }

@@ -152,7 +152,9 @@ bool IsHorizontal(Engine::ScreenOrientation orientation) noexcept {
            orientation == Engine::ScreenOrientation::LandscapeRight;
 }
 
-PositionRotation GetPositionRotation(const Transform& transform) { return {transform.position(), transform.rotation()}; }
+PositionRotation GetPositionRotation(const Transform& transform) {
+    return {transform.position(), transform.rotation()};
+}
 
 void SetPositionRotation(Transform& transform, const PositionRotation& posRot) {
     transform.SetPosition(posRot.position);

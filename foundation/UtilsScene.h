@@ -118,7 +118,8 @@ void IterateSceneObjectsWithInactive(F&& action) {
 // The components implementing T on the object and all its descendants, in hierarchy order;
 // components of inactive objects only when includeInactive.
 template <class T>
-[[nodiscard]] std::vector<T*> GetInterfacesInChildren(const Engine::Transform& transform, bool includeInactive = false) {
+[[nodiscard]] std::vector<T*> GetInterfacesInChildren(const Engine::Transform& transform,
+                                                      bool includeInactive = false) {
     return transform.gameObject().GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>

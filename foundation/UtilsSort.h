@@ -46,9 +46,8 @@ void SortBy(std::vector<T>& items, K&& byWhat, bool descending = false) {
     keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) keys.emplace_back(detail::InvokeUnpacked(byWhat, items[i]), i);
     const int s = descending ? -1 : 1;
-    std::stable_sort(keys.begin(), keys.end(), [s](const auto& a, const auto& b) {
-        return s * detail::CompareKeys(a.first, b.first) < 0;
-    });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [s](const auto& a, const auto& b) { return s * detail::CompareKeys(a.first, b.first) < 0; });
     std::vector<T> sorted;
     sorted.reserve(items.size());
     for (const auto& entry : keys) sorted.push_back(std::move(items[entry.second]));

@@ -36,9 +36,9 @@ template <class TView>
 using ViewDictionary = std::map<std::int64_t, Engine::Handle<TView>>;
 
 // Makes views 0 ... count - 1 exist and be active, runs updateViews (when given), then switches
-// off the rest. parent null: the template's own parent (none for a packaged template). findExistingItems with an empty list
-// first adopts every TView on the parent's object and below, inactive ones included, in hierarchy
-// order. A template that sits directly under the parent counts as one of the views.
+// off the rest. parent null: the template's own parent (none for a packaged template). findExistingItems with an empty
+// list first adopts every TView on the parent's object and below, inactive ones included, in hierarchy order. A
+// template that sits directly under the parent counts as one of the views.
 template <class TView>
 void UpdateTemplatesList(ViewList<TView>& views, int count, std::type_identity_t<TView>& templateView,
                          Engine::Transform* parent, const std::function<void()>& updateViews,

@@ -65,7 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; frame < 8; ++frame) {
         for (const Engine::AnimatorParameter& parameter : read.controller->parameters()) {
             switch (parameter.type) {
-                case Engine::AnimatorParameterType::Float: animator.SetFloat(parameter.name, static_cast<float>(frame % 3) - 1.0f); break;
+                case Engine::AnimatorParameterType::Float:
+                    animator.SetFloat(parameter.name, static_cast<float>(frame % 3) - 1.0f);
+                    break;
                 case Engine::AnimatorParameterType::Bool: animator.SetBool(parameter.name, frame % 2 == 0); break;
                 case Engine::AnimatorParameterType::Trigger:
                     if (frame % 3 == 0) animator.SetTrigger(parameter.name);

@@ -12,12 +12,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/ConfigExportImport.h"
 #include "foundation/FoundationTypes.h"
 #include "fuzz/FuzzRuntime.h"
-#include "engine/runtime/EngineTypes.h"
 
 namespace {
 

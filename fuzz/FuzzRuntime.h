@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reflect/Fwd.h"
-#include "engine/time/WallClock.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/Fwd.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/time/WallClock.h"
 
 namespace Fuzz {
 
@@ -37,7 +37,8 @@ public:
     // Empties both folders between inputs.
     void Clear() const {
         for (const char* sub : {"data", "assets/Resources"}) {
-            for (const auto& entry : std::filesystem::directory_iterator(root / sub)) std::filesystem::remove_all(entry.path());
+            for (const auto& entry : std::filesystem::directory_iterator(root / sub))
+                std::filesystem::remove_all(entry.path());
         }
     }
     void WriteAsset(const std::string& relativePath, std::string_view text) const {

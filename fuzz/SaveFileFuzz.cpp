@@ -12,16 +12,15 @@
 #include <span>
 #include <vector>
 
+#include "ECSGame/ECS_SAVE_MIGRATION/SaveTestTypes.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
 #include "engine/base/Log.h"
 #include "engine/entities/World.h"
-#include "foundation/Errors.h"
-
-#include "ECSGame/ECS_SAVE_MIGRATION/SaveTestTypes.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "foundation/Errors.h"
 
 namespace Migration = HalvernTools::ECSGame::DataMigration;
 
@@ -56,7 +55,8 @@ std::vector<std::uint8_t> Saved(const Engine::EntityStore& store, const Target& 
 }
 
 // Through the whole name-keyed form: read the file, then convert it.
-Outcome ThroughTheTree(std::span<const std::uint8_t> bytes, Target& target, std::optional<Migration::UnversionedWorldData>& read) {
+Outcome ThroughTheTree(std::span<const std::uint8_t> bytes, Target& target,
+                       std::optional<Migration::UnversionedWorldData>& read) {
     Outcome outcome;
     try {
         read = Migration::UnversionedWorldData::FromFileBytes(bytes);

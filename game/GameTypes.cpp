@@ -13,44 +13,19 @@
 #include "foundation/SettingsScriptable.h"
 #include "game/GameSettings.h"
 #include "game/PomvaleBindings.h"
-#include "game/SceneComponents.h"
-#include "game/analytics/PomvaleRateUsWindow.h"
-#include "game/beds/DrynessIndicator.h"
-#include "game/beds/PlantSlot.h"
-#include "game/beds/PlantSlotsView.h"
-#include "game/levels/PomvaleLevelsView.h"
-#include "game/levels/PomvaleSkinViews.h"
-#include "game/plants/BasePlant.h"
-#include "game/plants/IPlant.h"
-#include "game/plants/PlantsManager.h"
-#include "game/plants/TreePlant.h"
-#include "game/player/CharacterMover.h"
-#include "game/player/CharacterView.h"
-#include "game/player/PlayerCharacter.h"
-#include "game/player/SimpleCharacterMover.h"
-#include "game/player/WellMover.h"
-#include "game/store/Inventory.h"
-#include "game/store/InventoryItemUI.h"
-#include "game/store/InventoryView.h"
-#include "game/store/ItemsManager.h"
-#include "game/store/SeedStore.h"
-#include "game/tutorial/PomvaleTutorialChapter.h"
-#include "game/tutorial/TutorialArrow.h"
-#include "game/tutorial/TutorialChapter_CollectFruits.h"
-#include "game/tutorial/TutorialChapter_DigSeed.h"
-#include "game/tutorial/TutorialChapter_GoPlant1.h"
-#include "game/tutorial/TutorialChapter_GoWell1.h"
-#include "game/tutorial/TutorialChapter_ScaleFruits.h"
-#include "game/tutorial/TutorialChapter_VisitSeedStore.h"
-#include "game/tutorial/TutorialView.h"
 #include "game/PomvaleGameTime.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/PomvaleRoot.h"
 #include "game/PomvaleWindows.h"
+#include "game/SceneComponents.h"
 #include "game/analytics/PomvaleRateApp.h"
+#include "game/analytics/PomvaleRateUsWindow.h"
 #include "game/analytics/RateUsData.h"
+#include "game/beds/DrynessIndicator.h"
+#include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotData.h"
 #include "game/beds/PlantSlotsController.h"
+#include "game/beds/PlantSlotsView.h"
 #include "game/depots/BasketDepot.h"
 #include "game/depots/CoinsTarget.h"
 #include "game/depots/CoinsTargetDepot.h"
@@ -68,22 +43,47 @@
 #include "game/depots/WellData.h"
 #include "game/depots/WellDepot.h"
 #include "game/levels/PomvaleLevelsController.h"
+#include "game/levels/PomvaleLevelsView.h"
 #include "game/levels/PomvaleMoneyConfig.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/levels/PomvaleMoneySkinConfig.h"
 #include "game/levels/PomvaleMoneySkinController.h"
 #include "game/levels/PomvaleProgressSkinConfig.h"
 #include "game/levels/PomvaleProgressSkinController.h"
+#include "game/levels/PomvaleSkinViews.h"
+#include "game/plants/BasePlant.h"
+#include "game/plants/IPlant.h"
+#include "game/plants/PlantData.h"
+#include "game/plants/PlantsController.h"
+#include "game/plants/PlantsManager.h"
+#include "game/plants/TreePlant.h"
+#include "game/plants/TreesConfig.h"
 #include "game/player/Area.h"
+#include "game/player/CharacterMover.h"
+#include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerCharacterData.h"
 #include "game/player/PlayerConfig.h"
+#include "game/player/SimpleCharacterMover.h"
 #include "game/player/SimpleController.h"
-#include "game/plants/PlantData.h"
-#include "game/plants/PlantsController.h"
-#include "game/plants/TreesConfig.h"
+#include "game/player/WellMover.h"
+#include "game/store/Inventory.h"
+#include "game/store/InventoryItemUI.h"
+#include "game/store/InventoryView.h"
+#include "game/store/ItemsManager.h"
+#include "game/store/SeedStore.h"
 #include "game/store/SeedStoreController.h"
 #include "game/store/SeedStoreData.h"
+#include "game/tutorial/PomvaleTutorialChapter.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialChapter_CollectFruits.h"
+#include "game/tutorial/TutorialChapter_DigSeed.h"
+#include "game/tutorial/TutorialChapter_GoPlant1.h"
+#include "game/tutorial/TutorialChapter_GoWell1.h"
+#include "game/tutorial/TutorialChapter_ScaleFruits.h"
+#include "game/tutorial/TutorialChapter_VisitSeedStore.h"
+#include "game/tutorial/TutorialView.h"
 #include "kit/input/IControllable.h"
 #include "kit/scene/ISkinController.h"
 #include "kit/scene/ISkinSettable.h"
@@ -109,16 +109,12 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     RegisterComponentType<HasCan>(registry, "Pomvale.HasCan").Field(HT_MEMBER(HasCan, _));
     RegisterComponentType<HasBasket>(registry, "Pomvale.HasBasket").Field(HT_MEMBER(HasBasket, _));
     RegisterComponentType<UnpaidIncome>(registry, "Pomvale.UnpaidIncome").Field(HT_MEMBER(UnpaidIncome, money));
-    RegisterComponentType<InventoryStock>(registry, "Pomvale.InventoryStock")
-        .Field(HT_MEMBER(InventoryStock, count));
-    RegisterComponentType<AppleSeedStock>(registry, "Pomvale.AppleSeedStock")
-        .Field(HT_MEMBER(AppleSeedStock, active));
-    RegisterComponentType<LemonSeedStock>(registry, "Pomvale.LemonSeedStock")
-        .Field(HT_MEMBER(LemonSeedStock, active));
+    RegisterComponentType<InventoryStock>(registry, "Pomvale.InventoryStock").Field(HT_MEMBER(InventoryStock, count));
+    RegisterComponentType<AppleSeedStock>(registry, "Pomvale.AppleSeedStock").Field(HT_MEMBER(AppleSeedStock, active));
+    RegisterComponentType<LemonSeedStock>(registry, "Pomvale.LemonSeedStock").Field(HT_MEMBER(LemonSeedStock, active));
     RegisterComponentType<CherrySeedStock>(registry, "Pomvale.CherrySeedStock")
         .Field(HT_MEMBER(CherrySeedStock, active));
-    RegisterComponentType<SeedStoreStock>(registry, "Pomvale.SeedStoreStock")
-        .Field(HT_MEMBER(SeedStoreStock, _));
+    RegisterComponentType<SeedStoreStock>(registry, "Pomvale.SeedStoreStock").Field(HT_MEMBER(SeedStoreStock, _));
     RegisterComponentType<PlantData>(registry, "Pomvale.PlantData")
         .Field(HT_MEMBER(PlantData, id))
         .Field(HT_MEMBER(PlantData, slotId))
@@ -145,22 +141,19 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterBufferElementType<BasketFruit>(registry, "Pomvale.BasketFruit").Field(HT_MEMBER(BasketFruit, type));
 
     // Enumerations; the saved ones in the save schema's order, after the kit's resource kinds.
-    registry.Enum<PlantType>("Pomvale.PlantType",
-                             {{"Default", PlantType::Default},
-                              {"AppleTree", PlantType::AppleTree},
-                              {"LemonTree", PlantType::LemonTree},
-                              {"CherryTree", PlantType::CherryTree}});
-    registry.Enum<PlantSlotPhase>("Pomvale.PlantSlotPhase",
-                                  {{"Empty", PlantSlotPhase::Empty},
-                                   {"Inactive", PlantSlotPhase::Inactive},
-                                   {"Active", PlantSlotPhase::Active},
-                                   {"PlantGrown", PlantSlotPhase::PlantGrown}});
+    registry.Enum<PlantType>("Pomvale.PlantType", {{"Default", PlantType::Default},
+                                                   {"AppleTree", PlantType::AppleTree},
+                                                   {"LemonTree", PlantType::LemonTree},
+                                                   {"CherryTree", PlantType::CherryTree}});
+    registry.Enum<PlantSlotPhase>("Pomvale.PlantSlotPhase", {{"Empty", PlantSlotPhase::Empty},
+                                                             {"Inactive", PlantSlotPhase::Inactive},
+                                                             {"Active", PlantSlotPhase::Active},
+                                                             {"PlantGrown", PlantSlotPhase::PlantGrown}});
     registry.Enum<Area>("Pomvale.Area", {{"None", Area::None}, {"Garden", Area::Garden}, {"Well", Area::Well}});
-    registry.Enum<InventoryItemType>("Pomvale.InventoryItemType",
-                                     {{"Default", InventoryItemType::Default},
-                                      {"AppleSeed", InventoryItemType::AppleSeed},
-                                      {"LemonSeed", InventoryItemType::LemonSeed},
-                                      {"CherrySeed", InventoryItemType::CherrySeed}});
+    registry.Enum<InventoryItemType>("Pomvale.InventoryItemType", {{"Default", InventoryItemType::Default},
+                                                                   {"AppleSeed", InventoryItemType::AppleSeed},
+                                                                   {"LemonSeed", InventoryItemType::LemonSeed},
+                                                                   {"CherrySeed", InventoryItemType::CherrySeed}});
     registry.Enum<CharacterAnimState>("Pomvale.CharacterAnimState",
                                       {{"None", CharacterAnimState::None},
                                        {"Idle", CharacterAnimState::Idle},
@@ -173,14 +166,14 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     // Controllers, in discovery order (the money and game-time controllers are moved behind the
     // framework's player controller by their inherited ordering).
     registry.Class<PlayerCharacterController, SimpleController<PlayerCharacterData>>(
-                                                                                     "Pomvale.PlayerCharacterController");
+        "Pomvale.PlayerCharacterController");
     registry.Class<SeedStoreController, ECSGame::Controller>("Pomvale.SeedStoreController");
     registry.Class<SimpleController<>, ECSGame::Controller>("Pomvale.SimpleController");
     registry.Class<SimpleController<PlayerCharacterData>, SimpleController<>>("Pomvale.SimpleController`1")
         .GenericDefinition();
     registry.Class<PlantsController, ECSGame::Upgradable::CountUpgradableController>("Pomvale.PlantsController");
     registry.Class<PlantSlotsController, ECSGame::Upgradable::CountUpgradableController>(
-                                                                                        "Pomvale.PlantSlotsController");
+        "Pomvale.PlantSlotsController");
     registry.Class<SimpleDepotsController, ECSGame::Controller>("Pomvale.SimpleDepotsController");
     registry.Class<WellController, ECSGame::Controller>("Pomvale.WellController");
     registry.Class<PomvaleLevelsController, ECSGame::LevelBasedController>("Pomvale.PomvaleLevelsController");
@@ -188,9 +181,9 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
     registry.Class<PomvaleMoneySkinController, ECSGame::MoneySkinController>("Pomvale.PomvaleMoneySkinController")
         .Implements<HcUtils::ISkinController>();
     registry.Class<PomvaleProgressSkinController, ECSGame::ProgressSkinController>(
-                                                                                   "Pomvale.PomvaleProgressSkinController");
+        "Pomvale.PomvaleProgressSkinController");
     registry.Class<PomvaleMoneyController, ECSGame::Player::Money::PlayerMoneyController>(
-                                                                                          "Pomvale.PomvaleMoneyController");
+        "Pomvale.PomvaleMoneyController");
     registry.Class<PomvaleGameTime, ECSGame::GameTimeController>("Pomvale.PomvaleGameTime");
 
     // The root and the window registry.
@@ -225,8 +218,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(BasketDepot, _fruitDiameter))
         .Field(HT_MEMBER(BasketDepot, _countPerRow))
         .Field(HT_MEMBER(BasketDepot, rowsPerLayer));
-    registry.Class<ScalesDepot, HcUtils::SimpleDepot>("Pomvale.ScalesDepot")
-        .Field(HT_MEMBER(ScalesDepot, _targetTr));
+    registry.Class<ScalesDepot, HcUtils::SimpleDepot>("Pomvale.ScalesDepot").Field(HT_MEMBER(ScalesDepot, _targetTr));
     registry.Class<Scales, Engine::Component>("Pomvale.Scales")
         .Field(HT_MEMBER(Scales, depot))
         .Field(HT_MEMBER(Scales, cage))
@@ -238,8 +230,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(ScalesIncome, text))
         .Field(HT_MEMBER(ScalesIncome, x2Text))
         .Field(HT_MEMBER(ScalesIncome, x2Particles));
-    registry.Class<CoinsTarget, Engine::Component>("Pomvale.CoinsTarget")
-        .Field(HT_MEMBER(CoinsTarget, depotBehaviour));
+    registry.Class<CoinsTarget, Engine::Component>("Pomvale.CoinsTarget").Field(HT_MEMBER(CoinsTarget, depotBehaviour));
     registry.Class<CoinsTargetDepot, HcUtils::CoinsDepot>("Pomvale.CoinsTargetDepot");
     registry.Class<SorterDepot, HcUtils::SimpleDepot>("Pomvale.SorterDepot")
         .Field(HT_MEMBER(SorterDepot, targetDepots));
@@ -373,8 +364,7 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
     registry.Struct<PlantInfo>("Pomvale.PlantInfo")
         .Field(HT_MEMBER(PlantInfo, type))
         .Field(HT_MEMBER(PlantInfo, Template));
-    registry.Class<PlantsManager, Component>("Pomvale.PlantsManager")
-        .Field(HT_MEMBER(PlantsManager, plantInfos));
+    registry.Class<PlantsManager, Component>("Pomvale.PlantsManager").Field(HT_MEMBER(PlantsManager, plantInfos));
     registry.Class<BasePlant, Component>("Pomvale.BasePlant")
         .Implements<IPlant>()
         .Implements<HcUtils::IValidatable>()
@@ -430,8 +420,7 @@ void RegisterGameSceneTypes(Engine::TypeRegistry& registry) {
     // Levels and skins.
     ECSGame::RegisterLevelsView<PomvaleLevelsView>(registry, "Pomvale.PomvaleLevelsView");
     registry.Class<PomvaleSelectorView, Component>("Pomvale.PomvaleSelectorView");
-    registry.Class<PomvaleSkinView, Component>("Pomvale.PomvaleSkinView")
-        .Field(HT_MEMBER(PomvaleSkinView, skins));
+    registry.Class<PomvaleSkinView, Component>("Pomvale.PomvaleSkinView").Field(HT_MEMBER(PomvaleSkinView, skins));
 
     // The rate-us window.
     registry.Class<RateStar, Component>("Pomvale.RateStar").Field(HT_MEMBER(RateStar, ActiveStar));

@@ -7,6 +7,7 @@
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/ResourceService.h"
 #include "engine/time/WallClock.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/depots/ScalesConfig.h"
@@ -14,12 +15,11 @@
 #include "game/levels/PomvaleMoneyConfig.h"
 #include "game/levels/PomvaleMoneySkinConfig.h"
 #include "game/levels/PomvaleProgressSkinConfig.h"
-#include "game/player/PlayerConfig.h"
 #include "game/plants/TreesConfig.h"
+#include "game/player/PlayerConfig.h"
 #include "kit/depots/BaseDepot.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceManager.h"
-#include "engine/scene/ResourceService.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "ui/MessageWindow.h"
 #include "ui/Windows.h"
@@ -52,9 +52,8 @@ void PomvaleRoot::Start() {
     // Once per run: a root that starts again (or a second root) does not register a second reminder.
     if (const HalvernTools::PushNotificationsManager* manager = HalvernTools::PushNotificationsManager::instance()) {
         const auto& configs = manager->configs;
-        const bool already = std::any_of(configs.begin(), configs.end(), [](const auto& config) {
-            return config.configId == reminderId;
-        });
+        const bool already = std::any_of(configs.begin(), configs.end(),
+                                         [](const auto& config) { return config.configId == reminderId; });
         if (already) return;
     }
     HalvernTools::PushNotificationsManager::AddNotificationConfig(

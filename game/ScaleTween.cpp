@@ -8,7 +8,8 @@ namespace {
 Engine::TweenHandle Step(const Engine::Handle<Engine::Transform>& target, Engine::Vector3 from, Engine::Vector3 to,
                          float seconds) {
     Engine::TweenHandle step = Engine::Tween::Float(0.0f, 1.0f, seconds, [target, from, to](float t) {
-        if (Engine::Transform* scaled = target.Get()) scaled->SetLocalScale(Engine::Vector3::LerpUnclamped(from, to, t));
+        if (Engine::Transform* scaled = target.Get())
+            scaled->SetLocalScale(Engine::Vector3::LerpUnclamped(from, to, t));
     });
     step.SetLink(Engine::Handle<Engine::Object>(target.Get()));
     return step;

@@ -41,13 +41,12 @@ void RegisterKitTypes(Engine::TypeRegistry& registry) {
 // Both halves belong to this folder's code module, whatever the program registers between them.
 void RegisterKitEnums(Engine::TypeRegistry& registry) {
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
-    registry.Enum<ResourceType>("HcUtils.ResourceType",
-                                {{"Default", ResourceType::Default},
-                                 {"Water", ResourceType::Water},
-                                 {"Apple", ResourceType::Apple},
-                                 {"Lemon", ResourceType::Lemon},
-                                 {"Cherry", ResourceType::Cherry},
-                                 {"Coin", ResourceType::Coin}});
+    registry.Enum<ResourceType>("HcUtils.ResourceType", {{"Default", ResourceType::Default},
+                                                         {"Water", ResourceType::Water},
+                                                         {"Apple", ResourceType::Apple},
+                                                         {"Lemon", ResourceType::Lemon},
+                                                         {"Cherry", ResourceType::Cherry},
+                                                         {"Coin", ResourceType::Coin}});
 }
 
 void RegisterKitClasses(Engine::TypeRegistry& registry) {
@@ -65,8 +64,7 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
         // A template may start locked (a tree's fruit depot opens only when the tree is grown).
         .Field(HT_MEMBER(BaseDepot, _locked));
     registry.Class<SimpleDepot, BaseDepot>("HcUtils.SimpleDepot").Field(HT_MEMBER(SimpleDepot, type));
-    registry.Class<StackDepot, BaseDepot>("HcUtils.StackDepot")
-        .Field(HT_MEMBER(StackDepot, lastResPosition));
+    registry.Class<StackDepot, BaseDepot>("HcUtils.StackDepot").Field(HT_MEMBER(StackDepot, lastResPosition));
     registry.Class<TreeDepot, StackDepot>("HcUtils.TreeDepot")
         .Field(HT_MEMBER(TreeDepot, resourceType))
         .Field(HT_MEMBER(TreeDepot, positionsTransform))
@@ -76,19 +74,16 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(TreeDepot, fi))
         .Field(HT_MEMBER(TreeDepot, theta))
         .Field(HT_MEMBER(TreeDepot, radius));
-    registry.Class<ListDepot, BaseDepot>("HcUtils.ListDepot")
-        .Field(HT_MEMBER(ListDepot, lastResPosition));
+    registry.Class<ListDepot, BaseDepot>("HcUtils.ListDepot").Field(HT_MEMBER(ListDepot, lastResPosition));
     registry.Struct<DepotInventorySlot>("HcUtils.DepotInventorySlot")
         .Field(HT_MEMBER(DepotInventorySlot, type))
         .Field(HT_MEMBER(DepotInventorySlot, _count));
-    registry.Class<InventoryDepot, BaseDepot>("HcUtils.InventoryDepot")
-        .Field(HT_MEMBER(InventoryDepot, list));
+    registry.Class<InventoryDepot, BaseDepot>("HcUtils.InventoryDepot").Field(HT_MEMBER(InventoryDepot, list));
     registry.Class<CoinsDepot, SimpleDepot>("HcUtils.CoinsDepot");
     registry.Class<PlantWaterDepot, SimpleDepot>("HcUtils.PlantWaterDepot")
         .Field(HT_MEMBER(PlantWaterDepot, waterTarget))
         .Field(HT_MEMBER(PlantWaterDepot, rawAmount));
-    registry.Class<ResourceSorter, Component>("HcUtils.ResourceSorter")
-        .Field(HT_MEMBER(ResourceSorter, targetDepots));
+    registry.Class<ResourceSorter, Component>("HcUtils.ResourceSorter").Field(HT_MEMBER(ResourceSorter, targetDepots));
     // Depot views; the generic view in between is not a scene type of its own.
     registry.Class<DepotView, Component>("HcUtils.DepotView")
         .Field(HT_MEMBER(DepotView, canvas))
@@ -117,8 +112,7 @@ void RegisterKitClasses(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(ResourceInfo, type))
         .Field("template", &ResourceInfo::unitTemplate)
         .Field(HT_MEMBER(ResourceInfo, icon));
-    registry.Class<ResourceManager, Component>("HcUtils.ResourceManager")
-        .Field(HT_MEMBER(ResourceManager, infos));
+    registry.Class<ResourceManager, Component>("HcUtils.ResourceManager").Field(HT_MEMBER(ResourceManager, infos));
     RegisterKitEffectsTypes(registry);
     RegisterKitInputTypes(registry);
     RegisterKitSceneTypes(registry);

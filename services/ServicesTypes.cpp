@@ -43,17 +43,19 @@ using Engine::TypeRegistry;
 
 // --- Section: notifications, share, rating and vibration ---
 void RegisterDevices(TypeRegistry& registry) {
-    registry.Enum<PushNotificationsManager::Permission>(
-        "Permission", "HalvernTools.PushNotificationsManager+Permission",
-        {{"NotDetermined", PushNotificationsManager::Permission::NotDetermined},
-         {"Granted", PushNotificationsManager::Permission::Granted},
-         {"Denied", PushNotificationsManager::Permission::Denied}});
+    registry.Enum<PushNotificationsManager::Permission>("Permission",
+                                                        "HalvernTools.PushNotificationsManager+Permission",
+                                                        {{"NotDetermined",
+                                                          PushNotificationsManager::Permission::NotDetermined},
+                                                         {"Granted", PushNotificationsManager::Permission::Granted},
+                                                         {"Denied", PushNotificationsManager::Permission::Denied}});
     registry.Class<PushNotificationsManager, Component>("HalvernTools.PushNotificationsManager")
         .Field(HT_MEMBER(PushNotificationsManager, initDefaultChannel))
         .Field(HT_MEMBER(PushNotificationsManager, loggingInEditor));
 
-    registry.Enum<HapticType>("HalvernTools.HapticType",
-                              {{"Light", HapticType::Light}, {"Medium", HapticType::Medium}, {"Heavy", HapticType::Heavy}});
+    registry.Enum<HapticType>("HalvernTools.HapticType", {{"Light", HapticType::Light},
+                                                          {"Medium", HapticType::Medium},
+                                                          {"Heavy", HapticType::Heavy}});
     registry.Class<HapticSettings, SettingsScriptableBase>("HalvernTools.HapticSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field(HT_MEMBER(HapticSettings, availableInEditor))
@@ -68,8 +70,7 @@ void RegisterDevices(TypeRegistry& registry) {
         .Field(HT_MEMBER(ShareButton, title))
         .Field(HT_MEMBER(ShareButton, text))
         .Field(HT_MEMBER(ShareButton, addGameLink));
-    registry.Class<RateAppButton, Component>("HalvernTools.RateAppButton")
-        .Field(HT_MEMBER(RateAppButton, button));
+    registry.Class<RateAppButton, Component>("HalvernTools.RateAppButton").Field(HT_MEMBER(RateAppButton, button));
 }
 
 // --- Section: the settings window and its rows ---
@@ -122,10 +123,9 @@ void RegisterSettingsWindow(TypeRegistry& registry) {
 // --- Section: ads, analytics, localization and A/B tests ---
 void RegisterAdsAndAnalytics(TypeRegistry& registry) {
     using namespace Ads;
-    registry.Enum<AdType>("HalvernTools.Ads.AdType",
-                          {{"RewardedVideo", AdType::RewardedVideo},
-                           {"Interstitial", AdType::Interstitial},
-                           {"Banner", AdType::Banner}});
+    registry.Enum<AdType>("HalvernTools.Ads.AdType", {{"RewardedVideo", AdType::RewardedVideo},
+                                                      {"Interstitial", AdType::Interstitial},
+                                                      {"Banner", AdType::Banner}});
     registry.Class<AdsManager, Component>("HalvernTools.Ads.AdsManager");
     registry.Class<WatchAdButtonView, Component>("HalvernTools.Ads.WatchAdButtonView")
         .Field(HT_MEMBER(WatchAdButtonView, type))
@@ -145,9 +145,14 @@ void RegisterAdsAndAnalytics(TypeRegistry& registry) {
 }
 
 void RegisterLocalization(TypeRegistry& registry) {
-    registry.Enum<Language>("HalvernTools.Language",
-                            {{"EN", Language::EN}, {"UA", Language::UA}, {"RU", Language::RU}, {"CHs", Language::CHs},
-                             {"CHt", Language::CHt}, {"HIN", Language::HIN}, {"IND", Language::IND}, {"ESP", Language::ESP}});
+    registry.Enum<Language>("HalvernTools.Language", {{"EN", Language::EN},
+                                                      {"UA", Language::UA},
+                                                      {"RU", Language::RU},
+                                                      {"CHs", Language::CHs},
+                                                      {"CHt", Language::CHt},
+                                                      {"HIN", Language::HIN},
+                                                      {"IND", Language::IND},
+                                                      {"ESP", Language::ESP}});
     registry.Struct<TranslationData>("HalvernTools.TranslationData")
         .Field(HT_MEMBER(TranslationData, language))
         .Field(HT_MEMBER(TranslationData, localizedText));
@@ -332,8 +337,7 @@ void RegisterOtherModules(TypeRegistry& registry) {
     registry.Class<VFX::VFXPool, Component>("HalvernTools.VFX.VFXPool")
         .Field("template", &VFX::VFXPool::effectTemplate)
         .Field(HT_MEMBER(VFX::VFXPool, initialCount));
-    registry.Class<VFX::VFXView, Component>("HalvernTools.VFX.VFXView")
-        .Field(HT_MEMBER(VFX::VFXView, duration));
+    registry.Class<VFX::VFXView, Component>("HalvernTools.VFX.VFXView").Field(HT_MEMBER(VFX::VFXView, duration));
     registry.Class<Outline::Outlinable, Component>("HalvernTools.Outline.Outlinable")
         .Field(HT_MEMBER(Outline::Outlinable, outlinables))
         .Field(HT_MEMBER(Outline::Outlinable, cloneOverOutlinables))

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tasks/Awaitables.h"
 #include "engine/ui/Image.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "foundation/AwaitExtensions.h"
 
 namespace HalvernTools {

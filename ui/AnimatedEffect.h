@@ -5,9 +5,9 @@
 #include "engine/assets/Fwd.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"
+#include "engine/graphics/Fwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Fwd.h"
-#include "engine/graphics/Fwd.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Fwd.h"
 

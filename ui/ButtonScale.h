@@ -8,7 +8,9 @@
 
 namespace HalvernTools {
 
-class ButtonScale final : public Engine::Component, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class ButtonScale final : public Engine::Component,
+                          public Engine::IPointerDownHandler,
+                          public Engine::IPointerUpHandler {
 public:
     float scale = 1.2f;
     float targetScale = 1.0f;

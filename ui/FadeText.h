@@ -20,7 +20,8 @@ public:
 
     // Deactivates this template, plays a copy with the text under parent at the world position
     // and completes once the copy is destroyed (or was destroyed from outside).
-    [[nodiscard]] Engine::Task<void> PlayInstance(std::string text, Engine::Vector3 position, Engine::Transform* parent);
+    [[nodiscard]] Engine::Task<void> PlayInstance(std::string text, Engine::Vector3 position,
+                                                  Engine::Transform* parent);
 };
 
 }  // namespace HalvernTools

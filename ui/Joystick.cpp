@@ -42,8 +42,8 @@ Engine::Vector2 Joystick::LocalPoint(const Engine::PointerEventData& eventData) 
     const Engine::RectTransform* own = rect.Get();
     if (own == nullptr) own = Engine::AsRectTransform(&transform());
     if (own == nullptr) return Engine::Vector2::zero;
-    const auto local =
-        Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*own, eventData.position, eventData.pressEventCamera());
+    const auto local = Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*own, eventData.position,
+                                                                                        eventData.pressEventCamera());
     return local.value_or(Engine::Vector2::zero);
 }
 

@@ -41,7 +41,9 @@ public:
     [[nodiscard]] bool isMoving() const noexcept { return touchIdValue != noTouchId; }
     // Whatever the value, releases the stick.
     void SetIsMoving(bool value);
-    [[nodiscard]] bool isDragging() const noexcept { return touchIdValue != noTouchId && touchIdValue != keyboardTouchId; }
+    [[nodiscard]] bool isDragging() const noexcept {
+        return touchIdValue != noTouchId && touchIdValue != keyboardTouchId;
+    }
     void Show();
     void Hide();
 

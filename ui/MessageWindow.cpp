@@ -10,7 +10,8 @@ void MessageWindow::Show(const std::string& messageText, MessageWindow* template
     if (templateWindow == nullptr) {
         templateWindow = Engine::Resources::Load<MessageWindow>("MessageWindow");
         if (templateWindow == nullptr) {
-            throw ToolkitError("MessageWindow: the packaged template \"MessageWindow\" is missing or holds no message window");
+            throw ToolkitError(
+                "MessageWindow: the packaged template \"MessageWindow\" is missing or holds no message window");
         }
     }
     MessageWindow* window = Windows::Require().Get<MessageWindow>(templateWindow, false);

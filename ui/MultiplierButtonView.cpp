@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -23,7 +23,9 @@ std::string MultiplierText(double value) {
 
 }  // namespace
 
-float MultiplierButtonView::deactivationDuraton() const { return Engine::ClipPlayer::ClipLength(deactivationClip.Get()); }
+float MultiplierButtonView::deactivationDuraton() const {
+    return Engine::ClipPlayer::ClipLength(deactivationClip.Get());
+}
 
 void MultiplierButtonView::UpdateView(bool newShown, double multiplierValue, float elapsed, float duration) {
     const bool hidingStarts = shown && !newShown;
@@ -54,8 +56,6 @@ void MultiplierButtonView::Update() {
     }
 }
 
-void MultiplierButtonView::SetTrigger(const char* trigger) {
-    animator->Play(std::string(trigger));
-}
+void MultiplierButtonView::SetTrigger(const char* trigger) { animator->Play(std::string(trigger)); }
 
 }  // namespace HalvernTools

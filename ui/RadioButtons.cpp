@@ -16,8 +16,9 @@ void RadioButtons::Init() {
         Engine::Toggle* toggle = toggles[i].Get();
         if (toggle == nullptr) continue;
         const int index = static_cast<int>(i);
-        toggleChanges.push_back(toggle->onValueChanged.Connect(
-            this, [index](RadioButtons& group, bool isOn) { group.OnToggleChanged(index, isOn); }));
+        toggleChanges.push_back(toggle->onValueChanged.Connect(this, [index](RadioButtons& group, bool isOn) {
+            group.OnToggleChanged(index, isOn);
+        }));
     }
 }
 

@@ -58,15 +58,15 @@ void SafeRect::Apply() {
             own->SetOffsetMin({0.0f, 0.0f});
             own->SetOffsetMax({-inset, 0.0f});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void SafeRect::Update() {
     const Engine::Vector2 canvas = CanvasSize();
     if (notchHeight() != lastNotchHeight || static_cast<float>(Engine::Screen::height()) != lastScreenHeight ||
-        canvas.x != lastCanvasWidth || canvas.y != lastCanvasHeight || Engine::Screen::orientation() != lastOrientation) {
+        canvas.x != lastCanvasWidth || canvas.y != lastCanvasHeight ||
+        Engine::Screen::orientation() != lastOrientation) {
         Apply();
     }
 }

@@ -8,7 +8,8 @@
 
 namespace HalvernTools {
 
-float ScaleDownToFitInParent::FitScale(float parentWidth, float parentHeight, float width, float height, float x, float y) {
+float ScaleDownToFitInParent::FitScale(float parentWidth, float parentHeight, float width, float height, float x,
+                                       float y) {
     float scale = 1.0f;
     if (height > 0.0f) {
         const float half = height / 2.0f;

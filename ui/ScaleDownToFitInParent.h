@@ -14,7 +14,8 @@ public:
     static constexpr float minScale = 0.01f;
 
     // The scale for a parent of size (W, H) and an element of size (w, h) at anchored position (x, y).
-    [[nodiscard]] static float FitScale(float parentWidth, float parentHeight, float width, float height, float x, float y);
+    [[nodiscard]] static float FitScale(float parentWidth, float parentHeight, float width, float height, float x,
+                                        float y);
 
     void OnEnable() override;
 };

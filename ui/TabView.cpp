@@ -38,7 +38,8 @@ void TabView::AddTab(const std::string& name, Engine::GameObject& tab, const Eng
     ListenTo(button, index);
     button.gameObject().SetName(name + "TabButton");
     Engine::Label* label = nullptr;
-    if (button.transform().childCount() > 0) label = button.transform().GetChild(0).gameObject().GetComponent<Engine::Label>();
+    if (button.transform().childCount() > 0)
+        label = button.transform().GetChild(0).gameObject().GetComponent<Engine::Label>();
     if (label != nullptr) {
         label->text = name;
     } else {

@@ -9,7 +9,8 @@ namespace HalvernTools {
 
 Engine::Canvas* UIUtils::GetRootCanvas(const Engine::Transform& transform) {
     for (const Engine::Transform* at = &transform; at != nullptr; at = at->parent()) {
-        if (Engine::Canvas* canvas = at->gameObject().GetComponent<Engine::Canvas>(); canvas != nullptr && canvas->enabled()) {
+        if (Engine::Canvas* canvas = at->gameObject().GetComponent<Engine::Canvas>();
+            canvas != nullptr && canvas->enabled()) {
             return &canvas->rootCanvas();
         }
     }

@@ -1,6 +1,10 @@
 #include "ui/UiTypes.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Component.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
@@ -30,16 +34,12 @@
 #include "ui/TweenScale.h"
 #include "ui/TweenShake.h"
 #include "ui/TweenSpinning.h"
+#include "ui/UiWidgetTypes.h"
 #include "ui/VideoAdNativeWindow.h"
 #include "ui/Window.h"
 #include "ui/WindowCustomization.h"
 #include "ui/Windows.h"
-#include "ui/UiWidgetTypes.h"
 #include "ui/YesNoWindow.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/assets/Sprite.h"
-#include "engine/graphics/SpriteRenderer.h"
 
 namespace HalvernTools {
 
@@ -50,10 +50,9 @@ using Engine::TypeRegistry;
 
 // --- Section: windows and popups ---
 void RegisterWindows(TypeRegistry& registry) {
-    registry.Enum<WindowOrientation>("HalvernTools.WindowOrientation",
-                                     {{"Both", WindowOrientation::Both},
-                                      {"Portrait", WindowOrientation::Portrait},
-                                      {"Landscape", WindowOrientation::Landscape}});
+    registry.Enum<WindowOrientation>("HalvernTools.WindowOrientation", {{"Both", WindowOrientation::Both},
+                                                                        {"Portrait", WindowOrientation::Portrait},
+                                                                        {"Landscape", WindowOrientation::Landscape}});
     registry.Class<Window, Component>("HalvernTools.Window")
         .Field(HT_MEMBER(Window, closeOthers))
         .Field(HT_MEMBER(Window, orientation));
@@ -71,8 +70,7 @@ void RegisterWindows(TypeRegistry& registry) {
     registry.Class<YesNoWindow, Window>("HalvernTools.YesNoWindow")
         .Field(HT_MEMBER(YesNoWindow, question))
         .Field(HT_MEMBER(YesNoWindow, yes));
-    registry.Class<MessageWindow, Window>("HalvernTools.MessageWindow")
-        .Field(HT_MEMBER(MessageWindow, message));
+    registry.Class<MessageWindow, Window>("HalvernTools.MessageWindow").Field(HT_MEMBER(MessageWindow, message));
     registry.Class<MessageWindowSettings, SettingsScriptableBase>("HalvernTools.MessageWindowSettings")
         .ClosedFrom<SettingsScriptableBase>()
         .Field(HT_MEMBER(MessageWindowSettings, headerFont))
@@ -118,7 +116,8 @@ void RegisterNativeWindows(TypeRegistry& registry) {
     ClickCall::AddMethod<NativeWindow>("OnClosePressed", &NativeWindow::OnClosePressed);
     ClickCall::AddMethod<NativeWindow>("Close", &NativeWindow::Close);
     ClickCall::AddMethod<ShareNativeWindow>("OnOkSuccessPressed", &ShareNativeWindow::OnOkSuccessPressed);
-    ClickCall::AddMethod<AskPermissionNativeWindow>("OnOkSuccessPressed", &AskPermissionNativeWindow::OnOkSuccessPressed);
+    ClickCall::AddMethod<AskPermissionNativeWindow>("OnOkSuccessPressed",
+                                                    &AskPermissionNativeWindow::OnOkSuccessPressed);
 }
 
 // --- Section: tweens ---

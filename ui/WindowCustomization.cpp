@@ -1,9 +1,9 @@
 #include "ui/WindowCustomization.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/assets/Sprite.h"
 
 namespace HalvernTools {
 

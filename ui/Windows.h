@@ -71,8 +71,8 @@ private:
 template <class T>
 T* Windows::Get(T* templateWindow, bool inheritance) {
     const ClassMatch matches = inheritance
-        ? +[](const Window& window) { return dynamic_cast<const T*>(&window) != nullptr; }
-        : +[](const Window& window) { return typeid(window) == typeid(T); };
+                                   ? +[](const Window& window) { return dynamic_cast<const T*>(&window) != nullptr; }
+                                   : +[](const Window& window) { return typeid(window) == typeid(T); };
     if (Window* found = Find(matches)) return dynamic_cast<T*>(found);
     if (templateWindow == nullptr) return nullptr;
     return dynamic_cast<T*>(&AddCopyOf(*templateWindow));

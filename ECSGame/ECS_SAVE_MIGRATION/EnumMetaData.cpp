@@ -52,8 +52,9 @@ std::string EnumMetaData::PrintValues() const {
 std::int64_t EnumMetaData::GetHashCode64() const {
     std::vector<std::string> sorted = values;
     std::sort(sorted.begin(), sorted.end());
-    const std::int64_t listHash = Utils::ToHash(
-        sorted, [](const std::string& value) { return Utils::ToHash(std::optional<std::string_view>(value)); });
+    const std::int64_t listHash = Utils::ToHash(sorted, [](const std::string& value) {
+        return Utils::ToHash(std::optional<std::string_view>(value));
+    });
     return Utils::ToHash(listHash, Utils::ToHash(std::optional<std::string_view>(fullName)));
 }
 

@@ -43,8 +43,8 @@ public:
     [[nodiscard]] bool SameAs(const EnumMetaData& other) const;
     // addedValues: newEnum's values that oldEnum lacks, in newEnum's order; removedValues: oldEnum's
     // values that newEnum lacks, in oldEnum's order.
-    static void GetDiffs(const EnumMetaData& oldEnum, const EnumMetaData& newEnum, std::vector<std::string>& addedValues,
-                         std::vector<std::string>& removedValues);
+    static void GetDiffs(const EnumMetaData& oldEnum, const EnumMetaData& newEnum,
+                         std::vector<std::string>& addedValues, std::vector<std::string>& removedValues);
 
     // full name + " (values:" + PrintValues() + ")".
     [[nodiscard]] std::string ToString() const;

@@ -20,7 +20,8 @@ public:
 };
 
 // The module's holder of the what's-new window template.
-class WhatsNewTemplate final : public SettingsScriptable<WhatsNewTemplate>, public WindowTemplateSettings<NewVersionWindow> {
+class WhatsNewTemplate final : public SettingsScriptable<WhatsNewTemplate>,
+                               public WindowTemplateSettings<NewVersionWindow> {
 public:
     [[nodiscard]] std::string title() const override { return "What's new window"; }
     [[nodiscard]] std::string defaultPath() const override { return "ECSGame/ECS_SAVE_MIGRATION/NewVersionWindow"; }

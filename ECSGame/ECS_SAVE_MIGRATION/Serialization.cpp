@@ -44,7 +44,9 @@ std::uint64_t RunSerial() {
     return runtime == nullptr ? 0 : runtime->serial();
 }
 
-void RememberGoodSave(std::vector<std::uint8_t> bytes) { lastGood = {RunSerial(), Serialization::path(), std::move(bytes)}; }
+void RememberGoodSave(std::vector<std::uint8_t> bytes) {
+    lastGood = {RunSerial(), Serialization::path(), std::move(bytes)};
+}
 
 void ForgetGoodSave() { lastGood = {}; }
 
@@ -137,16 +139,18 @@ std::filesystem::path KeepAside(const std::vector<std::uint8_t>& bytes) {
                                        (brokenPrefix + std::to_string(last + 1) + brokenSuffix);
     std::error_code error;
     if (std::filesystem::exists(path, error) || error) {
-        Engine::Log::Error("Serialization: '%s' is there already; the broken save is not kept over it", path.string().c_str());
+        Engine::Log::Error("Serialization: '%s' is there already; the broken save is not kept over it",
+                           path.string().c_str());
         return {};
     }
-    if (!DataMigration::detail::WriteFileBytes(path, bytes, "Serialization: keeping the save that did not load")) return {};
+    if (!DataMigration::detail::WriteFileBytes(path, bytes, "Serialization: keeping the save that did not load"))
+        return {};
     copies.push_back({last + 1, path});
     const std::size_t kept = static_cast<std::size_t>(Serialization::keptBrokenSaves);
     for (std::size_t i = 0; i + kept < copies.size(); ++i) {
         if (!std::filesystem::remove(copies[i].path, error) && error) {
-            Engine::Log::Error("Serialization: cannot delete the old broken save '%s': %s", copies[i].path.string().c_str(),
-                               error.message().c_str());
+            Engine::Log::Error("Serialization: cannot delete the old broken save '%s': %s",
+                               copies[i].path.string().c_str(), error.message().c_str());
         }
     }
     return path;
@@ -243,8 +247,9 @@ std::string LoadNotice(bool loadedTheOneBefore, const std::vector<const FileLoad
     }
     if (empty > 0) {
         const bool all = empty == static_cast<int>(damaged.size());
-        text += !all ? "\n\nThe other file was empty." : empty == 1 ? "\n\nThe file was empty, so nothing was kept."
-                                                                     : "\n\nBoth files were empty, so nothing was kept.";
+        text += !all         ? "\n\nThe other file was empty."
+                : empty == 1 ? "\n\nThe file was empty, so nothing was kept."
+                             : "\n\nBoth files were empty, so nothing was kept.";
     }
     if (lost > 0) text += "\n\nA file that could not be read was not kept (the log says why).";
     return text;

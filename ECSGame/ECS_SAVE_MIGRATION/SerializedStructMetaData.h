@@ -41,7 +41,9 @@ public:
     [[nodiscard]] std::int64_t GetHashCode64() const;
     [[nodiscard]] std::int32_t GetHashCode() const { return static_cast<std::int32_t>(GetHashCode64()); }
     // Equal hash codes.
-    [[nodiscard]] bool Equals(const SerializedStructMetaData& other) const { return GetHashCode() == other.GetHashCode(); }
+    [[nodiscard]] bool Equals(const SerializedStructMetaData& other) const {
+        return GetHashCode() == other.GetHashCode();
+    }
     friend bool operator==(const SerializedStructMetaData& a, const SerializedStructMetaData& b) { return a.Equals(b); }
 
     // full name + " (fields:" + "type name" pairs joined by ", " ("NoItems" when none) + ")".

@@ -134,8 +134,8 @@ std::string UnversionedValue::ToString() const {
 }
 
 std::string UnversionedValue::KindName() const {
-    static constexpr const char* names[] = {"System.Boolean", "System.Byte",   "System.Char",  "System.Decimal",
-                                            "System.Double",  "System.Single", "System.Int32", "System.Int64",
+    static constexpr const char* names[] = {"System.Boolean",    "System.Byte",   "System.Char",  "System.Decimal",
+                                            "System.Double",     "System.Single", "System.Int32", "System.Int64",
                                             "enumeration value", "structure"};
     return names[data.index()];
 }

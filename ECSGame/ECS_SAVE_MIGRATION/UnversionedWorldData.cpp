@@ -28,8 +28,9 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
 }
 
 bool WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who) {
-    const std::string error = Engine::Files::WriteAtomically(
-        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::string error =
+        Engine::Files::WriteAtomically(path,
+                                       std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (error.empty()) return true;
     Engine::Log::Error("%s: cannot write '%s': %s", who, path.string().c_str(), error.c_str());
     return false;

@@ -119,8 +119,8 @@ bool UnversioningConverter::UnversionedToVersioned(const UnversionedWorldData& u
 }
 
 std::optional<VersionedValue> UnversioningConverter::UnversionedToVersioned(const UnversionedValue& unversionedValue,
-                                                                          const std::string& typeFullName,
-                                                                          const WorldMetaData& /*meta*/) {
+                                                                            const std::string& typeFullName,
+                                                                            const WorldMetaData& /*meta*/) {
     const std::shared_ptr<const WorldMetaDataUtils> utils = WorldMetaDataUtils::Current();
     const auto cantVersion = [&]() -> std::optional<VersionedValue> {
         detail::LogError("Cant version " + unversionedValue.ToString() + ", type = " + typeFullName);

@@ -72,8 +72,8 @@ public:
     // Any other type name, or a saved value of another kind, logs "Cant version {value}, type =
     // {type}" and gives none. `meta` is carried, not consulted.
     [[nodiscard]] static std::optional<VersionedValue> UnversionedToVersioned(const UnversionedValue& unversionedValue,
-                                                                            const std::string& typeFullName,
-                                                                            const WorldMetaData& meta);
+                                                                              const std::string& typeFullName,
+                                                                              const WorldMetaData& meta);
 
     // The value-tree text form (ToTreeText).
     [[nodiscard]] static std::string ToString(const UnversionedValue& unversioned, int indent) {

@@ -42,7 +42,8 @@ std::int64_t ListHash(const std::vector<Meta>& list) {
     std::vector<const Meta*> sorted;
     sorted.reserve(list.size());
     for (const Meta& meta : list) sorted.push_back(&meta);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Meta* a, const Meta* b) { return a->fullName < b->fullName; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Meta* a, const Meta* b) { return a->fullName < b->fullName; });
     return Utils::ToHash(sorted, [](const Meta* meta) { return static_cast<std::int64_t>(meta->GetHashCode()); });
 }
 
@@ -64,7 +65,8 @@ std::string ToShort(const std::string& fullName, int namespacesAllowed) {
         rest.remove_prefix(dot + 1);
     }
     segments.push_back(rest);
-    const std::size_t taken = std::min<std::size_t>(segments.size(), static_cast<std::size_t>(std::max(namespacesAllowed, 1)));
+    const std::size_t taken =
+        std::min<std::size_t>(segments.size(), static_cast<std::size_t>(std::max(namespacesAllowed, 1)));
     std::string result;
     for (std::size_t i = segments.size() - taken; i < segments.size(); ++i) result += segments[i];
     std::replace(result.begin(), result.end(), '+', '_');

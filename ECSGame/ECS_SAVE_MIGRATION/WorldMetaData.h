@@ -56,7 +56,9 @@ public:
     [[nodiscard]] const EnumMetaData* GetEnumMeta(std::string_view fullName) const;
     // Components, else buffer elements, else serialisable structures.
     [[nodiscard]] const SerializedStructMetaData* GetAnyStructMeta(std::string_view fullName) const;
-    [[nodiscard]] bool IsComponent(std::string_view fieldTypeFullName) const { return GetComponentMeta(fieldTypeFullName); }
+    [[nodiscard]] bool IsComponent(std::string_view fieldTypeFullName) const {
+        return GetComponentMeta(fieldTypeFullName);
+    }
     [[nodiscard]] bool IsBuffer(std::string_view fieldTypeFullName) const { return GetBufferMeta(fieldTypeFullName); }
     [[nodiscard]] bool IsSerializedStruct(std::string_view fieldTypeFullName) const {
         return GetSerializedStructMeta(fieldTypeFullName);
@@ -82,7 +84,9 @@ public:
     // Order-independent within every list.
     [[nodiscard]] std::int64_t GetHashCode64() const;
     [[nodiscard]] std::int32_t GetHashCode() const { return static_cast<std::int32_t>(GetHashCode64()); }
-    friend bool operator==(const WorldMetaData& a, const WorldMetaData& b) { return a.GetHashCode() == b.GetHashCode(); }
+    friend bool operator==(const WorldMetaData& a, const WorldMetaData& b) {
+        return a.GetHashCode() == b.GetHashCode();
+    }
     // Two absent schemas are equal; an absent one equals no present one.
     [[nodiscard]] static bool Equals(const WorldMetaData* a, const WorldMetaData* b) {
         if (a == nullptr || b == nullptr) return a == b;

@@ -22,9 +22,10 @@ using detail::WriteStep;
 
 namespace {
 
-constexpr std::array<std::string_view, primitiveKindCount> typeTags = {
-    "System.Boolean", "System.Byte", "System.Char", "System.Decimal",
-    "System.Double",  "System.Single", "System.Int32", "System.Int64"};
+constexpr std::array<std::string_view, primitiveKindCount> typeTags = {"System.Boolean", "System.Byte",
+                                                                       "System.Char",    "System.Decimal",
+                                                                       "System.Double",  "System.Single",
+                                                                       "System.Int32",   "System.Int64"};
 
 // The registry of the running app, kept for its run (keyed on the runtime's serial, which no
 // other runtime of the process shares).
@@ -89,7 +90,8 @@ std::size_t MaxBytes(const FieldLayout& field) {
         case FieldKind::Enum: {
             // A name, or a number without one in decimal text (at most 20 characters), after its length.
             std::size_t longest = 20;
-            for (const Engine::EnumValue& value : field.enumLayout->byValue) longest = std::max(longest, value.name.size());
+            for (const Engine::EnumValue& value : field.enumLayout->byValue)
+                longest = std::max(longest, value.name.size());
             std::size_t prefix = 1;
             for (std::size_t rest = longest; rest >= 0x80; rest >>= 7) ++prefix;
             return prefix + longest;
@@ -137,7 +139,8 @@ WorldMetaDataUtils::WorldMetaDataUtils(const Engine::TypeRegistry& registry) : t
 
 std::shared_ptr<const WorldMetaDataUtils> WorldMetaDataUtils::For(const Engine::TypeRegistry& registry) {
     Engine::Runtime* runtime = Engine::Runtime::CurrentOrNull();
-    if (runtime == nullptr || &runtime->types() != &registry) return std::make_shared<const WorldMetaDataUtils>(registry);
+    if (runtime == nullptr || &runtime->types() != &registry)
+        return std::make_shared<const WorldMetaDataUtils>(registry);
     if (runCache.utils && runCache.runtimeSerial == runtime->serial() && runCache.registry == &registry) {
         return runCache.utils;
     }
@@ -145,9 +148,7 @@ std::shared_ptr<const WorldMetaDataUtils> WorldMetaDataUtils::For(const Engine::
     return runCache.utils;
 }
 
-std::shared_ptr<const WorldMetaDataUtils> WorldMetaDataUtils::Current() {
-    return For(Engine::World::Active().types());
-}
+std::shared_ptr<const WorldMetaDataUtils> WorldMetaDataUtils::Current() { return For(Engine::World::Active().types()); }
 
 void WorldMetaDataUtils::FindSavedTypes() {
     components = Engine::ComponentTypes(*types);
@@ -340,7 +341,8 @@ void WorldMetaDataUtils::WritePrimitive(Engine::BinaryWriter& writer, const Unve
 
 UnversionedValue WorldMetaDataUtils::ReadPrimitive(Engine::BinaryReader& reader, std::string_view fullTypeName) {
     const auto kind = GetPrimitiveType(fullTypeName);
-    if (!kind) throw ArgumentError("ReadPrimitive: " + std::string(fullTypeName) + " is not one of the primitive types");
+    if (!kind)
+        throw ArgumentError("ReadPrimitive: " + std::string(fullTypeName) + " is not one of the primitive types");
     return ReadPrimitive(reader, *kind);
 }
 

@@ -12,7 +12,9 @@ namespace HalvernTools::ECSGame {
 
 bool EndLevelWindow::proposeAds() { return Ads::AdsManager::AdsEnabled(); }
 
-WinnableLocationsController* EndLevelWindow::levelsController() { return Controller::Get<WinnableLocationsController>(); }
+WinnableLocationsController* EndLevelWindow::levelsController() {
+    return Controller::Get<WinnableLocationsController>();
+}
 
 std::string EndLevelWindow::shownText() const {
     const Locations::LocationsView* view = Locations::LocationsView::instance();

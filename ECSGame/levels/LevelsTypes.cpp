@@ -28,8 +28,7 @@ void RegisterLevelsSceneTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(GainedRewardView, rewardText))
         .Field(HT_MEMBER(GainedRewardView, tween))
         .Field(HT_MEMBER(GainedRewardView, duration));
-    registry.Class<StarView, Engine::Component>("HalvernTools.ECSGame.StarView")
-        .Field(HT_MEMBER(StarView, starParent));
+    registry.Class<StarView, Engine::Component>("HalvernTools.ECSGame.StarView").Field(HT_MEMBER(StarView, starParent));
     registry.Class<ScrollArrowsView, Engine::Component>("HalvernTools.ECSGame.ScrollArrowsView")
         .Field(HT_MEMBER(ScrollArrowsView, scrollRect))
         .Field(HT_MEMBER(ScrollArrowsView, arrowLeft))
@@ -52,8 +51,7 @@ void RegisterLevelsSceneTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(WinLevelWindow, xRewardForAd));
     if (adButtons) win.Field(HT_MEMBER(WinLevelWindow, xAdRewardForButton));
     auto lose = registry.Class<LoseLevelWindow, EndLevelWindow>("HalvernTools.ECSGame.LoseLevelWindow");
-    lose.Field(HT_MEMBER(LoseLevelWindow, restartLevelButton))
-        .Field(HT_MEMBER(LoseLevelWindow, showingDelay));
+    lose.Field(HT_MEMBER(LoseLevelWindow, restartLevelButton)).Field(HT_MEMBER(LoseLevelWindow, showingDelay));
     if (adButtons) lose.Field(HT_MEMBER(LoseLevelWindow, continueForAdButton));
     registry.Class<MainMenuWindow, Window>("HalvernTools.ECSGame.MainMenuWindow")
         .Field(HT_MEMBER(MainMenuWindow, _buttonPlay))

@@ -16,7 +16,9 @@ class LevelsView : public Locations::LocationsViewOf<TLocationView, Locations::C
 public:
     Level::State prevState = Level::State::inMenu;
 
-    [[nodiscard]] static WinnableLocationsController* controller() { return Controller::Get<WinnableLocationsController>(); }
+    [[nodiscard]] static WinnableLocationsController* controller() {
+        return Controller::Get<WinnableLocationsController>();
+    }
 
     void Update() override {
         this->UpdateView();

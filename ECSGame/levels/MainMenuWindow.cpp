@@ -18,9 +18,9 @@ void MainMenuWindow::Show() {
 
 void MainMenuWindow::Awake() {
     if (Engine::Button* button = _buttonPlay.Get()) {
-        Engine::Event<>& pressed = playOnButtonDown
-                                       ? Utils::GetOrAddComponent<PointerDownTrigger>(button->gameObject()).onPointerDown
-                                       : button->onClick;
+        Engine::Event<>& pressed =
+            playOnButtonDown ? Utils::GetOrAddComponent<PointerDownTrigger>(button->gameObject()).onPointerDown
+                             : button->onClick;
         playPressed = pressed.Connect(this, &MainMenuWindow::OnPlayPressed);
     }
     if (Engine::Button* customization = _buttonCustomization.Get()) {

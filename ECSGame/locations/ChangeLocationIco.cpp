@@ -19,10 +19,10 @@ void ChangeLocationIco::UpdateView() {
     Utils::SetActiveSafe(canChangeParent, shown);
     if (DisablableLayoutElement* layout = canChangeInLayout.Get()) layout->SetShown(shown);
     Utils::SetTextSafe(currMultiplier, "x" + Utils::ToStringWithSuffixes(controller->multiplier()));
-    Utils::SetTextSafe(nextMultiplier,
-                       controller->isMaxLocation()
-                           ? std::string()
-                           : "x" + Utils::ToStringWithSuffixes(controller->GetMultiplier(controller->currLocationInd() + 1)));
+    Utils::SetTextSafe(nextMultiplier, controller->isMaxLocation()
+                                           ? std::string()
+                                           : "x" + Utils::ToStringWithSuffixes(
+                                                       controller->GetMultiplier(controller->currLocationInd() + 1)));
     if (Engine::Button* button = changeLocationButton.Get()) button->interactable = shown;
 }
 

@@ -30,8 +30,9 @@ void LocationsController::RestartLocation() { SetLocation(currLocationInd()); }
 void LocationsController::SetLocation(int newLocationInd) {
     const Engine::Entity singleton = entity();
     const int oldLocationInd = ECSUtils::GetComponentData<LocationsData>(singleton).currLocationInd;
-    ECSUtils::ModifyComponent<LocationsData>(singleton,
-                                             [newLocationInd](LocationsData& data) { data.currLocationInd = newLocationInd; });
+    ECSUtils::ModifyComponent<LocationsData>(singleton, [newLocationInd](LocationsData& data) {
+        data.currLocationInd = newLocationInd;
+    });
     GameRoot<>* running = root();
     if (running == nullptr) return;
     for (Controller* controller : running->controllers()) {

@@ -15,7 +15,8 @@ void RegisterLocationsSceneTypes(Engine::TypeRegistry& registry) {
     RegisterViewController<LocationsViewController>(registry, "HalvernTools.ECSGame.Locations.LocationsViewController")
         .Implements<ILocationSet>();
     registry.Enum<LocationsView::Mode>("Mode", "HalvernTools.ECSGame.Locations.LocationsView+Mode",
-                                       {{"instantiateProjectTemplates", LocationsView::Mode::instantiateProjectTemplates},
+                                       {{"instantiateProjectTemplates",
+                                         LocationsView::Mode::instantiateProjectTemplates},
                                         {"showHideSceneTemplates", LocationsView::Mode::showHideSceneTemplates}});
     registry.Class<LocationsView, Engine::Component>("HalvernTools.ECSGame.Locations.LocationsView")
         .Field(HT_MEMBER(LocationsView, mode));

@@ -11,9 +11,7 @@ void LocationsView::Start() {
     }
 }
 
-void LocationsView::OnDestroy() {
-    worldInitedSubscription.Reset();
-}
+void LocationsView::OnDestroy() { worldInitedSubscription.Reset(); }
 
 void LocationsView::UpdateView() {
     const LocationsController* locationsController = controller();

@@ -30,7 +30,9 @@ void PlayerCurrencyView::Show(double value) {
     ShowValue(value);
 }
 
-std::string PlayerCurrencyView::ToShownMoney(double amount, bool dollarSign) { return Utils::ToShownMoney(amount, dollarSign); }
+std::string PlayerCurrencyView::ToShownMoney(double amount, bool dollarSign) {
+    return Utils::ToShownMoney(amount, dollarSign);
+}
 
 double PlayerCurrencyView::Rolled(double shown, double real) const {
     // Magnitudes, so that a negative balance still rolls toward its value instead of away from it.

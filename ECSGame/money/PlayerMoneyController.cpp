@@ -9,9 +9,9 @@
 #include "ECSGame/GameRoot.h"
 #include "ECSGame/GameTime.h"
 #include "ECSGame/PlayerController.h"
-#include "engine/runtime/Runtime.h"
 #include "ECSGame/locations/LocationsController.h"
 #include "ECSGame/money/MoneySoakEffect.h"
+#include "engine/runtime/Runtime.h"
 #include "foundation/Errors.h"
 #include "foundation/UtilsMath.h"
 
@@ -102,8 +102,8 @@ PlayerMoneyController::MultiplierDuration PlayerMoneyController::GetIncomeMultip
 }
 
 void PlayerMoneyController::AddMoneySoaked(double income, double additionalMultiplier, CurrencyType currency) {
-    const double boost =
-        incomeAdditionalMultiplier() * GetDurableIncomeMultiplier() * additionalMultiplier / CurrentLocationMultiplier();
+    const double boost = incomeAdditionalMultiplier() * GetDurableIncomeMultiplier() * additionalMultiplier /
+                         CurrentLocationMultiplier();
     const MoneySoaking soaking{MoneySoaking::State::Explosion, currency, income, 0, boost > bonusThreshold};
     ECSUtils::CreateEntity(soaking, DurableProcess::Create(MoneySoakEffect::CurrentTiming().explosionDuration));
 }
@@ -142,7 +142,8 @@ void PlayerMoneyController::OnUpdate() {
 void PlayerMoneyController::UpdateIncome() {
     const float length = HistoryLength();
     const float now = GameTime::time();
-    while (!currSessionHistory.empty() && now > length + currSessionHistory.front().time) currSessionHistory.pop_front();
+    while (!currSessionHistory.empty() && now > length + currSessionHistory.front().time)
+        currSessionHistory.pop_front();
 
     const Engine::Entity player = PlayerController::entity();
     PlayerMoney money = ECSUtils::GetComponentData<PlayerMoney>(player);

@@ -34,9 +34,7 @@ ProgressSkin ProgressSkinController::data() { return ECSUtils::GetComponentData<
 
 void ProgressSkinController::SetData(const ProgressSkin& value) { ECSUtils::SetComponentData(entity(), value); }
 
-float ProgressSkinController::progress() {
-    return std::clamp(static_cast<float>(percents()) * 0.01f, 0.0f, 1.0f);
-}
+float ProgressSkinController::progress() { return std::clamp(static_cast<float>(percents()) * 0.01f, 0.0f, 1.0f); }
 
 float ProgressSkinController::GetProgress(int skinInd) {
     if (!IsValidIndex(skinInd)) return 0.0f;

@@ -45,7 +45,9 @@ bool SkinsController::anySkinLocked() { return unlockedSkinsCount() < skinsCount
 
 int SkinsController::skinsCount() { return static_cast<int>(skins().Length()); }
 
-bool SkinsController::IsLocked(int ind) { return IsValidIndex(ind) && skins().Get(static_cast<std::size_t>(ind)).locked; }
+bool SkinsController::IsLocked(int ind) {
+    return IsValidIndex(ind) && skins().Get(static_cast<std::size_t>(ind)).locked;
+}
 
 bool SkinsController::IsValidIndex(int ind) { return ind >= 0 && ind < skinsCount(); }
 

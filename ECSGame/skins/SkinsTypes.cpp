@@ -64,8 +64,8 @@ void RegisterSkinsSceneTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(SkinsWindow, progressTab))
         .Field(HT_MEMBER(SkinsWindow, tabs))
         .Field(HT_MEMBER(SkinsWindow, activeTabIndex));
-    auto unlockWindow = registry.Class<UnlockProgressSkinWindow, Window>(
-                                                                         "HalvernTools.ECSGame.UnlockProgressSkinWindow");
+    auto unlockWindow =
+        registry.Class<UnlockProgressSkinWindow, Window>("HalvernTools.ECSGame.UnlockProgressSkinWindow");
     unlockWindow.Field(HT_MEMBER(UnlockProgressSkinWindow, ico))
         .Field(HT_MEMBER(UnlockProgressSkinWindow, icoFilled))
         .Field(HT_MEMBER(UnlockProgressSkinWindow, unlockFreeButton))

@@ -31,9 +31,11 @@ void SkinsWindow::UpdateView() {
     if (const Engine::ScrollView* view = scrollRect.Get(); view != nullptr && count > 0) {
         // The default rounding mode rounds halves to even.
         const float position = std::nearbyint(view->horizontalNormalizedPosition() * static_cast<float>(count));
-        if (!std::isnan(position)) activeTabIndex = static_cast<int>(std::clamp(position, 0.0f, static_cast<float>(count - 1)));
+        if (!std::isnan(position))
+            activeTabIndex = static_cast<int>(std::clamp(position, 0.0f, static_cast<float>(count - 1)));
     }
-    const SkinsTabView* active = activeTabIndex < count ? tabs[static_cast<std::size_t>(activeTabIndex)].Get() : nullptr;
+    const SkinsTabView* active =
+        activeTabIndex < count ? tabs[static_cast<std::size_t>(activeTabIndex)].Get() : nullptr;
     Utils::SetTextSafe(header, active == nullptr ? std::string() : active->TabName());
     Utils::SetTextSafe(hint, active == nullptr ? std::string() : active->TabHint());
     // A tab may show or hide objects from its update: walk a snapshot of the list.

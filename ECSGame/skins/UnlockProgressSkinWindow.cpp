@@ -16,8 +16,8 @@ void UnlockProgressSkinWindow::Show() { Window::Show<UnlockProgressSkinWindow>(n
 
 void UnlockProgressSkinWindow::Awake() {
     if (Engine::Button* button = unlockFreeButton.Get()) {
-        unlockFreeClicked = button->onClick.Connect(
-            this, [](UnlockProgressSkinWindow& window) { window.ReceiveAnswer(true); });
+        unlockFreeClicked =
+            button->onClick.Connect(this, [](UnlockProgressSkinWindow& window) { window.ReceiveAnswer(true); });
     }
     Utils::SetActiveSafe(unlockFreeButton, true);
     Utils::SetActiveSafe(unlockButton, false);

@@ -77,9 +77,10 @@ void Highlighter::UpdatePosition() {
             // lie at different distances from their perspective cameras.
             const Engine::Vector3 screen = from->WorldToScreenPoint(corners[i]);
             const std::optional<Engine::Vector2> onOverlay =
-                parentRect == nullptr ? std::nullopt
-                                      : Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                                            *parentRect, {screen.x, screen.y}, to);
+                parentRect == nullptr
+                    ? std::nullopt
+                    : Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parentRect,
+                                                                                       {screen.x, screen.y}, to);
             point = onOverlay ? Engine::Vector3{onOverlay->x, onOverlay->y, 0.0f}
                               : parent->InverseTransformPoint(to->ScreenToWorldPoint(screen));
         }

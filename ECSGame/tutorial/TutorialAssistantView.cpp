@@ -42,8 +42,8 @@ std::set<int> MarkupPositions(const std::string& text, const std::vector<std::si
 bool PrimaryPointerReleased() {
     if (Engine::Input::GetMouseButtonUp(0)) return true;
     const std::vector<Engine::TouchPoint>& fingers = Engine::Input::touches();
-    return !fingers.empty() &&
-           (fingers.front().phase == Engine::TouchPhase::Ended || fingers.front().phase == Engine::TouchPhase::Canceled);
+    return !fingers.empty() && (fingers.front().phase == Engine::TouchPhase::Ended ||
+                                fingers.front().phase == Engine::TouchPhase::Canceled);
 }
 
 bool ActiveInHierarchy(const Engine::Handle<Engine::GameObject>& object) {
@@ -141,8 +141,8 @@ void TutorialAssistantView::FinishHidingIfDone() {
     // An animator that cannot advance (no controller, or switched off) counts as none, so the
     // panel never stays up waiting for it.
     const Engine::Animator* animator = anim.Get();
-    const bool animates = animator != nullptr && animator->runtimeAnimatorController() != nullptr &&
-                          animator->isActiveAndEnabled();
+    const bool animates =
+        animator != nullptr && animator->runtimeAnimatorController() != nullptr && animator->isActiveAndEnabled();
     if (animates && AnimUtils::IsPlaying(*animator)) return;
     SetActive(parent, false);
     isHiding = false;

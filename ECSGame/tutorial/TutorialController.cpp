@@ -66,7 +66,8 @@ void TutorialController::SetCompleted(int chapterInd) {
 }
 
 void TutorialController::SetCompletedCount(int chapterInd, int completedCount) {
-    ModifyChapterData(chapterInd, [completedCount](TutorialChapterData& data) { data.completedCount = completedCount; });
+    ModifyChapterData(chapterInd,
+                      [completedCount](TutorialChapterData& data) { data.completedCount = completedCount; });
 }
 
 void TutorialController::SetLastCompletedStep(int stepInd, int chapterInd) {

@@ -31,8 +31,8 @@ void RegisterTutorialSceneTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(TutorialButton, touchShift))
         .Field(HT_MEMBER(TutorialButton, highlighterTemplate))
         .Field(HT_MEMBER(TutorialButton, dynamic));
-    registry.Class<TutorialButtonReference, TutorialButtonAbstarct>(
-                "HalvernTools.ECSGame.Tutorial.TutorialButtonReference")
+    registry
+        .Class<TutorialButtonReference, TutorialButtonAbstarct>("HalvernTools.ECSGame.Tutorial.TutorialButtonReference")
         .Field(HT_MEMBER(TutorialButtonReference, tutorialButton));
     registry.Class<TutorialAssistantView, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialAssistantView")
         .Field(HT_MEMBER(TutorialAssistantView, textLabel))
@@ -42,8 +42,7 @@ void RegisterTutorialSceneTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(TutorialAssistantView, letterDelay))
         .Field(HT_MEMBER(TutorialAssistantView, skipTextAnimationOnTap))
         .Field(HT_MEMBER(TutorialAssistantView, tutorialButton));
-    registry.Class<TutorialChapter, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialChapter")
-        .Abstract();
+    registry.Class<TutorialChapter, Engine::Component>("HalvernTools.ECSGame.Tutorial.TutorialChapter").Abstract();
 }
 
 }  // namespace HalvernTools::ECSGame::Tutorial

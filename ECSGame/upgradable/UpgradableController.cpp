@@ -50,7 +50,8 @@ bool CountUpgradableController::Upgrade(Engine::Entity entity) {
 }
 
 void CountUpgradableController::InitCountedItems(Engine::Entity entity, int startCount) {
-    ECSUtils::ModifyComponent<CountUpgradable>(entity, [startCount](CountUpgradable& data) { data.count = startCount; });
+    ECSUtils::ModifyComponent<CountUpgradable>(entity,
+                                               [startCount](CountUpgradable& data) { data.count = startCount; });
     for (int i = 0; i < startCount; ++i) CreateCountedItem(entity);
 }
 

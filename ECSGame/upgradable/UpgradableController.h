@@ -31,7 +31,8 @@ public:
     [[nodiscard]] bool GetAvailable(Engine::Entity entity) override;
     // The test with given values: false for the null entity, at the maximum, locked, or priced
     // above the balance; otherwise GetAvailablePrivate.
-    [[nodiscard]] bool GetAvailable(Engine::Entity entity, const CountUpgradable& upgradable, int maxCount, double price);
+    [[nodiscard]] bool GetAvailable(Engine::Entity entity, const CountUpgradable& upgradable, int maxCount,
+                                    double price);
     virtual Engine::Entity CreateCountedItem(Engine::Entity /*upgradable*/) { return Engine::Entity::Null(); }
     [[nodiscard]] virtual int GetMaxCount(Engine::Entity upgradable) = 0;
     [[nodiscard]] virtual bool GetAvailablePrivate(Engine::Entity /*entity*/, const CountUpgradable& /*upgradable*/,

@@ -1,11 +1,11 @@
 // One loop step of the game root with 17 controllers over a store of 1,000 entities.
 
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
+
+#include <benchmark/benchmark.h>
 
 #include "ECSGame/DurableProcessSystem.h"
 #include "ECSGame/ECSGameTypes.h"

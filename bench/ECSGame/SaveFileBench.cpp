@@ -15,8 +15,6 @@
 //   SaveToFile: the save written to a real file (temporary file, fsync, rename), which the disk
 //     dominates.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -25,11 +23,13 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "ECSGame/DurableProcess.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
-#include "ECSGame/DurableProcess.h"
 #include "ECSGame/GameTimeController.h"
 #include "ECSGame/IdsController.h"
 #include "ECSGame/PlayerController.h"
@@ -41,13 +41,13 @@
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
 #include "engine/reflect/Registration.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/beds/PlantSlotData.h"
 #include "game/depots/SimpleDepotData.h"
 #include "game/plants/PlantData.h"
 #include "game/player/PlayerCharacterData.h"
 #include "kit/resources/ResourceType.h"
-#include "engine/runtime/EngineTypes.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ void FillGarden(Engine::EntityStore& store) {
         store.AddComponent(slot, PlantSlotData{i, PlantSlotPhase::Active, i, 250});
         store.AddComponent(slot, ECSGame::Id{nextId++});
         const Engine::Entity plant = store.CreateEntity();
-        store.AddComponent(plant, PlantData{i, i, static_cast<PlantType>(1 + i % 3), 2, 0.25f * static_cast<float>(i % 4)});
+        store.AddComponent(plant,
+                           PlantData{i, i, static_cast<PlantType>(1 + i % 3), 2, 0.25f * static_cast<float>(i % 4)});
         store.AddComponent(plant, ECSGame::Id{nextId++});
         store.AddComponent(plant, ECSGame::DurableProcess{1.5f, 30.0f, false, 0.0f, true});
     }
@@ -125,7 +126,8 @@ void FillGarden(Engine::EntityStore& store) {
         store.AddComponent(depot, ECSGame::Id{nextId++});
     }
     for (int i = 0; i < 50; ++i) {
-        store.AddComponent(store.CreateEntity(), ECSGame::DurableProcess{0.5f * static_cast<float>(i), 60.0f, i % 2 == 0, 0.0f, false});
+        store.AddComponent(store.CreateEntity(),
+                           ECSGame::DurableProcess{0.5f * static_cast<float>(i), 60.0f, i % 2 == 0, 0.0f, false});
     }
     const Engine::Entity singletons = store.CreateEntity();
     store.AddComponent(singletons, ECSGame::Ids{nextId});
@@ -149,7 +151,8 @@ void FillLarge(Engine::EntityStore& store) {
 struct Scene {
     explicit Scene(void (*fill)(Engine::EntityStore&)) : world(BenchTypes().registry) {
         fill(world.store());
-        bytes = Migration::UnversioningConverter::VersionedToUnversioned(world.store(), *BenchTypes().utils, 1).ToFileBytes();
+        bytes = Migration::UnversioningConverter::VersionedToUnversioned(world.store(), *BenchTypes().utils, 1)
+                    .ToFileBytes();
     }
     Engine::World world;
     std::vector<std::uint8_t> bytes;
@@ -201,7 +204,8 @@ void Snapshot(benchmark::State& state, Scene& scene) {
 }
 
 void Encode(benchmark::State& state, Scene& scene) {
-    const auto data = Migration::UnversioningConverter::VersionedToUnversioned(scene.world.store(), *BenchTypes().utils, 1);
+    const auto data =
+        Migration::UnversioningConverter::VersionedToUnversioned(scene.world.store(), *BenchTypes().utils, 1);
     for (auto _ : state) benchmark::DoNotOptimize(data.ToFileBytes());
 }
 
@@ -213,7 +217,8 @@ void Rebuild(benchmark::State& state, Scene& scene) {
     Engine::World target(BenchTypes().registry);
     const auto data = Migration::UnversionedWorldData::FromFileBytes(scene.bytes);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Migration::UnversioningConverter::UnversionedToVersioned(*data, target.store(), *BenchTypes().utils));
+        benchmark::DoNotOptimize(
+            Migration::UnversioningConverter::UnversionedToVersioned(*data, target.store(), *BenchTypes().utils));
     }
 }
 

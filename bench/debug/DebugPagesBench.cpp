@@ -2,12 +2,12 @@
 // for all the game's balance configs, one frame of the Logs page (from its packaged template) with
 // a full capture list, and one captured log line.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "app/RegisterTypes.h"
 #include "debug/ConfigDebugView.h"
@@ -51,7 +51,8 @@ ConfigDebugView* GameConfigPage(TestSupport::EngineFixture& engine) {
     panel->SetShown(true);
     const auto& buttons = panel->tabView->tabButtons;
     for (std::size_t tab = 0; tab < buttons.size(); ++tab) {
-        if (buttons[tab] && buttons[tab]->gameObject().name() == "ConfigTabButton") panel->tabView->SetShownTab(static_cast<int>(tab));
+        if (buttons[tab] && buttons[tab]->gameObject().name() == "ConfigTabButton")
+            panel->tabView->SetShownTab(static_cast<int>(tab));
     }
     engine.StepFrame();
     return ConfigDebugView::instance();
@@ -83,7 +84,8 @@ void BM_ConfigPageRebuild(benchmark::State& state) {
         state.ResumeTiming();
     }
     if (editors != 8) state.SkipWithError("the page did not build one editor per game config");
-    if (rows == 0 || rows != fields) state.SkipWithError("the editors do not show one row per field of the game's configs");
+    if (rows == 0 || rows != fields)
+        state.SkipWithError("the editors do not show one row per field of the game's configs");
     state.counters["configs"] = static_cast<double>(editors);
     state.counters["rows"] = static_cast<double>(rows);
     Engine::Log::Unsubscribe(silence);
@@ -103,7 +105,8 @@ void BM_LogsPageFrame(benchmark::State& state) {
     engine.StepFrame();
     const std::size_t kept = capture.capturedLogs().size();
     for (auto _ : state) page.UpdatePlaying();
-    if (kept != 80 || page.views.size() < kept) state.SkipWithError("the capture list is not full or the rows are missing");
+    if (kept != 80 || page.views.size() < kept)
+        state.SkipWithError("the capture list is not full or the rows are missing");
     state.counters["rows"] = static_cast<double>(kept);
     Engine::Log::Unsubscribe(silence);
 }

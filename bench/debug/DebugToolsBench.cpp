@@ -3,12 +3,12 @@
 // pages closed (with the allocations such a frame makes), and one reading of each CPU reader (the
 // machine's counters, and every process of the machine).
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "debug/CPUAndroid.h"
 #include "debug/CPUPC.h"
@@ -52,7 +52,8 @@ struct Garden {
     int marked = 0;
 
     Garden() {
-        if (!engine.runtime().scenes().LoadSceneNow(0)) throw std::runtime_error("the game's first scene does not load");
+        if (!engine.runtime().scenes().LoadSceneNow(0))
+            throw std::runtime_error("the game's first scene does not load");
         engine.StepFrames(10);
         HalvernTools::BuildModeSettings::instance()._mode = HalvernTools::BuildModeType::Develop;
         DebugPerformanceSettings& settings = DebugPerformanceSettings::instance();
@@ -83,7 +84,8 @@ void BM_BudgetCheckOfTheGardensLiveObjects(benchmark::State& state) {
     }
     state.counters["liveObjects"] = garden.marked;
     state.counters["templates"] = static_cast<double>(PerformanceTemplate::shownCounts().size());
-    if (manager.templatesBudgetExceededErrorWritten) state.SkipWithError("a budget was exceeded: the check measured an error path");
+    if (manager.templatesBudgetExceededErrorWritten)
+        state.SkipWithError("a budget was exceeded: the check measured an error path");
 }
 BENCHMARK(BM_BudgetCheckOfTheGardensLiveObjects);
 
@@ -101,7 +103,8 @@ void BM_GardenFrameWithPagesClosed(benchmark::State& state) {
         manager.gameObject().GetComponent<CPUTimeMeasuringLastComponent>()->FrameEnds();
         counted += allocations.load(std::memory_order_relaxed) - before;
     }
-    state.counters["allocsPerFrame"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
+    state.counters["allocsPerFrame"] =
+        benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
     if (counted != 0) state.SkipWithError("the debug tools allocate per frame while their pages are closed");
 }
 BENCHMARK(BM_GardenFrameWithPagesClosed);

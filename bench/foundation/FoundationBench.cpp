@@ -1,9 +1,9 @@
 // Hot paths of the toolkit foundation: the text hash (save schemas, notification fingerprints)
 // and the amount labels (money views refresh them every frame).
 
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "foundation/UtilsFormat.h"
 #include "foundation/UtilsHash.h"
@@ -12,7 +12,8 @@ namespace {
 
 std::string TextOf(std::size_t bytes, bool ascii) {
     std::string text;
-    while (text.size() < bytes) text += ascii ? "HalvernTools.ECSGame.Level+State " : "r\xC3\xA9sum\xC3\xA9 \xF0\x9F\x98\x80 ";
+    while (text.size() < bytes)
+        text += ascii ? "HalvernTools.ECSGame.Level+State " : "r\xC3\xA9sum\xC3\xA9 \xF0\x9F\x98\x80 ";
     text.resize(bytes);
     return text;
 }

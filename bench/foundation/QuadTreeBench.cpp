@@ -1,10 +1,10 @@
 // The quadtree rebuilt every frame from moving points, and its radius query: the tree's pooled
 // nodes are meant to make the rebuild allocation-free once the pool is large enough.
 
-#include <benchmark/benchmark.h>
-
 #include <random>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "foundation/QuadTree.h"
 

@@ -2,9 +2,9 @@
 // basket of 30 cherries is paid out on the scales (30 fruit flying and lying on the pan, 15 coins
 // flying to the coin target), frame after frame until the payout is done, then again.
 
-#include <benchmark/benchmark.h>
-
 #include <climits>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
 #include "game/depots/WellDepot.h"

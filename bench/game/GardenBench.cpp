@@ -9,17 +9,17 @@
 //     onto the figures' parts), the gardener walking at full speed and the seller dancing, the
 //     way the frame step runs them. Target: under 20 us a frame.
 
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "ECSGame/ECSUtils.h"
 #include "bench/game/PlayedGarden.h"
 #include "engine/animation/Animator.h"
 #include "engine/entities/EntityStore.h"
 #include "engine/runtime/Runtime.h"
-#include "ECSGame/ECSUtils.h"
 #include "game/PomvaleRoot.h"
 #include "game/player/CharacterView.h"
 #include "game/player/PlayerCharacter.h"

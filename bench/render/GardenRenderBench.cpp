@@ -83,7 +83,8 @@ void GardenStartToFirstFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(pixels.data());
         const double total = std::chrono::duration<double>(Clock::now() - start).count();
         if (HalvernTools::DebugTools::DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) {
-            state.SkipWithError("the CPU speed was known after the start: it was calibrated, or not unknown to begin with");
+            state.SkipWithError(
+                "the CPU speed was known after the start: it was calibrated, or not unknown to begin with");
             return;
         }
         if (firstStartMs < 0.0) firstStartMs = total * 1000.0;

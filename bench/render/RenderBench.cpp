@@ -1,11 +1,10 @@
 // Drawing a busy frame offscreen on this machine's GL (software on the build machines): 500 mesh
-// renderers, 12 particle bursts of 16 and 300 UI widgets (images, sliced sprites, fills, rich-text labels) at 540 x 960,
-// and the same garden with the world-space content a garden shows (icons as billboarded sprite
-// renderers, world canvases with amount panels and floating "+1" texts). Reported: frames per
-// second and milliseconds per frame for the whole frame (engine step, our draw-list building, GL
-// submission and drawing, presenting), and separately the CPU time of our own draw-list building
-// (scene gathering plus UI vertices). Then the start of a window up to its first drawn frame of a
-// main menu: window, GL context, shaders and font atlas, the menu, the first frame read back.
+// renderers, 12 particle bursts of 16 and 300 UI widgets (images, sliced sprites, fills, rich-text labels) at 540 x
+// 960, and the same garden with the world-space content a garden shows (icons as billboarded sprite renderers, world
+// canvases with amount panels and floating "+1" texts). Reported: frames per second and milliseconds per frame for the
+// whole frame (engine step, our draw-list building, GL submission and drawing, presenting), and separately the CPU time
+// of our own draw-list building (scene gathering plus UI vertices). Then the start of a window up to its first drawn
+// frame of a main menu: window, GL context, shaders and font atlas, the menu, the first frame read back.
 
 #include <chrono>
 #include <memory>
@@ -17,16 +16,16 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SceneFrame.h"
 #include "engine/render/SceneRenderSettings.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/detail/FontSet.h"
 #include "engine/render/detail/UiDrawBuilder.h"
@@ -76,11 +75,13 @@ void BuildGarden() {
     settings.fog = true;
     settings.fogDensity = 0.02f;
     settings.Apply();
-    const Engine::PrimitiveMesh kinds[] = {Engine::PrimitiveMesh::Cube, Engine::PrimitiveMesh::Sphere, Engine::PrimitiveMesh::Cylinder,
-                                           Engine::PrimitiveMesh::Capsule, Engine::PrimitiveMesh::Cone};
+    const Engine::PrimitiveMesh kinds[] = {Engine::PrimitiveMesh::Cube, Engine::PrimitiveMesh::Sphere,
+                                           Engine::PrimitiveMesh::Cylinder, Engine::PrimitiveMesh::Capsule,
+                                           Engine::PrimitiveMesh::Cone};
     for (int i = 0; i < meshCount; ++i) {
         GameObject& object = GameObject::Create("Plant " + std::to_string(i));
-        object.transform().SetPosition({static_cast<float>(i % 25) * 1.2f - 14.4f, 0.0f, static_cast<float>(i / 25) * 1.5f});
+        object.transform().SetPosition(
+            {static_cast<float>(i % 25) * 1.2f - 14.4f, 0.0f, static_cast<float>(i / 25) * 1.5f});
         object.transform().SetEulerAngles({0, static_cast<float>(i * 17 % 360), 0});
         object.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
         auto& renderer = object.AddComponent<Engine::MeshRenderer>();
@@ -91,7 +92,8 @@ void BuildGarden() {
     for (int i = 0; i < burstCount; ++i) {
         GameObject& object = GameObject::Create("Burst " + std::to_string(i));
         object.SetActive(false);
-        object.transform().SetPosition({static_cast<float>(i % 4) * 7.0f - 10.5f, 1.0f, static_cast<float>(i / 4) * 10.0f + 2.0f});
+        object.transform().SetPosition(
+            {static_cast<float>(i % 4) * 7.0f - 10.5f, 1.0f, static_cast<float>(i / 4) * 10.0f + 2.0f});
         auto& system = object.AddComponent<Engine::ParticleSystem>();
         system.duration = 1.0f;
         system.startLifetime = 1.0e6f;
@@ -123,7 +125,8 @@ void BuildUi() {
         GameObject& object = GameObject::Create("Widget " + std::to_string(i), &root.transform());
         Engine::RectTransform& rect = Engine::UiSystem::EnsureRectTransform(object);
         rect.SetSizeDelta({160, 70});
-        rect.SetAnchoredPosition({static_cast<float>(i % 6) * 170.0f - 425.0f, static_cast<float>(i / 6) * 36.0f - 900.0f});
+        rect.SetAnchoredPosition(
+            {static_cast<float>(i % 6) * 170.0f - 425.0f, static_cast<float>(i / 6) * 36.0f - 900.0f});
         switch (i % 3) {
             case 0: {
                 auto& image = object.AddComponent<Engine::Image>();
@@ -190,16 +193,18 @@ void BuildWorldUi() {
     auto* rounded = Engine::Resources::Load<Engine::Sprite>("RoundedRect");
     for (int i = 0; i < iconCount; ++i) {
         GameObject& object = GameObject::Create("Icon " + std::to_string(i));
-        object.transform().SetPosition({static_cast<float>(i % 8) * 3.0f - 10.5f, 1.5f, static_cast<float>(i / 8) * 6.0f});
+        object.transform().SetPosition(
+            {static_cast<float>(i % 8) * 3.0f - 10.5f, 1.5f, static_cast<float>(i / 8) * 6.0f});
         object.transform().SetEulerAngles({30, 0, 0});
         auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
         renderer.sprite = circle;
         renderer.color = Color(1.0f, 0.9f, 0.3f, 1.0f);
     }
     for (int i = 0; i < panelCount; ++i) {
-        Engine::RectTransform& canvas = AddWorldCanvas("Depot panel " + std::to_string(i),
-                                                       {static_cast<float>(i % 6) * 4.0f - 10.0f, 2.2f, static_cast<float>(i / 6) * 7.0f},
-                                                       {160, 60});
+        Engine::RectTransform& canvas =
+            AddWorldCanvas("Depot panel " + std::to_string(i),
+                           {static_cast<float>(i % 6) * 4.0f - 10.0f, 2.2f, static_cast<float>(i / 6) * 7.0f},
+                           {160, 60});
         auto& panel = canvas.gameObject().AddComponent<Engine::Image>();
         panel.sprite = rounded;
         panel.type = Engine::Image::Type::Sliced;
@@ -207,9 +212,10 @@ void BuildWorldUi() {
         AddWorldLabel(canvas, std::to_string(i % 9) + " / <b>10</b>", 36);
     }
     for (int i = 0; i < floatingTextCount; ++i) {
-        Engine::RectTransform& canvas = AddWorldCanvas("Floating text " + std::to_string(i),
-                                                       {static_cast<float>(i % 5) * 5.0f - 10.0f, 3.0f, static_cast<float>(i / 5) * 8.0f + 2.0f},
-                                                       {120, 60});
+        Engine::RectTransform& canvas =
+            AddWorldCanvas("Floating text " + std::to_string(i),
+                           {static_cast<float>(i % 5) * 5.0f - 10.0f, 3.0f, static_cast<float>(i / 5) * 8.0f + 2.0f},
+                           {120, 60});
         AddWorldLabel(canvas, "<color=#ffd21f>+" + std::to_string(i + 1) + "</color>", 48);
     }
 }
@@ -318,7 +324,9 @@ void BuildMainMenu() {
 // start is timed on its own; the counters split it.
 void StartToFirstFrame(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
-    auto since = [](Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
     double openMs = 0.0;
     double frameMs = 0.0;
     double firstStartMs = -1.0;

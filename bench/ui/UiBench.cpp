@@ -1,10 +1,10 @@
 // The UI's per-frame costs on a tree of 500 widgets: the layout pass (screen fit, layout groups,
 // positions and draw list) and the event system's pointer ray cast.
 
-#include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"

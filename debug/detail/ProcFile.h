@@ -13,7 +13,8 @@ namespace HalvernTools::DebugTools::detail {
 
 // The bytes read (possibly cut at the buffer's end); none when the file cannot be opened or read.
 [[nodiscard]] std::optional<std::string_view> ReadSmallFile(const char* path, std::span<char> buffer);
-[[nodiscard]] inline std::optional<std::string_view> ReadSmallFile(const std::filesystem::path& path, std::span<char> buffer) {
+[[nodiscard]] inline std::optional<std::string_view> ReadSmallFile(const std::filesystem::path& path,
+                                                                   std::span<char> buffer) {
     return ReadSmallFile(path.c_str(), buffer);
 }
 

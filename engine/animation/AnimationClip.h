@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/ScriptableObject.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/core/ScriptableObject.h"
 
 namespace Engine {
 
 class AnimationClip final : public ScriptableObject {
 public:
     AnimationClip() = default;
-    AnimationClip(std::string clipName, float clipLength, bool isLooping = false) : length(clipLength), loop(isLooping) {
+    AnimationClip(std::string clipName, float clipLength, bool isLooping = false)
+        : length(clipLength), loop(isLooping) {
         SetName(std::move(clipName));
     }
 

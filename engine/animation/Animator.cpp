@@ -162,7 +162,8 @@ void Animator::Bind(const RuntimeAnimatorController& own) {
             channel.property = curve.property;
             if (Transform* target = transform().Find(curve.path)) {
                 channel.target = target;
-                channel.restValue = curve.property == AnimatedProperty::LocalScale ? target->localScale() : target->localPosition();
+                channel.restValue =
+                    curve.property == AnimatedProperty::LocalScale ? target->localScale() : target->localPosition();
                 channel.restRotation = target->localRotation();
             } else {
                 Log::Warning("Animator on '%s': no child '%s' for the clip '%s'", gameObject().name().c_str(),
@@ -207,7 +208,8 @@ bool Animator::TakeTransition(const RuntimeAnimatorController& own) {
             std::vector<const std::string*> consumed;
             for (const AnimatorCondition& condition : transition.conditions) {
                 const AnimatorParameter* declared = own.FindParameter(condition.parameter);
-                if (declared != nullptr && declared->type == AnimatorParameterType::Trigger) consumed.push_back(&condition.parameter);
+                if (declared != nullptr && declared->type == AnimatorParameterType::Trigger)
+                    consumed.push_back(&condition.parameter);
             }
             if (from == anyState && transition.to == state && consumed.empty()) continue;
             for (const std::string* trigger : consumed) triggers[*trigger].set = false;
@@ -267,9 +269,10 @@ void Animator::CheckDeclared(const std::string& name, AnimatorParameterType kind
     if (!own->FirstReportOf(name)) return;
     const std::string& controllerName = own->name();
     if (declared == nullptr) {
-        Log::Warning("Animator on '%s': the controller '%s' declares no parameter '%s'; setting it as a %s does "
-                     "nothing",
-                     gameObject().name().c_str(), controllerName.c_str(), name.c_str(), KindName(kind));
+        Log::Warning(
+            "Animator on '%s': the controller '%s' declares no parameter '%s'; setting it as a %s does "
+            "nothing",
+            gameObject().name().c_str(), controllerName.c_str(), name.c_str(), KindName(kind));
     } else {
         Log::Warning("Animator on '%s': the controller '%s' declares '%s' as a %s, not a %s; setting it does nothing",
                      gameObject().name().c_str(), controllerName.c_str(), name.c_str(), KindName(declared->type),

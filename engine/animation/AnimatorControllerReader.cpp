@@ -66,7 +66,8 @@ private:
     }
 
     // The array under key (empty when the key is absent and not required).
-    std::optional<std::vector<const json*>> List(const json& object, const char* key, const std::string& place, bool required) {
+    std::optional<std::vector<const json*>> List(const json& object, const char* key, const std::string& place,
+                                                 bool required) {
         const auto found = object.find(key);
         std::vector<const json*> items;
         if (found == object.end()) {
@@ -114,18 +115,22 @@ private:
         return Finite(*found, Join(place, key));
     }
 
-    static std::string Join(const std::string& place, const char* key) { return place.empty() ? key : place + "." + key; }
+    static std::string Join(const std::string& place, const char* key) {
+        return place.empty() ? key : place + "." + key;
+    }
 
     bool Controller(const json& root, RuntimeAnimatorController& controller) {
         if (!root.is_object()) return Fail("", "expected an object with \"states\"");
         if (!OnlyKeys(root, "", {"parameters", "clips", "states", "transitions"})) return false;
         // In this order: each list may refer to the ones before it.
         using Place = const std::string&;
-        return Each(root, "parameters", nullptr, [&](const json& item, Place at) { return Parameter(item, at, controller); }) &&
+        return Each(root, "parameters", nullptr,
+                    [&](const json& item, Place at) { return Parameter(item, at, controller); }) &&
                Each(root, "clips", nullptr, [&](const json& item, Place at) { return Clip(item, at, controller); }) &&
                Each(root, "states", "a controller needs a state",
                     [&](const json& item, Place at) { return State(item, at, controller); }) &&
-               Each(root, "transitions", nullptr, [&](const json& item, Place at) { return Transition(item, at, controller); });
+               Each(root, "transitions", nullptr,
+                    [&](const json& item, Place at) { return Transition(item, at, controller); });
     }
 
     // Reads every item of the top-level list under key. With whenEmpty the list is required and
@@ -147,7 +152,8 @@ private:
         const auto name = Text(item, "name", place, true);
         const auto type = Text(item, "type", place, true);
         if (!name || !type) return false;
-        if (controller.FindParameter(*name) != nullptr) return Fail(place, "a second parameter named \"" + *name + "\"");
+        if (controller.FindParameter(*name) != nullptr)
+            return Fail(place, "a second parameter named \"" + *name + "\"");
         AnimatorParameterType kind = AnimatorParameterType::Float;
         if (*type == "Float") {
             kind = AnimatorParameterType::Float;
@@ -186,7 +192,8 @@ private:
             if (!curve) return false;
             for (const AnimationCurve& earlier : read) {
                 if (earlier.path == curve->path && earlier.property == curve->property) {
-                    return Fail(Item(place + ".curves", i), "a second curve for the same property of \"" + curve->path + "\"");
+                    return Fail(Item(place + ".curves", i),
+                                "a second curve for the same property of \"" + curve->path + "\"");
                 }
             }
             read.push_back(std::move(*curve));
@@ -280,7 +287,8 @@ private:
         return true;
     }
 
-    std::optional<int> StateNamed(const json& item, const char* key, const std::string& place, const RuntimeAnimatorController& controller) {
+    std::optional<int> StateNamed(const json& item, const char* key, const std::string& place,
+                                  const RuntimeAnimatorController& controller) {
         const auto name = Text(item, key, place, true);
         if (!name) return std::nullopt;
         const int index = controller.StateIndex(*name);
@@ -328,7 +336,8 @@ private:
         return true;
     }
 
-    std::optional<AnimatorCondition> Condition(const json& item, const std::string& place, const RuntimeAnimatorController& controller) {
+    std::optional<AnimatorCondition> Condition(const json& item, const std::string& place,
+                                               const RuntimeAnimatorController& controller) {
         if (!item.is_object()) {
             Fail(place, "expected an object");
             return std::nullopt;

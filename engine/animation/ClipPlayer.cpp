@@ -15,9 +15,11 @@ bool ClipPlayer::Play(const Handle<AnimationClip>& toPlay) {
 }
 
 bool ClipPlayer::Play(const std::string& clipName) {
-    if (const AnimationClip* byDefault = clip.Get(); byDefault != nullptr && byDefault->name() == clipName) return Play(clip);
+    if (const AnimationClip* byDefault = clip.Get(); byDefault != nullptr && byDefault->name() == clipName)
+        return Play(clip);
     for (const Handle<AnimationClip>& candidate : clips) {
-        if (const AnimationClip* alive = candidate.Get(); alive != nullptr && alive->name() == clipName) return Play(candidate);
+        if (const AnimationClip* alive = candidate.Get(); alive != nullptr && alive->name() == clipName)
+            return Play(candidate);
     }
     return false;
 }

@@ -30,7 +30,9 @@ public:
     // Seconds since the playing clip started.
     [[nodiscard]] float time() const noexcept { return elapsed; }
     // The length of a clip in seconds; 0 for none.
-    [[nodiscard]] static float ClipLength(const AnimationClip* ofClip) noexcept { return ofClip != nullptr ? ofClip->length : 0.0f; }
+    [[nodiscard]] static float ClipLength(const AnimationClip* ofClip) noexcept {
+        return ofClip != nullptr ? ofClip->length : 0.0f;
+    }
 
     void OnEnable() override;
     void OnDisable() override;

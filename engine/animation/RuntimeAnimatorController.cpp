@@ -11,8 +11,10 @@ namespace {
 bool ModeFits(AnimatorParameterType type, AnimatorConditionMode mode) {
     switch (type) {
         case AnimatorParameterType::Trigger: return mode == AnimatorConditionMode::If;
-        case AnimatorParameterType::Bool: return mode == AnimatorConditionMode::If || mode == AnimatorConditionMode::IfNot;
-        case AnimatorParameterType::Float: return mode == AnimatorConditionMode::Greater || mode == AnimatorConditionMode::Less;
+        case AnimatorParameterType::Bool:
+            return mode == AnimatorConditionMode::If || mode == AnimatorConditionMode::IfNot;
+        case AnimatorParameterType::Float:
+            return mode == AnimatorConditionMode::Greater || mode == AnimatorConditionMode::Less;
     }
     return false;
 }
@@ -24,15 +26,16 @@ AnimationClip& RuntimeAnimatorController::AddClip(std::string name, float length
     return *clips.back();
 }
 
-void RuntimeAnimatorController::AddState(std::string name, AnimationClip& clip, float speed, std::string speedParameter) {
+void RuntimeAnimatorController::AddState(std::string name, AnimationClip& clip, float speed,
+                                         std::string speedParameter) {
     bool owned = false;
     for (const auto& own : clips) owned = owned || own.get() == &clip;
     if (!owned) throw EngineError("RuntimeAnimatorController: state '" + name + "' plays a clip of another controller");
     if (!speedParameter.empty()) {
         const AnimatorParameter* parameter = FindParameter(speedParameter);
         if (parameter == nullptr || parameter->type != AnimatorParameterType::Float) {
-            throw EngineError("RuntimeAnimatorController: state '" + name + "' takes its speed from '" + speedParameter +
-                              "', which is not a float parameter");
+            throw EngineError("RuntimeAnimatorController: state '" + name + "' takes its speed from '" +
+                              speedParameter + "', which is not a float parameter");
         }
     }
     stateList.push_back({std::move(name), &clip, speed, std::move(speedParameter)});
@@ -45,7 +48,8 @@ AnimationClip& RuntimeAnimatorController::AddStateWithClip(std::string name, flo
 }
 
 void RuntimeAnimatorController::AddParameter(std::string name, AnimatorParameterType type) {
-    if (FindParameter(name) != nullptr) throw EngineError("RuntimeAnimatorController: parameter '" + name + "' is declared twice");
+    if (FindParameter(name) != nullptr)
+        throw EngineError("RuntimeAnimatorController: parameter '" + name + "' is declared twice");
     parameterList.push_back({std::move(name), type});
 }
 

@@ -66,7 +66,8 @@ AssetLoad Resolve(const AssetRefAccess& access, const nlohmann::ordered_json& in
     const TypeInfo* type = run->types().Find(access.type);
     if (type == nullptr) return {nullptr, std::string("the ") + access.kindName + " asset class is not registered"};
     ScriptableObject* asset = resources->LoadAsset(*type, name);
-    if (asset == nullptr || !access.accepts(asset)) return {nullptr, std::string("no ") + access.kindName + " asset '" + name + "'"};
+    if (asset == nullptr || !access.accepts(asset))
+        return {nullptr, std::string("no ") + access.kindName + " asset '" + name + "'"};
     return {asset, {}};
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/ScriptableObject.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/core/ScriptableObject.h"
 
 namespace Engine {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/core/ScriptableObject.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/core/ScriptableObject.h"
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -16,7 +16,8 @@ namespace Engine {
 class Sprite final : public ScriptableObject {
 public:
     Sprite() = default;
-    Sprite(std::string spriteName, Vector2 pixelSize, std::string imageFile = {}) : size(pixelSize), file(std::move(imageFile)) {
+    Sprite(std::string spriteName, Vector2 pixelSize, std::string imageFile = {})
+        : size(pixelSize), file(std::move(imageFile)) {
         SetName(std::move(spriteName));
     }
 

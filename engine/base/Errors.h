@@ -22,8 +22,8 @@ public:
 }  // namespace Engine
 
 // Internal invariant check, on in every build of this project: aborts with file, line and message.
-#define HT_ASSERT(cond, message)                                              \
-    do {                                                                      \
+#define HT_ASSERT(cond, message)                                                    \
+    do {                                                                            \
         if (!(cond)) ::Engine::detail::AssertFailed(__FILE__, __LINE__, (message)); \
     } while (false)
 

@@ -67,10 +67,15 @@ public:
 
     // The target as U when it is one, else a null handle.
     template <class U>
-    [[nodiscard]] Handle<U> As() const noexcept { return Handle<U>(dynamic_cast<U*>(Get())); }
+    [[nodiscard]] Handle<U> As() const noexcept {
+        return Handle<U>(dynamic_cast<U*>(Get()));
+    }
 
     [[nodiscard]] ObjectId Id() const noexcept { return id; }
-    void Reset() noexcept { ptr = nullptr; id = {}; }
+    void Reset() noexcept {
+        ptr = nullptr;
+        id = {};
+    }
 
 private:
     // Dependent on T, so Object only needs to be complete where a handle is made.

@@ -66,13 +66,9 @@ void Log::WriteFormatted(LogType type, const char* format, va_list args) {
     Write(type, text);
 }
 
-void Log::Exception(const std::exception& error) {
-    Write(LogType::Exception, error.what());
-}
+void Log::Exception(const std::exception& error) { Write(LogType::Exception, error.what()); }
 
-void Log::Exception(std::string_view message) {
-    Write(LogType::Exception, message);
-}
+void Log::Exception(std::string_view message) { Write(LogType::Exception, message); }
 
 void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();

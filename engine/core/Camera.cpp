@@ -30,7 +30,8 @@ float SafeDepth(float z) {
 Camera* Camera::main() {
     for (const Handle<Camera>& camera : enabledCameras) {
         Camera* alive = camera.Get();
-        if (alive != nullptr && alive->isActiveAndEnabled() && alive->gameObject().CompareTag("MainCamera")) return alive;
+        if (alive != nullptr && alive->isActiveAndEnabled() && alive->gameObject().CompareTag("MainCamera"))
+            return alive;
     }
     return nullptr;
 }
@@ -105,8 +106,8 @@ Vector3 Camera::ViewportToCamera(Vector3 viewport) const {
                 viewport.z};
     }
     const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-    return {(viewport.x - 0.5f) * 2.0f * viewport.z * tanHalf * ratio, (viewport.y - 0.5f) * 2.0f * viewport.z * tanHalf,
-            viewport.z};
+    return {(viewport.x - 0.5f) * 2.0f * viewport.z * tanHalf * ratio,
+            (viewport.y - 0.5f) * 2.0f * viewport.z * tanHalf, viewport.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
@@ -155,8 +156,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 Matrix4x4 Camera::projectionMatrix() const {
     const float ratio = aspect();
     if (orthographic) {
-        return Matrix4x4::Ortho(-orthographicSize * ratio, orthographicSize * ratio, -orthographicSize, orthographicSize,
-                                nearClipPlane, farClipPlane);
+        return Matrix4x4::Ortho(-orthographicSize * ratio, orthographicSize * ratio, -orthographicSize,
+                                orthographicSize, nearClipPlane, farClipPlane);
     }
     return Matrix4x4::Perspective(fieldOfView, ratio, nearClipPlane, farClipPlane);
 }

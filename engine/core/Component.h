@@ -37,9 +37,12 @@ public:
     [[nodiscard]] bool isActiveAndEnabled() const noexcept;
 
     // Shorthands for the owner's lookups.
-    template <class T> [[nodiscard]] T* GetComponent() const;
-    template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> [[nodiscard]] T* GetComponentInParent() const;
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent() const;
 
     [[nodiscard]] bool HasAwoken() const noexcept { return awoken; }
     [[nodiscard]] bool HasStarted() const noexcept { return started; }

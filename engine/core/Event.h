@@ -97,9 +97,7 @@ public:
     void RemoveAllListeners() {
         if (state) state->entries.clear();
     }
-    [[nodiscard]] int listenerCount() const noexcept {
-        return state ? static_cast<int>(state->entries.size()) : 0;
-    }
+    [[nodiscard]] int listenerCount() const noexcept { return state ? static_cast<int>(state->entries.size()) : 0; }
 
     void Invoke(Args... args) const {
         if (!state) return;

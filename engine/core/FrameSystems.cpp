@@ -14,7 +14,8 @@ SystemId FrameSystems::Add(FramePhase phase, std::function<void()> system, Syste
 void FrameSystems::Remove(SystemId id) noexcept {
     if (id == 0) return;
     // Only marked here: the system may be the one running now.
-    for (std::deque<FrameSystem>* list : {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
+    for (std::deque<FrameSystem>* list :
+         {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
         for (FrameSystem& system : *list) {
             if (system.id != id) continue;
             system.id = 0;
@@ -38,7 +39,8 @@ void FrameSystems::Run(FramePhase phase, const char* what) {
 void FrameSystems::Compact() {
     if (!systemsRemoved) return;
     systemsRemoved = false;
-    for (std::deque<FrameSystem>* list : {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
+    for (std::deque<FrameSystem>* list :
+         {&earlySystems.first, &earlySystems.others, &lateSystems.first, &lateSystems.others}) {
         std::erase_if(*list, [](const FrameSystem& system) { return system.id == 0; });
     }
 }

@@ -37,9 +37,7 @@ GameObject* GameObject::ParentObject() const noexcept {
     return parent != nullptr ? &parent->gameObject() : nullptr;
 }
 
-int GameObject::sceneHandle() const noexcept {
-    return transformComponent->root().gameObject().scene;
-}
+int GameObject::sceneHandle() const noexcept { return transformComponent->root().gameObject().scene; }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
@@ -164,7 +162,8 @@ void GameObject::RunActivitySteps(const std::vector<ActivityChange>& changes) {
         // A hook that ran before may have destroyed the object or changed its state again; such a
         // change ran its own steps.
         GameObject* object = change.object.Get();
-        if (object != nullptr && object->isActiveInHierarchy == change.active) object->RunOwnActivitySteps(change.active);
+        if (object != nullptr && object->isActiveInHierarchy == change.active)
+            object->RunOwnActivitySteps(change.active);
     }
 }
 

@@ -51,7 +51,8 @@ public:
     [[nodiscard]] int sceneHandle() const noexcept;
 
     // Adds a component; its creation step (and enable step) run at once when the object is active.
-    template <class T, class... Args> T& AddComponent(Args&&... args) {
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& result = *component;
         Attach(std::move(component));
@@ -61,7 +62,8 @@ public:
     Component* AddComponent(const TypeInfo& type);
     // Replaces the plain transform with a derived kind (a rect transform), keeping its place
     // in the hierarchy and its local values.
-    template <class T> T& UseTransform() {
+    template <class T>
+    T& UseTransform() {
         auto replacement = std::make_unique<T>();
         T& result = *replacement;
         ReplaceTransform(std::move(replacement));
@@ -70,11 +72,16 @@ public:
     // By registered type (the scene loader); nullptr for a type that is not a creatable transform kind.
     Transform* UseTransform(const TypeInfo& type);
 
-    template <class T> [[nodiscard]] T* GetComponent() const;
-    template <class T> [[nodiscard]] std::vector<T*> GetComponents() const;
-    template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> [[nodiscard]] T* GetComponentInParent() const;
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponents() const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent() const;
     [[nodiscard]] Component* GetComponent(const TypeInfo& type) const;
 
     // Every component, the transform first, in the order they were added.
@@ -100,7 +107,8 @@ private:
     void ChangeActivity(bool parentActive, std::vector<ActivityChange>& changes);
     static void RunActivitySteps(const std::vector<ActivityChange>& changes);
     void RunOwnActivitySteps(bool now);
-    template <class T, class Visit> bool VisitSubtree(bool includeInactive, Visit& visit) const;
+    template <class T, class Visit>
+    bool VisitSubtree(bool includeInactive, Visit& visit) const;
     // Hierarchy steps that need the transform's definition, kept out of the templates.
     [[nodiscard]] std::size_t ChildCount() const noexcept;
     [[nodiscard]] GameObject& ChildAt(std::size_t index) const noexcept;
@@ -120,14 +128,16 @@ private:
 
 namespace Engine {
 
-template <class T> T* GameObject::GetComponent() const {
+template <class T>
+T* GameObject::GetComponent() const {
     for (const auto& component : owned) {
         if (auto* match = dynamic_cast<T*>(component.get())) return match;
     }
     return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> result;
     for (const auto& component : owned) {
         if (auto* match = dynamic_cast<T*>(component.get())) result.push_back(match);
@@ -136,7 +146,8 @@ template <class T> std::vector<T*> GameObject::GetComponents() const {
 }
 
 // Depth first, the object itself before its children; stops when visit returns false.
-template <class T, class Visit> bool GameObject::VisitSubtree(bool includeInactive, Visit& visit) const {
+template <class T, class Visit>
+bool GameObject::VisitSubtree(bool includeInactive, Visit& visit) const {
     if (!includeInactive && !isActiveInHierarchy) return true;
     for (const auto& component : owned) {
         if (auto* match = dynamic_cast<T*>(component.get())) {
@@ -149,7 +160,8 @@ template <class T, class Visit> bool GameObject::VisitSubtree(bool includeInacti
     return true;
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     auto visit = [&found](T* match) {
         found = match;
@@ -159,7 +171,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
     return found;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> result;
     auto visit = [&result](T* match) {
         result.push_back(match);
@@ -169,18 +182,26 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
     return result;
 }
 
-template <class T> T* GameObject::GetComponentInParent() const {
+template <class T>
+T* GameObject::GetComponentInParent() const {
     for (const GameObject* at = this; at != nullptr; at = at->ParentObject()) {
         if (T* match = at->GetComponent<T>()) return match;
     }
     return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return owner->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner->GetComponentInParent<T>();
+}
 
 }  // namespace Engine
 

@@ -31,7 +31,8 @@ GizmoState& State() {
 void Record(GizmoShape shape, Vector3 center, Vector3 size, float radius) {
     GizmoState& state = State();
     if (state.shapes.size() >= maxRecordedShapes) {
-        state.shapes.erase(state.shapes.begin(), state.shapes.begin() + static_cast<std::ptrdiff_t>(maxRecordedShapes / 2));
+        state.shapes.erase(state.shapes.begin(),
+                           state.shapes.begin() + static_cast<std::ptrdiff_t>(maxRecordedShapes / 2));
     }
     state.shapes.push_back({shape, center, size, radius, state.color, state.matrix});
 }

@@ -3,8 +3,8 @@
 // Sections: numbers (whole-number ranges, shortest floats), writing, reading (check pass, then
 // write pass), public operations.
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -121,9 +121,7 @@ IntegerRange RangeOf(ValueKind kind) {
     return traits.whole ? RangeOf(traits.bytes, traits.isSigned, traits.systemName) : IntegerRange{};
 }
 
-IntegerRange EnumRange(const ValueType& type) {
-    return RangeOf(type.enumBytes, type.enumSigned, "enumeration value");
-}
+IntegerRange EnumRange(const ValueType& type) { return RangeOf(type.enumBytes, type.enumSigned, "enumeration value"); }
 
 // Stores a whole number that fits into an integer of the given size and signedness.
 void StoreInteger(void* at, int bytes, bool isSigned, const Whole& whole) {
@@ -154,11 +152,14 @@ json LoadInteger(const void* at, int bytes, bool isSigned) {
         case 1:
             return isSigned ? json(*static_cast<const std::int8_t*>(at)) : json(*static_cast<const std::uint8_t*>(at));
         case 2:
-            return isSigned ? json(*static_cast<const std::int16_t*>(at)) : json(*static_cast<const std::uint16_t*>(at));
+            return isSigned ? json(*static_cast<const std::int16_t*>(at))
+                            : json(*static_cast<const std::uint16_t*>(at));
         case 4:
-            return isSigned ? json(*static_cast<const std::int32_t*>(at)) : json(*static_cast<const std::uint32_t*>(at));
+            return isSigned ? json(*static_cast<const std::int32_t*>(at))
+                            : json(*static_cast<const std::uint32_t*>(at));
         default:
-            return isSigned ? json(*static_cast<const std::int64_t*>(at)) : json(*static_cast<const std::uint64_t*>(at));
+            return isSigned ? json(*static_cast<const std::int64_t*>(at))
+                            : json(*static_cast<const std::uint64_t*>(at));
     }
 }
 
@@ -252,7 +253,8 @@ public:
 
     std::vector<std::string> errors;
 
-    void Fields(const TypeInfo& type, void* object, const json& in, const std::string& path, bool write, int depth = 0) {
+    void Fields(const TypeInfo& type, void* object, const json& in, const std::string& path, bool write,
+                int depth = 0) {
         if (!in.is_object()) {
             Problem(path, "expected an object of fields");
             return;
@@ -294,7 +296,8 @@ private:
             case ValueKind::Char: {
                 const std::size_t before = errors.size();
                 Integer(type.kind, nullptr, in, path, false);
-                if (write && errors.size() == before) *static_cast<char16_t*>(at) = static_cast<char16_t>(AsWhole(in).value);
+                if (write && errors.size() == before)
+                    *static_cast<char16_t*>(at) = static_cast<char16_t>(AsWhole(in).value);
                 return;
             }
             case ValueKind::Byte:
@@ -375,7 +378,8 @@ private:
         const Whole whole = AsWhole(in);
         if (whole.status == WholeStatus::NotWhole) return Problem(path, "expected a whole number");
         if (whole.status == WholeStatus::TooLarge || !Fits(whole, range)) {
-            return Problem(path, "the value " + in.dump() + " does not fit a " + range.name + " (" + RangeText(range) + ")");
+            return Problem(path,
+                           "the value " + in.dump() + " does not fit a " + range.name + " (" + RangeText(range) + ")");
         }
         if (write) StoreInteger(at, TraitsOf(kind).bytes, TraitsOf(kind).isSigned, whole);
     }
@@ -384,7 +388,8 @@ private:
         const std::string enumName = type.enumType != nullptr ? type.enumType->shortName : std::string("enumeration");
         Whole whole;
         if (in.is_string()) {
-            const EnumValue* named = type.enumType != nullptr ? type.enumType->FindEnumValue(in.get<std::string>()) : nullptr;
+            const EnumValue* named =
+                type.enumType != nullptr ? type.enumType->FindEnumValue(in.get<std::string>()) : nullptr;
             if (named == nullptr) return Problem(path, "'" + in.get<std::string>() + "' is not a value of " + enumName);
             whole.status = WholeStatus::Ok;
             whole.negative = named->value < 0 && type.enumSigned;
@@ -400,7 +405,8 @@ private:
             }
             const IntegerRange range = EnumRange(type);
             if (whole.status == WholeStatus::TooLarge || !Fits(whole, range)) {
-                return Problem(path, "the value " + in.dump() + " does not fit " + enumName + " (" + RangeText(range) + ")");
+                return Problem(path,
+                               "the value " + in.dump() + " does not fit " + enumName + " (" + RangeText(range) + ")");
             }
         }
         if (write) StoreInteger(at, type.enumBytes, type.enumSigned, whole);
@@ -416,7 +422,8 @@ private:
         if (!read.error.empty()) return Problem(path, read.error);
         Object* target = Adapt(type, read.target);
         if (target != nullptr && type.ref.accepts != nullptr && !type.ref.accepts(target)) {
-            const std::string wanted = type.refType != nullptr ? type.refType->shortName : std::string("the field's type");
+            const std::string wanted =
+                type.refType != nullptr ? type.refType->shortName : std::string("the field's type");
             return Problem(path, "the reference " + in.dump() + " is not a " + wanted);
         }
         if (write) type.ref.set(at, target);
@@ -459,7 +466,8 @@ struct ParseErrorFinder {
     bool parse_error(std::size_t, const std::string&, const json::exception& error) {
         message = error.what();
         // Drop the library's "[json.exception.parse_error.101] " tag.
-        if (const auto close = message.find("] "); message.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
+        if (const auto close = message.find("] ");
+            message.rfind("[json.exception", 0) == 0 && close != std::string::npos) {
             message.erase(0, close + 2);
         }
         return false;

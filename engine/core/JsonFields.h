@@ -49,8 +49,7 @@ using RefReader = std::function<RefReadResult(const nlohmann::ordered_json& valu
 // - refs: writes references; without one, every reference is written as null.
 [[nodiscard]] nlohmann::ordered_json FieldsToJson(const TypeInfo& type, const Reflectable* object,
                                                   const RefWriter& refs = {});
-[[nodiscard]] nlohmann::ordered_json FieldsToJson(const TypeInfo& type, const void* object,
-                                                  const RefWriter& refs = {});
+[[nodiscard]] nlohmann::ordered_json FieldsToJson(const TypeInfo& type, const void* object, const RefWriter& refs = {});
 
 // Overwrites only the fields json names. Returns every problem found, each starting with
 // errorContext (may be empty); empty when the fields were applied. Without a RefReader, any

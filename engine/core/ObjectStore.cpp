@@ -16,9 +16,7 @@ namespace Engine {
 
 using detail::Guarded;
 
-void ObjectStore::AddAfterFirstSceneLoad(std::function<void()> hook) {
-    afterFirstSceneLoad.push_back(std::move(hook));
-}
+void ObjectStore::AddAfterFirstSceneLoad(std::function<void()> hook) { afterFirstSceneLoad.push_back(std::move(hook)); }
 
 void ObjectStore::OnSceneLoaded(bool firstScene) {
     if (!firstScene || firstSceneLoaded) return;
@@ -210,7 +208,8 @@ void ObjectStore::DestroyAll() {
 void ObjectStore::UnloadScene(int handle) {
     std::vector<Handle<GameObject>> roots;
     for (const auto& object : objects) {
-        if (object && object->transform().parent() == nullptr && object->scene == handle) roots.emplace_back(object.get());
+        if (object && object->transform().parent() == nullptr && object->scene == handle)
+            roots.emplace_back(object.get());
     }
     for (const Handle<GameObject>& root : roots) {
         if (root) DestroyNow(root.Get());

@@ -85,8 +85,8 @@ private:
     TypeRegistry& typeRegistry;
     std::uint64_t runSerial = 0;
     std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
-    std::vector<Component*> components;                 // creation order, transforms left out; null slots compacted at frame end
-    std::vector<Handle<Component>> pendingStarts;       // components whose start step has not run
+    std::vector<Component*> components;  // creation order, transforms left out; null slots compacted at frame end
+    std::vector<Handle<Component>> pendingStarts;  // components whose start step has not run
     bool componentsDirty = false;
     bool objectsDirty = false;
     std::vector<PendingDestroy> pendingDestroys;

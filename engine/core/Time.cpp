@@ -42,8 +42,6 @@ void Time::SetMaximumDeltaTime(float value) noexcept {
     State().maximumDeltaTime = value >= 0.0001f ? value : 0.0001f;
 }
 
-int Time::frameCount() noexcept {
-    return ObjectStore::CurrentOrNull() ? static_cast<int>(State().frameCount) : 0;
-}
+int Time::frameCount() noexcept { return ObjectStore::CurrentOrNull() ? static_cast<int>(State().frameCount) : 0; }
 
 }  // namespace Engine

@@ -40,9 +40,7 @@ Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().in
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    return worldToLocalMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(rotation()) * direction;

@@ -157,7 +157,8 @@ EntityStore::WalkScope::WalkScope(const EntityStore& owner, detail::ComponentPoo
     walk.end = walkedPool.members.Size();
     walk.depth = walk.enclosing == nullptr ? 0 : walk.enclosing->depth + 1;
     // The enclosing walk stops being the innermost one: its place moves from the cursor to it.
-    if (walk.enclosing != nullptr && walk.enclosing->remaining == nullptr) walk.enclosing->next = store.NextOf(*walk.enclosing);
+    if (walk.enclosing != nullptr && walk.enclosing->remaining == nullptr)
+        walk.enclosing->next = store.NextOf(*walk.enclosing);
     store.innermostWalk = &walk;
     // No action runs before the walk's first step names its entity.
     store.walked = WalkCursor{Entity::Null(), typeKey, nullptr};
@@ -184,7 +185,8 @@ EntityStore::WalkScope::~WalkScope() {
 // step anyway; the other walks' places were written out when a walk began inside them.
 std::size_t EntityStore::NextOf(const MemberWalk& walk) const {
     if (&walk != innermostWalk) return walk.next;
-    HT_ASSERT(walked.value != nullptr && walked.typeKey == walk.typeKey, "EntityStore: the innermost walk has no cursor");
+    HT_ASSERT(walked.value != nullptr && walked.typeKey == walk.typeKey,
+              "EntityStore: the innermost walk has no cursor");
     return static_cast<std::size_t>(walked.value - walk.pool->Values()) / walk.pool->stride + 1;
 }
 
@@ -259,8 +261,7 @@ detail::ComponentPool& EntityStore::ResolveTypedComponents(std::type_index type,
     return pool;
 }
 
-detail::BufferPool& EntityStore::ResolveTypedBuffers(std::type_index type, std::size_t size,
-                                                     std::uint32_t slot) const {
+detail::BufferPool& EntityStore::ResolveTypedBuffers(std::type_index type, std::size_t size, std::uint32_t slot) const {
     detail::BufferPool& pool = BuffersOf(TypedInfo(*registry, type, size));
     if (slot >= typedBuffers.size()) typedBuffers.resize(static_cast<std::size_t>(slot) + 1, nullptr);
     typedBuffers[slot] = &pool;
@@ -404,16 +405,14 @@ namespace {
 
 void CheckElementIndex(Entity entity, const TypeInfo& type, std::size_t index, std::size_t length) {
     if (index >= length) {
-        throw EngineError("EntityStore: element " + std::to_string(index) + " of the " + type.fullName +
-                          " buffer of " + ToString(entity) + " is out of range (length " +
-                          std::to_string(length) + ")");
+        throw EngineError("EntityStore: element " + std::to_string(index) + " of the " + type.fullName + " buffer of " +
+                          ToString(entity) + " is out of range (length " + std::to_string(length) + ")");
     }
 }
 
 }  // namespace
 
-void EntityStore::GetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index,
-                                      void* out) const {
+void EntityStore::GetBufferElementRaw(Entity entity, const TypeInfo& elementType, std::size_t index, void* out) const {
     const detail::BufferPool& pool = BuffersOf(elementType);
     const std::vector<std::byte>& bytes = BufferBytes(entity, pool);
     CheckElementIndex(entity, elementType, index, bytes.size() / pool.stride);

@@ -82,7 +82,8 @@ public:
     void DestroyEntity(Entity entity);
     void DestroyAllEntities();
     [[nodiscard]] bool Exists(Entity entity) const noexcept {
-        return entity.index < slots.size() && slots[entity.index].alive && slots[entity.index].version == entity.version;
+        return entity.index < slots.size() && slots[entity.index].alive &&
+               slots[entity.index].version == entity.version;
     }
     [[nodiscard]] std::size_t EntityCount() const noexcept { return liveCount; }
     // A snapshot of every live entity in creation order.
@@ -331,7 +332,7 @@ private:
     }
 
     [[gnu::cold]] detail::ComponentPool& ResolveTypedComponents(std::type_index type, std::size_t size,
-                                                                 std::uint32_t slot) const;
+                                                                std::uint32_t slot) const;
     detail::BufferPool& ResolveTypedBuffers(std::type_index type, std::size_t size, std::uint32_t slot) const;
     // The pool of a type, made on first use.
     detail::ComponentPool& ComponentsOf(const TypeInfo& type) const {
@@ -343,7 +344,8 @@ private:
     }
     detail::BufferPool& BuffersOf(const TypeInfo& type) const {
         const std::size_t rank = type.registryIndex;
-        if (rank < bufferPools.size() && bufferPools[rank] && &bufferPools[rank]->type == &type) return *bufferPools[rank];
+        if (rank < bufferPools.size() && bufferPools[rank] && &bufferPools[rank]->type == &type)
+            return *bufferPools[rank];
         return MakeBufferPool(type);
     }
     detail::ComponentPool& MakeComponentPool(const TypeInfo& type) const;

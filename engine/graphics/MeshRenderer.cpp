@@ -31,7 +31,8 @@ float MeshRenderer::GetFloat(const std::string& name) const {
 }
 
 bool MeshRenderer::HasFloat(const std::string& name) const {
-    return std::any_of(floats.begin(), floats.end(), [&name](const MaterialFloat& entry) { return entry.name == name; });
+    return std::any_of(floats.begin(), floats.end(),
+                       [&name](const MaterialFloat& entry) { return entry.name == name; });
 }
 
 Bounds MeshRenderer::bounds() const {
@@ -41,7 +42,8 @@ Bounds MeshRenderer::bounds() const {
     const Vector3 hi = local.max();
     Bounds result(world.MultiplyPoint3x4(lo), Vector3::zero);
     for (int corner = 1; corner < 8; ++corner) {
-        const Vector3 point{(corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y, (corner & 4) != 0 ? hi.z : lo.z};
+        const Vector3 point{(corner & 1) != 0 ? hi.x : lo.x, (corner & 2) != 0 ? hi.y : lo.y,
+                            (corner & 4) != 0 ? hi.z : lo.z};
         result.Encapsulate(world.MultiplyPoint3x4(point));
     }
     return result;

@@ -13,9 +13,9 @@
 
 #include "engine/assets/Material.h"
 #include "engine/base/Handle.h"
-#include "engine/math/Color.h"
 #include "engine/graphics/PrimitiveMeshes.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/math/Color.h"
 
 namespace Engine {
 

@@ -72,9 +72,9 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 void ParticleSystem::Simulate(float deltaTime) {
     if (!(deltaTime > 0.0f)) return;
     // A particle at rest stays exactly where it is: x + 0 is x.
-    const Vector3 fall = gravityModifier != 0.0f
-                             ? transform().InverseTransformDirection(Vector3::down) * (gravity * gravityModifier * deltaTime)
-                             : Vector3::zero;
+    const Vector3 fall = gravityModifier != 0.0f ? transform().InverseTransformDirection(Vector3::down) *
+                                                       (gravity * gravityModifier * deltaTime)
+                                                 : Vector3::zero;
     for (Particle& particle : live) {
         particle.velocity = particle.velocity + fall;
         particle.position = particle.position + particle.velocity * deltaTime;
@@ -93,20 +93,16 @@ void ParticleSystem::Simulate(float deltaTime) {
 void ParticleSystem::RunStopAction() {
     stopActionDue = false;
     switch (stopAction) {
-        case ParticleSystemStopAction::None:
-            break;
-        case ParticleSystemStopAction::Disable:
-            gameObject().SetActive(false);
-            break;
-        case ParticleSystemStopAction::Destroy:
-            ObjectStore::Current().Destroy(&gameObject());
-            break;
+        case ParticleSystemStopAction::None: break;
+        case ParticleSystemStopAction::Disable: gameObject().SetActive(false); break;
+        case ParticleSystemStopAction::Destroy: ObjectStore::Current().Destroy(&gameObject()); break;
     }
 }
 
 void ParticleSystem::EmitDue(float from, float to, bool includeFrom) {
     for (const ParticleBurst& burst : bursts) {
-        const bool due = includeFrom ? (burst.time >= from && burst.time <= to) : (burst.time > from && burst.time <= to);
+        const bool due =
+            includeFrom ? (burst.time >= from && burst.time <= to) : (burst.time > from && burst.time <= to);
         if (due) Emit(burst.count);
     }
 }
@@ -127,9 +123,10 @@ void ParticleSystem::Emit(int count) {
 
 Vector3 ParticleSystem::ShapeDirection() {
     // Up within the cone or half sphere: cos of the angle from +y uniform over the cap's area.
-    const float lowestCos = shapeType == ParticleSystemShapeType::Sphere       ? -1.0f
-                            : shapeType == ParticleSystemShapeType::Hemisphere ? 0.0f
-                                                                               : std::cos(std::clamp(shapeAngle, 0.0f, 180.0f) * Mathf::Deg2Rad);
+    const float lowestCos = shapeType == ParticleSystemShapeType::Sphere ? -1.0f
+                            : shapeType == ParticleSystemShapeType::Hemisphere
+                                ? 0.0f
+                                : std::cos(std::clamp(shapeAngle, 0.0f, 180.0f) * Mathf::Deg2Rad);
     const float y = 1.0f - NextUnit(randomState) * (1.0f - lowestCos);
     const float around = NextUnit(randomState) * 2.0f * Mathf::PI;
     const float ring = std::sqrt(std::max(0.0f, 1.0f - y * y));

@@ -43,11 +43,14 @@ void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, 
 
 Vector3 Around(float angle, float radius, float y) { return {std::cos(angle) * radius, y, std::sin(angle) * radius}; }
 
-float SegmentAngle(int segment, int segments) { return static_cast<float>(segment) * 2.0f * Mathf::PI / static_cast<float>(segments); }
+float SegmentAngle(int segment, int segments) {
+    return static_cast<float>(segment) * 2.0f * Mathf::PI / static_cast<float>(segments);
+}
 
 MeshData Cube() {
     MeshData mesh;
-    const Vector3 normals[6] = {Vector3::right, Vector3::left, Vector3::up, Vector3::down, Vector3::forward, Vector3::back};
+    const Vector3 normals[6] = {Vector3::right, Vector3::left,    Vector3::up,
+                                Vector3::down,  Vector3::forward, Vector3::back};
     for (const Vector3 n : normals) {
         // Two axes across the face; the corners are n/2 +- u/2 +- v/2.
         const Vector3 u = std::fabs(n.y) > 0.5f ? Vector3::right : Vector3::up;
@@ -114,7 +117,8 @@ MeshData Cylinder(int segments) {
         top.push_back(AddVertex(mesh, Around(angle, 0.5f, 1.0f), normal));
         bottom.push_back(AddVertex(mesh, Around(angle, 0.5f, -1.0f), normal));
     }
-    for (std::size_t s = 0; s < static_cast<std::size_t>(segments); ++s) AddQuad(mesh, top[s], top[s + 1], bottom[s + 1], bottom[s]);
+    for (std::size_t s = 0; s < static_cast<std::size_t>(segments); ++s)
+        AddQuad(mesh, top[s], top[s + 1], bottom[s + 1], bottom[s]);
     AddDisc(mesh, 1.0f, Vector3::up, segments);
     AddDisc(mesh, -1.0f, Vector3::down, segments);
     return mesh;

@@ -98,8 +98,8 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text) {
         std::uint32_t second =
             Decoded(decode0, in[4]) | Decoded(decode1, in[5]) | Decoded(decode2, in[6]) | Decoded(decode3, in[7]);
         seen |= first | second;
-        std::uint8_t chunk[6] = {static_cast<std::uint8_t>(first >> 16),  static_cast<std::uint8_t>(first >> 8),
-                                 static_cast<std::uint8_t>(first),        static_cast<std::uint8_t>(second >> 16),
+        std::uint8_t chunk[6] = {static_cast<std::uint8_t>(first >> 16), static_cast<std::uint8_t>(first >> 8),
+                                 static_cast<std::uint8_t>(first),       static_cast<std::uint8_t>(second >> 16),
                                  static_cast<std::uint8_t>(second >> 8), static_cast<std::uint8_t>(second)};
         std::memcpy(out, chunk, 6);
     }

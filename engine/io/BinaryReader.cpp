@@ -60,7 +60,7 @@ std::int32_t BinaryReader::Read7BitEncodedInt() {
             if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
                 position = start;
                 throw MalformedDataError("BinaryReader: 7-bit encoded int above the int32 range at byte " +
-                                  std::to_string(start));
+                                         std::to_string(start));
             }
             return static_cast<std::int32_t>(value);
         }

@@ -45,15 +45,23 @@ public:
     // Fixed-size values are read inline: a save file holds hundreds of thousands of them.
     [[nodiscard]] std::int8_t ReadInt8() { return static_cast<std::int8_t>(ReadLittleEndian<std::uint8_t>("an int8")); }
     [[nodiscard]] std::uint8_t ReadUInt8() { return ReadLittleEndian<std::uint8_t>("a uint8"); }
-    [[nodiscard]] std::int16_t ReadInt16() { return static_cast<std::int16_t>(ReadLittleEndian<std::uint16_t>("an int16")); }
+    [[nodiscard]] std::int16_t ReadInt16() {
+        return static_cast<std::int16_t>(ReadLittleEndian<std::uint16_t>("an int16"));
+    }
     [[nodiscard]] std::uint16_t ReadUInt16() { return ReadLittleEndian<std::uint16_t>("a uint16"); }
-    [[nodiscard]] std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLittleEndian<std::uint32_t>("an int32")); }
+    [[nodiscard]] std::int32_t ReadInt32() {
+        return static_cast<std::int32_t>(ReadLittleEndian<std::uint32_t>("an int32"));
+    }
     [[nodiscard]] std::uint32_t ReadUInt32() { return ReadLittleEndian<std::uint32_t>("a uint32"); }
-    [[nodiscard]] std::int64_t ReadInt64() { return static_cast<std::int64_t>(ReadLittleEndian<std::uint64_t>("an int64")); }
+    [[nodiscard]] std::int64_t ReadInt64() {
+        return static_cast<std::int64_t>(ReadLittleEndian<std::uint64_t>("an int64"));
+    }
     [[nodiscard]] std::uint64_t ReadUInt64() { return ReadLittleEndian<std::uint64_t>("a uint64"); }
     [[nodiscard]] float ReadFloat() { return std::bit_cast<float>(ReadLittleEndian<std::uint32_t>("a float")); }
     [[nodiscard]] double ReadDouble() { return std::bit_cast<double>(ReadLittleEndian<std::uint64_t>("a double")); }
-    [[nodiscard]] bool ReadBool() { return ReadLittleEndian<std::uint8_t>("a bool") != 0; }   // any non-zero byte is true
+    [[nodiscard]] bool ReadBool() {
+        return ReadLittleEndian<std::uint8_t>("a bool") != 0;
+    }   // any non-zero byte is true
     [[nodiscard]] std::vector<std::uint8_t> ReadBytes(std::size_t count);   // EndOfStreamError if fewer are left
     // The same bytes without a copy: a view of the reader's data, valid as long as the data.
     [[nodiscard]] std::span<const std::uint8_t> ReadSpan(std::size_t count) {
@@ -81,7 +89,8 @@ private:
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(&value, bytes.data() + position, sizeof(U));
         } else {
-            for (std::size_t i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(bytes[position + i]) << (8 * i));
+            for (std::size_t i = 0; i < sizeof(U); ++i)
+                value |= static_cast<U>(static_cast<U>(bytes[position + i]) << (8 * i));
         }
         position += sizeof(U);
         return value;

@@ -1,10 +1,5 @@
 #include "engine/mail/CurlMailTransport.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -12,6 +7,10 @@
 #include <stop_token>
 #include <string>
 #include <vector>
+
+#include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -91,11 +90,10 @@ bool IsHostChar(char c) {
 std::string UrlHost(const std::string& host) {
     if (host.empty()) return {};
     if (std::all_of(host.begin(), host.end(), IsHostChar)) return host;
-    const bool isIpv6 = host.find(':') != std::string::npos &&
-                        std::all_of(host.begin(), host.end(), [](char c) {
-                            return c == ':' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
-                                   (c >= 'A' && c <= 'F') || c == '.';
-                        });
+    const bool isIpv6 =
+        host.find(':') != std::string::npos && std::all_of(host.begin(), host.end(), [](char c) {
+            return c == ':' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '.';
+        });
     return isIpv6 ? "[" + host + "]" : std::string();
 }
 
@@ -127,8 +125,8 @@ CurlMailTransport::CurlMailTransport() {
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-MailSendResult CurlMailTransport::Send(const MailServer& server, const MailEnvelope& envelope,
-                                       std::string_view message, std::stop_token stop) {
+MailSendResult CurlMailTransport::Send(const MailServer& server, const MailEnvelope& envelope, std::string_view message,
+                                       std::stop_token stop) {
     if (stop.stop_requested()) return {false, true, "cancelled"};
     const std::string host = UrlHost(server.host);
     if (host.empty()) return Failure("the SMTP server host is not a valid host name");

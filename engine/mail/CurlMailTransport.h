@@ -12,8 +12,8 @@ class CurlMailTransport final : public IMailTransport {
 public:
     CurlMailTransport();   // sets libcurl up for the process once, before any send runs
 
-    [[nodiscard]] MailSendResult Send(const MailServer& server, const MailEnvelope& envelope,
-                                      std::string_view message, std::stop_token stop) override;
+    [[nodiscard]] MailSendResult Send(const MailServer& server, const MailEnvelope& envelope, std::string_view message,
+                                      std::stop_token stop) override;
 };
 
 }  // namespace Engine

@@ -22,8 +22,8 @@ public:
         std::thread::id thread;   // the thread the send ran on
     };
 
-    [[nodiscard]] MailSendResult Send(const MailServer& server, const MailEnvelope& envelope,
-                                      std::string_view message, std::stop_token stop) override;
+    [[nodiscard]] MailSendResult Send(const MailServer& server, const MailEnvelope& envelope, std::string_view message,
+                                      std::stop_token stop) override;
 
     [[nodiscard]] std::vector<Record> Records() const;
     // Every later send answers with this result (a cancelled send still answers "cancelled").

@@ -11,10 +11,10 @@ namespace Engine {
 namespace {
 
 // The elements in storage (column) order, as pointers to members: no assumption about the struct's layout.
-constexpr float Matrix4x4::*elements[16] = {
-    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30, &Matrix4x4::m01, &Matrix4x4::m11,
-    &Matrix4x4::m21, &Matrix4x4::m31, &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
-    &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33};
+constexpr float Matrix4x4::*elements[16] = {&Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
+                                            &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
+                                            &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
+                                            &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33};
 
 float Matrix4x4::*Element(int index) {
     if (index < 0 || index >= 16) throw std::out_of_range("Matrix4x4: index out of range");
@@ -80,9 +80,7 @@ Matrix4x4 Matrix4x4::inverse() const noexcept {
     if (det == 0.0 || !std::isfinite(det)) return zero;
     double invDet = 1.0 / det;
     Matrix4x4 r;
-    auto set = [&r, invDet](int row, int column, double value) {
-        r(row, column) = static_cast<float>(value * invDet);
-    };
+    auto set = [&r, invDet](int row, int column, double value) { r(row, column) = static_cast<float>(value * invDet); };
     set(0, 0, at(1, 1) * c5 - at(1, 2) * c4 + at(1, 3) * c3);
     set(0, 1, -at(0, 1) * c5 + at(0, 2) * c4 - at(0, 3) * c3);
     set(0, 2, at(3, 1) * s5 - at(3, 2) * s4 + at(3, 3) * s3);

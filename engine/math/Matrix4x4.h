@@ -20,10 +20,22 @@ struct Matrix4x4 {
 
     constexpr Matrix4x4() noexcept = default;   // all zero
     constexpr Matrix4x4(Vector4 column0, Vector4 column1, Vector4 column2, Vector4 column3) noexcept
-        : m00(column0.x), m10(column0.y), m20(column0.z), m30(column0.w),
-          m01(column1.x), m11(column1.y), m21(column1.z), m31(column1.w),
-          m02(column2.x), m12(column2.y), m22(column2.z), m32(column2.w),
-          m03(column3.x), m13(column3.y), m23(column3.z), m33(column3.w) {}
+        : m00(column0.x),
+          m10(column0.y),
+          m20(column0.z),
+          m30(column0.w),
+          m01(column1.x),
+          m11(column1.y),
+          m21(column1.z),
+          m31(column1.w),
+          m02(column2.x),
+          m12(column2.y),
+          m22(column2.z),
+          m32(column2.w),
+          m03(column3.x),
+          m13(column3.y),
+          m23(column3.z),
+          m33(column3.w) {}
 
     static const Matrix4x4 identity;
     static const Matrix4x4 zero;

@@ -65,12 +65,11 @@ Vector3 Quaternion::eulerAngles() const noexcept {
     constexpr double rad2Deg = 180.0 / 3.14159265358979323846;
     if (sinX > 0.999999) {
         // Looking straight down: y and z turn about the same axis; put all of it into y.
-        return {90.0f, WrapDegrees(std::atan2(static_cast<double>(m.m01), static_cast<double>(m.m00)) * rad2Deg),
-                0.0f};
+        return {90.0f, WrapDegrees(std::atan2(static_cast<double>(m.m01), static_cast<double>(m.m00)) * rad2Deg), 0.0f};
     }
     if (sinX < -0.999999) {
-        return {270.0f,
-                WrapDegrees(std::atan2(-static_cast<double>(m.m01), static_cast<double>(m.m00)) * rad2Deg), 0.0f};
+        return {270.0f, WrapDegrees(std::atan2(-static_cast<double>(m.m01), static_cast<double>(m.m00)) * rad2Deg),
+                0.0f};
     }
     double aboutX = std::asin(sinX);
     double aboutY = std::atan2(static_cast<double>(m.m02), static_cast<double>(m.m22));

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/math/Mathf.h"
-#include "engine/math/detail/VectorAlgorithms.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/detail/VectorAlgorithms.h"
 
 namespace Engine {
 
@@ -50,9 +50,7 @@ Vector2 Vector2::Scale(Vector2 a, Vector2 b) noexcept { return {a.x * b.x, a.y *
 Vector2 Vector2::Min(Vector2 a, Vector2 b) noexcept { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
 Vector2 Vector2::Max(Vector2 a, Vector2 b) noexcept { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
 
-Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) noexcept {
-    return detail::ClampMagnitude(v, maxLength);
-}
+Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) noexcept { return detail::ClampMagnitude(v, maxLength); }
 
 Vector2 Vector2::Perpendicular(Vector2 v) noexcept { return {-v.y, v.x}; }
 

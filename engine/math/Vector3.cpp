@@ -57,9 +57,7 @@ Vector3 Vector3::Max(Vector3 a, Vector3 b) noexcept {
     return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
 }
 
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) noexcept {
-    return detail::ClampMagnitude(v, maxLength);
-}
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) noexcept { return detail::ClampMagnitude(v, maxLength); }
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) noexcept {
     float sqrLength = onNormal.sqrMagnitude();

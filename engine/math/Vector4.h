@@ -14,8 +14,7 @@ struct Vector4 {
     float w = 0.0f;
 
     constexpr Vector4() noexcept = default;
-    constexpr Vector4(float newX, float newY, float newZ, float newW) noexcept
-        : x(newX), y(newY), z(newZ), w(newW) {}
+    constexpr Vector4(float newX, float newY, float newZ, float newW) noexcept : x(newX), y(newY), z(newZ), w(newW) {}
     // w = 0: a direction.
     constexpr Vector4(Vector3 v) noexcept : x(v.x), y(v.y), z(v.z) {}  // NOLINT: implicit like the engine's
     constexpr Vector4(Vector3 v, float newW) noexcept : x(v.x), y(v.y), z(v.z), w(newW) {}

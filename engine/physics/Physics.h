@@ -29,7 +29,8 @@ public:
     static int OverlapSphereNonAlloc(Vector3 position, float radius, std::span<Handle<Collider>> results,
                                      int layerMask = AllLayers);
     // The same, every one of them.
-    [[nodiscard]] static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers);
+    [[nodiscard]] static std::vector<Collider*> OverlapSphere(Vector3 position, float radius,
+                                                              int layerMask = AllLayers);
 };
 
 }  // namespace Engine

@@ -76,7 +76,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
-    std::erase_if(colliders, [&collider](const Handle<Collider>& handle) { return !handle || handle.Get() == &collider; });
+    std::erase_if(colliders,
+                  [&collider](const Handle<Collider>& handle) { return !handle || handle.Get() == &collider; });
     for (std::size_t i = 0; i < contacts.size();) {
         if (contacts[i].first.Get() == &collider || contacts[i].second.Get() == &collider) {
             pendingEvents.push_back({contacts[i].first, contacts[i].second, false});
@@ -222,8 +223,9 @@ void PhysicsWorld::MoveController(CharacterController& controller, Vector3 motio
                 if (towards < 0.0f) piece -= contact->normal * towards;
                 const float lowerCentre = moved.center.y - moved.halfLength;
                 if (contact->point.y < lowerCentre - radius * 0.01f) grounded = true;
-                const bool known = std::any_of(hits.begin(), hits.end(),
-                                               [&obstacle](const Hit& hit) { return hit.collider.Get() == obstacle.collider; });
+                const bool known = std::any_of(hits.begin(), hits.end(), [&obstacle](const Hit& hit) {
+                    return hit.collider.Get() == obstacle.collider;
+                });
                 if (!known) hits.push_back({obstacle.collider, contact->point, contact->normal, travelled});
             }
             if (!pushed) break;
@@ -287,7 +289,8 @@ void PhysicsWorld::UpdateTriggers(const GameObject* onlyRoot) {
         Collider* second = contacts[k].second.Get();
         bool ended = first == nullptr || second == nullptr;
         if (!ended) {
-            const bool affected = onlyRoot == nullptr || OwnerOf(*first).root == onlyRoot || OwnerOf(*second).root == onlyRoot;
+            const bool affected =
+                onlyRoot == nullptr || OwnerOf(*first).root == onlyRoot || OwnerOf(*second).root == onlyRoot;
             ended = affected && std::none_of(touching.begin(), touching.end(), [&](const Touch& touch) {
                         return samePair(first, second, touch.first, touch.second);
                     });
@@ -297,7 +300,8 @@ void PhysicsWorld::UpdateTriggers(const GameObject* onlyRoot) {
             continue;
         }
         // Nothing is told about a collider that no longer exists.
-        if (first != nullptr && second != nullptr) pendingEvents.push_back({contacts[k].first, contacts[k].second, false});
+        if (first != nullptr && second != nullptr)
+            pendingEvents.push_back({contacts[k].first, contacts[k].second, false});
         contacts.erase(contacts.begin() + static_cast<std::ptrdiff_t>(k));
     }
     for (const Touch& touch : touching) {
@@ -317,7 +321,8 @@ void PhysicsWorld::Deliver(const TriggerEvent& event) {
         Collider* collider = self.Get();
         if (collider == nullptr || !other) return;
         std::vector<Handle<GameObject>> targets{Handle<GameObject>(&collider->gameObject())};
-        if (Rigidbody* body = collider->attachedRigidbody(); body != nullptr && &body->gameObject() != &collider->gameObject()) {
+        if (Rigidbody* body = collider->attachedRigidbody();
+            body != nullptr && &body->gameObject() != &collider->gameObject()) {
             targets.emplace_back(&body->gameObject());
         }
         for (const Handle<GameObject>& target : targets) {

@@ -8,11 +8,11 @@
 // least one belongs to a rigid body or a character controller (colliders of the same body never
 // are). At every fixed step, and for a controller's colliders after each of its moves, new contacts
 // call OnTriggerEnter and ended ones OnTriggerExit on the components of both colliders' objects
-// (and of an attached body's object), disabled components included. A collider that is disabled, deactivated or destroyed ends
-// its contacts at once, while it still exists. Callbacks are queued and delivered in order after
-// the work that raised them, so a callback that disables a collider gets its exits after it
-// returns; contacts hold handles, and nothing is delivered to or about a destroyed collider, nor to
-// an object that is inactive or being destroyed, nor while the engine shuts down.
+// (and of an attached body's object), disabled components included. A collider that is disabled, deactivated or
+// destroyed ends its contacts at once, while it still exists. Callbacks are queued and delivered in order after the
+// work that raised them, so a callback that disables a collider gets its exits after it returns; contacts hold handles,
+// and nothing is delivered to or about a destroyed collider, nor to an object that is inactive or being destroyed, nor
+// while the engine shuts down.
 
 #include <span>
 #include <vector>
@@ -71,8 +71,8 @@ private:
     void Deliver(const TriggerEvent& event);
     void Flush();
 
-    std::vector<Handle<Collider>> colliders;   // in the order they were enabled
-    std::vector<Handle<Rigidbody>> bodies;     // likewise
+    std::vector<Handle<Collider>> colliders;  // in the order they were enabled
+    std::vector<Handle<Rigidbody>> bodies;  // likewise
     std::vector<TriggerPair> contacts;
     std::vector<TriggerEvent> pendingEvents;
     bool flushing = false;

@@ -12,10 +12,10 @@ constexpr float smallestMass = 1e-7f;
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic) return;
     switch (mode) {
-    case ForceMode::Force: pendingAcceleration += force / effectiveMass(); break;
-    case ForceMode::Acceleration: pendingAcceleration += force; break;
-    case ForceMode::Impulse: linearVelocity += force / effectiveMass(); break;
-    case ForceMode::VelocityChange: linearVelocity += force; break;
+        case ForceMode::Force: pendingAcceleration += force / effectiveMass(); break;
+        case ForceMode::Acceleration: pendingAcceleration += force; break;
+        case ForceMode::Impulse: linearVelocity += force / effectiveMass(); break;
+        case ForceMode::VelocityChange: linearVelocity += force; break;
     }
 }
 

@@ -19,7 +19,10 @@ public:
 class HeadlessClipboard final : public IClipboard {
 public:
     [[nodiscard]] std::string GetText() const override { return text; }
-    void SetText(std::string_view value) override { text = value; hasText = true; }
+    void SetText(std::string_view value) override {
+        text = value;
+        hasText = true;
+    }
     [[nodiscard]] bool HasText() const override { return hasText; }
 
 private:

@@ -1,14 +1,14 @@
 #include "engine/platform/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine::Files {
 namespace {

@@ -1,12 +1,12 @@
 #include "engine/platform/FolderLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Engine {
 
@@ -23,7 +23,8 @@ FolderLock FolderLock::TryLock(const std::filesystem::path& lockFile) {
     if (locked == 0) return FolderLock(descriptor, Outcome::Held, {});
     const int error = errno;
     ::close(descriptor);
-    if (error == EWOULDBLOCK) return FolderLock(-1, Outcome::InUse, "'" + lockFile.string() + "' is locked by another process");
+    if (error == EWOULDBLOCK)
+        return FolderLock(-1, Outcome::InUse, "'" + lockFile.string() + "' is locked by another process");
     return FolderLock(-1, Outcome::Failed, "cannot lock '" + lockFile.string() + "': " + std::strerror(error));
 }
 

@@ -38,7 +38,9 @@ void InputState::QueueKeyRepeat(KeyCode key) {
     const int index = KeyIndex(key);
     if (index <= 0 || index >= keyCount) return;
     const auto held = [this](KeyCode modifier) { return queuedHeld[static_cast<std::size_t>(KeyIndex(modifier))]; };
-    typedQueue.push_back({key, {}, held(KeyCode::LeftControl) || held(KeyCode::RightControl),
+    typedQueue.push_back({key,
+                          {},
+                          held(KeyCode::LeftControl) || held(KeyCode::RightControl),
                           held(KeyCode::LeftShift) || held(KeyCode::RightShift)});
 }
 void InputState::QueueText(const std::string& text) {

@@ -50,11 +50,17 @@ PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : path(std::move(
             const Json& value = entry["v"];
             if (kind == "i" && value.is_number_integer()) {
                 const auto number = value.get<long long>();
-                if (number < INT32_MIN || number > INT32_MAX) { valid = false; break; }
+                if (number < INT32_MIN || number > INT32_MAX) {
+                    valid = false;
+                    break;
+                }
                 values[key] = static_cast<int>(number);
             } else if (kind == "f" && value.is_string()) {
                 const auto parsed = ParseFloat(value.get<std::string>());
-                if (!parsed) { valid = false; break; }
+                if (!parsed) {
+                    valid = false;
+                    break;
+                }
                 values[key] = *parsed;
             } else if (kind == "s" && value.is_string()) {
                 values[key] = value.get<std::string>();
@@ -65,8 +71,9 @@ PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : path(std::move(
         }
     }
     if (!valid) {
-        Log::Error("PlayerPrefs: '%s' is not a valid preferences file; it is kept as '%s.broken' and the store starts empty",
-                   path.c_str(), path.filename().c_str());
+        Log::Error(
+            "PlayerPrefs: '%s' is not a valid preferences file; it is kept as '%s.broken' and the store starts empty",
+            path.c_str(), path.filename().c_str());
         values.clear();
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + ".broken", ignored);
@@ -94,9 +101,18 @@ std::string PlayerPrefsStore::GetString(const std::string& key, const std::strin
     return value != nullptr ? *value : defaultValue;
 }
 
-void PlayerPrefsStore::SetInt(const std::string& key, int value) { values[key] = value; dirty = true; }
-void PlayerPrefsStore::SetFloat(const std::string& key, float value) { values[key] = value; dirty = true; }
-void PlayerPrefsStore::SetString(const std::string& key, const std::string& value) { values[key] = value; dirty = true; }
+void PlayerPrefsStore::SetInt(const std::string& key, int value) {
+    values[key] = value;
+    dirty = true;
+}
+void PlayerPrefsStore::SetFloat(const std::string& key, float value) {
+    values[key] = value;
+    dirty = true;
+}
+void PlayerPrefsStore::SetString(const std::string& key, const std::string& value) {
+    values[key] = value;
+    dirty = true;
+}
 bool PlayerPrefsStore::HasKey(const std::string& key) const { return values.count(key) != 0; }
 
 void PlayerPrefsStore::DeleteKey(const std::string& key) {

@@ -46,7 +46,8 @@ bool Screen::fullScreen() { return State().fullScreen; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
     ScreenState& state = State();
-    const Resolution wanted{width > 0 ? width : 1, height > 0 ? height : 1, refreshRate > 0 ? refreshRate : state.refreshRate};
+    const Resolution wanted{width > 0 ? width : 1, height > 0 ? height : 1,
+                            refreshRate > 0 ? refreshRate : state.refreshRate};
     state.fullScreen = fullScreen;
     if (state.windowAttached) {
         state.requestedResolution = wanted;

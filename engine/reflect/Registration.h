@@ -64,8 +64,8 @@ template <class R, class... A, class F, std::size_t... I>
 std::any CallUnpacked(const F& fn, std::vector<std::any>& arguments, const std::string& method,
                       std::index_sequence<I...> /*indices*/) {
     if (arguments.size() != sizeof...(A)) {
-        throw EngineError("Parameter count mismatch: " + method + " takes " + std::to_string(sizeof...(A)) +
-                          ", got " + std::to_string(arguments.size()));
+        throw EngineError("Parameter count mismatch: " + method + " takes " + std::to_string(sizeof...(A)) + ", got " +
+                          std::to_string(arguments.size()));
     }
     if constexpr (std::is_void_v<R>) {
         fn(ArgumentAs<A>(arguments[I], method, I)...);
@@ -139,13 +139,12 @@ public:
     ClassBuilder& Property(std::string name, G getter, S setter = nullptr, MemberFlags flags = {}) {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
         PropertyInfo property = NewProperty<V>(std::move(name), flags);
-        property.get = [getter](const void* owner) -> std::any {
-            return std::any(std::invoke(getter, *Owner(owner)));
-        };
+        property.get = [getter](const void* owner) -> std::any { return std::any(std::invoke(getter, *Owner(owner))); };
         if constexpr (!std::is_null_pointer_v<S>) {
             property.set = [setter, propertyName = property.name](void* owner, const std::any& value) {
                 const V* typed = std::any_cast<V>(&value);
-                if (typed == nullptr) throw EngineError("Object of the wrong type given to the property " + propertyName);
+                if (typed == nullptr)
+                    throw EngineError("Object of the wrong type given to the property " + propertyName);
                 std::invoke(setter, *Owner(owner), *typed);
             };
         }
@@ -160,7 +159,8 @@ public:
         if (setter != nullptr) {
             property.set = [setter, propertyName = property.name](void* /*owner*/, const std::any& value) {
                 const auto* typed = std::any_cast<std::decay_t<V>>(&value);
-                if (typed == nullptr) throw EngineError("Object of the wrong type given to the property " + propertyName);
+                if (typed == nullptr)
+                    throw EngineError("Object of the wrong type given to the property " + propertyName);
                 setter(*typed);
             };
         }
@@ -190,16 +190,18 @@ public:
     template <class R, class... A>
     ClassBuilder& Method(std::string name, R (T::*function)(A...), std::vector<std::string> parameterNames = {},
                          MemberFlags flags = {}) {
-        return AddMethod<R, A...>(std::move(name), parameterNames, flags, [function](void* target, auto&&... args) -> R {
-            return (Owner(target)->*function)(std::forward<decltype(args)>(args)...);
-        });
+        return AddMethod<R, A...>(std::move(name), parameterNames, flags,
+                                  [function](void* target, auto&&... args) -> R {
+                                      return (Owner(target)->*function)(std::forward<decltype(args)>(args)...);
+                                  });
     }
     template <class R, class... A>
     ClassBuilder& Method(std::string name, R (T::*function)(A...) const, std::vector<std::string> parameterNames = {},
                          MemberFlags flags = {}) {
-        return AddMethod<R, A...>(std::move(name), parameterNames, flags, [function](void* target, auto&&... args) -> R {
-            return (Owner(target)->*function)(std::forward<decltype(args)>(args)...);
-        });
+        return AddMethod<R, A...>(std::move(name), parameterNames, flags,
+                                  [function](void* target, auto&&... args) -> R {
+                                      return (Owner(target)->*function)(std::forward<decltype(args)>(args)...);
+                                  });
     }
     template <class R, class... A>
     ClassBuilder& StaticMethod(std::string name, R (*function)(A...), std::vector<std::string> parameterNames = {},
@@ -252,7 +254,10 @@ public:
         }
         throw EngineError("TypeRegistry: " + type.fullName + " declares no member " + member + " to tag");
     }
-    ClassBuilder& Visible(Visibility visibility) { type.visibility = visibility; return *this; }
+    ClassBuilder& Visible(Visibility visibility) {
+        type.visibility = visibility;
+        return *this;
+    }
 
     template <class I>
     ClassBuilder& Implements() {
@@ -268,20 +273,39 @@ public:
         method.returnType = ValueTraits<Reflectable*>::Describe();
         const std::string where = type.shortName + "." + method.name;
         method.invoke = [operation = std::move(operation), where](void* /*target*/, std::vector<std::any>& arguments) {
-            if (!arguments.empty()) throw EngineError("Parameter count mismatch: " + where + " takes 0, got " +
-                                                      std::to_string(arguments.size()));
+            if (!arguments.empty())
+                throw EngineError("Parameter count mismatch: " + where + " takes 0, got " +
+                                  std::to_string(arguments.size()));
             return std::any(operation());
         };
         type.methods.push_back(std::move(method));
         return *this;
     }
-    template <class Other> ClassBuilder& UpdateAfter() { type.updateAfter.emplace_back(typeid(Other)); return *this; }
-    template <class Other> ClassBuilder& UpdateBefore() { type.updateBefore.emplace_back(typeid(Other)); return *this; }
-    ClassBuilder& Abstract() { type.isAbstract = true; type.create = nullptr; return *this; }
+    template <class Other>
+    ClassBuilder& UpdateAfter() {
+        type.updateAfter.emplace_back(typeid(Other));
+        return *this;
+    }
+    template <class Other>
+    ClassBuilder& UpdateBefore() {
+        type.updateBefore.emplace_back(typeid(Other));
+        return *this;
+    }
+    ClassBuilder& Abstract() {
+        type.isAbstract = true;
+        type.create = nullptr;
+        return *this;
+    }
     // An open generic base such as "BalanceSettings`1": matched by every class derived from a closed form.
-    ClassBuilder& GenericDefinition() { type.isGenericDefinition = true; type.isAbstract = true; type.create = nullptr; return *this; }
+    ClassBuilder& GenericDefinition() {
+        type.isGenericDefinition = true;
+        type.isAbstract = true;
+        type.create = nullptr;
+        return *this;
+    }
     // A closed form of an open generic base registered with GenericDefinition.
-    template <class Definition> ClassBuilder& ClosedFrom() {
+    template <class Definition>
+    ClassBuilder& ClosedFrom() {
         registry.pendingGenerics.emplace_back(&type, std::type_index(typeid(Definition)));
         return *this;
     }

@@ -5,9 +5,7 @@
 
 namespace Engine {
 
-const TypeInfo* Reflectable::GetTypeInfo() const {
-    return TypeRegistry::Current().Find(typeid(*this));
-}
+const TypeInfo* Reflectable::GetTypeInfo() const { return TypeRegistry::Current().Find(typeid(*this)); }
 
 bool TypeInfo::IsSubclassOf(const TypeInfo& other) const {
     for (const TypeInfo* at = this; at != nullptr; at = at->base) {

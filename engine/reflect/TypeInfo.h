@@ -35,7 +35,18 @@ namespace Engine {
 enum class TypeKind { Class, Struct, Enum, Interface };
 
 enum class ValueKind {
-    Bool, Byte, SByte, Char, Int16, UInt16, Int32, UInt32, Int64, UInt64, Single, Double,
+    Bool,
+    Byte,
+    SByte,
+    Char,
+    Int16,
+    UInt16,
+    Int32,
+    UInt32,
+    Int64,
+    UInt64,
+    Single,
+    Double,
     String,
     Enum,         // stored as its underlying integer (int32 unless said otherwise); enumType names it
     Struct,       // a registered value type, structType
@@ -43,7 +54,7 @@ enum class ValueKind {
     ObjectRef,    // Handle<T> to an engine object (game object or component) of refType
     Pointer,      // T* to a Reflectable of refType that is not an engine object (a controller); never serialised
     Custom,       // anything else, with its own JSON conversion (sprites, templates, curves)
-    Nullable,     // std::shared_ptr<E> owning an element value that may be absent (a list or record that may be null)
+    Nullable,  // std::shared_ptr<E> owning an element value that may be absent (a list or record that may be null)
 };
 
 // Nullable is the last kind; a new kind gets its row in valueKindTraits below.
@@ -52,12 +63,12 @@ inline constexpr std::size_t valueKindCount = static_cast<std::size_t>(ValueKind
 // What the code that reads, writes, stores and names values needs to know of a kind, written once.
 struct ValueKindTraits {
     ValueKind kind = ValueKind::Int32;
-    const char* systemName = nullptr;   // the name of a primitive or a string in the managed runtime ("Int32")
-    int bytes = 0;                      // a primitive: bytes of its value
-    bool primitive = false;             // a boolean, character or number
-    bool whole = false;                 // a character or integer, read and written as a whole number
-    bool isSigned = false;              // a primitive: whether it holds negative values
-    bool fixedWidth = false;            // its bytes are the whole value, so an entity store can hold it
+    const char* systemName = nullptr;  // the name of a primitive or a string in the managed runtime ("Int32")
+    int bytes = 0;  // a primitive: bytes of its value
+    bool primitive = false;  // a boolean, character or number
+    bool whole = false;  // a character or integer, read and written as a whole number
+    bool isSigned = false;  // a primitive: whether it holds negative values
+    bool fixedWidth = false;  // its bytes are the whole value, so an entity store can hold it
 };
 
 inline constexpr std::array<ValueKindTraits, valueKindCount> valueKindTraits = {{
@@ -125,9 +136,9 @@ struct PointerOps {
 
 // Type-erased operations on a std::shared_ptr<E> (Nullable).
 struct NullableOps {
-    void* (*get)(const void* holder) = nullptr;   // the element's address; nullptr when absent
-    void* (*emplace)(void* holder) = nullptr;     // makes a default element when absent; its address
-    void (*reset)(void* holder) = nullptr;        // makes it absent
+    void* (*get)(const void* holder) = nullptr;  // the element's address; nullptr when absent
+    void* (*emplace)(void* holder) = nullptr;  // makes a default element when absent; its address
+    void (*reset)(void* holder) = nullptr;  // makes it absent
 };
 
 // JSON conversion of a custom value kind.
@@ -144,24 +155,24 @@ struct CustomOps {
 
 struct ValueType {
     ValueKind kind = ValueKind::Int32;
-    std::size_t size = 0;                       // bytes of the value in memory
+    std::size_t size = 0;  // bytes of the value in memory
     std::type_index storedType = typeid(void);  // the C++ type of the value itself (std::vector<int>, Handle<T> ...)
     // A copy of the value at an address as an any of storedType; writing one back (false when the
     // any holds another type). Missing for a type that cannot be copied.
     std::any (*load)(const void* at) = nullptr;
     bool (*store)(void* at, const std::any& value) = nullptr;
-    std::type_index cppType = typeid(void);     // Enum, Struct, ObjectRef: resolved by the registry
-    const TypeInfo* enumType = nullptr;         // Enum
-    int enumBytes = 4;                          // Enum: size of the underlying integer
-    bool enumSigned = true;                     // Enum: whether the underlying integer is signed
-    const TypeInfo* structType = nullptr;       // Struct
-    const TypeInfo* refType = nullptr;          // ObjectRef: the target class (GameObject or a component)
-    std::shared_ptr<const ValueType> element;   // List, Nullable
-    ListOps list;                               // List
-    NullableOps nullable;                       // Nullable
-    RefOps ref;                                 // ObjectRef
-    PointerOps pointer;                         // Pointer
-    std::shared_ptr<const CustomOps> custom;    // Custom
+    std::type_index cppType = typeid(void);  // Enum, Struct, ObjectRef: resolved by the registry
+    const TypeInfo* enumType = nullptr;  // Enum
+    int enumBytes = 4;  // Enum: size of the underlying integer
+    bool enumSigned = true;  // Enum: whether the underlying integer is signed
+    const TypeInfo* structType = nullptr;  // Struct
+    const TypeInfo* refType = nullptr;  // ObjectRef: the target class (GameObject or a component)
+    std::shared_ptr<const ValueType> element;  // List, Nullable
+    ListOps list;  // List
+    NullableOps nullable;  // Nullable
+    RefOps ref;  // ObjectRef
+    PointerOps pointer;  // Pointer
+    std::shared_ptr<const CustomOps> custom;  // Custom
 };
 
 // Base of every tag that a type or a member can carry.
@@ -179,7 +190,7 @@ struct FieldInfo {
     // Address of the field inside an object of the declaring type (see the header comment); a
     // static field ignores the owner.
     std::function<void*(void* owner)> address;
-    bool serialized = true;   // false: reachable by name, but not part of the JSON form
+    bool serialized = true;  // false: reachable by name, but not part of the JSON form
     bool isStatic = false;
     Visibility visibility = Visibility::Public;
     AttributeList attributes;
@@ -253,24 +264,24 @@ using StaticOperation = std::function<Reflectable*()>;
 struct TypeGroup {
     std::string name;
     bool platform = false;
-    std::vector<const TypeInfo*> types;   // in registration order
+    std::vector<const TypeInfo*> types;  // in registration order
 };
 
 class TypeInfo {
 public:
-    std::string shortName;                 // "Level" for a nested type: its own name
-    std::string fullName;                  // "HalvernTools.ECSGame.Level+State"
+    std::string shortName;  // "Level" for a nested type: its own name
+    std::string fullName;  // "HalvernTools.ECSGame.Level+State"
     TypeKind kind = TypeKind::Class;
     std::type_index cppType = typeid(void);
-    std::size_t size = 0;                  // Struct: bytes of the value
-    bool triviallyCopyable = false;        // Struct: its bytes are the whole value (copy is a byte copy)
-    std::size_t registryIndex = 0;         // its position in its registry's order (TypeRegistry::Types)
-    const TypeInfo* base = nullptr;        // Class: the registered base class, if any
+    std::size_t size = 0;  // Struct: bytes of the value
+    bool triviallyCopyable = false;  // Struct: its bytes are the whole value (copy is a byte copy)
+    std::size_t registryIndex = 0;  // its position in its registry's order (TypeRegistry::Types)
+    const TypeInfo* base = nullptr;  // Class: the registered base class, if any
     std::vector<const TypeInfo*> interfaces;
     bool isAbstract = false;
-    bool isGenericDefinition = false;      // stands for an open generic base (matches every closed form)
-    const TypeInfo* genericDefinition = nullptr;   // a closed generic type: its open definition
-    const TypeGroup* group = nullptr;      // the registration group it belongs to
+    bool isGenericDefinition = false;  // stands for an open generic base (matches every closed form)
+    const TypeInfo* genericDefinition = nullptr;  // a closed generic type: its open definition
+    const TypeGroup* group = nullptr;  // the registration group it belongs to
     Visibility visibility = Visibility::Public;
 
     // Class: a new default object; empty for abstract classes.
@@ -281,24 +292,24 @@ public:
     std::function<void(void*)> construct;
     std::function<void(void* to, const void* from)> copy;
 
-    std::vector<FieldInfo> fields;         // declared by this type only, in declaration order
-    std::vector<FieldInfo> staticFields;   // declared by this type only
+    std::vector<FieldInfo> fields;  // declared by this type only, in declaration order
+    std::vector<FieldInfo> staticFields;  // declared by this type only
     std::vector<PropertyInfo> properties;  // declared by this type only, instance and static
-    std::vector<MethodInfo> methods;       // declared by this type only, instance and static
-    AttributeList attributes;              // the type's own tags
-    std::vector<EnumValue> enumValues;     // Enum: in declaration order
-    std::vector<std::type_index> updateAfter;    // ordering declarations, by C++ type
+    std::vector<MethodInfo> methods;  // declared by this type only, instance and static
+    AttributeList attributes;  // the type's own tags
+    std::vector<EnumValue> enumValues;  // Enum: in declaration order
+    std::vector<std::type_index> updateAfter;  // ordering declarations, by C++ type
     std::vector<std::type_index> updateBefore;
 
     // Queries.
-    [[nodiscard]] bool IsSubclassOf(const TypeInfo& other) const;   // other is a proper ancestor or interface
+    [[nodiscard]] bool IsSubclassOf(const TypeInfo& other) const;  // other is a proper ancestor or interface
     [[nodiscard]] bool Is(const TypeInfo& other) const { return this == &other || IsSubclassOf(other); }
     [[nodiscard]] bool CanCreateInstance() const {
         return kind == TypeKind::Class && !isAbstract && !isGenericDefinition && static_cast<bool>(create);
     }
     // Fields of the whole base chain, base classes first, as (declaring type, field) pairs.
     [[nodiscard]] std::vector<std::pair<const TypeInfo*, const FieldInfo*>> AllFields() const;
-    [[nodiscard]] const FieldInfo* FindField(const std::string& name) const;   // this type only
+    [[nodiscard]] const FieldInfo* FindField(const std::string& name) const;  // this type only
     [[nodiscard]] const EnumValue* FindEnumValue(const std::string& name) const;
     [[nodiscard]] const EnumValue* FindEnumValue(std::int64_t value) const;
 };

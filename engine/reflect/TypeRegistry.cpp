@@ -1,9 +1,9 @@
 #include "engine/reflect/TypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <cstdint>
 #include <cstdlib>
+
+#include <cxxabi.h>
 
 #include "engine/base/Errors.h"
 
@@ -85,8 +85,7 @@ void TypeRegistry::Resolve(ValueType& value, const std::string& where, bool stri
             value.element = std::make_shared<const ValueType>(std::move(element));
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -94,7 +93,8 @@ void TypeRegistry::Finalize() {
     auto lookup = [this](std::type_index type, const TypeInfo& owner, const char* what) -> TypeInfo* {
         auto found = byType.find(type);
         if (found == byType.end()) {
-            throw EngineError("TypeRegistry: the " + std::string(what) + " of " + owner.fullName + " is not registered");
+            throw EngineError("TypeRegistry: the " + std::string(what) + " of " + owner.fullName +
+                              " is not registered");
         }
         return found->second;
     };
@@ -109,7 +109,8 @@ void TypeRegistry::Finalize() {
         // A member's value type names a registered type where there is one; the others (a plain
         // Reflectable, a service class) stay without a description.
         for (FieldInfo& field : info.staticFields) Resolve(field.type, info.fullName + "." + field.name, false);
-        for (PropertyInfo& property : info.properties) Resolve(property.type, info.fullName + "." + property.name, false);
+        for (PropertyInfo& property : info.properties)
+            Resolve(property.type, info.fullName + "." + property.name, false);
         for (MethodInfo& method : info.methods) {
             const std::string where = info.fullName + "." + method.name;
             if (method.returnsValue) Resolve(method.returnType, where, false);
@@ -139,13 +140,20 @@ const TypeInfo* TypeRegistry::FindByName(const std::string& name, bool fullName)
 
 std::string TypeNameOf(std::type_index type) {
     static const std::pair<std::type_index, const char*> systemNames[] = {
-        {typeid(void), "System.Void"},        {typeid(bool), "System.Boolean"},
-        {typeid(std::uint8_t), "System.Byte"}, {typeid(std::int8_t), "System.SByte"},
-        {typeid(char16_t), "System.Char"},    {typeid(std::int16_t), "System.Int16"},
-        {typeid(std::uint16_t), "System.UInt16"}, {typeid(std::int32_t), "System.Int32"},
-        {typeid(std::uint32_t), "System.UInt32"}, {typeid(std::int64_t), "System.Int64"},
-        {typeid(std::uint64_t), "System.UInt64"}, {typeid(float), "System.Single"},
-        {typeid(double), "System.Double"},    {typeid(std::string), "System.String"},
+        {typeid(void), "System.Void"},
+        {typeid(bool), "System.Boolean"},
+        {typeid(std::uint8_t), "System.Byte"},
+        {typeid(std::int8_t), "System.SByte"},
+        {typeid(char16_t), "System.Char"},
+        {typeid(std::int16_t), "System.Int16"},
+        {typeid(std::uint16_t), "System.UInt16"},
+        {typeid(std::int32_t), "System.Int32"},
+        {typeid(std::uint32_t), "System.UInt32"},
+        {typeid(std::int64_t), "System.Int64"},
+        {typeid(std::uint64_t), "System.UInt64"},
+        {typeid(float), "System.Single"},
+        {typeid(double), "System.Double"},
+        {typeid(std::string), "System.String"},
     };
     if (const TypeInfo* info = TypeRegistry::Current().Find(type)) return info->fullName;
     for (const auto& [cppType, name] : systemNames) {

@@ -45,12 +45,15 @@ public:
         ~ScopedCurrent();
         ScopedCurrent(const ScopedCurrent&) = delete;
         ScopedCurrent& operator=(const ScopedCurrent&) = delete;
+
     private:
         TypeRegistry* previous;
     };
 
-    template <class T> class ClassBuilder;
-    template <class T> class StructBuilder;
+    template <class T>
+    class ClassBuilder;
+    template <class T>
+    class StructBuilder;
 
     // Makes `name` the group that registrations go to while it lives; the group before comes back
     // after. platform marks the engine's own group (only where the group is first named).
@@ -60,6 +63,7 @@ public:
         ~GroupScope();
         GroupScope(const GroupScope&) = delete;
         GroupScope& operator=(const GroupScope&) = delete;
+
     private:
         TypeRegistry& owner;
         TypeGroup* previous;
@@ -91,9 +95,15 @@ public:
     void Finalize();
 
     [[nodiscard]] const TypeInfo* Find(std::type_index type) const;
-    template <class T> [[nodiscard]] const TypeInfo* Find() const { return Find(typeid(T)); }
+    template <class T>
+    [[nodiscard]] const TypeInfo* Find() const {
+        return Find(typeid(T));
+    }
     // Throws EngineError when T is not registered.
-    template <class T> [[nodiscard]] const TypeInfo& Get() const { return Get(typeid(T)); }
+    template <class T>
+    [[nodiscard]] const TypeInfo& Get() const {
+        return Get(typeid(T));
+    }
     [[nodiscard]] const TypeInfo& Get(std::type_index type) const;
     // Compares with the full name or the short name; the last match in registration order wins.
     [[nodiscard]] const TypeInfo* FindByName(const std::string& name, bool fullName) const;

@@ -3,8 +3,8 @@
 // Describes a C++ field type as a ValueType for the registry. Primitives, std::string, enums,
 // std::vector of a described type, std::shared_ptr of a described type (a value that may be
 // absent) and Handle<T> to engine objects are built in; std::any stands for a value of any type
-// (properties only); any other class type is a registered struct. A type with its own JSON form (a sprite, a template reference)
-// specialises CustomValue<T> with a static `Ops()` returning its CustomOps.
+// (properties only); any other class type is a registered struct. A type with its own JSON form (a sprite, a template
+// reference) specialises CustomValue<T> with a static `Ops()` returning its CustomOps.
 
 #include <any>
 #include <cstdint>
@@ -37,12 +37,24 @@ inline ValueType MakeValue(ValueKind kind, std::size_t size) {
 // The referenced type is resolved by TypeRegistry::Finalize through its C++ type.
 inline void SetPendingType(ValueType& value, std::type_index type) { value.cppType = type; }
 
-template <class T> struct IsVector : std::false_type {};
-template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type { using Element = E; };
-template <class T> struct IsShared : std::false_type {};
-template <class E> struct IsShared<std::shared_ptr<E>> : std::true_type { using Element = E; };
-template <class T> struct IsHandle : std::false_type {};
-template <class T> struct IsHandle<Handle<T>> : std::true_type { using Target = T; };
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {
+    using Element = E;
+};
+template <class T>
+struct IsShared : std::false_type {};
+template <class E>
+struct IsShared<std::shared_ptr<E>> : std::true_type {
+    using Element = E;
+};
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {
+    using Target = T;
+};
 
 }  // namespace detail
 
@@ -117,7 +129,9 @@ private:
             using Target = std::remove_pointer_t<T>;
             ValueType value = MakeValue(ValueKind::Pointer, sizeof(T));
             detail::SetPendingType(value, typeid(Target));
-            value.pointer.get = [](const void* pointer) -> Reflectable* { return *static_cast<Target* const*>(pointer); };
+            value.pointer.get = [](const void* pointer) -> Reflectable* {
+                return *static_cast<Target* const*>(pointer);
+            };
             value.pointer.set = [](void* pointer, Reflectable* target) -> bool {
                 auto* typed = dynamic_cast<Target*>(target);
                 *static_cast<Target**>(pointer) = typed;

@@ -83,9 +83,11 @@ void DescribeUiVertices() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), detail::GlOffset(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), detail::GlOffset(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          detail::GlOffset(offsetof(UiVertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), detail::GlOffset(offsetof(UiVertex, fromPicture)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          detail::GlOffset(offsetof(UiVertex, fromPicture)));
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ struct FrameRenderer::Impl {
     MeshUniforms mesh;
     GLint lineViewProjection = -1;
     GLint uiProjection = -1;
-    std::array<GpuMesh, static_cast<std::size_t>(primitiveMeshCount * primitiveDetailLevels)> meshes;
+    std::array<GpuMesh, static_cast<std::size_t>(primitiveMeshCount* primitiveDetailLevels)> meshes;
     detail::StreamBuffer instanceBuffer;
     detail::GlVertexArray lineArray;
     detail::StreamBuffer lineBuffer;
@@ -138,8 +140,10 @@ struct FrameRenderer::Impl {
 bool FrameRenderer::Impl::Setup() {
     std::string error;
     meshProgram = detail::BuildProgram(detail::meshVertexShader, detail::meshFragmentShader, error);
-    if (meshProgram.get() != 0) lineProgram = detail::BuildProgram(detail::lineVertexShader, detail::lineFragmentShader, error);
-    if (lineProgram.get() != 0) uiProgram = detail::BuildProgram(detail::uiVertexShader, detail::uiFragmentShader, error);
+    if (meshProgram.get() != 0)
+        lineProgram = detail::BuildProgram(detail::lineVertexShader, detail::lineFragmentShader, error);
+    if (lineProgram.get() != 0)
+        uiProgram = detail::BuildProgram(detail::uiVertexShader, detail::uiFragmentShader, error);
     if (uiProgram.get() == 0) {
         Log::Error("Renderer: a shader cannot be built: %s", error.c_str());
         return false;
@@ -191,12 +195,14 @@ void FrameRenderer::Impl::SetupMeshes() {
             gpu.indexCount = static_cast<GLsizei>(data.indices.size());
             glBindVertexArray(gpu.vertexArray.get());
             glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
-                         GL_STATIC_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                         data.vertices.data(), GL_STATIC_DRAW);
             glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), detail::GlOffset(offsetof(MeshVertex, position)));
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  detail::GlOffset(offsetof(MeshVertex, position)));
             glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), detail::GlOffset(offsetof(MeshVertex, normal)));
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                                  detail::GlOffset(offsetof(MeshVertex, normal)));
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                          data.indices.data(), GL_STATIC_DRAW);
@@ -214,7 +220,8 @@ void FrameRenderer::Impl::SetupUi() {
     glBindVertexArray(lineArray.get());
     lineBuffer.Upload(GL_ARRAY_BUFFER, 0, nullptr);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), detail::GlOffset(offsetof(LineVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          detail::GlOffset(offsetof(LineVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex), detail::GlOffset(offsetof(LineVertex, color)));
 
@@ -284,7 +291,8 @@ void FrameRenderer::Render(int width, int height) {
 
     cpu = ThreadMilliseconds();
     Selectable::ApplyColorTints();
-    const detail::UiFrame& ui = self.uiBuilder->Build(UiSystem::drawList(), self.frame.sprites, width, height, self.sprites);
+    const detail::UiFrame& ui =
+        self.uiBuilder->Build(UiSystem::drawList(), self.frame.sprites, width, height, self.sprites);
     self.worldIndices.clear();
     self.worldDraws.clear();
     self.worldDrawsEnd.clear();
@@ -327,11 +335,14 @@ void FrameRenderer::Impl::DrawScene(const detail::UiFrame& ui, int width, int he
     // Every buffer is filled once before the first draw: rewriting one the frame already drew
     // from would make the driver wait for that drawing.
     instanceBuffer.Upload(GL_ARRAY_BUFFER, frame.instances.size() * sizeof(MeshInstance), frame.instances.data());
-    if (!frame.lines.empty()) lineBuffer.Upload(GL_ARRAY_BUFFER, frame.lines.size() * sizeof(LineVertex), frame.lines.data());
+    if (!frame.lines.empty())
+        lineBuffer.Upload(GL_ARRAY_BUFFER, frame.lines.size() * sizeof(LineVertex), frame.lines.data());
     if (!worldDraws.empty()) {
         glBindVertexArray(worldUiArray.get());
-        worldUiVertices.Upload(GL_ARRAY_BUFFER, ui.world.vertices.size() * sizeof(detail::UiVertex), ui.world.vertices.data());
-        worldUiIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, worldIndices.size() * sizeof(std::uint32_t), worldIndices.data());
+        worldUiVertices.Upload(GL_ARRAY_BUFFER, ui.world.vertices.size() * sizeof(detail::UiVertex),
+                               ui.world.vertices.data());
+        worldUiIndices.Upload(GL_ELEMENT_ARRAY_BUFFER, worldIndices.size() * sizeof(std::uint32_t),
+                              worldIndices.data());
         glBindVertexArray(0);
     }
 
@@ -384,7 +395,8 @@ void FrameRenderer::Impl::SetMeshUniforms(const CameraPass& pass) {
 void FrameRenderer::Impl::DrawGroups(const std::vector<InstanceGroup>& groups) {
     for (const InstanceGroup& group : groups) {
         const int detail = HasDetailLevels(group.mesh) ? std::clamp(group.detail, 0, primitiveDetailLevels - 1) : 0;
-        const GpuMesh& gpu = meshes[static_cast<std::size_t>(static_cast<int>(group.mesh) * primitiveDetailLevels + detail)];
+        const GpuMesh& gpu =
+            meshes[static_cast<std::size_t>(static_cast<int>(group.mesh) * primitiveDetailLevels + detail)];
         glBindVertexArray(gpu.vertexArray.get());
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.get());
         const std::size_t base = static_cast<std::size_t>(group.first) * sizeof(MeshInstance);
@@ -404,7 +416,8 @@ void FrameRenderer::Impl::DrawGroups(const std::vector<InstanceGroup>& groups) {
 
 // World canvases and sprites: tested against the scene's depth without writing it (they are
 // blended, ordered by WorldUi), both sides shown, mask clips projected through this camera.
-void FrameRenderer::Impl::DrawWorldUi(const detail::UiFrame& ui, const CameraPass& pass, std::size_t camera, int width, int height) {
+void FrameRenderer::Impl::DrawWorldUi(const detail::UiFrame& ui, const CameraPass& pass, std::size_t camera, int width,
+                                      int height) {
     const std::size_t first = camera == 0 ? 0 : worldDrawsEnd[camera - 1];
     const std::size_t end = worldDrawsEnd[camera];
     if (first == end) return;
@@ -428,12 +441,14 @@ void FrameRenderer::Impl::DrawWorldUi(const detail::UiFrame& ui, const CameraPas
             // The mask and every mask above it, as this camera sees them.
             ImVec4 box(0.0f, 0.0f, w, h);
             bool visible = true;
-            for (int clip = draw.clip; clip >= 0 && visible; clip = ui.worldClips[static_cast<std::size_t>(clip)].parent) {
+            for (int clip = draw.clip; clip >= 0 && visible;
+                 clip = ui.worldClips[static_cast<std::size_t>(clip)].parent) {
                 const UiClip& mask = ui.worldClips[static_cast<std::size_t>(clip)];
                 mapper.world = mask.world;
                 visible = mapper.RectInFront(mask.rect);
                 const ImVec4 own = detail::ScreenBox(mapper, mask.rect);
-                box = ImVec4(std::max(box.x, own.x), std::max(box.y, own.y), std::min(box.z, own.z), std::min(box.w, own.w));
+                box = ImVec4(std::max(box.x, own.x), std::max(box.y, own.y), std::min(box.z, own.z),
+                             std::min(box.w, own.w));
             }
             if (visible) DrawUiPart(draw, box, width, height);
         } else {
@@ -456,7 +471,8 @@ void FrameRenderer::Impl::DrawUiPart(const detail::UiDraw& draw, const ImVec4& b
     const float y1 = std::min(box.w, h);
     if (draw.indexCount == 0 || x1 <= x0 || y1 <= y0) return;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(x0), static_cast<GLint>(h - y1), static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+    glScissor(static_cast<GLint>(x0), static_cast<GLint>(h - y1), static_cast<GLsizei>(x1 - x0),
+              static_cast<GLsizei>(y1 - y0));
     glActiveTexture(pictureUnit);
     // A draw without a picture reads only the atlas; unit 1 still holds a valid texture.
     glBindTexture(GL_TEXTURE_2D, draw.picture != nullptr ? TextureName(draw.picture) : fontTexture.get());
@@ -490,8 +506,8 @@ void FrameRenderer::Impl::DrawScreenUi(const detail::UiMesh& ui, int width, int 
     // Pixels with y down to clip space.
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
-    const float projection[16] = {2.0f / w, 0.0f, 0.0f, 0.0f, 0.0f, -2.0f / h, 0.0f, 0.0f,
-                                  0.0f,     0.0f, -1.0f, 0.0f, -1.0f, 1.0f,     0.0f, 1.0f};
+    const float projection[16] = {2.0f / w, 0.0f, 0.0f,  0.0f, 0.0f,  -2.0f / h, 0.0f, 0.0f,
+                                  0.0f,     0.0f, -1.0f, 0.0f, -1.0f, 1.0f,      0.0f, 1.0f};
     glUniformMatrix4fv(uiProjection, 1, GL_FALSE, projection);
     glBindVertexArray(screenUiArray.get());
     screenUiVertices.Upload(GL_ARRAY_BUFFER, ui.vertices.size() * sizeof(detail::UiVertex), ui.vertices.data());

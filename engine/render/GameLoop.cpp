@@ -45,7 +45,8 @@ GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptio
         ++result.frames;
         window.Render();
         const bool lastFrame = options.frames >= 0 && result.frames == options.frames;
-        if (lastFrame && !options.screenshot.empty()) result.screenshotWritten = window.SaveScreenshot(options.screenshot);
+        if (lastFrame && !options.screenshot.empty())
+            result.screenshotWritten = window.SaveScreenshot(options.screenshot);
         window.Present();
         if (runtime.quitWasRequested()) break;
         if (!options.fixedDelta) {

@@ -1,9 +1,9 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/reflect/Registration.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/reflect/Registration.h"
 #include "engine/render/SceneRenderSettings.h"
 
 namespace Engine {
@@ -13,17 +13,15 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
     const TypeRegistry::GroupScope group(registry, "Engine", true);
     if (registry.Find<MeshRenderer>() != nullptr) return;
 
-    registry.Enum<PrimitiveMesh>("Engine.PrimitiveMesh",
-                                 {{"Cube", PrimitiveMesh::Cube},
-                                  {"Sphere", PrimitiveMesh::Sphere},
-                                  {"Cylinder", PrimitiveMesh::Cylinder},
-                                  {"Capsule", PrimitiveMesh::Capsule},
-                                  {"Plane", PrimitiveMesh::Plane},
-                                  {"Cone", PrimitiveMesh::Cone}});
-    registry.Enum<FogMode>("Engine.FogMode",
-                           {{"Linear", FogMode::Linear},
-                            {"Exponential", FogMode::Exponential},
-                            {"ExponentialSquared", FogMode::ExponentialSquared}});
+    registry.Enum<PrimitiveMesh>("Engine.PrimitiveMesh", {{"Cube", PrimitiveMesh::Cube},
+                                                          {"Sphere", PrimitiveMesh::Sphere},
+                                                          {"Cylinder", PrimitiveMesh::Cylinder},
+                                                          {"Capsule", PrimitiveMesh::Capsule},
+                                                          {"Plane", PrimitiveMesh::Plane},
+                                                          {"Cone", PrimitiveMesh::Cone}});
+    registry.Enum<FogMode>("Engine.FogMode", {{"Linear", FogMode::Linear},
+                                              {"Exponential", FogMode::Exponential},
+                                              {"ExponentialSquared", FogMode::ExponentialSquared}});
     registry.Struct<MaterialFloat>("Engine.MaterialFloat")
         .Field(HT_MEMBER(MaterialFloat, name))
         .Field(HT_MEMBER(MaterialFloat, value));
@@ -36,10 +34,9 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field(HT_MEMBER(MeshRenderer, smoothness))
         .Field(HT_MEMBER(MeshRenderer, floats))
         .Field(HT_MEMBER(MeshRenderer, sharedMaterial));
-    registry.Class<Light, Component>("Engine.Light")
-        .Field(HT_MEMBER(Light, color))
-        .Field(HT_MEMBER(Light, intensity));
-    registry.Class<SceneRenderSettings, Component>("Engine.SceneRenderSettings")
+    registry.Class<Light, Component>("Engine.Light").Field(HT_MEMBER(Light, color)).Field(HT_MEMBER(Light, intensity));
+    registry
+        .Class<SceneRenderSettings, Component>("Engine.SceneRenderSettings")
         // The fields of its FogAndAmbient part, named as the component's own.
         .Field<bool>("fog", &SceneRenderSettings::fog)
         .Field<Color>("fogColor", &SceneRenderSettings::fogColor)

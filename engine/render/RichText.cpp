@@ -65,17 +65,28 @@ struct NamedColor {
 };
 
 constexpr NamedColor namedColors[] = {
-    {"aqua", {0.0f, 1.0f, 1.0f, 1.0f}},          {"black", {0.0f, 0.0f, 0.0f, 1.0f}},
-    {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},          {"brown", {0.647f, 0.165f, 0.165f, 1.0f}},
-    {"cyan", {0.0f, 1.0f, 1.0f, 1.0f}},          {"darkblue", {0.0f, 0.0f, 0.627f, 1.0f}},
-    {"fuchsia", {1.0f, 0.0f, 1.0f, 1.0f}},       {"green", {0.0f, 0.502f, 0.0f, 1.0f}},
-    {"grey", {0.502f, 0.502f, 0.502f, 1.0f}},    {"gray", {0.502f, 0.502f, 0.502f, 1.0f}},
-    {"lightblue", {0.678f, 0.847f, 0.902f, 1.0f}}, {"lime", {0.0f, 1.0f, 0.0f, 1.0f}},
-    {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}},       {"maroon", {0.502f, 0.0f, 0.0f, 1.0f}},
-    {"navy", {0.0f, 0.0f, 0.502f, 1.0f}},        {"olive", {0.502f, 0.502f, 0.0f, 1.0f}},
-    {"orange", {1.0f, 0.647f, 0.0f, 1.0f}},      {"purple", {0.502f, 0.0f, 0.502f, 1.0f}},
-    {"red", {1.0f, 0.0f, 0.0f, 1.0f}},           {"silver", {0.753f, 0.753f, 0.753f, 1.0f}},
-    {"teal", {0.0f, 0.502f, 0.502f, 1.0f}},      {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
+    {"aqua", {0.0f, 1.0f, 1.0f, 1.0f}},
+    {"black", {0.0f, 0.0f, 0.0f, 1.0f}},
+    {"blue", {0.0f, 0.0f, 1.0f, 1.0f}},
+    {"brown", {0.647f, 0.165f, 0.165f, 1.0f}},
+    {"cyan", {0.0f, 1.0f, 1.0f, 1.0f}},
+    {"darkblue", {0.0f, 0.0f, 0.627f, 1.0f}},
+    {"fuchsia", {1.0f, 0.0f, 1.0f, 1.0f}},
+    {"green", {0.0f, 0.502f, 0.0f, 1.0f}},
+    {"grey", {0.502f, 0.502f, 0.502f, 1.0f}},
+    {"gray", {0.502f, 0.502f, 0.502f, 1.0f}},
+    {"lightblue", {0.678f, 0.847f, 0.902f, 1.0f}},
+    {"lime", {0.0f, 1.0f, 0.0f, 1.0f}},
+    {"magenta", {1.0f, 0.0f, 1.0f, 1.0f}},
+    {"maroon", {0.502f, 0.0f, 0.0f, 1.0f}},
+    {"navy", {0.0f, 0.0f, 0.502f, 1.0f}},
+    {"olive", {0.502f, 0.502f, 0.0f, 1.0f}},
+    {"orange", {1.0f, 0.647f, 0.0f, 1.0f}},
+    {"purple", {0.502f, 0.0f, 0.502f, 1.0f}},
+    {"red", {1.0f, 0.0f, 0.0f, 1.0f}},
+    {"silver", {0.753f, 0.753f, 0.753f, 1.0f}},
+    {"teal", {0.0f, 0.502f, 0.502f, 1.0f}},
+    {"white", {1.0f, 1.0f, 1.0f, 1.0f}},
     {"yellow", {1.0f, 1.0f, 0.0f, 1.0f}},
 };
 
@@ -121,8 +132,8 @@ public:
     void Text(std::string_view text) {
         if (text.empty()) return;
         const Style& style = styles.back();
-        if (!runs.empty() && runs.back().bold == style.bold && runs.back().italic == style.italic && runs.back().size == style.size &&
-            SameColor(runs.back().color, style.color)) {
+        if (!runs.empty() && runs.back().bold == style.bold && runs.back().italic == style.italic &&
+            runs.back().size == style.size && SameColor(runs.back().color, style.color)) {
             runs.back().text.append(text);
             return;
         }

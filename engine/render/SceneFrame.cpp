@@ -7,15 +7,15 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Gizmos.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Vector4.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/detail/GizmoShapes.h"
 #include "engine/render/detail/ParticleLooks.h"
-#include "engine/graphics/SpriteRenderer.h"
 
 // Sections: instances; what a camera sees; the frame.
 
@@ -45,8 +45,11 @@ void CopyColor(float* to, Color color) {
 MeshInstance MakeInstance(const Matrix4x4& model, Color color, Color emission, float smoothness, bool& mirrored) {
     MeshInstance instance{};
     std::memcpy(instance.model, &model, sizeof instance.model);
-    const float m[3][3] = {{model.m00, model.m01, model.m02}, {model.m10, model.m11, model.m12}, {model.m20, model.m21, model.m22}};
-    const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+    const float m[3][3] = {{model.m00, model.m01, model.m02},
+                           {model.m10, model.m11, model.m12},
+                           {model.m20, model.m21, model.m22}};
+    const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                      m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     mirrored = det < 0.0f;
     // The inverse transpose is the cofactor matrix over the determinant; a flat (zero) scale keeps
@@ -75,7 +78,8 @@ MeshCandidate MakeCandidate(PrimitiveMesh mesh, const Matrix4x4& model, Color co
     candidate.mesh = mesh;
     candidate.transparent = color.a < 0.999f;
     const Bounds local = PrimitiveBounds(mesh);
-    const float scale = std::max({Vector3(model.m00, model.m10, model.m20).Magnitude(), Vector3(model.m01, model.m11, model.m21).Magnitude(),
+    const float scale = std::max({Vector3(model.m00, model.m10, model.m20).Magnitude(),
+                                  Vector3(model.m01, model.m11, model.m21).Magnitude(),
                                   Vector3(model.m02, model.m12, model.m22).Magnitude()});
     candidate.centre = model.MultiplyPoint3x4(local.center);
     candidate.radius = local.extents.Magnitude() * scale;
@@ -87,7 +91,8 @@ MeshCandidate MakeCandidate(PrimitiveMesh mesh, const Matrix4x4& model, Color co
 void AddToGroups(std::vector<InstanceGroup>& groups, const MeshCandidate& entry, int detail, int index) {
     if (!groups.empty()) {
         InstanceGroup& last = groups.back();
-        if (last.mesh == entry.mesh && last.detail == detail && last.mirrored == entry.mirrored && last.first + last.count == index) {
+        if (last.mesh == entry.mesh && last.detail == detail && last.mirrored == entry.mirrored &&
+            last.first + last.count == index) {
             ++last.count;
             return;
         }
@@ -135,7 +140,8 @@ struct Frustum {
 // The detail level for a round mesh of that radius (world units) at that clip-space w.
 int DetailFor(const MeshCandidate& entry, float w, const Matrix4x4& projection, float halfHeightPixels) {
     if (!HasDetailLevels(entry.mesh)) return 0;
-    const float pixels = w > 1e-4f ? entry.screenRadius * std::fabs(projection.m11) / w * halfHeightPixels : Mathf::Infinity;
+    const float pixels =
+        w > 1e-4f ? entry.screenRadius * std::fabs(projection.m11) / w * halfHeightPixels : Mathf::Infinity;
     int detail = 0;
     while (detail < primitiveDetailLevels - 1 && pixels < detailRadiusPixels[detail]) ++detail;
     return detail;
@@ -173,7 +179,8 @@ void AddCameraInstances(SceneFrame& frame, CameraPass& pass, float halfHeightPix
         const int kb = key(b);
         return ka != kb ? ka < kb : a.depth < b.depth;
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
     for (const Placed& placed : opaque) {
         const MeshCandidate& entry = candidates[static_cast<std::size_t>(placed.candidate)];
         AddToGroups(pass.opaqueGroups, entry, placed.detail, static_cast<int>(frame.instances.size()));
@@ -188,8 +195,8 @@ void AddCameraInstances(SceneFrame& frame, CameraPass& pass, float halfHeightPix
 
 // The particles of system drawn by renderer, as unlit spheres: colour black at the particle's
 // opacity, the colour itself glowing, so light and highlight add nothing to it.
-void AddParticleCandidates(std::vector<MeshCandidate>& candidates, const ParticleSystemRenderer& renderer, const ParticleSystem& system,
-                           int& added) {
+void AddParticleCandidates(std::vector<MeshCandidate>& candidates, const ParticleSystemRenderer& renderer,
+                           const ParticleSystem& system, int& added) {
     const Matrix4x4 world = system.transform().localToWorldMatrix();
     const float sizeScale = detail::ParticleSizeScale(world);
     for (const Particle& particle : system.particles()) {
@@ -197,7 +204,8 @@ void AddParticleCandidates(std::vector<MeshCandidate>& candidates, const Particl
         if (!(size > 0.0f)) continue;
         const Color color = detail::ParticleColor(particle, renderer);
         if (!(color.a > 0.0f)) continue;
-        const Matrix4x4 model = Matrix4x4::TRS(world.MultiplyPoint3x4(particle.position), Quaternion::identity, {size, size, size});
+        const Matrix4x4 model =
+            Matrix4x4::TRS(world.MultiplyPoint3x4(particle.position), Quaternion::identity, {size, size, size});
         MeshCandidate candidate = MakeCandidate(PrimitiveMesh::Sphere, model, {0.0f, 0.0f, 0.0f, color.a}, color, 0.0f);
         candidate.transparent = true;
         candidates.push_back(candidate);
@@ -246,7 +254,8 @@ void BuildSceneFrame(SceneFrame& frame, bool debugShapes) {
             if (!(fill > 0.0f)) continue;
             model = model * FillMatrix(renderer->mesh, std::min(fill, 1.0f));
         }
-        candidates.push_back(MakeCandidate(renderer->mesh, model, renderer->color, renderer->emissionColor, renderer->smoothness));
+        candidates.push_back(
+            MakeCandidate(renderer->mesh, model, renderer->color, renderer->emissionColor, renderer->smoothness));
     }
 
     frame.particles = 0;
@@ -260,7 +269,8 @@ void BuildSceneFrame(SceneFrame& frame, bool debugShapes) {
 
     Debug::DropExpiredLines();
     if (debugShapes) {
-        for (const DebugLine& line : Debug::RecordedLines()) detail::AddLine(frame.lines, line.from, line.to, line.color);
+        for (const DebugLine& line : Debug::RecordedLines())
+            detail::AddLine(frame.lines, line.from, line.to, line.color);
         std::vector<detail::GizmoSolid> solids;
         for (const GizmoCommand& shape : Gizmos::Recorded()) detail::AddGizmo(shape, frame.lines, solids);
         for (const detail::GizmoSolid& solid : solids) {
@@ -272,14 +282,16 @@ void BuildSceneFrame(SceneFrame& frame, bool debugShapes) {
     for (const SpriteRenderer* renderer : SpriteRenderer::allEnabled()) {
         const Vector2 size = renderer->size();
         if (size.x == 0.0f || size.y == 0.0f || !(renderer->color.a > 0.0f)) continue;
-        frame.sprites.push_back({renderer->sprite, renderer->transform().localToWorldMatrix(), size, renderer->color, renderer->flipX,
-                                 renderer->flipY, renderer->sortingOrder});
+        frame.sprites.push_back({renderer->sprite, renderer->transform().localToWorldMatrix(), size, renderer->color,
+                                 renderer->flipX, renderer->flipY, renderer->sortingOrder});
     }
 
     std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    const Color background = frame.settings.backgroundColor ? *frame.settings.backgroundColor
-                                                            : (cameras.empty() ? Color::black : cameras.front()->backgroundColor);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const Color background = frame.settings.backgroundColor
+                                 ? *frame.settings.backgroundColor
+                                 : (cameras.empty() ? Color::black : cameras.front()->backgroundColor);
     frame.clearColor = background;
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         Camera& camera = *cameras[i];

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/graphics/PrimitiveMeshes.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/graphics/PrimitiveMeshes.h"
 #include "engine/render/RenderSettings.h"
 
 namespace Engine {

@@ -18,7 +18,8 @@ void Append(void* context, void* data, int size) {
 }  // namespace
 
 bool WritePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgb) {
-    if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+    if (width <= 0 || height <= 0 ||
+        rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
         Log::Error("Screenshot: %d x %d pixels do not match the %zu bytes given", width, height, rgb.size());
         return false;
     }

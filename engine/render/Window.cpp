@@ -124,7 +124,8 @@ WindowOpening Window::TryOpen(const WindowOptions& options) {
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     const int width = options.width > 0 ? options.width : 540;
     const int height = options.height > 0 ? options.height : 960;
-    impl->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    impl->window.reset(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
     if (!impl->window) {
         Log::Error("Window: cannot open a %d x %d window: %s", width, height, SDL_GetError());
         return opening;
@@ -139,7 +140,8 @@ WindowOpening Window::TryOpen(const WindowOptions& options) {
     if (!impl->renderer) return opening;
     impl->ReadMetrics();
     Log::Info("Window: %d x %d pixels, %s on %s", impl->metrics.drawableWidth, impl->metrics.drawableHeight,
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     opening.window.reset(new Window(std::move(impl)));
     return opening;
 }
@@ -153,13 +155,15 @@ void Window::Attach(Runtime& runtime) {
     ScreenState& screen = runtime.screen();
     const int display = SDL_GetWindowDisplayIndex(impl->window.get());
     SDL_DisplayMode mode;
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) screen.refreshRate = mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        screen.refreshRate = mode.refresh_rate;
     float dpi = 0.0f;
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0.0f) screen.dpi = dpi;
     screen.displayResolutions.clear();
     const int modes = display >= 0 ? SDL_GetNumDisplayModes(display) : 0;
     for (int i = 0; i < modes; ++i) {
-        if (SDL_GetDisplayMode(display, i, &mode) == 0) screen.displayResolutions.push_back({mode.w, mode.h, mode.refresh_rate});
+        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+            screen.displayResolutions.push_back({mode.w, mode.h, mode.refresh_rate});
     }
     screen.windowAttached = true;
     runtime.application().graphicsDeviceType = "OpenGLCore";
@@ -171,7 +175,8 @@ void Window::ApplyRequestedResolution(Runtime& runtime) {
     const Resolution wanted = *screen.requestedResolution;
     screen.requestedResolution.reset();
     // The request is in pixels; the window is sized in the desktop's units.
-    const double unitsPerPixel = static_cast<double>(impl->metrics.windowWidth) / static_cast<double>(std::max(impl->metrics.drawableWidth, 1));
+    const double unitsPerPixel =
+        static_cast<double>(impl->metrics.windowWidth) / static_cast<double>(std::max(impl->metrics.drawableWidth, 1));
     SDL_SetWindowSize(impl->window.get(), std::max(1, static_cast<int>(wanted.width * unitsPerPixel + 0.5)),
                       std::max(1, static_cast<int>(wanted.height * unitsPerPixel + 0.5)));
     impl->ReadMetrics();

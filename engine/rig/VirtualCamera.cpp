@@ -13,7 +13,8 @@ namespace {
 std::vector<Handle<VirtualCamera>> activations;
 
 void Forget(const VirtualCamera* camera) {
-    std::erase_if(activations, [camera](const Handle<VirtualCamera>& entry) { return !entry || entry.Get() == camera; });
+    std::erase_if(activations,
+                  [camera](const Handle<VirtualCamera>& entry) { return !entry || entry.Get() == camera; });
 }
 
 }  // namespace

@@ -75,15 +75,20 @@ Runtime::Runtime(RuntimeOptions options)
     prefsService = std::make_unique<PlayerPrefsStore>(dataDir / "PlayerPrefs.json");
     applicationService = std::make_unique<ApplicationInfo>();
     applicationService->persistentDataPath = dataDir;
-    applicationService->assetsPath = options.assetsDir.empty() ? std::filesystem::path(POMVALE_ASSETS_DIR) : options.assetsDir;
+    applicationService->assetsPath =
+        options.assetsDir.empty() ? std::filesystem::path(POMVALE_ASSETS_DIR) : options.assetsDir;
     screenService = std::make_unique<ScreenState>();
     clipboardService = options.clipboard ? std::move(options.clipboard) : std::make_unique<HeadlessClipboard>();
-    notificationsService = options.notifications ? std::move(options.notifications)
-                                                 : std::make_unique<DesktopNotifications>(dataDir / "Notifications.json");
-    shareSheetService = options.shareSheet ? std::move(options.shareSheet) : std::make_unique<DesktopShareSheet>(*clipboardService);
-    urlOpenerService = options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>(!isHeadless);
+    notificationsService = options.notifications
+                               ? std::move(options.notifications)
+                               : std::make_unique<DesktopNotifications>(dataDir / "Notifications.json");
+    shareSheetService =
+        options.shareSheet ? std::move(options.shareSheet) : std::make_unique<DesktopShareSheet>(*clipboardService);
+    urlOpenerService =
+        options.urlOpener ? std::move(options.urlOpener) : std::make_unique<DesktopUrlOpener>(!isHeadless);
     vibrationService = options.vibration ? std::move(options.vibration) : std::make_unique<DesktopVibration>();
-    reachabilityService = options.reachability ? std::move(options.reachability) : std::make_unique<DesktopReachability>();
+    reachabilityService =
+        options.reachability ? std::move(options.reachability) : std::make_unique<DesktopReachability>();
     analyticsService = options.analytics ? std::move(options.analytics)
                                          : std::make_unique<DesktopAnalytics>(dataDir / "Analytics.jsonl");
     inputService = std::make_unique<InputState>();

@@ -1,5 +1,3 @@
-#include "engine/runtime/Runtime.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "engine/tasks/FrameScheduler.h"
 #include "engine/tween/TweenRunner.h"

@@ -60,7 +60,8 @@ void ScriptedVibration::ImpactOccurred(ImpactStyle style) {
 }
 
 void ScriptedAnalytics::GameFinished(bool levelComplete, int score, const std::string& levelNumber) {
-    calls.push_back("GameFinished " + std::string(levelComplete ? "1" : "0") + " " + std::to_string(score) + " " + levelNumber);
+    calls.push_back("GameFinished " + std::string(levelComplete ? "1" : "0") + " " + std::to_string(score) + " " +
+                    levelNumber);
 }
 
 void ScriptedDevices::InstallInto(RuntimeOptions& options) {

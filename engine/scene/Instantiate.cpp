@@ -59,7 +59,8 @@ Copy MakeCopy(const GameObject& original, Transform* parent, bool worldPositionS
 
 GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
     const Copy copy = MakeCopy(original, parent, worldPositionStays, 0);
-    if (!Object::IsAlive(copy.root)) throw DeadHandleError("Instantiate: the copy of '" + original.name() + "' destroyed itself");
+    if (!Object::IsAlive(copy.root))
+        throw DeadHandleError("Instantiate: the copy of '" + original.name() + "' destroyed itself");
     return *copy.root;
 }
 

@@ -95,7 +95,8 @@ ScriptableObject* ResourceService::LoadAsset(const TypeInfo& type, const std::st
         const TypeInfo* actual = objects.types().Find(typeid(*asset));
         if (actual != nullptr && actual->Is(type)) return asset;
         Log::Warning("Resources: '%s' is a %s, not a %s", name.c_str(),
-                     actual != nullptr ? actual->shortName.c_str() : "class that is not registered", type.shortName.c_str());
+                     actual != nullptr ? actual->shortName.c_str() : "class that is not registered",
+                     type.shortName.c_str());
         return nullptr;
     }
     const std::optional<std::string> text = Files::ReadAll(folder / (name + ".json"));

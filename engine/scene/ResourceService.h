@@ -23,9 +23,9 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "engine/base/Current.h"
 #include "engine/base/Handle.h"
@@ -78,7 +78,8 @@ private:
 // class (that component of the template's root object) or a ScriptableObject subclass (a data asset).
 class Resources final {
 public:
-    template <class T> [[nodiscard]] static T* Load(const std::string& name);
+    template <class T>
+    [[nodiscard]] static T* Load(const std::string& name);
     [[nodiscard]] static std::optional<std::string> LoadText(const std::string& name);
 
 private:
@@ -86,13 +87,15 @@ private:
     static ScriptableObject* LoadAsset(std::type_index type, const std::string& name);
 };
 
-template <class T> T* Resources::Load(const std::string& name) {
+template <class T>
+T* Resources::Load(const std::string& name) {
     if constexpr (std::is_same_v<T, GameObject>) {
         return LoadTemplate(name);
     } else if constexpr (std::is_base_of_v<ScriptableObject, T>) {
         return dynamic_cast<T*>(LoadAsset(typeid(T), name));
     } else {
-        static_assert(std::is_base_of_v<Component, T>, "Resources::Load: a GameObject, a component or a ScriptableObject");
+        static_assert(std::is_base_of_v<Component, T>,
+                      "Resources::Load: a GameObject, a component or a ScriptableObject");
         GameObject* found = LoadTemplate(name);
         return found != nullptr ? found->GetComponent<T>() : nullptr;
     }

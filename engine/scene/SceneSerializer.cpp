@@ -237,7 +237,8 @@ private:
         plan.place = object.place + " components[" + std::to_string(index) + "]";
         if (!entry.is_object()) return Problem(plan.place, "expected an object");
         const auto typeName = entry.find("type");
-        if (typeName == entry.end() || !typeName->is_string()) return Problem(plan.place, "missing \"type\" (a class name)");
+        if (typeName == entry.end() || !typeName->is_string())
+            return Problem(plan.place, "missing \"type\" (a class name)");
         const std::string name = typeName->get<std::string>();
         plan.place = object.place + " component '" + name + "'";
         plan.type = registry.FindByName(name, true);
@@ -277,8 +278,8 @@ private:
 
     void Create() {
         for (ObjectPlan& plan : plans) {
-            Transform* parent = plan.parent >= 0 ? &plans[static_cast<std::size_t>(plan.parent)].built->transform()
-                                                 : options.parent;
+            Transform* parent =
+                plan.parent >= 0 ? &plans[static_cast<std::size_t>(plan.parent)].built->transform() : options.parent;
             GameObject& object = store.CreateGameObject(plan.name, parent);
             plan.built = &object;
             // A root goes inactive before it has anything that could run a hook; below it, every
@@ -318,7 +319,8 @@ private:
             const std::optional<std::int64_t> id = ReadId(*ref);
             if (!id) return {nullptr, "\"ref\" must be the id of an object or component"};
             const auto found = targets.find(*id);
-            if (found == targets.end()) return {nullptr, "no object or component with id " + std::to_string(*id) + " in this file"};
+            if (found == targets.end())
+                return {nullptr, "no object or component with id " + std::to_string(*id) + " in this file"};
             return {found->second, {}};
         }
         if (const auto name = value.find("template"); name != value.end()) {
@@ -326,7 +328,8 @@ private:
             if (!options.findTemplate) return {nullptr, "templates cannot be referred to here"};
             const TemplateLookup lookup = options.findTemplate(name->get<std::string>());
             if (lookup.found == nullptr) {
-                return {nullptr, lookup.error.empty() ? "no template '" + name->get<std::string>() + "'" : lookup.error};
+                return {nullptr,
+                        lookup.error.empty() ? "no template '" + name->get<std::string>() + "'" : lookup.error};
             }
             return {lookup.found, {}};
         }
@@ -344,8 +347,9 @@ private:
         for (ObjectPlan& plan : plans) {
             for (ComponentPlan& component : plan.components) {
                 if (component.fields == nullptr || component.built == nullptr) continue;
-                std::vector<std::string> errors = FieldsFromJson(
-                    *component.type, static_cast<Reflectable*>(component.built), *component.fields, reader, component.place);
+                std::vector<std::string> errors =
+                    FieldsFromJson(*component.type, static_cast<Reflectable*>(component.built), *component.fields,
+                                   reader, component.place);
                 problems.insert(problems.end(), errors.begin(), errors.end());
             }
         }
@@ -418,8 +422,9 @@ private:
             const Component& component = *owned;
             const TypeInfo* type = registry.Find(typeid(component));
             if (type == nullptr) {
-                throw EngineError("SceneSerializer: '" + object.name() + "' has a component of a class that is not registered (" +
-                                  typeid(component).name() + ")");
+                throw EngineError("SceneSerializer: '" + object.name() +
+                                  "' has a component of a class that is not registered (" + typeid(component).name() +
+                                  ")");
             }
             json item = json::object();
             item["id"] = ids.at(&component);
@@ -466,7 +471,8 @@ void SceneSerializer::Activate(const SceneBuildResult& built) {
     GameObject::SetActiveTogether(roots);
 }
 
-json SceneSerializer::Write(const std::vector<const GameObject*>& roots, const std::function<json(const Object&)>& outside) {
+json SceneSerializer::Write(const std::vector<const GameObject*>& roots,
+                            const std::function<json(const Object&)>& outside) {
     Writer writer(ObjectStore::Current().types(), outside);
     return writer.Run(roots);
 }

@@ -92,8 +92,9 @@ void FrameScheduler::SetCurrent(FrameScheduler* scheduler) noexcept { currentSch
 std::size_t FrameScheduler::WaitingCount() const noexcept {
     std::size_t count = 0;
     for (const EntryList* list : {&updateWaits, &endOfFrameWaits, &workerWaits}) {
-        count += static_cast<std::size_t>(std::count_if(
-            list->begin(), list->end(), [](const auto& entry) { return static_cast<bool>(entry->handle); }));
+        count += static_cast<std::size_t>(std::count_if(list->begin(), list->end(), [](const auto& entry) {
+            return static_cast<bool>(entry->handle);
+        }));
     }
     return count;
 }
@@ -150,9 +151,7 @@ void FrameScheduler::ResumeUpdateWaits(float newScaledDelta, float newUnscaledDe
             if (!entry.handle || entry.frame >= frame) continue;
             bool due = false;
             switch (entry.kind) {
-                case detail::WaitKind::NextFrame:
-                    due = true;
-                    break;
+                case detail::WaitKind::NextFrame: due = true; break;
                 case detail::WaitKind::ScaledSeconds:
                     entry.elapsed += scaledDelta;
                     due = entry.elapsed >= entry.duration;
@@ -175,8 +174,7 @@ void FrameScheduler::ResumeUpdateWaits(float newScaledDelta, float newUnscaledDe
                     }
                     break;
                 case detail::WaitKind::EndOfFrame:
-                case detail::WaitKind::Worker:
-                    break;
+                case detail::WaitKind::Worker: break;
             }
             // The condition may have ended this very wait (a shutdown from inside it).
             if (due && entry.handle) Resume(entry);
@@ -235,7 +233,8 @@ void FrameScheduler::StartWorker(detail::WaitEntry& entry, std::function<void()>
 
 void FrameScheduler::FinishWorker(std::uint64_t workerId) {
     // The worker has posted its last act: joining it is immediate.
-    auto worker = std::find_if(workers.begin(), workers.end(), [workerId](const Worker& w) { return w.id == workerId; });
+    auto worker =
+        std::find_if(workers.begin(), workers.end(), [workerId](const Worker& w) { return w.id == workerId; });
     if (worker != workers.end()) {
         if (worker->thread.joinable()) worker->thread.join();
         workers.erase(worker);

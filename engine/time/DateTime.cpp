@@ -6,9 +6,8 @@ namespace Engine {
 
 namespace {
 
-constexpr int daysBeforeMonth[2][13] = {
-    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
+constexpr int daysBeforeMonth[2][13] = {{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+                                        {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
 
 // The Unix seconds of the first and the last whole second of the tick range.
 constexpr std::int64_t minUnixSeconds = -UnixEpochTicks / TicksPerSecond;

@@ -49,7 +49,8 @@ void TweenRunner::Step(detail::TweenState& tween, float delta) {
         }
         done = tween.elapsed >= tween.duration;
     }
-    const float value = done && tween.pass == 0 ? tween.to : Sample(tween, done ? 1.0f : tween.elapsed / tween.duration);
+    const float value =
+        done && tween.pass == 0 ? tween.to : Sample(tween, done ? 1.0f : tween.elapsed / tween.duration);
     if (tween.onUpdate) Guarded("tween update", [&] { tween.onUpdate(value); });
     if (!done || tween.finished) return;
     tween.finished = true;

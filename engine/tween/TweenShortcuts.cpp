@@ -36,7 +36,8 @@ TweenHandle TweenLocalAxis(Transform& target, int axis, float to, float duration
 }  // namespace
 
 TweenHandle TweenPosition(Transform& target, Vector3 to, float duration) {
-    return TweenTransform(target, target.position(), to, duration, [](Transform& at, Vector3 value) { at.SetPosition(value); });
+    return TweenTransform(target, target.position(), to, duration,
+                          [](Transform& at, Vector3 value) { at.SetPosition(value); });
 }
 
 TweenHandle TweenRotation(Transform& target, Vector3 toEulerAngles, float duration) {
@@ -54,7 +55,8 @@ TweenHandle TweenLocalEulerAngles(Transform& target, Vector3 to, float duration)
 }
 
 TweenHandle TweenLocalScale(Transform& target, Vector3 to, float duration) {
-    return TweenTransform(target, target.localScale(), to, duration, [](Transform& at, Vector3 value) { at.SetLocalScale(value); });
+    return TweenTransform(target, target.localScale(), to, duration,
+                          [](Transform& at, Vector3 value) { at.SetLocalScale(value); });
 }
 
 TweenHandle TweenAlpha(Graphic& target, float to, float duration) {

@@ -24,7 +24,8 @@ RectTransform& Canvas::rectTransform() const { return UiSystem::EnsureRectTransf
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
-        if (const Canvas* above = at->gameObject().GetComponent<Canvas>(); above != nullptr && above->enabled()) return false;
+        if (const Canvas* above = at->gameObject().GetComponent<Canvas>(); above != nullptr && above->enabled())
+            return false;
     }
     return true;
 }
@@ -32,7 +33,8 @@ bool Canvas::isRootCanvas() const {
 const Canvas& Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const Transform* at = transform().parent(); at != nullptr; at = at->parent()) {
-        if (const Canvas* above = at->gameObject().GetComponent<Canvas>(); above != nullptr && above->enabled()) root = above;
+        if (const Canvas* above = at->gameObject().GetComponent<Canvas>(); above != nullptr && above->enabled())
+            root = above;
     }
     return *root;
 }
@@ -41,7 +43,8 @@ Canvas& Canvas::rootCanvas() { return const_cast<Canvas&>(static_cast<const Canv
 
 float Canvas::scaleFactor() const {
     const Canvas& root = rootCanvas();
-    if (const CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>(); scaler != nullptr && scaler->enabled()) {
+    if (const CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>();
+        scaler != nullptr && scaler->enabled()) {
         return scaler->ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     }
     return root.scaleFactorValue;
@@ -55,10 +58,8 @@ void Canvas::SetScaleFactor(float value) {
 Camera* Canvas::eventCamera() const {
     const Canvas& root = rootCanvas();
     switch (root.renderMode) {
-        case RenderMode::ScreenSpaceOverlay:
-            return nullptr;
-        case RenderMode::ScreenSpaceCamera:
-            return root.worldCamera.Get();
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return root.worldCamera.Get();
         case RenderMode::WorldSpace:
             if (Camera* camera = root.worldCamera.Get()) return camera;
             return Camera::main();
@@ -98,7 +99,8 @@ void Canvas::ApplyScreen() {
     Vector3 parentScale = Vector3::one;
     if (const Transform* above = rect.parent()) parentScale = above->lossyScale();
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    const Vector3 local{divide(worldScale, parentScale.x), divide(worldScale, parentScale.y), divide(worldScale, parentScale.z)};
+    const Vector3 local{divide(worldScale, parentScale.x), divide(worldScale, parentScale.y),
+                        divide(worldScale, parentScale.z)};
     if (Differs(rect.localScale(), local)) rect.SetLocalScale(local);
     if (rect.rotation() != rotation) rect.SetRotation(rotation);
     if (Differs(rect.position(), position)) rect.SetPosition(position);

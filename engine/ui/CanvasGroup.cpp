@@ -42,8 +42,6 @@ void CanvasGroup::Awake() { UiSystem::EnsureRectTransform(gameObject()).attachme
 void CanvasGroup::OnEnable() { UiSystem::MarkChanged(); }
 void CanvasGroup::OnDisable() { UiSystem::MarkChanged(); }
 
-void CanvasGroup::OnDestroy() {
-    detail::ClearAttachment(transform(), &detail::RectAttachments::canvasGroup, this);
-}
+void CanvasGroup::OnDestroy() { detail::ClearAttachment(transform(), &detail::RectAttachments::canvasGroup, this); }
 
 }  // namespace Engine

@@ -25,12 +25,8 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screenSize) const {
                 result = std::pow(2.0f, logAverage);
                 break;
             }
-            case ScreenMatchMode::Expand:
-                result = std::min(ratioX, ratioY);
-                break;
-            case ScreenMatchMode::Shrink:
-                result = std::max(ratioX, ratioY);
-                break;
+            case ScreenMatchMode::Expand: result = std::min(ratioX, ratioY); break;
+            case ScreenMatchMode::Shrink: result = std::max(ratioX, ratioY); break;
         }
     }
     return std::isfinite(result) && result > 0.0f ? result : 1.0f;

@@ -15,7 +15,6 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
-#include "engine/core/Event.h"
 
 namespace Engine {
 

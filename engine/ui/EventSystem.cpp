@@ -32,12 +32,14 @@ EventSystem* EventSystem::current() {
 void EventSystem::Awake() { UiSystem::EnsureInstalled(); }
 
 void EventSystem::OnEnable() {
-    std::erase_if(enabledSystems, [this](const Handle<EventSystem>& system) { return !system || system.Get() == this; });
+    std::erase_if(enabledSystems,
+                  [this](const Handle<EventSystem>& system) { return !system || system.Get() == this; });
     enabledSystems.emplace_back(this);
 }
 
 void EventSystem::OnDisable() {
-    std::erase_if(enabledSystems, [this](const Handle<EventSystem>& system) { return !system || system.Get() == this; });
+    std::erase_if(enabledSystems,
+                  [this](const Handle<EventSystem>& system) { return !system || system.Get() == this; });
     pointers.clear();
     SetSelectedGameObject(nullptr);
 }
@@ -177,11 +179,14 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* over) {
     if (detail::GetEventHandler<ISelectHandler>(over) != selected.Get()) SetSelectedGameObject(nullptr);
 
     GameObject* pressedObject =
-        detail::ExecuteHierarchy<IPointerDownHandler>(over, [&data](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
+        detail::ExecuteHierarchy<IPointerDownHandler>(over, [&data](IPointerDownHandler& handler) {
+            handler.OnPointerDown(data);
+        });
     if (pressedObject == nullptr) pressedObject = detail::GetEventHandler<IPointerClickHandler>(over);
 
     const float now = Time::unscaledTime();
-    if (pressedObject != nullptr && pressedObject == data.pointerPress.Get() && now - data.clickTime < multiClickSeconds) {
+    if (pressedObject != nullptr && pressedObject == data.pointerPress.Get() &&
+        now - data.clickTime < multiClickSeconds) {
         ++data.clickCount;
     } else {
         data.clickCount = 1;
@@ -191,8 +196,10 @@ void EventSystem::ProcessPress(PointerEventData& data, GameObject* over) {
     data.rawPointerPress = over;
 
     data.pointerDrag = detail::GetEventHandler<IDragHandler>(over);
-    detail::ExecuteEvent<IInitializePotentialDragHandler>(
-        data.pointerDrag.Get(), [&data](IInitializePotentialDragHandler& handler) { handler.OnInitializePotentialDrag(data); });
+    detail::ExecuteEvent<IInitializePotentialDragHandler>(data.pointerDrag.Get(),
+                                                          [&data](IInitializePotentialDragHandler& handler) {
+                                                              handler.OnInitializePotentialDrag(data);
+                                                          });
 }
 
 void EventSystem::ProcessRelease(PointerEventData& data, GameObject* over) {
@@ -201,7 +208,9 @@ void EventSystem::ProcessRelease(PointerEventData& data, GameObject* over) {
     GameObject* clickHandler = detail::GetEventHandler<IPointerClickHandler>(over);
     GameObject* pressedObject = data.pointerPress.Get();
     if (pressedObject != nullptr && pressedObject == clickHandler && data.eligibleForClick) {
-        detail::ExecuteEvent<IPointerClickHandler>(clickHandler, [&data](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+        detail::ExecuteEvent<IPointerClickHandler>(clickHandler, [&data](IPointerClickHandler& handler) {
+            handler.OnPointerClick(data);
+        });
     } else if (data.pointerDrag && data.dragging) {
         detail::ExecuteHierarchy<IDropHandler>(over, [&data](IDropHandler& handler) { handler.OnDrop(data); });
     }
@@ -209,7 +218,8 @@ void EventSystem::ProcessRelease(PointerEventData& data, GameObject* over) {
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (data.pointerDrag && data.dragging) {
-        detail::ExecuteEvent<IEndDragHandler>(data.pointerDrag.Get(), [&data](IEndDragHandler& handler) { handler.OnEndDrag(data); });
+        detail::ExecuteEvent<IEndDragHandler>(data.pointerDrag.Get(),
+                                              [&data](IEndDragHandler& handler) { handler.OnEndDrag(data); });
     }
     data.dragging = false;
     data.pointerDrag = nullptr;
@@ -221,7 +231,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         const float threshold = static_cast<float>(pixelDragThreshold);
         const bool beyond = (data.pressPosition - data.position).sqrMagnitude() >= threshold * threshold;
         if (data.useDragThreshold && !beyond) return;
-        detail::ExecuteEvent<IBeginDragHandler>(data.pointerDrag.Get(), [&data](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+        detail::ExecuteEvent<IBeginDragHandler>(data.pointerDrag.Get(),
+                                                [&data](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
         data.dragging = true;
     }
     if (data.pointerPress != data.pointerDrag) {
@@ -231,7 +242,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
-    detail::ExecuteEvent<IDragHandler>(data.pointerDrag.Get(), [&data](IDragHandler& handler) { handler.OnDrag(data); });
+    detail::ExecuteEvent<IDragHandler>(data.pointerDrag.Get(),
+                                       [&data](IDragHandler& handler) { handler.OnDrag(data); });
 }
 
 }  // namespace Engine

@@ -5,15 +5,17 @@
 
 #include <string>
 
-#include "engine/core/ScriptableObject.h"
 #include "engine/assets/AssetRef.h"
+#include "engine/core/ScriptableObject.h"
 
 namespace Engine {
 
 class Font final : public ScriptableObject {
 public:
     Font() = default;
-    explicit Font(std::string fontName, std::string fontFile = {}) : file(std::move(fontFile)) { SetName(std::move(fontName)); }
+    explicit Font(std::string fontName, std::string fontFile = {}) : file(std::move(fontFile)) {
+        SetName(std::move(fontName));
+    }
 
     std::string file;
 

@@ -47,8 +47,6 @@ void Graphic::Awake() {
 void Graphic::OnEnable() { UiSystem::MarkChanged(); }
 void Graphic::OnDisable() { UiSystem::MarkChanged(); }
 
-void Graphic::OnDestroy() {
-    detail::ClearAttachment(transform(), &detail::RectAttachments::graphic, this);
-}
+void Graphic::OnDestroy() { detail::ClearAttachment(transform(), &detail::RectAttachments::graphic, this); }
 
 }  // namespace Engine

@@ -163,8 +163,7 @@ void InputField::HandleKey(const TypedInput& press) {
             case KeyCode::V:
                 if (Clipboard::CanPaste()) Insert(Clipboard::GetText());
                 return;
-            default:
-                break;
+            default: break;
         }
     }
     // With Shift the caret moves and the selection's other end stays.
@@ -197,8 +196,7 @@ bool InputField::Accepts(ContentType type, LineType line, const std::string& tex
     // A sign only at the very start, and nothing in front of it.
     const bool isSigned = !text.empty() && text.front() == '-';
     switch (type) {
-        case ContentType::Standard:
-            return true;
+        case ContentType::Standard: return true;
         case ContentType::IntegerNumber:
             if (IsDigit(c)) return at > 0 || !isSigned;
             return c == U'-' && at == 0 && !isSigned;
@@ -206,8 +204,7 @@ bool InputField::Accepts(ContentType type, LineType line, const std::string& tex
             if (IsDigit(c)) return at > 0 || !isSigned;
             if (c == U'-') return at == 0 && !isSigned;
             return c == U'.' && (at > 0 || !isSigned) && text.find('.') == std::string::npos;
-        case ContentType::Alphanumeric:
-            return IsDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+        case ContentType::Alphanumeric: return IsDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     }
     return false;
 }

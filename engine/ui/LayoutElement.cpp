@@ -15,8 +15,6 @@ void LayoutElement::Awake() { UiSystem::EnsureRectTransform(gameObject()).attach
 void LayoutElement::OnEnable() { UiSystem::MarkChanged(); }
 void LayoutElement::OnDisable() { UiSystem::MarkChanged(); }
 
-void LayoutElement::OnDestroy() {
-    detail::ClearAttachment(transform(), &detail::RectAttachments::layoutElement, this);
-}
+void LayoutElement::OnDestroy() { detail::ClearAttachment(transform(), &detail::RectAttachments::layoutElement, this); }
 
 }  // namespace Engine

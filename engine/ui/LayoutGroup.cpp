@@ -38,9 +38,7 @@ void LayoutGroup::Awake() {
 void LayoutGroup::OnEnable() { UiSystem::MarkChanged(); }
 void LayoutGroup::OnDisable() { UiSystem::MarkChanged(); }
 
-void LayoutGroup::OnDestroy() {
-    detail::ClearAttachment(transform(), &detail::RectAttachments::layoutGroup, this);
-}
+void LayoutGroup::OnDestroy() { detail::ClearAttachment(transform(), &detail::RectAttachments::layoutGroup, this); }
 
 // --- Section: rows and columns ---
 
@@ -119,8 +117,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange() {
     ArrangeAxis(1, vertical.children, vertical.totals, ownRect);
 }
 
-void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, const std::vector<Child>& children, const LayoutSizes& total,
-                                                  const Rect& own) const {
+void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, const std::vector<Child>& children,
+                                                  const LayoutSizes& total, const Rect& own) const {
     const float size = own.size()[axis];
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const float alignment = AlignmentOnAxis(childAlignment, axis);
@@ -164,7 +162,8 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAxis(int axis, const std::vector<Ch
     if (total.min != total.preferred) minMaxLerp = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
     for (const Child& child : children) {
         const LayoutSizes& sizes = child.sizes;
-        const float childSize = Mathf::Lerp(sizes.min, sizes.preferred, minMaxLerp) + sizes.flexible * flexibleMultiplier;
+        const float childSize =
+            Mathf::Lerp(sizes.min, sizes.preferred, minMaxLerp) + sizes.flexible * flexibleMultiplier;
         place(*child.rect, position, childSize);
         position += childSize + spacing;
     }

@@ -107,7 +107,9 @@ public:
 class LayoutUtility final {
 public:
     [[nodiscard]] static LayoutSizes GetSizes(const RectTransform& element, int axis);
-    [[nodiscard]] static float GetMinSize(const RectTransform& element, int axis) { return GetSizes(element, axis).min; }
+    [[nodiscard]] static float GetMinSize(const RectTransform& element, int axis) {
+        return GetSizes(element, axis).min;
+    }
     [[nodiscard]] static float GetPreferredSize(const RectTransform& element, int axis) {
         return GetSizes(element, axis).preferred;
     }

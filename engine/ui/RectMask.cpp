@@ -10,8 +10,6 @@ void RectMask::Awake() { UiSystem::EnsureRectTransform(gameObject()).attachments
 void RectMask::OnEnable() { UiSystem::MarkChanged(); }
 void RectMask::OnDisable() { UiSystem::MarkChanged(); }
 
-void RectMask::OnDestroy() {
-    detail::ClearAttachment(transform(), &detail::RectAttachments::mask, this);
-}
+void RectMask::OnDestroy() { detail::ClearAttachment(transform(), &detail::RectAttachments::mask, this); }
 
 }  // namespace Engine

@@ -10,7 +10,6 @@ bool SameRect(const Rect& a, const Rect& b) noexcept {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-
 }  // namespace
 
 RectTransform::~RectTransform() = default;
@@ -120,7 +119,8 @@ Vector2 RectTransform::offsetMin() const {
 
 Vector2 RectTransform::offsetMax() const {
     const Vector2 anchored = anchoredPosition();
-    return {anchored.x + sizeDeltaValue.x * (1.0f - pivotValue.x), anchored.y + sizeDeltaValue.y * (1.0f - pivotValue.y)};
+    return {anchored.x + sizeDeltaValue.x * (1.0f - pivotValue.x),
+            anchored.y + sizeDeltaValue.y * (1.0f - pivotValue.y)};
 }
 
 void RectTransform::SetOffsetMin(Vector2 value) {

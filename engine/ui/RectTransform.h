@@ -99,7 +99,8 @@ private:
     // to where the anchored position says.
     void Sync(const Rect& parentRect);
     // Runs change (which alters the rectangle) with the children keeping their anchored positions.
-    template <class Change> void ChangeRect(Change&& change);
+    template <class Change>
+    void ChangeRect(Change&& change);
     static void RelayoutChildren(RectTransform& node, const Rect& oldRect, const Rect& newRect);
     static void SyncSubtree(RectTransform& node, const Rect& parentRect);
 

@@ -22,8 +22,8 @@ Ray RectTransformUtility::ScreenPointToRay(const Camera* camera, Vector2 screenP
 }
 
 std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
-                                                                               Vector2 screenPoint,
-                                                                               const Camera* camera) {
+                                                                                Vector2 screenPoint,
+                                                                                const Camera* camera) {
     Ray ray;
     const auto hit = Hit(rect, screenPoint, camera, ray);
     if (!hit) return std::nullopt;
@@ -31,8 +31,8 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
 }
 
 std::optional<Vector2> RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
-                                                                               Vector2 screenPoint,
-                                                                               const Camera* camera) {
+                                                                                Vector2 screenPoint,
+                                                                                const Camera* camera) {
     Ray ray;
     const auto hit = Hit(rect, screenPoint, camera, ray);
     if (!hit) return std::nullopt;

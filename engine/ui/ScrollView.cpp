@@ -115,7 +115,7 @@ void ScrollView::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* area = content.Get();
     if (eventData.button != PointerButton::Left || area == nullptr) return;
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
-                                                                                 eventData.pressEventCamera());
+                                                                                eventData.pressEventCamera());
     if (!local) return;
     pointerStartLocal = *local;
     contentStartPosition = area->anchoredPosition();
@@ -126,7 +126,7 @@ void ScrollView::OnDrag(PointerEventData& eventData) {
     RectTransform* area = content.Get();
     if (!dragging || eventData.button != PointerButton::Left || area == nullptr) return;
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position,
-                                                                                 eventData.pressEventCamera());
+                                                                                eventData.pressEventCamera());
     if (!local) return;
     Vector2 position = contentStartPosition + (*local - pointerStartLocal);
     position += ClampOffset(position - area->anchoredPosition());

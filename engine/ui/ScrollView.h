@@ -4,8 +4,8 @@
 // when no viewport is set), horizontally and/or vertically, and so does the mouse wheel over it,
 // scrollSensitivity units of the viewport a notch (turned away from the user it shows what lies
 // above, to the right what lies right; a view that moves one way only takes either turn, the
-// larger); Clamped keeps the content from leaving the viewport. Normalized positions run from 0 (left / bottom) to 1 (right / top);
-// onValueChanged is raised with them whenever the content moves.
+// larger); Clamped keeps the content from leaving the viewport. Normalized positions run from 0 (left / bottom) to 1
+// (right / top); onValueChanged is raised with them whenever the content moves.
 
 #include "engine/base/Handle.h"
 #include "engine/core/Component.h"

@@ -44,17 +44,10 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 Color Selectable::StateColor(SelectionState state) const {
     Color color = colors.normalColor;
     switch (state) {
-        case SelectionState::Normal:
-            break;
-        case SelectionState::Pressed:
-            color = colors.pressedColor;
-            break;
-        case SelectionState::Selected:
-            color = colors.selectedColor;
-            break;
-        case SelectionState::Disabled:
-            color = colors.disabledColor;
-            break;
+        case SelectionState::Normal: break;
+        case SelectionState::Pressed: color = colors.pressedColor; break;
+        case SelectionState::Selected: color = colors.selectedColor; break;
+        case SelectionState::Disabled: color = colors.disabledColor; break;
     }
     return color * colors.colorMultiplier;
 }
@@ -92,7 +85,8 @@ void Selectable::OnDisable() {
     tinted = nullptr;
     shownColor.reset();
     isPointerDown = false;
-    if (EventSystem* events = EventSystem::current(); events != nullptr && events->currentSelectedGameObject() == &gameObject()) {
+    if (EventSystem* events = EventSystem::current();
+        events != nullptr && events->currentSelectedGameObject() == &gameObject()) {
         events->SetSelectedGameObject(nullptr);
     }
 }

@@ -2,19 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
+#include "engine/core/JsonFields.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Outline.h"
@@ -23,12 +29,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/assets/AudioClip.h"
-#include "engine/assets/Sprite.h"
-#include "engine/core/JsonFields.h"
-#include "engine/graphics/SpriteRenderer.h"
 
 namespace Engine {
 
@@ -60,27 +60,26 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     registry.Class<AudioClip, ScriptableObject>("Engine.AudioClip").Field(HT_MEMBER(AudioClip, length));
 
     // --- Enumerations and records ---
-    registry.Enum<RenderMode>("Engine.RenderMode",
-                              {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
-                               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
-                               {"WorldSpace", RenderMode::WorldSpace}});
+    registry.Enum<RenderMode>("Engine.RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                    {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                    {"WorldSpace", RenderMode::WorldSpace}});
     registry.Enum<CanvasScaler::ScaleMode>("ScaleMode", "Engine.CanvasScaler+ScaleMode",
                                            {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
                                             {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
     registry.Enum<CanvasScaler::ScreenMatchMode>("ScreenMatchMode", "Engine.CanvasScaler+ScreenMatchMode",
-                                                 {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+                                                 {{"MatchWidthOrHeight",
+                                                   CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
                                                   {"Expand", CanvasScaler::ScreenMatchMode::Expand},
                                                   {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
-    registry.Enum<TextAnchor>("Engine.TextAnchor",
-                              {{"UpperLeft", TextAnchor::UpperLeft},
-                               {"UpperCenter", TextAnchor::UpperCenter},
-                               {"UpperRight", TextAnchor::UpperRight},
-                               {"MiddleLeft", TextAnchor::MiddleLeft},
-                               {"MiddleCenter", TextAnchor::MiddleCenter},
-                               {"MiddleRight", TextAnchor::MiddleRight},
-                               {"LowerLeft", TextAnchor::LowerLeft},
-                               {"LowerCenter", TextAnchor::LowerCenter},
-                               {"LowerRight", TextAnchor::LowerRight}});
+    registry.Enum<TextAnchor>("Engine.TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                                    {"UpperCenter", TextAnchor::UpperCenter},
+                                                    {"UpperRight", TextAnchor::UpperRight},
+                                                    {"MiddleLeft", TextAnchor::MiddleLeft},
+                                                    {"MiddleCenter", TextAnchor::MiddleCenter},
+                                                    {"MiddleRight", TextAnchor::MiddleRight},
+                                                    {"LowerLeft", TextAnchor::LowerLeft},
+                                                    {"LowerCenter", TextAnchor::LowerCenter},
+                                                    {"LowerRight", TextAnchor::LowerRight}});
     registry.Enum<Image::Type>("Type", "Engine.Image+Type",
                                {{"Simple", Image::Type::Simple},
                                 {"Sliced", Image::Type::Sliced},
@@ -254,7 +253,11 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
     registry.Class<Toggle, Selectable>("Engine.Toggle")
         .Field(HT_MEMBER(Toggle, graphic))
         .Field("isOn", &Toggle::isOnValue);
-    registry.Class<Slider, Selectable>("Engine.Slider").Field(HT_MEMBER(Slider, minValue)).Field(HT_MEMBER(Slider, maxValue)).Field(HT_MEMBER(Slider, wholeNumbers)).Field("value", &Slider::sliderValue);
+    registry.Class<Slider, Selectable>("Engine.Slider")
+        .Field(HT_MEMBER(Slider, minValue))
+        .Field(HT_MEMBER(Slider, maxValue))
+        .Field(HT_MEMBER(Slider, wholeNumbers))
+        .Field("value", &Slider::sliderValue);
     registry.Class<InputField, Selectable>("Engine.InputField")
         .Field(HT_MEMBER(InputField, textComponent))
         .Field(HT_MEMBER(InputField, placeholder))
@@ -274,8 +277,7 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field(HT_MEMBER(ScrollView, vertical))
         .Field(HT_MEMBER(ScrollView, movementType))
         .Field(HT_MEMBER(ScrollView, scrollSensitivity));
-    registry.Class<EventSystem, Component>("Engine.EventSystem")
-        .Field(HT_MEMBER(EventSystem, pixelDragThreshold));
+    registry.Class<EventSystem, Component>("Engine.EventSystem").Field(HT_MEMBER(EventSystem, pixelDragThreshold));
 }
 
 }  // namespace Engine

@@ -60,9 +60,7 @@ struct DecodedCodePoint {
 }
 
 // Number of UTF-16 units a code point takes.
-[[nodiscard]] constexpr std::size_t Utf16Width(char32_t codePoint) noexcept {
-    return codePoint >= 0x10000 ? 2 : 1;
-}
+[[nodiscard]] constexpr std::size_t Utf16Width(char32_t codePoint) noexcept { return codePoint >= 0x10000 ? 2 : 1; }
 
 // Calls visit(unit) for every UTF-16 unit of the text in order; visit returns false to stop.
 template <class Visit>

@@ -92,8 +92,7 @@ void PlantSlot::Start() {
                 if (indicator != nullptr) indicator->SetActive(true);
             }
             break;
-        case PlantSlotPhase::PlantGrown:
-            break;
+        case PlantSlotPhase::PlantGrown: break;
     }
     // The capacity first, as the first frame would set it: a template whose capacity is below the
     // saved water would otherwise count the restored water as a fill and grow the plant. Setting it
@@ -107,7 +106,8 @@ void PlantSlot::SetGroundState(PlantSlotPhase newPhase) {
     phase = newPhase;
     if (Engine::GameObject* target = digTarget.Get()) target->SetActive(phase == PlantSlotPhase::Inactive);
     for (std::size_t k = 0; k < phaseTiles.size(); ++k) {
-        if (Engine::GameObject* tile = phaseTiles[k].Get()) tile->SetActive(static_cast<int>(k) == static_cast<int>(phase));
+        if (Engine::GameObject* tile = phaseTiles[k].Get())
+            tile->SetActive(static_cast<int>(k) == static_cast<int>(phase));
     }
 }
 

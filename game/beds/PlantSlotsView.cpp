@@ -7,9 +7,9 @@
 #include "ECSGame/ECSUtils.h"
 #include "engine/base/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/Collider.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "game/PomvaleRoot.h"
@@ -98,15 +98,18 @@ void PlantSlotsView::FollowRecords() {
     }
     slots = std::move(kept);
     std::vector<Engine::Entity> records = beds->GetSlots();
-    std::stable_sort(records.begin(), records.end(), [&idOf](Engine::Entity a, Engine::Entity b) { return idOf(a) < idOf(b); });
+    std::stable_sort(records.begin(), records.end(),
+                     [&idOf](Engine::Entity a, Engine::Entity b) { return idOf(a) < idOf(b); });
     for (Engine::Entity record : records) {
-        const bool shown = std::any_of(slots.begin(), slots.end(),
-                                       [record](const Engine::Handle<PlantSlot>& bed) { return bed->Entity() == record; });
+        const bool shown = std::any_of(slots.begin(), slots.end(), [record](const Engine::Handle<PlantSlot>& bed) {
+            return bed->Entity() == record;
+        });
         if (!shown) CreateSlotView(record);
     }
-    std::stable_sort(slots.begin(), slots.end(), [&idOf](const Engine::Handle<PlantSlot>& a, const Engine::Handle<PlantSlot>& b) {
-        return idOf(a->Entity()) < idOf(b->Entity());
-    });
+    std::stable_sort(slots.begin(), slots.end(),
+                     [&idOf](const Engine::Handle<PlantSlot>& a, const Engine::Handle<PlantSlot>& b) {
+                         return idOf(a->Entity()) < idOf(b->Entity());
+                     });
 }
 
 void PlantSlotsView::OnDestroy() {
@@ -134,7 +137,8 @@ void FenceReach::Start() {
         return;
     }
     if (GetComponent<Engine::Renderer>() == nullptr && GetComponent<Engine::Collider>() == nullptr) {
-        Engine::Log::Error("FenceReach: '%s' has neither a renderer nor a collider to measure", gameObject().name().c_str());
+        Engine::Log::Error("FenceReach: '%s' has neither a renderer nor a collider to measure",
+                           gameObject().name().c_str());
         return;
     }
     subscription = followed->Moved.Connect(this, &FenceReach::Reach);

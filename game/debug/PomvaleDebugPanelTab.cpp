@@ -25,7 +25,8 @@ void PomvaleDebugPanelTab::ChangeCameraIndex(int index) {
     const int step = std::clamp(index, -1, 1);
     HcUtils::CameraSwitch* cameras = HcUtils::CameraSwitch::instance();
     // The scene's own list when it has one, so an index never points past its cameras.
-    const int count = cameras != nullptr && !cameras->cameras.empty() ? static_cast<int>(cameras->cameras.size()) : camerasCount;
+    const int count =
+        cameras != nullptr && !cameras->cameras.empty() ? static_cast<int>(cameras->cameras.size()) : camerasCount;
     // A config missing from the scene counts as index 0 and keeps nothing.
     PomvaleGeneralConfig* config = PomvaleGeneralConfig::instance();
     const int stored = config != nullptr ? config->CameraIndex : 0;
@@ -54,7 +55,8 @@ void PomvaleDebugPanelTab::AwakePlaying() {
         Engine::Button* button = skinSetButtons[i].Get();
         if (button == nullptr) continue;
         const int set = static_cast<int>(i);
-        skinSetClicks.push_back(button->onClick.Connect(this, [set](PomvaleDebugPanelTab& page) { page.SetSkinSet(set); }));
+        skinSetClicks.push_back(
+            button->onClick.Connect(this, [set](PomvaleDebugPanelTab& page) { page.SetSkinSet(set); }));
     }
     if (Engine::Button* button = changeSkinBtn.Get()) {
         button->onClick.AddListener([] {

@@ -104,8 +104,9 @@ Engine::Vector3 BasketDepot::GetUnitPosition(int n) const {
     const float d = _fruitDiameter;
     const float x = Engine::Mathf::PingPong(static_cast<float>(n), static_cast<float>(perRow)) * d - depotDimensions.x;
     const float y = static_cast<float>(layer) * layerHeight;
-    const float z = Engine::Mathf::Round(Engine::Mathf::PingPong(static_cast<float>(row), static_cast<float>(perLayer))) * d -
-                    depotDimensions.y;
+    const float z =
+        Engine::Mathf::Round(Engine::Mathf::PingPong(static_cast<float>(row), static_cast<float>(perLayer))) * d -
+        depotDimensions.y;
     return {x, y, z};
 }
 
@@ -131,7 +132,8 @@ void BasketDepot::RestoreSaved() {
         }
     }
     if (notFruit > 0) {
-        Engine::Log::Error("PlayerCharacter: the saved basket holds %d things that are no fruit; they are left out", notFruit);
+        Engine::Log::Error("PlayerCharacter: the saved basket holds %d things that are no fruit; they are left out",
+                           notFruit);
     }
     // Refill raises ContentsChanged before saving starts: the record already holds these fruit.
     const int laid = Refill(fruit);

@@ -26,7 +26,8 @@ void CoinsTarget::Start() {
     const HcUtils::CameraSwitch* cameras = HcUtils::CameraSwitch::instance();
     const Engine::Camera* gameCamera = cameras != nullptr ? cameras->Camera() : nullptr;
     if (uiCamera == nullptr || gameCamera == nullptr) {
-        Engine::Log::Warning("CoinsTarget: no %s camera to place it by; it stays where it is", uiCamera == nullptr ? "UI" : "game");
+        Engine::Log::Warning("CoinsTarget: no %s camera to place it by; it stays where it is",
+                             uiCamera == nullptr ? "UI" : "game");
         return;
     }
     const Engine::Vector3 screen = uiCamera->WorldToScreenPoint(icon->transform().position());

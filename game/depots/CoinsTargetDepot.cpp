@@ -12,7 +12,9 @@ void CoinsTargetDepot::Add(HcUtils::ResourceType kind) {
     PomvaleRoot* root = PomvaleRoot::instance();
     MoneyController = root != nullptr ? root->money : nullptr;
     if (MoneyController == nullptr) {
-        if (!missingMoneyLogged) Engine::Log::Error("CoinsTargetDepot: no money controller; a coin of %g is lost", static_cast<double>(CoinValue()));
+        if (!missingMoneyLogged)
+            Engine::Log::Error("CoinsTargetDepot: no money controller; a coin of %g is lost",
+                               static_cast<double>(CoinValue()));
         missingMoneyLogged = true;
         return;
     }

@@ -30,17 +30,17 @@ void Scales::Awake() {
     UpdateView();
 }
 
-void Scales::OnDestroy() {
-    valuesListener.Reset();
-}
+void Scales::OnDestroy() { valuesListener.Reset(); }
 
 void Scales::UpdateView() {
     const float fill = FillAmount();
     if (Engine::Transform* holder = cage.Get()) {
-        holder->SetLocalPosition(_cageMinPosition + (_cageMaxPosition - _cageMinPosition) * Engine::Mathf::Clamp01(1.0f - fill));
+        holder->SetLocalPosition(_cageMinPosition +
+                                 (_cageMaxPosition - _cageMinPosition) * Engine::Mathf::Clamp01(1.0f - fill));
     }
     if (fill < AmountThreshold()) {
-        if (Engine::Transform* pointer = arrow.Get()) pointer->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, ArrowAngle(fill)));
+        if (Engine::Transform* pointer = arrow.Get())
+            pointer->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, ArrowAngle(fill)));
     }
 }
 

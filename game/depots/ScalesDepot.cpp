@@ -6,8 +6,8 @@
 #include "foundation/UtilsRandom.h"
 #include "game/GameConfig.h"
 #include "game/PomvaleRoot.h"
-#include "game/player/PlayerConfig.h"
 #include "game/plants/TreesConfig.h"
+#include "game/player/PlayerConfig.h"
 #include "kit/effects/EffectsManager.h"
 
 namespace Pomvale {
@@ -51,9 +51,7 @@ void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
     }
 }
 
-void ScalesDepot::Awake() {
-    transferFinished = TransferFinished.Connect(this, &ScalesDepot::SendFruitOff);
-}
+void ScalesDepot::Awake() { transferFinished = TransferFinished.Connect(this, &ScalesDepot::SendFruitOff); }
 
 void ScalesDepot::Start() {
     PomvaleRoot* root = PomvaleRoot::instance();
@@ -61,9 +59,7 @@ void ScalesDepot::Start() {
     worldListener = FollowNewWorlds(*this, &ScalesDepot::StartAgain, subscribedRoot);
 }
 
-void ScalesDepot::OnDestroy() {
-    worldListener.Reset();
-}
+void ScalesDepot::OnDestroy() { worldListener.Reset(); }
 
 void ScalesDepot::StartAgain() {
     EndTransfer();

@@ -22,7 +22,6 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
-#include "engine/core/Event.h"
 #include "kit/depots/SimpleDepot.h"
 #include "kit/resources/FruitResource.h"
 

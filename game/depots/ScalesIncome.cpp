@@ -32,7 +32,8 @@ Engine::Vector3 Uniform(float scale) { return {scale, scale, scale}; }
 // Money sums in 64 bits, so prices from a balance file cannot overflow them; an amount stays in
 // the int range.
 int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::int64_t PriceOf(HcUtils::ResourceType kind) { return GameConfig<TreesConfig>().GetFruitPrice(kind); }
@@ -49,10 +50,12 @@ std::int64_t Worth(float coinValue, int coins) {
 // the threshold. A saved debt above it can only come from a damaged record.
 std::int64_t MostASaleCanOwe() {
     const TreesConfig& trees = GameConfig<TreesConfig>();
-    const int dearest = std::max({trees.GetFruitPrice(HcUtils::ResourceType::Apple), trees.GetFruitPrice(HcUtils::ResourceType::Lemon),
-                                  trees.GetFruitPrice(HcUtils::ResourceType::Cherry)});
+    const int dearest =
+        std::max({trees.GetFruitPrice(HcUtils::ResourceType::Apple), trees.GetFruitPrice(HcUtils::ResourceType::Lemon),
+                  trees.GetFruitPrice(HcUtils::ResourceType::Cherry)});
     const double multiplier = std::max(static_cast<double>(GameConfig<ScalesConfig>().Scales_x2_Multiplier), 1.0);
-    const double most = static_cast<double>(GameConfig<PlayerConfig>().FruitsBasketVolume) * static_cast<double>(dearest) * multiplier;
+    const double most =
+        static_cast<double>(GameConfig<PlayerConfig>().FruitsBasketVolume) * static_cast<double>(dearest) * multiplier;
     // Balance values out of all measure (or no number) are held to what the money can count.
     if (!(most > 0.0)) return 0;
     return most < 1.0e15 ? static_cast<std::int64_t>(most) : static_cast<std::int64_t>(1.0e15);
@@ -232,13 +235,15 @@ void ScalesIncome::PayOwed() {
         Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, less than nothing; nothing is paid",
                            static_cast<long long>(owed));
     } else if (owed > most) {
-        Engine::Log::Error("ScalesIncome: the save says the scales owe %lld, more than a sale can earn (%lld); nothing is paid",
-                           static_cast<long long>(owed), static_cast<long long>(most));
+        Engine::Log::Error(
+            "ScalesIncome: the save says the scales owe %lld, more than a sale can earn (%lld); nothing is paid",
+            static_cast<long long>(owed), static_cast<long long>(most));
     } else if (owed > 0) {
         PomvaleMoneyController* money = root->money;
         if (money == nullptr) {
-            Engine::Log::Error("ScalesIncome: no money controller to pay the %lld owed from the last game; it stays owed",
-                               static_cast<long long>(owed));
+            Engine::Log::Error(
+                "ScalesIncome: no money controller to pay the %lld owed from the last game; it stays owed",
+                static_cast<long long>(owed));
             return;
         }
         money->AddMoney(static_cast<double>(owed), true);

@@ -35,14 +35,17 @@ void WellDepot::Spend(HcUtils::ResourceType /*type*/) {
     if (Amount() > 0) SetAmount(Amount() - hundredthsPerUnit);
 }
 
-std::shared_ptr<HcUtils::TransferPair> WellDepot::Transfer(HcUtils::IDepot& other, HcUtils::ResourceType /*requested*/) {
+std::shared_ptr<HcUtils::TransferPair> WellDepot::Transfer(HcUtils::IDepot& other,
+                                                           HcUtils::ResourceType /*requested*/) {
     if (!IsTransferAvailable(other) || IsLocked(other)) return nullptr;
     const int count = std::min(Amount() / hundredthsPerUnit, other.FreeSpace());
     if (count <= 0) return nullptr;
     return Transfer(other, count);
 }
 
-float WellDepot::waterBiasPerDrop() const { return GameConfig<WellConfig>().WaterLevel_DownPerVolume * -1.0e-7f * 100.0f; }
+float WellDepot::waterBiasPerDrop() const {
+    return GameConfig<WellConfig>().WaterLevel_DownPerVolume * -1.0e-7f * 100.0f;
+}
 
 float WellDepot::waterRestorePerSecond() const { return GameConfig<WellConfig>().WaterLevel_UpPerSecond; }
 
@@ -72,7 +75,8 @@ void WellDepot::TakeRecord() {
     PomvaleRoot* root = PomvaleRoot::instance();
     WellController* well = root != nullptr ? root->well : nullptr;
     if (well == nullptr) {
-        if (!missingRecordLogged) Engine::Log::Error("WellDepot: no game root with a well controller; the well neither refills nor saves");
+        if (!missingRecordLogged)
+            Engine::Log::Error("WellDepot: no game root with a well controller; the well neither refills nor saves");
         missingRecordLogged = true;
         return;
     }
@@ -80,9 +84,7 @@ void WellDepot::TakeRecord() {
     SetAmount(SimpleDepotsController::GetData(_entity).Amount);
 }
 
-void WellDepot::OnDestroy() {
-    worldListener.Reset();
-}
+void WellDepot::OnDestroy() { worldListener.Reset(); }
 
 void WellDepot::Update() {
     SimpleDepot::Update();

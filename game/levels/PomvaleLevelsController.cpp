@@ -22,9 +22,7 @@ void PomvaleLevelsController::DebugChangeLocation(int newLocationInd) {
     GoToMenu();
 }
 
-int PomvaleLevelsController::winStarsCount() const {
-    return HalvernTools::Utils::Random(0.0f, 1.0f) <= 0.7f ? 3 : 2;
-}
+int PomvaleLevelsController::winStarsCount() const { return HalvernTools::Utils::Random(0.0f, 1.0f) <= 0.7f ? 3 : 2; }
 
 void PomvaleLevelsController::OnWin() {
     LevelBasedController::OnWin();

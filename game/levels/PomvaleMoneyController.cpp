@@ -6,9 +6,7 @@
 
 namespace Pomvale {
 
-int PomvaleMoneyController::amount() const {
-    return HalvernTools::Utils::RoundToInt(PlayerMoneyController::amount());
-}
+int PomvaleMoneyController::amount() const { return HalvernTools::Utils::RoundToInt(PlayerMoneyController::amount()); }
 
 void PomvaleMoneyController::InitDefault() {
     PlayerMoneyController::InitDefault();

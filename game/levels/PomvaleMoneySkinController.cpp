@@ -16,8 +16,8 @@ void PomvaleMoneySkinController::ActivateSkin(int index) {
 
 int PomvaleMoneySkinController::GetSkinPrice(int unlockedSkinsCount) {
     const PomvaleMoneySkinConfig& config = GameConfig<PomvaleMoneySkinConfig>();
-    const std::int64_t price = static_cast<std::int64_t>(config.priceBase) *
-                               HalvernTools::Utils::Pow(config.priceMul, unlockedSkinsCount - 1);
+    const std::int64_t price =
+        static_cast<std::int64_t>(config.priceBase) * HalvernTools::Utils::Pow(config.priceMul, unlockedSkinsCount - 1);
     constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
     return static_cast<int>(price > most ? most : (price < least ? least : price));

@@ -11,7 +11,8 @@
 
 namespace Pomvale {
 
-class PomvaleMoneySkinController final : public HalvernTools::ECSGame::MoneySkinController, public HcUtils::ISkinController {
+class PomvaleMoneySkinController final : public HalvernTools::ECSGame::MoneySkinController,
+                                         public HcUtils::ISkinController {
 public:
     static constexpr int SkinsCount = 3;
     Engine::Event<int> SkinActivated;

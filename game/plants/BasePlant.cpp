@@ -46,7 +46,8 @@ void BasePlant::WriteRecord() {
 
 void BasePlant::Grow(bool instant) {
     if (_level > 2) return;
-    _growProgress = instant ? 1.0f : Engine::Mathf::MoveTowards(_growProgress, 1.0f, Engine::Time::deltaTime() * GrowSpeed());
+    _growProgress =
+        instant ? 1.0f : Engine::Mathf::MoveTowards(_growProgress, 1.0f, Engine::Time::deltaTime() * GrowSpeed());
     WriteRecord();
     if (_growProgress == 1.0f) OnGrown();
 }

@@ -44,9 +44,9 @@ void CharacterView::SetState(CharacterAnimState s) {
         // States asked for earlier since the animator's last update are dropped: the animator tries
         // its transitions in its own order, so a stale trigger left set could be taken after this
         // one (a drag that starts and ends within a frame would leave him walking in place).
-        for (const CharacterAnimState other : {CharacterAnimState::Idle, CharacterAnimState::Move,
-                                               CharacterAnimState::StartClimbing, CharacterAnimState::EndClimbing,
-                                               CharacterAnimState::Dig}) {
+        for (const CharacterAnimState other :
+             {CharacterAnimState::Idle, CharacterAnimState::Move, CharacterAnimState::StartClimbing,
+              CharacterAnimState::EndClimbing, CharacterAnimState::Dig}) {
             if (other != s && animated->IsTriggerSet(TriggerOf(other))) animated->ResetTrigger(TriggerOf(other));
         }
         animated->SetTrigger(trigger);

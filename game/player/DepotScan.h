@@ -9,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Handle.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "kit/depots/IDepot.h"

@@ -88,11 +88,13 @@ void PlayerCharacter::OnDragged(Engine::Vector2 dir) {
         forward = rig->transform().forward();
     } else if (!missingCameraLogged) {
         missingCameraLogged = true;
-        Engine::Log::Error("PlayerCharacter: no camera switch in the scene; steering is taken along the world's forward");
+        Engine::Log::Error(
+            "PlayerCharacter: no camera switch in the scene; steering is taken along the world's forward");
     }
     // Not normalised: a camera looking down steers with a shorter forward, as it always has.
     forward = Vector3::ProjectOnPlane(forward, Vector3::up);
-    const Vector3 heading = Engine::Quaternion::AngleAxis(Engine::Vector2::SignedAngle(dir, Engine::Vector2::up), Vector3::up) * forward;
+    const Vector3 heading =
+        Engine::Quaternion::AngleAxis(Engine::Vector2::SignedAngle(dir, Engine::Vector2::up), Vector3::up) * forward;
     const HcUtils::HCJoystick* stick = HcUtils::HCJoystick::instance();
     const float push = stick != nullptr ? stick->dragDir.Magnitude() : dir.Magnitude();
     Move(heading * push);
@@ -190,7 +192,9 @@ Engine::Task<void> PlayerCharacter::ScanRoutine() {
     co_await Engine::CancelWhenDead(this);
     const float interval = GameConfig<PlayerConfig>().ScanningInterval;
     const bool everyFrame = !(interval > 0.0f);
-    if (everyFrame) Engine::Log::Warning("PlayerCharacter: ScanningInterval %g is not above 0; the depots are scanned every frame", interval);
+    if (everyFrame)
+        Engine::Log::Warning("PlayerCharacter: ScanningInterval %g is not above 0; the depots are scanned every frame",
+                             interval);
     while (true) {
         if (everyFrame) {
             co_await Engine::NextFrame();
@@ -241,10 +245,12 @@ Engine::Task<void> PlayerCharacter::Digging(Engine::Handle<PlantSlot> bed) {
     SetViewState(CharacterAnimState::Dig);
     if (const PlantSlot* target = bed.Get()) {
         const Vector3 bedAt = target->transform().position();
-        if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance()) effects->PlayDustEffect(bedAt + Vector3::up * 0.1f);
+        if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance())
+            effects->PlayDustEffect(bedAt + Vector3::up * 0.1f);
         Vector3 towards = bedAt - transform().position();
         towards.y = 0.0f;
-        if (towards.sqrMagnitude() > 0.0f) transform().SetRotation(Engine::Quaternion::LookRotation(towards, Vector3::up));
+        if (towards.sqrMagnitude() > 0.0f)
+            transform().SetRotation(Engine::Quaternion::LookRotation(towards, Vector3::up));
     }
     co_await Engine::WaitForSeconds(2.0f);
     if (dig != digs) co_return;
@@ -305,7 +311,8 @@ void PlayerCharacter::Awake() {
 void PlayerCharacter::Subscribe() {
     if (BasketDepot* basket = basketDepot.Get()) {
         subscribedBasket = basket;
-        basketFilled = basket->Filled.Connect(this, [](PlayerCharacter& character) { character.FilledBasket.Invoke(); });
+        basketFilled =
+            basket->Filled.Connect(this, [](PlayerCharacter& character) { character.FilledBasket.Invoke(); });
         basketFinished = basket->TransferFinished.Connect(this, &PlayerCharacter::OnBasketTransferFinished);
     }
     if (WaterCanDepot* can = canDepot.Get()) {
@@ -323,7 +330,8 @@ void PlayerCharacter::Start() {
     ShowCan(CanUseCan());
     SetCanControl(true);
     scanning = ScanRoutine();
-    if (PomvaleRoot* root = PomvaleRoot::instance()) worldInited = root->onWorldInited.Connect(this, &PlayerCharacter::StartAgain);
+    if (PomvaleRoot* root = PomvaleRoot::instance())
+        worldInited = root->onWorldInited.Connect(this, &PlayerCharacter::StartAgain);
 }
 
 void PlayerCharacter::StartAgain() {

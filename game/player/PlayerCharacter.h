@@ -34,7 +34,8 @@ class PlantSlot;
 class PomvaleRoot;
 class WellMover;
 
-class PlayerCharacter final : public HalvernTools::ComponentHasInstance<PlayerCharacter>, public HcUtils::IControllable {
+class PlayerCharacter final : public HalvernTools::ComponentHasInstance<PlayerCharacter>,
+                              public HcUtils::IControllable {
 public:
     // Set in the scene.
     Engine::Handle<WaterCanDepot> canDepot;

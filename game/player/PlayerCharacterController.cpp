@@ -42,8 +42,9 @@ std::vector<HcUtils::ResourceType> PlayerCharacterController::SavedBasket() {
 void PlayerCharacterController::SaveBasket(std::span<const HcUtils::ResourceType> fruit) {
     const Engine::Entity record = Entity();
     if (record.IsNull()) return;
-    Engine::EntityBuffer<BasketFruit> buffer =
-        ECSUtils::HasComponent<BasketFruit>(record) ? ECSUtils::GetBuffer<BasketFruit>(record) : ECSUtils::AddBuffer<BasketFruit>(record);
+    Engine::EntityBuffer<BasketFruit> buffer = ECSUtils::HasComponent<BasketFruit>(record)
+                                                   ? ECSUtils::GetBuffer<BasketFruit>(record)
+                                                   : ECSUtils::AddBuffer<BasketFruit>(record);
     buffer.Clear();
     for (const HcUtils::ResourceType type : fruit) buffer.Add(BasketFruit{type});
 }

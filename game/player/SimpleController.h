@@ -25,9 +25,7 @@ class SimpleController : public SimpleController<void> {
 public:
     // The single entity with T; the null entity when there is none. Two fail with the
     // single-entity message.
-    [[nodiscard]] Engine::Entity Entity() override {
-        return HalvernTools::ECSGame::ECSUtils::GetSingleEntity<T>(true);
-    }
+    [[nodiscard]] Engine::Entity Entity() override { return HalvernTools::ECSGame::ECSUtils::GetSingleEntity<T>(true); }
     void InitDefault() override {
         SimpleController<void>::InitDefault();
         if (Entity().IsNull()) HalvernTools::ECSGame::ECSUtils::CreateEntity(T{});

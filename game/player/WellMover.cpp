@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"
@@ -60,8 +60,9 @@ void WellMover::ClimbIn(PlayerCharacter& character, Pomvale::Well& shaft) {
         return;
     }
     if (shaft.GetBottom() == nullptr) {
-        Engine::Log::Warning("PlayerCharacter: the well '%s' has no bottom point; only what is in the way ends the climb down",
-                             shaft.gameObject().name().c_str());
+        Engine::Log::Warning(
+            "PlayerCharacter: the well '%s' has no bottom point; only what is in the way ends the climb down",
+            shaft.gameObject().name().c_str());
     }
     well = &shaft;
     if (CharacterView* view = character.view.Get()) view->SetIsClimbing(true);

@@ -10,8 +10,8 @@
 // move is done and ends in the well's or the garden's area; a well without the points of a climb is
 // logged and nobody climbs. Inside, the well's water the character runs into fills its can.
 
-#include "engine/core/Fwd.h"
 #include "engine/base/Handle.h"
+#include "engine/core/Fwd.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterController.h"

@@ -23,8 +23,9 @@ void Inventory::AddItems(InventoryItemType t, int n) {
         made->SetCount(n);
         item = made.get();
         items.push_back(std::move(made));
-        itemSelections.push_back(item->ItemSelected.Connect(
-            this, [](Inventory& inventory, InventoryItem& selected) { inventory.ItemSelected.Invoke(selected); }));
+        itemSelections.push_back(item->ItemSelected.Connect(this, [](Inventory& inventory, InventoryItem& selected) {
+            inventory.ItemSelected.Invoke(selected);
+        }));
         ItemAdded.Invoke(*item);
     }
     ItemChanged.Invoke(*item);

@@ -71,13 +71,15 @@ void SeedStoreItemUI::Item_Modified(InventoryItem& changed) {
     auto* store = Controller::Get<SeedStoreController>();
     const int level = store == nullptr ? changed.Count() : store->GetCount(changed.itemType);
     _price = static_cast<float>(ItemsManager::GetPrice(changed.itemType, level));
-    if (Engine::Label* shownPrice = priceTxt.Get()) shownPrice->text = HalvernTools::Utils::detail::DefaultNumberText(_price);
+    if (Engine::Label* shownPrice = priceTxt.Get())
+        shownPrice->text = HalvernTools::Utils::detail::DefaultNumberText(_price);
     const auto* money = Controller::Get<PomvaleMoneyController>();
     if (money != nullptr) UpdateInteractable(money->amount());
 }
 
 void SeedStoreItemUI::UpdateInteractable(int money) {
-    if (Engine::Button* pressed = button.Get()) pressed->interactable = static_cast<double>(money) >= static_cast<double>(_price);
+    if (Engine::Button* pressed = button.Get())
+        pressed->interactable = static_cast<double>(money) >= static_cast<double>(_price);
 }
 
 void SeedPlantItemView::Init(const std::shared_ptr<InventoryItem>& shown) {

@@ -35,7 +35,8 @@ void InventoryView::Show() {
     scaleTween.Kill();
     if (Engine::Transform* panel = scaleParent.Get()) {
         panel->gameObject().SetActive(true);
-        scaleTween.Play(*panel, panel->localScale(), Vector3{1.2f, 1.2f, 1.2f}, 0.48f, Vector3{1.0f, 1.0f, 1.0f}, 0.24f);
+        scaleTween.Play(*panel, panel->localScale(), Vector3{1.2f, 1.2f, 1.2f}, 0.48f, Vector3{1.0f, 1.0f, 1.0f},
+                        0.24f);
     }
     Shown = true;
 }

@@ -26,10 +26,12 @@ void SeedStore::Start() {
         return;
     }
     storeSubscription = store->Modified.Connect(this, &SeedStore::SyncCounts);
-    for (Engine::Entity record : store->GetStoreItems()) listed->AddItems(store->GetItemType(record), store->GetCount(record));
+    for (Engine::Entity record : store->GetStoreItems())
+        listed->AddItems(store->GetItemType(record), store->GetCount(record));
     if (InventoryView* panel = inventoryView.Get()) panel->Hide(true);
     itemSelected = listed->ItemSelected.Connect(this, &SeedStore::Purchase);
-    if (PomvaleRoot* root = PomvaleRoot::instance()) worldListener = root->onWorldInited.Connect(this, &SeedStore::SetCounts);
+    if (PomvaleRoot* root = PomvaleRoot::instance())
+        worldListener = root->onWorldInited.Connect(this, &SeedStore::SetCounts);
 }
 
 void SeedStore::OnDestroy() {

@@ -32,7 +32,9 @@ int SeedStoreController::GetCount(Engine::Entity record) {
     return ECSUtils::GetComponentData<InventoryStock>(record).count;
 }
 
-std::vector<Engine::Entity> SeedStoreController::GetStoreItems() { return ECSUtils::GetAllEntitiesWith<SeedStoreStock>(); }
+std::vector<Engine::Entity> SeedStoreController::GetStoreItems() {
+    return ECSUtils::GetAllEntitiesWith<SeedStoreStock>();
+}
 
 InventoryItemType SeedStoreController::GetItemType(Engine::Entity record) {
     if (record.IsNull()) return InventoryItemType::Default;

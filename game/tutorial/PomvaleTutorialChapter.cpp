@@ -37,7 +37,8 @@ void PomvaleTutorialChapter::ShowArrow() {
         arrows->ShowArrow(arrowIndex);
     } else if (!missingViewLogged) {
         missingViewLogged = true;
-        Engine::Log::Error("PomvaleTutorialChapter: no tutorial view in the scene; '%s' shows no arrow", gameObject().name().c_str());
+        Engine::Log::Error("PomvaleTutorialChapter: no tutorial view in the scene; '%s' shows no arrow",
+                           gameObject().name().c_str());
     }
 }
 
@@ -45,7 +46,8 @@ void PomvaleTutorialChapter::HideArrow() {
     if (TutorialView* arrows = TutorialView::instance()) arrows->ShowArrow(-1);
 }
 
-Engine::Task<void> PomvaleTutorialChapter::ShowUntil(std::function<void()> setUp, std::function<StopWaiting()> beginWaiting,
+Engine::Task<void> PomvaleTutorialChapter::ShowUntil(std::function<void()> setUp,
+                                                     std::function<StopWaiting()> beginWaiting,
                                                      std::function<bool()> done) {
     co_await Engine::CancelWhenDead(this);
     for (int frame = 0; frame < 3; ++frame) co_await Engine::WaitForEndOfFrame();
@@ -62,7 +64,8 @@ bool PomvaleTutorialChapter::PreviousCompleted() {
     if (const TutorialChapter* previous = previousChapter.Get()) return previous->completedCount() > 0;
     if (!missingPreviousLogged) {
         missingPreviousLogged = true;
-        Engine::Log::Error("PomvaleTutorialChapter: '%s' has no previous chapter set; it never starts", gameObject().name().c_str());
+        Engine::Log::Error("PomvaleTutorialChapter: '%s' has no previous chapter set; it never starts",
+                           gameObject().name().c_str());
     }
     return false;
 }
@@ -74,7 +77,8 @@ bool PomvaleTutorialChapter::WillNotRun() const {
 Engine::Event<>* PomvaleTutorialChapter::CharacterEvent(Engine::Event<> PlayerCharacter::*event) const {
     PlayerCharacter* character = PlayerCharacter::instance();
     if (character == nullptr) {
-        Engine::Log::Error("PomvaleTutorialChapter: no player character in the scene for '%s' to wait on", gameObject().name().c_str());
+        Engine::Log::Error("PomvaleTutorialChapter: no player character in the scene for '%s' to wait on",
+                           gameObject().name().c_str());
         return nullptr;
     }
     return &(character->*event);

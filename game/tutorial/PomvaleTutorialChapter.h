@@ -59,7 +59,8 @@ protected:
     template <class Chapter>
     [[nodiscard]] Engine::Task<void> ShowUntilRaised(Chapter& chapter, bool Chapter::*flag,
                                                      Engine::Event<> PlayerCharacter::*event,
-                                                     std::function<void()> setUp = {}, std::function<bool()> doneBefore = {}) {
+                                                     std::function<void()> setUp = {},
+                                                     std::function<bool()> doneBefore = {}) {
         const Engine::Handle<Chapter> self(&chapter);
         return ShowUntil(
             std::move(setUp),

@@ -31,7 +31,9 @@ void TutorialArrow::Start() {
     targetPosition = _startPosition;
     targetRotation = transform().rotation();
     if (Engine::Transform* animated = animParent.Get()) {
-        Engine::TweenLocalZ(*animated, -0.5f, _duration).SetEase(Engine::Ease::OutFlash).SetLoops(-1, Engine::LoopType::Yoyo);
+        Engine::TweenLocalZ(*animated, -0.5f, _duration)
+            .SetEase(Engine::Ease::OutFlash)
+            .SetLoops(-1, Engine::LoopType::Yoyo);
         Engine::TweenLocalEulerAngles(*animated, {0.0f, 0.0f, 180.0f}, _duration)
             .SetEase(Engine::Ease::Linear)
             .SetLoops(-1, Engine::LoopType::Incremental);

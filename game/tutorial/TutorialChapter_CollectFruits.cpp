@@ -20,13 +20,15 @@ public:
 }  // namespace
 
 void TutorialChapter_CollectFruits::UnlockBasket() {
-    if (PomvaleRoot* root = PomvaleRoot::instance(); root != nullptr && root->character != nullptr) root->character->UnlockBasket();
+    if (PomvaleRoot* root = PomvaleRoot::instance(); root != nullptr && root->character != nullptr)
+        root->character->UnlockBasket();
     if (PlayerCharacter* character = PlayerCharacter::instance()) character->ShowBasket(true);
 }
 
 Engine::Task<void> TutorialChapter_CollectFruits::Showing() {
     const ActiveWhileShown active;
-    co_await ShowUntilRaised(*this, &TutorialChapter_CollectFruits::_filled, &PlayerCharacter::FilledBasket, &UnlockBasket);
+    co_await ShowUntilRaised(*this, &TutorialChapter_CollectFruits::_filled, &PlayerCharacter::FilledBasket,
+                             &UnlockBasket);
 }
 
 void TutorialChapter_CollectFruits::Update() {

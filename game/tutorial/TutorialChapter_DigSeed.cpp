@@ -16,7 +16,8 @@ bool ABedWasDug() {
     auto* beds = HalvernTools::ECSGame::Controller::Get<PlantSlotsController>();
     if (beds == nullptr) return false;
     for (const Engine::Entity record : beds->GetSlots()) {
-        if (HalvernTools::ECSGame::ECSUtils::GetComponentData<PlantSlotData>(record).phase == PlantSlotPhase::Active) return true;
+        if (HalvernTools::ECSGame::ECSUtils::GetComponentData<PlantSlotData>(record).phase == PlantSlotPhase::Active)
+            return true;
     }
     return false;
 }

@@ -7,7 +7,8 @@
 namespace Pomvale {
 
 void TutorialChapter_GoWell1::UnlockCan() {
-    if (PomvaleRoot* root = PomvaleRoot::instance(); root != nullptr && root->character != nullptr) root->character->UnlockCan();
+    if (PomvaleRoot* root = PomvaleRoot::instance(); root != nullptr && root->character != nullptr)
+        root->character->UnlockCan();
     if (PlayerCharacter* character = PlayerCharacter::instance()) character->ShowCan(true);
 }
 

@@ -34,8 +34,9 @@ Engine::Task<void> TutorialChapter_VisitSeedStore::Showing() {
                 Engine::Log::Error("TutorialChapter_VisitSeedStore: no seed store controller to wait on");
                 return {};
             }
-            return Disconnecting(
-                store->Modified.Connect(self, [](TutorialChapter_VisitSeedStore& waiting) { waiting._seedBought = true; }));
+            return Disconnecting(store->Modified.Connect(self, [](TutorialChapter_VisitSeedStore& waiting) {
+                waiting._seedBought = true;
+            }));
         },
         [self] {
             const TutorialChapter_VisitSeedStore* chapter = self.Get();

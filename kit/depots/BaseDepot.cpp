@@ -153,7 +153,8 @@ void BaseDepot::LaunchFreshUnit(ResourceType type, std::optional<Engine::Vector3
     if (ResourceManager* registry = ResourceManager::instance()) {
         if (ResourceInfo* info = registry->GetResourceInfo(type)) unit = info->GetIstance();
     } else {
-        Engine::Log::Error("ResourceManager: no resource registry in the scene to fly %s", ResourceTypeName(type).c_str());
+        Engine::Log::Error("ResourceManager: no resource registry in the scene to fly %s",
+                           ResourceTypeName(type).c_str());
     }
     if (unit == nullptr) {
         // The unit cannot fly: it lands at once, so the transfer still ends.

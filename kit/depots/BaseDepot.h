@@ -129,7 +129,9 @@ protected:
     // Transfers are numbered; a routine keeps the number it started with and stops once it is no
     // longer current (the transfer was ended early or replaced). 0 means no transfer runs.
     [[nodiscard]] std::uint64_t CurrentTransfer() const noexcept { return activeTransfer; }
-    [[nodiscard]] bool IsCurrent(std::uint64_t transfer) const noexcept { return transfer != 0 && transfer == activeTransfer; }
+    [[nodiscard]] bool IsCurrent(std::uint64_t transfer) const noexcept {
+        return transfer != 0 && transfer == activeTransfer;
+    }
     // Ends the current transfer on this depot, then on its target.
     void FinishTransfer();
     // Forgets the current transfer without ending it (no unlocking, no TransferFinished): later

@@ -26,7 +26,8 @@ std::shared_ptr<TransferPair> ResourceSorter::Sort(IDepot& source) {
 Engine::Task<void> ResourceSorter::SortingRoutine(Engine::Handle<IDepot> source) {
     co_await Engine::CancelWhenDead(this);
     // A copy: the table may change while the routine waits.
-    const std::vector<std::pair<ResourceType, Engine::Handle<SimpleDepot>>> pairs(_depotsDict.begin(), _depotsDict.end());
+    const std::vector<std::pair<ResourceType, Engine::Handle<SimpleDepot>>> pairs(_depotsDict.begin(),
+                                                                                  _depotsDict.end());
     for (const auto& [kind, target] : pairs) {
         IDepot* from = source.Get();
         if (from == nullptr) co_return;

@@ -53,12 +53,13 @@ void SimpleDepotView::Depot_Filled(IDepot& /*filled*/) {
         };
     };
     pulse = Engine::Tween::Float(0.0f, 1.0f, pulseSeconds, scaleTo(from, to));
-    pulse.OnComplete([self, target, from, to, scaleTo] {
-             SimpleDepotView* view = self.Get();
-             if (view == nullptr) return;
-             view->pulse = Engine::Tween::Float(0.0f, 1.0f, pulseSeconds, scaleTo(to, from));
-             view->pulse.SetLink(Engine::Handle<Engine::Object>(target.Get()));
-         })
+    pulse
+        .OnComplete([self, target, from, to, scaleTo] {
+            SimpleDepotView* view = self.Get();
+            if (view == nullptr) return;
+            view->pulse = Engine::Tween::Float(0.0f, 1.0f, pulseSeconds, scaleTo(to, from));
+            view->pulse.SetLink(Engine::Handle<Engine::Object>(target.Get()));
+        })
         .SetLink(Engine::Handle<Engine::Object>(pulsed));
 }
 

@@ -8,7 +8,6 @@
 
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
-#include "engine/core/Event.h"
 
 namespace HcUtils {
 

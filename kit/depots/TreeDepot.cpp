@@ -54,11 +54,9 @@ IResource* TreeDepot::CreateUnit(HcUtils::ResourceType type) {
     const Engine::Vector3 full = FullScale(type, *unit);
     placed.SetLocalScale(Engine::Vector3{0.0f, 0.0f, 0.0f});
     const Engine::Handle<Engine::Transform> target(&placed);
-    Engine::Tween::Float(0.0f, 1.0f, growSeconds,
-                         [target, full](float progress) {
-                             if (Engine::Transform* grown = target.Get()) grown->SetLocalScale(full * progress);
-                         })
-        .SetLink(Engine::Handle<Engine::Object>(&placed));
+    Engine::Tween::Float(0.0f, 1.0f, growSeconds, [target, full](float progress) {
+        if (Engine::Transform* grown = target.Get()) grown->SetLocalScale(full * progress);
+    }).SetLink(Engine::Handle<Engine::Object>(&placed));
     return unit;
 }
 

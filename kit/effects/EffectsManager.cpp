@@ -10,9 +10,13 @@ Engine::GameObject* EffectsManager::PlayEffect(EffectsList& list, Engine::Vector
     return list.PlayEffect(position);
 }
 
-Engine::GameObject* EffectsManager::PlayAddCoinEffect(Engine::Vector3 position) { return PlayEffect(addCoinEffect, position); }
+Engine::GameObject* EffectsManager::PlayAddCoinEffect(Engine::Vector3 position) {
+    return PlayEffect(addCoinEffect, position);
+}
 
-Engine::GameObject* EffectsManager::PlayDustEffect(Engine::Vector3 position) { return PlayEffect(dustEffect, position); }
+Engine::GameObject* EffectsManager::PlayDustEffect(Engine::Vector3 position) {
+    return PlayEffect(dustEffect, position);
+}
 
 Engine::GameObject* EffectsManager::PlayAddFruitEffect(int amount, Engine::Vector3 position) {
     Engine::GameObject* effect = PlayEffect(addFruitEffect, position);

@@ -25,14 +25,12 @@ void RegisterKitInputTypes(Engine::TypeRegistry& registry) {
     registry.Class<JoystickCharacterController, Component>("HcUtils.JoystickCharacterController")
         .Field(HT_MEMBER(JoystickCharacterController, target))
         .Field(HT_MEMBER(JoystickCharacterController, relativeOffset));
-    registry.Enum<SwipeType>("HcUtils.SwipeType",
-                             {{"None", SwipeType::None},
-                              {"Up", SwipeType::Up},
-                              {"Down", SwipeType::Down},
-                              {"Right", SwipeType::Right},
-                              {"Left", SwipeType::Left}});
-    registry.Class<InputProcessor, Component>("HcUtils.InputProcessor")
-        .Field(HT_MEMBER(InputProcessor, minDistance));
+    registry.Enum<SwipeType>("HcUtils.SwipeType", {{"None", SwipeType::None},
+                                                   {"Up", SwipeType::Up},
+                                                   {"Down", SwipeType::Down},
+                                                   {"Right", SwipeType::Right},
+                                                   {"Left", SwipeType::Left}});
+    registry.Class<InputProcessor, Component>("HcUtils.InputProcessor").Field(HT_MEMBER(InputProcessor, minDistance));
 }
 
 }  // namespace HcUtils

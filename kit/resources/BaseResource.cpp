@@ -27,12 +27,14 @@ void BaseResource::Jump(IDepot& target, std::function<void(IResource&)> onComple
     lastTargetPosition = start;
     const Engine::Vector3 end = TargetPosition();
     const Engine::Handle<BaseResource> self(this);
-    _jumpTweener = Engine::Tween::Float(0.0f, 1.0f, JumpDuration(), [self, start, end](float progress) {
-                       BaseResource* unit = self.Get();
-                       if (unit == nullptr) return;
-                       unit->_jumpProgress = progress;
-                       unit->transform().SetPosition(unit->JumpRoutine(start, end, unit->TargetPosition(), progress));
-                   })
+    _jumpTweener = Engine::Tween::Float(0.0f, 1.0f, JumpDuration(),
+                                        [self, start, end](float progress) {
+                                            BaseResource* unit = self.Get();
+                                            if (unit == nullptr) return;
+                                            unit->_jumpProgress = progress;
+                                            unit->transform().SetPosition(
+                                                unit->JumpRoutine(start, end, unit->TargetPosition(), progress));
+                                        })
                        .OnComplete([self, onCompleted = std::move(onCompleted)] {
                            BaseResource* unit = self.Get();
                            if (unit == nullptr) return;
@@ -71,7 +73,8 @@ Engine::Vector3 BaseResource::GetTrajectoryPoint(Engine::Vector3 s, Engine::Vect
     return {s.x + (e.x - s.x) * t, s.y + (e.y - s.y - g / 2.0f) * t + g * (t * t) / 2.0f, s.z + (e.z - s.z) * t};
 }
 
-Engine::Vector3 BaseResource::JumpRoutine(Engine::Vector3 s, Engine::Vector3 e0, Engine::Vector3 current, float t) const {
+Engine::Vector3 BaseResource::JumpRoutine(Engine::Vector3 s, Engine::Vector3 e0, Engine::Vector3 current,
+                                          float t) const {
     const float progress = std::clamp(t, 0.0f, 1.0f);
     const Engine::Vector3 p0 = GetTrajectoryPoint(s, e0, progress);
     const Engine::Vector3 p1 = GetTrajectoryPoint(s, current, progress);

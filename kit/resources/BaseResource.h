@@ -54,7 +54,8 @@ public:
     [[nodiscard]] Engine::Vector3 GetTrajectoryPoint(Engine::Vector3 s, Engine::Vector3 e, float t) const;
     // The point at progress t (clamped to 0..1) between the arc towards e0, where the target was at
     // the start, and the arc towards `current`, where it is now: at t = 1 exactly on `current`.
-    [[nodiscard]] Engine::Vector3 JumpRoutine(Engine::Vector3 s, Engine::Vector3 e0, Engine::Vector3 current, float t) const;
+    [[nodiscard]] Engine::Vector3 JumpRoutine(Engine::Vector3 s, Engine::Vector3 e0, Engine::Vector3 current,
+                                              float t) const;
 
     // Forgets what the unit gathered in its last use (its depot, its jump target, its jump), so a
     // reused unit never reports to an old owner. Its pool calls it before handing the unit out again.

@@ -14,7 +14,6 @@
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectPool.h"
-#include "engine/core/Event.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/ResourceType.h"
 

@@ -23,8 +23,8 @@ void CameraSelector::SetActiveCamera(int index) {
         if (Engine::Transform* mount = transforms[i].Get()) mount->gameObject().SetActive(static_cast<int>(i) == index);
     }
     if (index < 0 || index >= static_cast<int>(transforms.size())) {
-        Engine::Log::Error("CameraSelector: no mounting point %d among %d on '%s'", index, static_cast<int>(transforms.size()),
-                           name().c_str());
+        Engine::Log::Error("CameraSelector: no mounting point %d among %d on '%s'", index,
+                           static_cast<int>(transforms.size()), name().c_str());
         return;
     }
     targetTransform = transforms[static_cast<std::size_t>(index)];
@@ -42,8 +42,10 @@ void CameraSelector::Update() {
     const float dt = Engine::Time::deltaTime();
     const float moveRate = cinematic ? 15.0f : 5.0f;
     const float turnRate = cinematic ? 10.0f : 2.0f;
-    moved->SetPosition(Engine::Vector3::Lerp(moved->position(), target->position(), Engine::Mathf::Clamp01(dt * moveRate)));
-    moved->SetRotation(Engine::Quaternion::Slerp(moved->rotation(), target->rotation(), Engine::Mathf::Clamp01(dt * turnRate)));
+    moved->SetPosition(
+        Engine::Vector3::Lerp(moved->position(), target->position(), Engine::Mathf::Clamp01(dt * moveRate)));
+    moved->SetRotation(
+        Engine::Quaternion::Slerp(moved->rotation(), target->rotation(), Engine::Mathf::Clamp01(dt * turnRate)));
 }
 
 }  // namespace HcUtils

@@ -10,7 +10,8 @@ void CameraThemeSetter::Init() {
 void CameraThemeSetter::SetTheme(int index) {
     Engine::Camera* target = camera.Get();
     if (target == nullptr) return;
-    if (const Engine::Color* color = Entry(colors, index, "CameraThemeSetter", "colors")) target->backgroundColor = *color;
+    if (const Engine::Color* color = Entry(colors, index, "CameraThemeSetter", "colors"))
+        target->backgroundColor = *color;
 }
 
 }  // namespace HcUtils

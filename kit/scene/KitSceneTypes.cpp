@@ -73,8 +73,7 @@ void RegisterKitSceneTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(SpriteThemeSetter, sprite))
         .Field(HT_MEMBER(SpriteThemeSetter, sprites));
 
-    registry.Class<FogDisabler, Component>("HcUtils.FogDisabler")
-        .Field(HT_MEMBER(FogDisabler, previousFogState));
+    registry.Class<FogDisabler, Component>("HcUtils.FogDisabler").Field(HT_MEMBER(FogDisabler, previousFogState));
     registry.Class<AdButtonBlocker, Component>("HcUtils.AdButtonBlocker")
         .Field(HT_MEMBER(AdButtonBlocker, notAvailableParent))
         .Field(HT_MEMBER(AdButtonBlocker, canvasGroup));

@@ -10,7 +10,8 @@ void MaterialThemeSetter::Init() {
 void MaterialThemeSetter::SetTheme(int index) {
     Engine::MeshRenderer* target = renderer.Get();
     if (target == nullptr) return;
-    if (const auto* material = Entry(materials, index, "MaterialThemeSetter", "materials")) target->sharedMaterial = *material;
+    if (const auto* material = Entry(materials, index, "MaterialThemeSetter", "materials"))
+        target->sharedMaterial = *material;
 }
 
 }  // namespace HcUtils

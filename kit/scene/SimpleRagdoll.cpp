@@ -26,9 +26,11 @@ Engine::Vector3 SimpleRagdoll::HipsPosition() const {
 
 void SimpleRagdoll::Set() {
     rigidbodies.clear();
-    for (Engine::Rigidbody* body : gameObject().GetComponentsInChildren<Engine::Rigidbody>()) rigidbodies.emplace_back(body);
+    for (Engine::Rigidbody* body : gameObject().GetComponentsInChildren<Engine::Rigidbody>())
+        rigidbodies.emplace_back(body);
     colliders.clear();
-    for (Engine::Collider* collider : gameObject().GetComponentsInChildren<Engine::Collider>()) colliders.emplace_back(collider);
+    for (Engine::Collider* collider : gameObject().GetComponentsInChildren<Engine::Collider>())
+        colliders.emplace_back(collider);
     for (const auto& collider : colliders) collider->SetEnabled(false);
     for (const auto& body : rigidbodies) body->isKinematic = true;
 

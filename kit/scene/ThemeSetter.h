@@ -42,8 +42,8 @@ template <class T>
 const T* ThemeSetter::Entry(const std::vector<T>& list, int index, const char* setterName, const char* listName) {
     if (index >= 0 && index < static_cast<int>(list.size())) return &list[static_cast<std::size_t>(index)];
     if (!warnedMissingEntry) {
-        Engine::Log::Warning("%s: no entry %d among the %d %s on '%s'", setterName, index, static_cast<int>(list.size()),
-                             listName, name().c_str());
+        Engine::Log::Warning("%s: no entry %d among the %d %s on '%s'", setterName, index,
+                             static_cast<int>(list.size()), listName, name().c_str());
         warnedMissingEntry = true;
     }
     return nullptr;

@@ -22,7 +22,8 @@ Touch& TouchesManager::TakeOrAdd(int touchId, Engine::Vector2 screenPoint) {
     onInputDown.Invoke();
     // Without a world camera the world point is the screen point itself.
     Engine::Vector3 world{screenPoint.x, screenPoint.y, 0.0f};
-    if (const Engine::Camera* camera = worldCamera.Get()) world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+    if (const Engine::Camera* camera = worldCamera.Get())
+        world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
     touches.push_back(std::make_shared<Touch>(touchId, screenPoint, world));
     return *touches.back();
 }

@@ -12,7 +12,6 @@
 #include "engine/base/Handle.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Event.h"
-#include "engine/core/Event.h"
 #include "foundation/ComponentSingleton.h"
 #include "services/input/Touch.h"
 

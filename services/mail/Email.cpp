@@ -49,8 +49,7 @@ public:
     // A worker's last step: hands the result's completion to the main thread, or to FinishSends
     // while it waits. Posting happens under the lock, so once FinishSends has returned no worker
     // posts into a queue that may be gone.
-    void Finish(const std::shared_ptr<Flight>& flight, const PostToMainThread& post,
-                std::function<void()> completion) {
+    void Finish(const std::shared_ptr<Flight>& flight, const PostToMainThread& post, std::function<void()> completion) {
         std::lock_guard lock(mutex);
         std::erase(running, flight);
         changed.notify_all();

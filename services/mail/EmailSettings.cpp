@@ -51,8 +51,7 @@ void ReadFile(const std::filesystem::path& file, EmailSettings& settings) {
     }
     for (const auto& [key, value] : root.items()) {
         if (key == "port") {
-            const std::optional<int> port =
-                value.is_number_integer() ? ParsePort(value.dump()) : std::optional<int>();
+            const std::optional<int> port = value.is_number_integer() ? ParsePort(value.dump()) : std::optional<int>();
             if (port) {
                 settings.port = *port;
             } else {

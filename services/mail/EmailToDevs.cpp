@@ -1,9 +1,9 @@
 #include "services/mail/EmailToDevs.h"
 
-#include <sys/utsname.h>
-
 #include <ctime>
 #include <functional>
+
+#include <sys/utsname.h>
 
 #include "services/mail/Email.h"
 

@@ -40,8 +40,8 @@ std::string Base64(std::string_view bytes) {
     }
     if (i < bytes.size()) {
         const bool two = i + 1 < bytes.size();
-        const unsigned value = static_cast<unsigned char>(bytes[i]) << 16 |
-                               (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0u);
+        const unsigned value =
+            static_cast<unsigned char>(bytes[i]) << 16 | (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0u);
         out += alphabet[(value >> 18) & 63u];
         out += alphabet[(value >> 12) & 63u];
         out += two ? alphabet[(value >> 6) & 63u] : '=';
@@ -79,8 +79,7 @@ std::string EncodeMailSubject(std::string_view subject) {
     }
     // "=?" in a plain subject would read as the start of an encoded word, so such a subject is encoded too.
     const bool plain = text.size() <= maxLineLength - std::string_view("Subject: ").size() &&
-                       std::all_of(text.begin(), text.end(), IsPrintableAscii) &&
-                       text.find("=?") == std::string::npos;
+                       std::all_of(text.begin(), text.end(), IsPrintableAscii) && text.find("=?") == std::string::npos;
     if (plain) return text;
     std::string out;
     std::string_view rest = text;

@@ -5,7 +5,8 @@
 namespace HalvernTools {
 
 bool AnalyticsEventManager::internet() {
-    return Engine::Runtime::Current().reachability().internetReachability() != Engine::NetworkReachability::NotReachable;
+    return Engine::Runtime::Current().reachability().internetReachability() !=
+           Engine::NetworkReachability::NotReachable;
 }
 
 std::string AnalyticsEventManager::internetStr() { return internet() ? "available" : "not_available"; }

@@ -24,7 +24,8 @@ std::vector<NamedSprite> LoadIcons() {
     std::error_code error;
     std::vector<std::string> names;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (it->is_regular_file(error) && it->path().extension() == ".json") names.push_back(it->path().stem().string());
+        if (it->is_regular_file(error) && it->path().extension() == ".json")
+            names.push_back(it->path().stem().string());
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
@@ -86,7 +87,8 @@ std::vector<std::string> CrossMarketingFileProcessor::SplitCSVLine(std::string_v
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = line.find(',', start);
-        cells.emplace_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        cells.emplace_back(
+            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

@@ -15,7 +15,7 @@ namespace HalvernTools {
 class CrossMarketingFileProcessor final {
 public:
     static constexpr const char* noId = "???????";
-    static constexpr std::array<const char*, 7> columnNames{"Index",      "AppName",  "Apple ID",    "Google ID",
+    static constexpr std::array<const char*, 7> columnNames{"Index",     "AppName",  "Apple ID",    "Google ID",
                                                             "Icon Name", "Show IOS", "Show Android"};
     // The column names joined by ",".
     [[nodiscard]] static std::string columnsLine();

@@ -4,6 +4,8 @@
 
 namespace HalvernTools::detail {
 
-std::string RateAppWindowFolder() { return std::string(HalvernManager::MainPluginFolder) + "/RateAppAdvanced/Windows/"; }
+std::string RateAppWindowFolder() {
+    return std::string(HalvernManager::MainPluginFolder) + "/RateAppAdvanced/Windows/";
+}
 
 }  // namespace HalvernTools::detail

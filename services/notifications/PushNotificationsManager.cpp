@@ -116,7 +116,8 @@ void PushNotificationsManager::ScheduleAll() {
         try {
             configs[i].Schedule();
         } catch (const std::exception& error) {
-            Engine::Log::Exception(std::string(error.what()) + " (scheduling notification '" + configs[i].configId + "')");
+            Engine::Log::Exception(std::string(error.what()) + " (scheduling notification '" + configs[i].configId +
+                                   "')");
         }
     }
 }
@@ -127,8 +128,9 @@ void PushNotificationsManager::AddNotificationConfig(std::string configId, std::
                                                      std::function<std::int64_t()> getWhen) {
     PushNotificationsManager* manager = instance();
     if (manager == nullptr) {
-        Engine::Log::Error("PushNotificationsManager: no manager in the scene; notification config '%s' is not registered",
-                           configId.c_str());
+        Engine::Log::Error(
+            "PushNotificationsManager: no manager in the scene; notification config '%s' is not registered",
+            configId.c_str());
         return;
     }
     NotificationConfig config;
@@ -162,8 +164,6 @@ int PushNotificationsManager::Send(const std::string& title, const std::string& 
 
 Engine::Task<bool> PushNotificationsManager::RequestPermission() { co_return true; }
 
-bool PushNotificationsManager::logging() const {
-    return Engine::Application::isEditor() ? loggingInEditor : true;
-}
+bool PushNotificationsManager::logging() const { return Engine::Application::isEditor() ? loggingInEditor : true; }
 
 }  // namespace HalvernTools

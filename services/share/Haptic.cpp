@@ -43,8 +43,8 @@ void Haptic::Vibrate(HapticType type) {
     Engine::IVibration& vibration = Engine::Runtime::Current().vibration();
     if (HapticSettings::instance().log) {
         Engine::Log::Write(Engine::LogType::Info, std::string("Haptic.Vibrate(") + HapticTypeName(type) +
-                                                      ") called (enabled=" + BoolText(on()) +
-                                                      "). Is haptic enabled: " + BoolText(vibration.supportsVibration()));
+                                                      ") called (enabled=" + BoolText(on()) + "). Is haptic enabled: " +
+                                                      BoolText(vibration.supportsVibration()));
     }
     if (!on()) return;
     switch (Engine::Application::platform()) {

@@ -21,7 +21,9 @@ public:
     static void Share(const std::string& text, const std::optional<std::string>& title, Response onResponse);
     static void Share(const std::string& text, const std::optional<std::string>& title) { Share(text, title, {}); }
     static void Share(const std::string& text) { Share(text, std::nullopt, {}); }
-    static void Share(const std::string& text, Response onResponse) { Share(text, std::nullopt, std::move(onResponse)); }
+    static void Share(const std::string& text, Response onResponse) {
+        Share(text, std::nullopt, std::move(onResponse));
+    }
 
     // Opens the emulated share dialog ("ShareNativeWindow") and, when given, calls onResponse with
     // its answer once it has closed.

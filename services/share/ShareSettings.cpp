@@ -20,7 +20,8 @@ std::string ReplaceAll(std::string text, std::string_view what, std::string_view
 }  // namespace
 
 std::string ShareSettings::gameLink() const {
-    if (TargetPlatformUtils::current() == TargetPlatform::Android) return GetAndroidGameLink(Engine::Application::identifier());
+    if (TargetPlatformUtils::current() == TargetPlatform::Android)
+        return GetAndroidGameLink(Engine::Application::identifier());
     return GetIOSGameLink(gameNameIOS, HVNSettings::instance().appleAppId);
 }
 

@@ -1,9 +1,9 @@
 #include "ECSGame/DurableProcess.h"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/DurableProcessSystem.h"
 #include "ECSGame/ECSUtils.h"

@@ -1,12 +1,12 @@
 #include "ECSGame/ECSUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/DurableProcess.h"
 #include "ECSGame/IdsController.h"
@@ -87,8 +87,8 @@ TEST_F(ECSUtilsTest, SingleEntityLookupsCountWhatTheyFind) {
                 (void)ECSUtils::GetSingleEntity<Score>(c.canBeNull);
                 ADD_FAILURE() << "expected a failure";
             } catch (const ToolkitError& error) {
-                EXPECT_EQ(std::string(error.what()), "GetSingleEntity<Score>() failed, its " +
-                                                         std::to_string(c.entities) + " entities actually");
+                EXPECT_EQ(std::string(error.what()),
+                          "GetSingleEntity<Score>() failed, its " + std::to_string(c.entities) + " entities actually");
             }
             EXPECT_THROW((void)ECSUtils::GetSingleComponentData<Score>(c.canBeNull), ToolkitError);
         } else if (c.entities == 0) {
@@ -176,7 +176,10 @@ TEST_F(ECSUtilsTest, StringRoundTrips) {
         {"empty", "", 0},
         {"ascii", "Hello", 5},
         {"longer than the inline units", longText, 150},
-        {"outside the basic plane", "a\xF0\x9F\x8D\x8E" "b", 4},   // U+1F34E takes two units
+        {"outside the basic plane",
+         "a\xF0\x9F\x8D\x8E"
+         "b",
+         4},   // U+1F34E takes two units
         {"two-byte and three-byte", "\xC3\xA9\xE2\x82\xAC", 2},
     };
     for (const Case& c : cases) {

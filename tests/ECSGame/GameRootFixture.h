@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "FrameworkTestTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/entities/World.h"
 #include "support/EngineFixture.h"
+#include "FrameworkTestTypes.h"
 
 namespace FrameworkTest {
 

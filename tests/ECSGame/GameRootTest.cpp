@@ -1,20 +1,20 @@
 #include "ECSGame/GameRoot.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/GameTime.h"
 #include "ECSGame/GameTimeController.h"
 #include "ECSGame/PlayerController.h"
-#include "GameRootFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"
+#include "GameRootFixture.h"
 
 namespace FrameworkTest {
 namespace {
@@ -43,9 +43,10 @@ void SetBuildMode(HalvernTools::BuildModeType mode) { HalvernTools::BuildModeSet
 TEST_F(GameRootTest, UpdateOrderIsDiscoveryOrderMovedByDeclarations) {
     TestRoot& root = MakeRoot();
     // A, B, C discovered in that order, A updating after C: B, C, A.
-    EXPECT_EQ(UpdateOrder(root), (Strings{"DurableProcessSystem", "IdsController", "TutorialController", "PlayerController", "B", "C", "A",
-                                          "EveryThird", "FirstTwin", "SecondTwin", "OfflineRecorder",
-                                          "SceneLoadedListener", "CountingProcessSystem", "TestGameTime"}));
+    EXPECT_EQ(UpdateOrder(root),
+              (Strings{"DurableProcessSystem", "IdsController", "TutorialController", "PlayerController", "B", "C", "A",
+                       "EveryThird", "FirstTwin", "SecondTwin", "OfflineRecorder", "SceneLoadedListener",
+                       "CountingProcessSystem", "TestGameTime"}));
 }
 
 TEST_F(GameRootOrderTest, RelationsCoverSubclassesAndAreInherited) {

@@ -1,16 +1,16 @@
 #include "ECSGame/GameTime.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ECSGame/GameTimeController.h"
-#include "GameRootFixture.h"
 #include "engine/core/Time.h"
 #include "engine/runtime/Runtime.h"
 #include "support/LogCapture.h"
+#include "GameRootFixture.h"
 
 namespace FrameworkTest {
 namespace {

@@ -1,15 +1,16 @@
 // The developer tools' pages as they ship, over the running garden: every template loads with its
 // references in place, and the pages change the real scene and give it back whole.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "tests/app/DebugPagesTest.h"
 
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "debug/DebugScenePerformance.h"
 #include "debug/PerformanceBudgetDebugView.h"
-#include "game/debug/PomvaleDebugPanelTab.h"
 #include "debug/SceneDisablingView.h"
 #include "engine/core/Camera.h"
 #include "engine/platform/Application.h"
@@ -17,11 +18,11 @@
 #include "engine/ui/InputField.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/PomvaleRoot.h"
+#include "game/debug/PomvaleDebugPanelTab.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "kit/scene/CameraSwitch.h"
 #include "kit/scene/ThemeSet.h"
 #include "support/LogCapture.h"
-#include "tests/app/DebugPagesTest.h"
 #include "tests/app/GameSceneOptions.h"
 
 namespace {
@@ -51,9 +52,10 @@ protected:
 };
 
 TEST_F(DebugPages, EveryTemplateLoadsWithItsReferences) {
-    const char* const pages[] = {"PerformanceDebugView", "TargetFrameRateDebugView", "ChromaKeyDebugView", "PomvaleDebugPanelTab",
-                                 "TouchesDebugView", "ShareDebugView", "InternetDebugView", "WindowsDebugView",
-                                 "AdsDebugView", "RateAppAdvancedDebugView", "LocalizationDebugView"};
+    const char* const pages[] = {"PerformanceDebugView",     "TargetFrameRateDebugView", "ChromaKeyDebugView",
+                                 "PomvaleDebugPanelTab",     "TouchesDebugView",         "ShareDebugView",
+                                 "InternetDebugView",        "WindowsDebugView",         "AdsDebugView",
+                                 "RateAppAdvancedDebugView", "LocalizationDebugView"};
     for (const char* name : pages) {
         SCOPED_TRACE(name);
         TestSupport::LogCapture log;
@@ -79,14 +81,16 @@ TEST_F(DebugPages, ThePerformancePageShowsTheGardensFigures) {
     EXPECT_THAT(canvases->status->text, testing::MatchesRegex("[0-9]+ canvases, [0-9]+ enabled"));
     const Engine::Transform* stats = shown.page->transform().Find("Stats");
     ASSERT_NE(stats, nullptr);
-    EXPECT_THAT(stats->gameObject().GetComponent<Engine::Label>()->text, testing::StartsWith("graphicsDeviceType=Null\n"));
+    EXPECT_THAT(stats->gameObject().GetComponent<Engine::Label>()->text,
+                testing::StartsWith("graphicsDeviceType=Null\n"));
 }
 
 TEST_F(DebugPages, ScriptsAndControllersGoOffAndComeBackWithNothingLost) {
     const AppTests::PageOverGarden shown = AppTests::ShowPage("PerformanceDebugView");
     engine.StepFrames(2);
     const double money = root->money->amount();
-    const int componentsBefore = static_cast<int>(Engine::Runtime::Current().FindObjectsOfType<Engine::Component>(true).size());
+    const int componentsBefore =
+        static_cast<int>(Engine::Runtime::Current().FindObjectsOfType<Engine::Component>(true).size());
 
     Press(shown, "Controllers/DisableControllers");
     const float rootTime = root->time();
@@ -101,14 +105,16 @@ TEST_F(DebugPages, ScriptsAndControllersGoOffAndComeBackWithNothingLost) {
     const auto* scripts = shown.page->GetComponentInChildren<DebugComponentsPerformance>();
     const std::size_t switchedOff = scripts->disabled.size();
     EXPECT_GT(switchedOff, 20u);
-    EXPECT_TRUE(shown.page->GetComponentInChildren<PerformanceBudgetDebugView>()->enabled()) << "the page keeps working";
+    EXPECT_TRUE(shown.page->GetComponentInChildren<PerformanceBudgetDebugView>()->enabled())
+        << "the page keeps working";
     engine.StepFrames(20);
     Press(shown, "Scripts/EnableScripts");
     EXPECT_TRUE(root->enabled());
     EXPECT_TRUE(scripts->componentsEnabled());
     engine.StepFrames(20);
     EXPECT_EQ(root->money->amount(), money);
-    EXPECT_EQ(static_cast<int>(Engine::Runtime::Current().FindObjectsOfType<Engine::Component>(true).size()), componentsBefore);
+    EXPECT_EQ(static_cast<int>(Engine::Runtime::Current().FindObjectsOfType<Engine::Component>(true).size()),
+              componentsBefore);
     for (const auto* component : Engine::Runtime::Current().FindObjectsOfType<Pomvale::PomvaleGeneralConfig>(true)) {
         EXPECT_TRUE(component->enabled());
     }
@@ -160,7 +166,8 @@ TEST_F(DebugPages, TheGamesPageStepsTheGardensCameras) {
     EXPECT_EQ(Pomvale::PomvaleGeneralConfig::instance()->CameraIndex, (start + count - 1) % count);
     const int active = Pomvale::PomvaleGeneralConfig::instance()->CameraIndex;
     EXPECT_TRUE(cameras->cameras[static_cast<std::size_t>(active)]->gameObject().activeSelf());
-    EXPECT_EQ(shown.page->transform().Find("CameraIndex")->gameObject().GetComponent<Engine::Label>()->text, std::to_string(active));
+    EXPECT_EQ(shown.page->transform().Find("CameraIndex")->gameObject().GetComponent<Engine::Label>()->text,
+              std::to_string(active));
 }
 
 TEST_F(DebugPages, TheGamesPageSwitchesTheGardensThemeSets) {
@@ -193,7 +200,11 @@ TEST_F(DebugPages, TheSceneBrowserListsTheGardensRoots) {
 TEST_F(DebugPages, TheFrameRatePageSetsTheTargetRate) {
     const AppTests::PageOverGarden shown = AppTests::ShowPage("TargetFrameRateDebugView", 0.4f);
     engine.StepFrames(2);
-    shown.page->transform().Find("TargetFrameRate/Input")->gameObject().GetComponent<Engine::InputField>()->SetText("45");
+    shown.page->transform()
+        .Find("TargetFrameRate/Input")
+        ->gameObject()
+        .GetComponent<Engine::InputField>()
+        ->SetText("45");
     Press(shown, "TargetFrameRate/Set");
     EXPECT_EQ(Engine::Application::targetFrameRate(), 45);
     EXPECT_EQ(shown.page->transform().Find("TargetFrameRate/Current")->gameObject().GetComponent<Engine::Label>()->text,

@@ -1,10 +1,10 @@
 // The developer tools on the real window path (offscreen GL): the Performance page drawn over the
 // garden, and the frame tools changing what the window does.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "debug/DebugPanel.h"
 #include "debug/DebugSleeps.h"
@@ -17,8 +17,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/GameLoop.h"
 #include "engine/scene/SceneService.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "tests/app/DebugPagesTest.h"
 #include "tests/app/GameSceneOptions.h"
@@ -88,9 +88,11 @@ TEST(DebugToolsWindow, ThePanelsPerformanceTabIsDrawnInTheGame) {
     // The page's own background beside its buttons, and its buttons' colour.
     const Engine::Vector2 apply = AppTests::PanelCentreOf("ApplyCount");
     const Engine::Vector2 besideCaption{apply.x - 80.0f, apply.y};   // the button is 180 pixels wide
-    EXPECT_TRUE(RenderTests::Near(shot.At(besideCaption), {0.3f, 0.5f, 0.8f, 1.0f}, 6)) << RenderTests::Show(shot.At(besideCaption));
+    EXPECT_TRUE(RenderTests::Near(shot.At(besideCaption), {0.3f, 0.5f, 0.8f, 1.0f}, 6))
+        << RenderTests::Show(shot.At(besideCaption));
     const Engine::Vector2 between{(apply.x + AppTests::PanelCentreOf("SimulateAll").x) / 2.0f, apply.y};
-    EXPECT_TRUE(RenderTests::Near(shot.At(between), {0.16f, 0.17f, 0.2f, 1.0f}, 6)) << RenderTests::Show(shot.At(between));
+    EXPECT_TRUE(RenderTests::Near(shot.At(between), {0.16f, 0.17f, 0.2f, 1.0f}, 6))
+        << RenderTests::Show(shot.At(between));
     // The state lines are drawn: light pixels in the state label's box.
     const Engine::Vector2 state = AppTests::PanelCentreOf("State");
     int light = 0;

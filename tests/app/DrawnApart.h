@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Vector3.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/math/Vector3.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace AppTests {
@@ -59,7 +59,8 @@ struct ChangedPixels {
 };
 
 // The pixels of the box (cut to the screen) that differ between the two pictures.
-inline ChangedPixels ChangedIn(const RenderTests::Picture& with, const RenderTests::Picture& without, const ScreenBox& box) {
+inline ChangedPixels ChangedIn(const RenderTests::Picture& with, const RenderTests::Picture& without,
+                               const ScreenBox& box) {
     ChangedPixels count;
     for (float y = std::max(box.bottom, 0.0f); y < std::min(box.top, static_cast<float>(with.height)); y += 1.0f) {
         for (float x = std::max(box.left, 0.0f); x < std::min(box.right, static_cast<float>(with.width)); x += 1.0f) {

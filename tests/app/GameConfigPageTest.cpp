@@ -3,9 +3,6 @@
 // config written through its row and read back from the config, and the balance text's export and
 // import round-tripping all the game's configs bit for bit.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <bit>
 #include <cfloat>
@@ -17,6 +14,9 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "debug/ConfigDebugView.h"
 #include "debug/DebugPanel.h"
@@ -131,10 +131,14 @@ struct PageTab {
     const char* config;
 };
 const std::vector<PageTab> pageTabs = {
-    {"General config", "PomvaleGeneralConfig"},        {"Money config", "PomvaleMoneyConfig"},
-    {"Money skins config", "PomvaleMoneySkinConfig"},  {"Player config", "PlayerConfig"},
-    {"Progress skins config", "PomvaleProgressSkinConfig"}, {"Scales config", "ScalesConfig"},
-    {"Trees config", "TreesConfig"},                   {"Well config", "WellConfig"},
+    {"General config", "PomvaleGeneralConfig"},
+    {"Money config", "PomvaleMoneyConfig"},
+    {"Money skins config", "PomvaleMoneySkinConfig"},
+    {"Player config", "PlayerConfig"},
+    {"Progress skins config", "PomvaleProgressSkinConfig"},
+    {"Scales config", "ScalesConfig"},
+    {"Trees config", "TreesConfig"},
+    {"Well config", "WellConfig"},
 };
 const std::vector<std::string> pageOrder = [] {
     std::vector<std::string> configs;
@@ -152,8 +156,10 @@ struct ShownRow {
 std::vector<ShownRow> ValueRows(const ConfigEditorFromComponent& editor) {
     std::vector<ShownRow> rows;
     for (const auto& row : editor.editors) {
-        if (auto* whole = dynamic_cast<DebugPanelIntEditor*>(row.Get())) rows.push_back({"int", whole->title->text, whole->input.Get()});
-        if (auto* number = dynamic_cast<DebugPanelFloatEditor*>(row.Get())) rows.push_back({"float", number->title->text, number->input.Get()});
+        if (auto* whole = dynamic_cast<DebugPanelIntEditor*>(row.Get()))
+            rows.push_back({"int", whole->title->text, whole->input.Get()});
+        if (auto* number = dynamic_cast<DebugPanelFloatEditor*>(row.Get()))
+            rows.push_back({"float", number->title->text, number->input.Get()});
     }
     return rows;
 }
@@ -236,7 +242,8 @@ TEST_F(GameConfigPage, OneSubTabPerGameConfigWithARowPerField) {
     std::vector<std::string> sorted;
     std::vector<std::string> captions;
     for (const auto& editor : page->configEditors) sorted.push_back(ConfigDebugView::SortText(*editor->config));
-    for (const auto& button : page->tabsView->tabButtons) captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
+    for (const auto& button : page->tabsView->tabButtons)
+        captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
     std::vector<std::string> expectedSorted;
     std::vector<std::string> expectedCaptions;
     for (const PageTab& tab : pageTabs) {
@@ -327,7 +334,8 @@ TEST_F(GameConfigPage, TheBalanceTextRoundTripsEveryGameConfigBitForBit) {
                           {"through the balance file", "SaveButton", "LoadButton"}};
     // Values a text form loses first: the shortest and longest floats, a negative zero, the smallest
     // step above 1, a value with no short decimal form, the ends of the int range.
-    const float floats[] = {0.1f, FLT_MIN, 1e-45f, FLT_MAX, -0.0f, 1.0000001f, -123.456f, 3e-39f, 16777215.0f, 1.0f / 3.0f};
+    const float floats[] = {0.1f,       FLT_MIN,   1e-45f, FLT_MAX,     -0.0f,
+                            1.0000001f, -123.456f, 3e-39f, 16777215.0f, 1.0f / 3.0f};
     const int ints[] = {INT_MIN, INT_MAX, -1, 0, 123456789, 1 << 30};
     const auto& fields = GameFields();
     for (const Case& c : cases) {
@@ -341,8 +349,9 @@ TEST_F(GameConfigPage, TheBalanceTextRoundTripsEveryGameConfigBitForBit) {
         const std::vector<std::uint32_t> exported = AllBits();
         Press(c.exportButton);
         const std::string text = ConfigExportImport::Export();
-        const std::optional<std::string> stored =
-            std::string(c.exportButton) == "CopyButton" ? HalvernTools::StringUtils::PasteFromClipboard() : ConfigExportImport::TryReadFile();
+        const std::optional<std::string> stored = std::string(c.exportButton) == "CopyButton"
+                                                      ? HalvernTools::StringUtils::PasteFromClipboard()
+                                                      : ConfigExportImport::TryReadFile();
         ASSERT_EQ(stored, text);
         std::vector<std::string> records;
         for (std::size_t at = 0; at < text.size();) {
@@ -361,7 +370,8 @@ TEST_F(GameConfigPage, TheBalanceTextRoundTripsEveryGameConfigBitForBit) {
         for (const auto& editor : page->configEditors) {
             for (const auto& row : editor->editors) rowsBefore.push_back(row.Get());
         }
-        for (const GameField& field : fields) field.setBits(field.whole ? std::bit_cast<std::uint32_t>(7) : std::bit_cast<std::uint32_t>(7.0f));
+        for (const GameField& field : fields)
+            field.setBits(field.whole ? std::bit_cast<std::uint32_t>(7) : std::bit_cast<std::uint32_t>(7.0f));
         Press(c.importButton);
 
         EXPECT_EQ(AllBits(), exported) << "every field as it was exported, to the bit";
@@ -384,7 +394,9 @@ TEST_F(GameConfigPage, TheBalanceTextRoundTripsEveryGameConfigBitForBit) {
     // The seed stall reads its prices again after each import, and these values put the cherry
     // seed's price past the int range, which the price reports; nothing else is an error.
     std::vector<std::string> errors = log.Errors();
-    std::erase(errors, std::string("ItemsManager: the price of seed kind 3 at level 1 is beyond the int range; 2147483647 is used"));
+    std::erase(errors,
+               std::string(
+                   "ItemsManager: the price of seed kind 3 at level 1 is beyond the int range; 2147483647 is used"));
     EXPECT_LT(errors.size(), log.Errors().size()) << "the stall followed the imported prices";
     EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }

@@ -1,13 +1,13 @@
 // The game's own scenes as they ship: loaded from the project's assets with the program's type
 // list, stepped as the game steps them, and checked for what the game's code expects of them.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "debug/DebugPanel.h"
@@ -144,9 +144,9 @@ TEST_F(GameScenes, TheClosedPanelLeavesTheJoystickItsDragsAndTheOpenPanelTakesTh
 }
 
 // The templates the game scene makes its pieces from at run time.
-const char* const gameTemplates[] = {"PlantSlot", "AppleTree", "LemonTree", "CherryTree", "WaterUnit", "AppleUnit",
-                                     "LemonUnit", "CherryUnit", "CoinUnit", "SeedStoreItem", "MoneySkinItem",
-                                     "FruitIncomeEffect", "DustEffect"};
+const char* const gameTemplates[] = {"PlantSlot",     "AppleTree",         "LemonTree",  "CherryTree", "WaterUnit",
+                                     "AppleUnit",     "LemonUnit",         "CherryUnit", "CoinUnit",   "SeedStoreItem",
+                                     "MoneySkinItem", "FruitIncomeEffect", "DustEffect"};
 
 struct PlacedCollider {
     const Engine::Collider* collider;
@@ -156,12 +156,14 @@ struct PlacedCollider {
 // Every collider of the running scene, inactive ones included, then every collider of the templates.
 std::vector<PlacedCollider> AllColliders(const Engine::Runtime& runtime) {
     std::vector<PlacedCollider> found;
-    for (const Engine::Collider* collider : runtime.FindObjectsOfType<Engine::Collider>(true)) found.push_back({collider, "scene"});
+    for (const Engine::Collider* collider : runtime.FindObjectsOfType<Engine::Collider>(true))
+        found.push_back({collider, "scene"});
     for (const char* name : gameTemplates) {
         const Engine::GameObject* made = Engine::Resources::Load<Engine::GameObject>(name);
         EXPECT_NE(made, nullptr) << "no template " << name;
         if (made == nullptr) continue;
-        for (const Engine::Collider* collider : made->GetComponentsInChildren<Engine::Collider>(true)) found.push_back({collider, name});
+        for (const Engine::Collider* collider : made->GetComponentsInChildren<Engine::Collider>(true))
+            found.push_back({collider, name});
     }
     return found;
 }
@@ -174,7 +176,8 @@ TEST_F(GameScenes, CollidersTheScanFindsAreOnTheDepotMaskAndNoOthers) {
     const std::vector<std::string> scanned = {"TreeDepot", "PlantSlot", "Scales"};
     for (const PlacedCollider& placed : AllColliders(engine.runtime())) {
         const Engine::GameObject& object = placed.collider->gameObject();
-        SCOPED_TRACE(testing::Message() << placed.where << ": collider on '" << object.name() << "' tagged " << object.tag());
+        SCOPED_TRACE(testing::Message() << placed.where << ": collider on '" << object.name() << "' tagged "
+                                        << object.tag());
         const bool onMask = (mask & (1 << object.layer())) != 0;
         const bool isScanned = std::find(scanned.begin(), scanned.end(), object.tag()) != scanned.end();
         EXPECT_EQ(onMask, isScanned);
@@ -226,7 +229,8 @@ TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
             EXPECT_EQ(object.name(), place.object) << "in " << placed.where;
             EXPECT_EQ(placed.collider->isTrigger, place.trigger) << "in " << placed.where;
             if (place.component != nullptr) {
-                EXPECT_TRUE(HasComponentAbove(object, place.component)) << "in " << placed.where << ": no " << place.component;
+                EXPECT_TRUE(HasComponentAbove(object, place.component))
+                    << "in " << placed.where << ": no " << place.component;
             }
         }
         EXPECT_GE(inPlace, 1) << "no collider tagged " << place.tag << " in " << place.where;
@@ -245,7 +249,8 @@ TEST_F(GameScenes, TheIncomeAndTheCoinTargetHoldTheLargestPayout) {
     ASSERT_NE(trees, nullptr);
     ASSERT_NE(scales, nullptr);
     const int dearest = std::max({trees->Apple_Fruit_Price, trees->Lemon_Fruit_Price, trees->Cherry_Fruit_Price});
-    const auto largest = static_cast<int>(scales->Scales_x2_Multiplier * static_cast<float>(player->FruitsBasketVolume * dearest));
+    const auto largest =
+        static_cast<int>(scales->Scales_x2_Multiplier * static_cast<float>(player->FruitsBasketVolume * dearest));
     EXPECT_EQ(largest, 6000);
     const std::vector<Pomvale::ScalesIncome*> incomes = engine.runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true);
     ASSERT_EQ(incomes.size(), 1U);
@@ -278,7 +283,8 @@ void PlaceLike(const Engine::Collider& original, const Engine::GameObject& templ
         made.radius = sphere->radius;
         made.isTrigger = sphere->isTrigger;
     } else {
-        ADD_FAILURE() << "a scanned collider of a shape the test does not copy on '" << original.gameObject().name() << "'";
+        ADD_FAILURE() << "a scanned collider of a shape the test does not copy on '" << original.gameObject().name()
+                      << "'";
     }
 }
 
@@ -347,9 +353,16 @@ TEST_F(GameScenes, TheFiguresControllersAnswerTheGameAndFindTheirParts) {
     ASSERT_EQ(stores.size(), 1U);
     ASSERT_NE(Pomvale::PlayerCharacter::instance(), nullptr);
     const Figure figures[] = {
-        {"gardener", Pomvale::PlayerCharacter::instance()->view->animator.Get(),
-         {{"Idle", Type::Trigger}, {"Move", Type::Trigger}, {"StartClimbing", Type::Trigger}, {"EndClimbing", Type::Trigger},
-          {"Dig", Type::Trigger}, {"isClimbing", Type::Bool}, {"ClimbSpeed", Type::Float}, {"MoveSpeed", Type::Float}}},
+        {"gardener",
+         Pomvale::PlayerCharacter::instance()->view->animator.Get(),
+         {{"Idle", Type::Trigger},
+          {"Move", Type::Trigger},
+          {"StartClimbing", Type::Trigger},
+          {"EndClimbing", Type::Trigger},
+          {"Dig", Type::Trigger},
+          {"isClimbing", Type::Bool},
+          {"ClimbSpeed", Type::Float},
+          {"MoveSpeed", Type::Float}}},
         {"seller", stores.front()->sellerAnim.Get(), {{"Dance", Type::Trigger}}},
     };
     for (const Figure& figure : figures) {
@@ -388,8 +401,8 @@ TEST(GameSceneFile, AMisspeltNameIsAnErrorNamingTheFileAndThePlace) {
         {"template", gameSceneFile, R"({"template": "AppleTree"})", R"({"template": "AppleTre"})", "AppleTre"},
         {"enumeration value", gameSceneFile, R"("mesh": "Cylinder")", R"("mesh": "Cylindre")", "Cylindre"},
         {"game field", gameSceneFile, R"("slotTemplate")", R"("slotTemplat")", "slotTemplat"},
-        {"type in a template", "Resources/PlantSlot.json", R"("type": "PlantWaterDepot")", R"("type": "PlantWaterDepo")",
-         "PlantWaterDepo"},
+        {"type in a template", "Resources/PlantSlot.json", R"("type": "PlantWaterDepot")",
+         R"("type": "PlantWaterDepo")", "PlantWaterDepo"},
         {"reference in a template", "Resources/PlantSlot.json", R"("drynessIndicator": {"ref": )",
          R"("drynessIndicator": {"ref": 9999)", "drynessIndicator"},
         {"clip of the gardener's animator", "Resources/GardenerAnimator.json", R"("clip": "Walk")", R"("clip": "Wlak")",

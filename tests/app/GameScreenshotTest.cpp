@@ -4,9 +4,6 @@
 // the store, the money counter, the main menu's play button and particle bursts, never against a
 // stored picture.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -15,11 +12,14 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
+#include "ECSGame/money/MoneySoakEffect.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Runtime.h"
@@ -30,30 +30,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "ECSGame/money/MoneySoakEffect.h"
 #include "foundation/ConfigExportImport.h"
 #include "game/PomvaleRoot.h"
 #include "game/SceneComponents.h"
 #include "game/beds/PlantSlot.h"
+#include "game/beds/PlantSlotsView.h"
 #include "game/depots/BasketDepot.h"
 #include "game/depots/Scales.h"
 #include "game/depots/ScalesDepot.h"
 #include "game/depots/ScalesIncome.h"
 #include "game/depots/WaterCanDepot.h"
-#include "game/beds/PlantSlotsView.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/plants/TreePlant.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerCharacterController.h"
-#include "game/plants/TreePlant.h"
 #include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
 #include "kit/effects/AddFruitIncome.h"
 #include "kit/effects/EffectsManager.h"
 #include "kit/input/HCJoystickView.h"
-#include "ui/MessageWindow.h"
-#include "ui/MessageWindowCustomization.h"
-#include "ui/Windows.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tests/app/GameSceneOptions.h"
@@ -61,6 +57,9 @@
 #include "tests/app/GardenSteps.h"
 #include "tests/app/PanelInGame.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "ui/MessageWindow.h"
+#include "ui/MessageWindowCustomization.h"
+#include "ui/Windows.h"
 
 namespace {
 
@@ -115,7 +114,8 @@ Rgb Seen(const Picture& shot, Vector3 world) {
     EXPECT_LT(screen.x, static_cast<float>(shot.width));
     EXPECT_GE(screen.y, 0.0f);
     EXPECT_LT(screen.y, static_cast<float>(shot.height));
-    return shot.At({std::clamp(screen.x, 0.0f, static_cast<float>(shot.width - 1)), std::clamp(screen.y, 0.0f, static_cast<float>(shot.height - 1))});
+    return shot.At({std::clamp(screen.x, 0.0f, static_cast<float>(shot.width - 1)),
+                    std::clamp(screen.y, 0.0f, static_cast<float>(shot.height - 1))});
 }
 
 // The middle of a screen-space UI element as its canvas's camera puts it.
@@ -148,7 +148,8 @@ void ExpectTheGardenShown(const Picture& shot) {
     const Rgb awning = Seen(shot, stripe->transform().position());
     EXPECT_TRUE(awning.r > awning.g + 80 && awning.r > awning.b + 80) << "the store " << RenderTests::Show(awning);
     const Rgb coin = shot.At(MiddleOf("CoinIcon"));
-    EXPECT_TRUE(coin.r > 180 && coin.g > 120 && coin.b < coin.g - 40) << "the money counter " << RenderTests::Show(coin);
+    EXPECT_TRUE(coin.r > 180 && coin.g > 120 && coin.b < coin.g - 40)
+        << "the money counter " << RenderTests::Show(coin);
 }
 
 // The pointer through the window's own events, the way the desktop delivers a mouse.
@@ -209,7 +210,8 @@ struct WindowGame {
         while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
         const int full = basket.Amount();
         const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
-        return player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt}, [&basket, full] { return basket.Amount() < full; });
+        return player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt},
+                             [&basket, full] { return basket.Amount() < full; });
     }
 };
 
@@ -256,7 +258,8 @@ TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
     ASSERT_NE(bed, nullptr) << "no bed was laid out";
     const Vector3 soil = camera->WorldToScreenPoint(bed->transform().position() + Vector3{0.4f, 0.13f, 0.4f});
     const Rgb soilPixel = shot.At({soil.x, soil.y});
-    EXPECT_TRUE(soilPixel.r > soilPixel.g + 20 && soilPixel.g > soilPixel.b + 10) << "bed " << RenderTests::Show(soilPixel);
+    EXPECT_TRUE(soilPixel.r > soilPixel.g + 20 && soilPixel.g > soilPixel.b + 10)
+        << "bed " << RenderTests::Show(soilPixel);
     const Vector3 playerOnScreen = camera->WorldToScreenPoint(player->transform().position());
     EXPECT_GT(playerOnScreen.x, 0.0f);
     EXPECT_LT(playerOnScreen.x, 540.0f);
@@ -340,8 +343,9 @@ TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
     ASSERT_TRUE(game.StartPlaying());
     RenderTests::RenderFixture& render = game.render;
     auto* store = render.engine().runtime().FindObjectsOfType<Pomvale::SeedStore>(true).at(0);
-    ASSERT_TRUE(game.player.WalkTo({Vector3{-3.6f, 0.0f, -2.6f}}, [store] { return store->targetPlayer.Get() != nullptr; }))
-        << "the mouse never walked the gardener into the store";
+    ASSERT_TRUE(game.player.WalkTo({Vector3{-3.6f, 0.0f, -2.6f}}, [store] {
+        return store->targetPlayer.Get() != nullptr;
+    })) << "the mouse never walked the gardener into the store";
     Pomvale::InventoryView& panel = *store->inventoryView;
     ASSERT_GT(game.player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, 60), 0);
     auto* apple = dynamic_cast<Pomvale::SeedStoreItemUI*>(panel.items.at(0).Get());
@@ -353,20 +357,22 @@ TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
     const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(price.transform()), *uiCamera);
     const Picture before = render.Shot(2, "1-price-10");
 
-    HalvernTools::ConfigExportImport::Import(AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), 7));
+    HalvernTools::ConfigExportImport::Import(
+        AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), 7));
     const Picture after = render.Shot(2, "2-price-7");
     EXPECT_EQ(price.text, "7");
 
     int changed = 0;
     for (int x = std::max(0, static_cast<int>(box.left)); x < std::min(after.width, static_cast<int>(box.right)); ++x) {
-        for (int y = std::max(0, static_cast<int>(box.bottom)); y < std::min(after.height, static_cast<int>(box.top)); ++y) {
+        for (int y = std::max(0, static_cast<int>(box.bottom)); y < std::min(after.height, static_cast<int>(box.top));
+             ++y) {
             const Rgb was = before.At({static_cast<float>(x), static_cast<float>(y)});
             const Rgb now = after.At({static_cast<float>(x), static_cast<float>(y)});
             changed += (was.r != now.r || was.g != now.g || was.b != now.b) ? 1 : 0;
         }
     }
-    EXPECT_GT(changed, 20) << "the drawn price changed in its box " << box.left << ".." << box.right << " x " << box.bottom
-                           << ".." << box.top;
+    EXPECT_GT(changed, 20) << "the drawn price changed in its box " << box.left << ".." << box.right << " x "
+                           << box.bottom << ".." << box.top;
     ExpectManyColours(after);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
@@ -405,7 +411,8 @@ TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
     EXPECT_TRUE(corner.r > 220 && corner.g > 220 && corner.b > 220) << "the dialog " << RenderTests::Show(corner);
     const auto* customization = message->GetComponent<HalvernTools::MessageWindowCustomization>();
     ASSERT_NE(customization, nullptr);
-    const Box button = ScreenBox(dynamic_cast<const Engine::RectTransform&>(customization->button->transform()), *uiCamera);
+    const Box button =
+        ScreenBox(dynamic_cast<const Engine::RectTransform&>(customization->button->transform()), *uiCamera);
     const Vector2 okMiddle{(button.left + button.right) * 0.5f, (button.bottom + button.top) * 0.5f};
     const Rgb ok = shot.At({button.left + 8.0f, okMiddle.y});
     EXPECT_TRUE(ok.b > ok.r + 80 && ok.b > ok.g + 40) << "the OK button " << RenderTests::Show(ok);
@@ -435,7 +442,8 @@ TEST(GameScreenshot, DustAndALevelUpBurstShowInTheGarden) {
     ASSERT_TRUE(game.StartPlaying());
     game.player.Frames(30);
     const Vector3 gardener = Engine::GameObject::Find("Player")->transform().position();
-    Engine::GameObject* dust = HcUtils::EffectsManager::instance()->PlayDustEffect(gardener + Vector3{1.6f, 0.1f, 0.5f});
+    Engine::GameObject* dust =
+        HcUtils::EffectsManager::instance()->PlayDustEffect(gardener + Vector3{1.6f, 0.1f, 0.5f});
     ASSERT_NE(dust, nullptr);
     Engine::GameObject& tree = Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("AppleTree"));
     tree.transform().SetPosition(gardener + Vector3{-1.8f, 0.0f, 1.5f});
@@ -451,7 +459,8 @@ TEST(GameScreenshot, DustAndALevelUpBurstShowInTheGarden) {
         bool (*looksRight)(Rgb);
     };
     const Burst bursts[] = {
-        {"dust", dust->GetComponent<Engine::ParticleSystem>(), [](Rgb pixel) { return !IsGrassy(pixel) && pixel.r > pixel.b + 30 && pixel.g > pixel.b; }},
+        {"dust", dust->GetComponent<Engine::ParticleSystem>(),
+         [](Rgb pixel) { return !IsGrassy(pixel) && pixel.r > pixel.b + 30 && pixel.g > pixel.b; }},
         {"level-up", tree.GetComponent<Pomvale::TreePlant>()->levelupParticles->GetComponent<Engine::ParticleSystem>(),
          [](Rgb pixel) { return pixel.r > pixel.g + 80 && pixel.r > pixel.b + 80; }},
     };
@@ -468,7 +477,6 @@ TEST(GameScreenshot, DustAndALevelUpBurstShowInTheGarden) {
         EXPECT_GE(seen * 2, burst.system->particleCount()) << seen << " of " << burst.system->particleCount();
     }
 }
-
 
 // Faults caught: the joystick's base and knob shown away from the finger (a point worked out from
 // the middle of the joystick's area applied from its corner), off the screen, not following the
@@ -515,13 +523,16 @@ TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
         EXPECT_NEAR(base.y, drag.down.y, 2.0f);
         const Vector2 pushed = knob - base;
         EXPECT_GT(pushed.Magnitude(), 20.0f) << "the knob stays on the base";
-        EXPECT_GT(Vector2::Dot(pushed.normalized(), drag.way.normalized()), 0.99f) << "the knob is not towards the drag";
+        EXPECT_GT(Vector2::Dot(pushed.normalized(), drag.way.normalized()), 0.99f)
+            << "the knob is not towards the drag";
         for (const Vector2 point : {base, knob}) {
-            EXPECT_TRUE(point.x >= 0.0f && point.x < 540.0f && point.y >= 0.0f && point.y < 960.0f) << point.x << ", " << point.y;
+            EXPECT_TRUE(point.x >= 0.0f && point.x < 540.0f && point.y >= 0.0f && point.y < 960.0f)
+                << point.x << ", " << point.y;
         }
         // The knob is nearly white; the base lightens what is under it, away from the knob.
         const Rgb knobPixel = held.At(knob);
-        EXPECT_TRUE(knobPixel.r > 215 && knobPixel.g > 215 && knobPixel.b > 215) << "knob " << RenderTests::Show(knobPixel);
+        EXPECT_TRUE(knobPixel.r > 215 && knobPixel.g > 215 && knobPixel.b > 215)
+            << "knob " << RenderTests::Show(knobPixel);
         const Vector2 baseOnly = base - pushed.normalized() * 45.0f;
         const Rgb basePixel = held.At(baseOnly);
 
@@ -534,7 +545,8 @@ TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
         EXPECT_GT(basePixel.r + basePixel.g + basePixel.b, under.r + under.g + under.b + 60)
             << "the base " << RenderTests::Show(basePixel) << " over " << RenderTests::Show(under);
         const Rgb afterKnob = lifted.At(knob);
-        EXPECT_FALSE(afterKnob.r > 215 && afterKnob.g > 215 && afterKnob.b > 215) << "a knob left " << RenderTests::Show(afterKnob);
+        EXPECT_FALSE(afterKnob.r > 215 && afterKnob.g > 215 && afterKnob.b > 215)
+            << "a knob left " << RenderTests::Show(afterKnob);
     }
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
     // The picture kept of this test: a drag held.
@@ -543,7 +555,6 @@ TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
     game.hands.MoveTo(drags[0].down + drags[0].way);
     (void)game.render.Shot(2);
 }
-
 
 // Faults caught: the coins of a won level simulated but never drawn (a screen canvas without a
 // particle pass), drawn in the 3D scene instead, in the wrong place or colour, or not on their way
@@ -591,7 +602,6 @@ TEST(GameScreenshot, TheCoinsOfAWonLevelFlyFromTheWindowToTheCounter) {
     EXPECT_EQ(coins.GetComponent<Engine::ParticleSystemRenderer>()->enabled(), true);
 }
 
-
 // Faults caught: the scales' total, the "+1" floaters and the doubling label drawn over each other
 // or under the heap of fruit, the total far above the heap, thin text with nothing around it that
 // the garden and the fruit swallow, a doubling label never seen.
@@ -633,7 +643,8 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
         SCOPED_TRACE(text.name);
         const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(text.label->transform()), camera);
         boxes.push_back(box);
-        EXPECT_TRUE(box.left >= 0.0f && box.right < 540.0f && box.bottom >= 0.0f && box.top < 960.0f) << "off the screen";
+        EXPECT_TRUE(box.left >= 0.0f && box.right < 540.0f && box.bottom >= 0.0f && box.top < 960.0f)
+            << "off the screen";
         int ink = 0;
         int border = 0;
         int fruit = 0;
@@ -653,7 +664,8 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     const Box& total = boxes[1];
     float heapTop = 0.0f;
     for (const auto& fruit : Pomvale::Scales::instance()->depot->fruits) {
-        if (fruit.Get() != nullptr) heapTop = std::max(heapTop, camera.WorldToScreenPoint(fruit->transform().position()).y);
+        if (fruit.Get() != nullptr)
+            heapTop = std::max(heapTop, camera.WorldToScreenPoint(fruit->transform().position()).y);
     }
     EXPECT_GT(total.bottom, heapTop) << "the total under the top of the heap";
     EXPECT_LT(total.bottom, heapTop + 60.0f) << "the total far above the heap";
@@ -671,10 +683,10 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     for (std::size_t i = 0; i < floaters.size(); ++i) {
         EXPECT_FALSE(overlap(floaters[i], total)) << "a price over the total";
         EXPECT_FALSE(overlap(floaters[i], boxes[2])) << "a price over the doubling label";
-        for (std::size_t j = i + 1; j < floaters.size(); ++j) EXPECT_FALSE(overlap(floaters[i], floaters[j])) << "prices " << i << " and " << j;
+        for (std::size_t j = i + 1; j < floaters.size(); ++j)
+            EXPECT_FALSE(overlap(floaters[i], floaters[j])) << "prices " << i << " and " << j;
     }
 }
-
 
 // Faults caught: the gardener hidden inside an opaque well (or under the ground he climbs below),
 // a can whose water never shows how full it is.
@@ -690,11 +702,15 @@ TEST(GameScreenshot, InsideTheWellTheGardenerAndHisCanFillingShow) {
     game.player.Frames(2);
     ASSERT_EQ(can.Amount(), 0);
     const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
-    (void)game.player.WalkTo(AppTests::WayIntoTheWell(), [&gardener] { return gardener.activeArea == Pomvale::Area::Well; });
+    (void)game.player.WalkTo(AppTests::WayIntoTheWell(),
+                             [&gardener] { return gardener.activeArea == Pomvale::Area::Well; });
     ASSERT_GT(game.player.FramesUntil([&gardener] { return gardener.activeArea == Pomvale::Area::Well; }, 120), 0)
         << "the mouse never walked the gardener into the well";
     // Down the shaft, the can still empty.
-    ASSERT_GT(game.player.FramesUntil([&gardener, wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; }, 180), 0);
+    ASSERT_GT(game.player.FramesUntil([&gardener,
+                                       wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; },
+                                      180),
+              0);
     game.player.Frames(30);
     ASSERT_EQ(can.Amount(), 0);
     const Picture empty = game.render.Shot(1);
@@ -753,7 +769,8 @@ struct Legs {
     // Pixels that are legs in one picture and not in the other.
     [[nodiscard]] int Differing(const Legs& other) const {
         int count = 0;
-        for (std::size_t i = 0; i < shown.size() && i < other.shown.size(); ++i) count += shown[i] != other.shown[i] ? 1 : 0;
+        for (std::size_t i = 0; i < shown.size() && i < other.shown.size(); ++i)
+            count += shown[i] != other.shown[i] ? 1 : 0;
         return count;
     }
 };
@@ -854,7 +871,8 @@ TEST(GameScreenshot, TheLoopInPictures) {
 
     // To the well, down the shaft with the can, and a few frames of drawing water.
     game.hands.drawing = false;
-    ASSERT_GT(game.player.FramesUntil([&basket] { return basket.Amount() == 0; }, 600), 0) << "the basket never emptied";
+    ASSERT_GT(game.player.FramesUntil([&basket] { return basket.Amount() == 0; }, 600), 0)
+        << "the basket never emptied";
     Pomvale::PomvaleRoot::instance()->character->UnlockCan();
     gardener.ShowCan(true);
     const Vector3 wellAt = Engine::GameObject::Find("Well")->transform().position();
@@ -863,7 +881,10 @@ TEST(GameScreenshot, TheLoopInPictures) {
     for (const Vector3 point : AppTests::WayIntoTheWell()) toTheWell.push_back(point);
     (void)game.player.WalkTo(toTheWell, inTheWell, 1200);
     ASSERT_GT(game.player.FramesUntil(inTheWell, 120), 0) << "the mouse never walked the gardener into the well";
-    ASSERT_GT(game.player.FramesUntil([&gardener, wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; }, 180), 0);
+    ASSERT_GT(game.player.FramesUntil([&gardener,
+                                       wellAt] { return gardener.transform().position().y < wellAt.y - 0.5f; },
+                                      180),
+              0);
     for (int i = 0; i < 60; ++i) {
         game.player.Push({0.0f, -1.0f});
         game.player.Frames(1);

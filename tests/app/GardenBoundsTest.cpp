@@ -4,8 +4,6 @@
 // the solid things, and straight out towards every edge of the garden, also after many beds moved
 // the fence back. Each case starts a game of its own.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -14,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
@@ -34,10 +34,10 @@
 
 namespace {
 
+using AppTests::FramesOf;
 using Engine::Vector2;
 using Engine::Vector3;
 using Pomvale::Area;
-using AppTests::FramesOf;
 using Steps = AppTests::GardenSteps;
 
 // A new game played through the pointer.
@@ -61,7 +61,9 @@ bool OnTheGround(Vector3 at) {
         if (piece->gameObject().name().rfind("Ground", 0) != 0) continue;
         const Vector3 middle = piece->position();
         const Vector3 half = piece->lossyScale() * 5.0f;   // a plane is 10 by 10
-        if (std::abs(at.x - middle.x) < half.x && std::abs(at.z - middle.z) < half.z && std::abs(at.y - middle.y) < 1e-4f) return true;
+        if (std::abs(at.x - middle.x) < half.x && std::abs(at.z - middle.z) < half.z &&
+            std::abs(at.y - middle.y) < 1e-4f)
+            return true;
     }
     return false;
 }
@@ -73,7 +75,8 @@ bool OnTheGround(Vector3 at) {
 TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     Garden game;
     AppTests::GardenSteps& steps = game.steps;
-    ASSERT_TRUE(steps.Play({&Steps::StartPlaying, &Steps::BuyTheFirstSeed, &Steps::DigTheFirstBed, &Steps::ClimbIn, &Steps::FillTheCan}));
+    ASSERT_TRUE(steps.Play(
+        {&Steps::StartPlaying, &Steps::BuyTheFirstSeed, &Steps::DigTheFirstBed, &Steps::ClimbIn, &Steps::FillTheCan}));
     AppTests::GardenPlayer& player = steps.player;
 
     // The finger goes from down to up without lifting and stays there for 4 s.
@@ -91,7 +94,8 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     }
     EXPECT_EQ(steps.gardener().activeArea, Area::Garden);
     EXPECT_LE(highest, top + 1e-4f) << "above the rim, the highest point of the way out";
-    EXPECT_EQ(offTheGround, 0) << "frames out of the well off the ground (in the air over its shaft, or above the grass)";
+    EXPECT_EQ(offTheGround, 0)
+        << "frames out of the well off the ground (in the air over its shaft, or above the grass)";
     EXPECT_EQ(game.WellsEntered(), 1);
     EXPECT_TRUE(steps.HasControl());
 
@@ -111,7 +115,8 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     const Vector3 front = well.GetExit()->position() + Vector3{0.0f, 0.0f, -1.5f};
     ASSERT_TRUE(player.WalkTo({front}, {}));
     EXPECT_EQ(game.WellsEntered(), 1);
-    EXPECT_TRUE(player.WalkTo({well.transform().position()}, [&steps] { return !steps.HasControl(); })) << "never climbed in again";
+    EXPECT_TRUE(player.WalkTo({well.transform().position()}, [&steps] { return !steps.HasControl(); }))
+        << "never climbed in again";
     EXPECT_GT(player.FramesUntil([&game] { return game.WellsEntered() == 2; }, FramesOf(2.0)), 0);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
@@ -137,12 +142,15 @@ TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
         Pomvale::PlantSlot& bed = *Pomvale::PlantSlotsView::instance()->slots.at(0);
         ASSERT_EQ(bed.Phase(), Pomvale::PlantSlotPhase::Inactive);
         Vector3 touched;
-        EXPECT_TRUE(game.steps.player.WalkTo(c.way, [&] { return !steps.HasControl() && (touched = steps.At(), true); }))
-            << "stood by the corner and nothing happened";
+        EXPECT_TRUE(game.steps.player.WalkTo(c.way, [&] {
+            return !steps.HasControl() && (touched = steps.At(), true);
+        })) << "stood by the corner and nothing happened";
         const Vector3 offMiddle = touched - bed.transform().position();
         EXPECT_GT(std::abs(offMiddle.x), 0.6f);
         EXPECT_GT(std::abs(offMiddle.z), 0.6f);
-        EXPECT_GT(game.steps.player.FramesUntil([&bed] { return bed.Phase() == Pomvale::PlantSlotPhase::Active; }, FramesOf(3.0)), 0);
+        EXPECT_GT(game.steps.player.FramesUntil([&bed] { return bed.Phase() == Pomvale::PlantSlotPhase::Active; },
+                                                FramesOf(3.0)),
+                  0);
         EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
     }
 }
@@ -172,7 +180,8 @@ TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
         const Pomvale::Well& well = game.steps.First<Pomvale::Well>();
         ASSERT_TRUE(game.steps.player.WalkTo(c.way, {})) << "never got to where the walk starts";
         ASSERT_EQ(game.WellsEntered(), 0) << "in the well on the way there";
-        const Vector2 stick = AppTests::GardenPlayer::StickTowards(game.steps.At(), well.transform().parent()->position());
+        const Vector2 stick =
+            AppTests::GardenPlayer::StickTowards(game.steps.At(), well.transform().parent()->position());
         bool tookControl = false;
         for (int i = 0; i < FramesOf(3.0); ++i) {
             game.steps.player.Push(stick);
@@ -211,8 +220,11 @@ float PointToSegment(Vector2 p, Vector2 a, Vector2 b) {
 
 float SegmentToSegment(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
     const float d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a), d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
-    if (((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) && ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f))) return 0.0f;
-    return std::min({PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b), PointToSegment(d, a, b)});
+    if (((d1 > 0.0f && d2 < 0.0f) || (d1 < 0.0f && d2 > 0.0f)) &&
+        ((d3 > 0.0f && d4 < 0.0f) || (d3 < 0.0f && d4 > 0.0f)))
+        return 0.0f;
+    return std::min(
+        {PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b), PointToSegment(d, a, b)});
 }
 
 // Inside a convex polygon given in order (either way round), its edges included.
@@ -239,7 +251,8 @@ float Gap(const Footprint& a, const Footprint& b) {
     const auto edges = [](const std::vector<Vector2>& core) {
         std::vector<std::pair<Vector2, Vector2>> found;
         if (core.size() < 3) found.emplace_back(core.front(), core.back());
-        else for (std::size_t i = 0; i < core.size(); ++i) found.emplace_back(core[i], core[(i + 1) % core.size()]);
+        else
+            for (std::size_t i = 0; i < core.size(); ++i) found.emplace_back(core[i], core[(i + 1) % core.size()]);
         return found;
     };
     for (const auto& [p, q] : edges(a.core)) {
@@ -254,14 +267,16 @@ std::vector<Footprint> SolidFootprints(float top) {
     std::vector<Footprint> found;
     const Engine::GameObject& gardener = AppTests::GardenSteps::gardener().gameObject();
     for (Engine::Collider* collider : Engine::Runtime::Current().FindObjectsOfType<Engine::Collider>()) {
-        if (collider->isTrigger || !collider->isActiveAndEnabled() || collider->attachedRigidbody() != nullptr) continue;
+        if (collider->isTrigger || !collider->isActiveAndEnabled() || collider->attachedRigidbody() != nullptr)
+            continue;
         if (&collider->transform().root().gameObject() == &gardener) continue;
         const Engine::detail::WorldShape shape = collider->worldShape();
         Footprint print{collider->gameObject().name(), {}, 0.0f};
         if (shape.kind == Engine::detail::WorldShape::Kind::Box) {
             const Vector3 h = shape.halfExtents;
             float low = 1e9f, high = -1e9f;
-            for (const Vector3 corner : {Vector3{h.x, h.y, h.z}, Vector3{h.x, h.y, -h.z}, Vector3{-h.x, h.y, -h.z}, Vector3{-h.x, h.y, h.z}}) {
+            for (const Vector3 corner :
+                 {Vector3{h.x, h.y, h.z}, Vector3{h.x, h.y, -h.z}, Vector3{-h.x, h.y, -h.z}, Vector3{-h.x, h.y, h.z}}) {
                 const Vector3 at = shape.center + shape.rotation * corner;
                 const Vector3 under = shape.center + shape.rotation * Vector3{corner.x, -corner.y, corner.z};
                 print.core.push_back({at.x, at.z});
@@ -309,7 +324,8 @@ TEST(GardenBounds, SolidThingsTouchOrLeaveHimRoomToPass) {
         for (std::size_t i = 0; i < prints.size(); ++i) {
             for (std::size_t j = i + 1; j < prints.size(); ++j) {
                 const float gap = Gap(prints[i], prints[j]);
-                if (gap > 1e-3f && gap < width) tight << prints[i].name << " and " << prints[j].name << " leave " << gap << "; ";
+                if (gap > 1e-3f && gap < width)
+                    tight << prints[i].name << " and " << prints[j].name << " leave " << gap << "; ";
             }
         }
         EXPECT_EQ(tight.str(), "") << "his width is " << width;
@@ -328,7 +344,8 @@ TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
         {"between the stall and the first tree", {{-1.6f, 0.0f, -3.2f}, {-1.6f, 0.0f, 2.6f}}},
         {"between the stall's crates and the scales", {{-1.6f, 0.0f, 2.65f}, {-6.2f, 0.0f, 2.65f}}},
         {"between the stall and the west hedge", {{-5.975f, 0.0f, 2.0f}, {-5.975f, 0.0f, -3.2f}}},
-        {"between the first tree and the well", {{-5.975f, 0.0f, -4.5f}, {1.525f, 0.0f, -4.5f}, {1.525f, 0.0f, -3.2f}, {1.525f, 0.0f, 1.325f}}},
+        {"between the first tree and the well",
+         {{-5.975f, 0.0f, -4.5f}, {1.525f, 0.0f, -4.5f}, {1.525f, 0.0f, -3.2f}, {1.525f, 0.0f, 1.325f}}},
         {"between the well's back and the second tree", {{1.525f, 0.0f, 1.325f}, {6.075f, 0.0f, 1.325f}}},
         {"between the well and the east hedge", {{6.075f, 0.0f, 1.325f}, {6.075f, 0.0f, -3.2f}}},
     };
@@ -337,7 +354,8 @@ TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
     Steps::GrowBedsTo(3);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(game.steps.player.WalkTo(c.way, {})) << "held at (" << game.steps.At().x << ", " << game.steps.At().z << ")";
+        EXPECT_TRUE(game.steps.player.WalkTo(c.way, {}))
+            << "held at (" << game.steps.At().x << ", " << game.steps.At().z << ")";
     }
     EXPECT_EQ(game.WellsEntered(), 0);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
@@ -351,7 +369,8 @@ std::vector<Vector3> SpherePoints(const Engine::MeshRenderer& renderer) {
         const float latitude = 3.14159265f * (static_cast<float>(i) / rings - 0.5f);
         for (int k = 0; k < around; ++k) {
             const float longitude = 6.2831853f * static_cast<float>(k) / around;
-            const Vector3 onUnit{std::cos(latitude) * std::cos(longitude), std::sin(latitude), std::cos(latitude) * std::sin(longitude)};
+            const Vector3 onUnit{std::cos(latitude) * std::cos(longitude), std::sin(latitude),
+                                 std::cos(latitude) * std::sin(longitude)};
             points.push_back(renderer.transform().TransformPoint(onUnit * 0.5f));
         }
     }
@@ -365,13 +384,15 @@ TEST(GardenBounds, TreeCrownsAreAboveHisHeadOrInsideTheTreesSolid) {
     Garden game;
     ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
     float head = 0.0f;
-    for (const Engine::MeshRenderer* part : game.steps.gardener().gameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
+    for (const Engine::MeshRenderer* part :
+         game.steps.gardener().gameObject().GetComponentsInChildren<Engine::MeshRenderer>()) {
         head = std::max(head, part->bounds().max().y);
     }
     ASSERT_GT(head, 1.5f);
     Pomvale::PlantSlotsView& view = *Pomvale::PlantSlotsView::instance();
-    for (const Pomvale::InventoryItemType seed : {Pomvale::InventoryItemType::AppleSeed, Pomvale::InventoryItemType::LemonSeed,
-                                                  Pomvale::InventoryItemType::CherrySeed}) {
+    for (const Pomvale::InventoryItemType seed :
+         {Pomvale::InventoryItemType::AppleSeed, Pomvale::InventoryItemType::LemonSeed,
+          Pomvale::InventoryItemType::CherrySeed}) {
         view.PlantSeed(seed);
     }
     struct Tree {
@@ -397,7 +418,8 @@ TEST(GardenBounds, TreeCrownsAreAboveHisHeadOrInsideTheTreesSolid) {
                 if (point.y >= head) continue;
                 ++below;
                 float outside = 1e9f;
-                for (const Engine::Collider* solid : solids) outside = std::min(outside, (solid->ClosestPoint(point) - point).Magnitude());
+                for (const Engine::Collider* solid : solids)
+                    outside = std::min(outside, (solid->ClosestPoint(point) - point).Magnitude());
                 worst = std::max(worst, outside);
             }
         }
@@ -497,8 +519,10 @@ TEST_P(GardenBoundsWalkOut, TenSecondsStraightOutEndsOnTheGroundInsideTheHedges)
 
 INSTANTIATE_TEST_SUITE_P(
     GardenBounds, GardenBoundsWalkOut,
-    testing::Values(WalkOut{"North", false, {}, {0.0f, 1.0f}, Edge::Fence}, WalkOut{"South", false, {}, {0.0f, -1.0f}, Edge::South},
-                    WalkOut{"East", false, {}, {1.0f, 0.0f}, Edge::East}, WalkOut{"West", false, {}, {-1.0f, 0.0f}, Edge::West},
+    testing::Values(WalkOut{"North", false, {}, {0.0f, 1.0f}, Edge::Fence},
+                    WalkOut{"South", false, {}, {0.0f, -1.0f}, Edge::South},
+                    WalkOut{"East", false, {}, {1.0f, 0.0f}, Edge::East},
+                    WalkOut{"West", false, {}, {-1.0f, 0.0f}, Edge::West},
                     // Past where the fence stood before the bought seed's new bed moved it back.
                     WalkOut{"NorthAfterASeed", true, {{-1.7f, 0.0f, -2.6f}}, {0.0f, 1.0f}, Edge::Fence}),
     [](const testing::TestParamInfo<WalkOut>& walk) { return std::string(walk.param.name); });
@@ -562,7 +586,10 @@ TEST(GardenBounds, TheGroundAndTheHedgesReachTheFenceWhereverItStands) {
         }
         if (beds != 13) continue;
         // Round the stall and up the west side to the corner, then out west and out north.
-        const std::vector<Vector3> way{{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.6f}, {-5.0f, 0.0f, 6.0f}, {-5.0f, 0.0f, reach.fence - 3.0f},
+        const std::vector<Vector3> way{{-1.6f, 0.0f, -2.6f},
+                                       {-1.6f, 0.0f, 2.6f},
+                                       {-5.0f, 0.0f, 6.0f},
+                                       {-5.0f, 0.0f, reach.fence - 3.0f},
                                        {-6.3f, 0.0f, reach.fence - 0.7f}};
         ASSERT_TRUE(game.steps.player.WalkTo(way, {}, FramesOf(40.0)))
             << "never got to the corner, held at (" << game.steps.At().x << ", " << game.steps.At().z << ")";

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"

@@ -7,10 +7,6 @@
 // a hurried player do: a world reset and the money buttons through the developer panel, two
 // fingers in one frame, and a stop between a tutorial chapter's sign and its count.
 
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -28,25 +24,28 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "ECSGame/ECSUtils.h"
-#include "debug/ConfigDebugView.h"
-#include "debug/DebugPanel.h"
-#include "debug/DebugPanelParamEditor.h"
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "ECSGame/levels/WinnableLocationsController.h"
 #include "ECSGame/money/PlayerMoneyView.h"
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
+#include "debug/ConfigDebugView.h"
+#include "debug/DebugPanel.h"
+#include "debug/DebugPanelParamEditor.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
-#include "engine/runtime/ScriptedDevices.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "engine/scene/SceneSerializer.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"
@@ -56,7 +55,6 @@
 #include "foundation/ConfigExportImport.h"
 #include "foundation/StringUtils.h"
 #include "game/PomvaleRoot.h"
-#include "PomvaleBuildPaths.h"
 #include "game/beds/DrynessIndicator.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotData.h"
@@ -72,12 +70,12 @@
 #include "game/depots/WellDepot.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/levels/PomvaleSkinViews.h"
-#include "game/player/CharacterView.h"
-#include "game/player/PlayerCharacterController.h"
-#include "game/player/PlayerCharacter.h"
 #include "game/plants/PlantData.h"
 #include "game/plants/PlantsController.h"
 #include "game/plants/TreePlant.h"
+#include "game/player/CharacterView.h"
+#include "game/player/PlayerCharacter.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
@@ -98,6 +96,7 @@
 #include "tests/app/GardenSteps.h"
 #include "tests/app/PanelInGame.h"
 #include "ui/Windows.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 
@@ -135,17 +134,20 @@ struct BedSeen {
 };
 
 std::ostream& operator<<(std::ostream& out, const BedSeen& bed) {
-    return out << "{phase " << static_cast<int>(bed.phase) << " at (" << bed.at.x << ", " << bed.at.y << ", " << bed.at.z
-               << ") water " << bed.water << "/" << bed.capacity << " level " << bed.level << " fruit " << bed.fruit << "}";
+    return out << "{phase " << static_cast<int>(bed.phase) << " at (" << bed.at.x << ", " << bed.at.y << ", "
+               << bed.at.z << ") water " << bed.water << "/" << bed.capacity << " level " << bed.level << " fruit "
+               << bed.fruit << "}";
 }
 
 std::vector<BedSeen> Beds() {
     std::vector<BedSeen> beds;
     for (const auto& handle : Pomvale::PlantSlotsView::instance()->slots) {
         const Pomvale::PlantSlot& bed = *handle;
-        BedSeen seen{bed.Phase(), bed.transform().localPosition(), bed.waterDepot->Amount(), bed.waterDepot->Capacity()};
+        BedSeen seen{bed.Phase(), bed.transform().localPosition(), bed.waterDepot->Amount(),
+                     bed.waterDepot->Capacity()};
         if (const Pomvale::IPlant* plant = bed.Plant()) seen.level = plant->Level();
-        if (const auto* tree = dynamic_cast<const Pomvale::TreePlant*>(bed.Plant())) seen.fruit = tree->Depot()->Amount();
+        if (const auto* tree = dynamic_cast<const Pomvale::TreePlant*>(bed.Plant()))
+            seen.fruit = tree->Depot()->Amount();
         beds.push_back(seen);
     }
     return beds;
@@ -203,14 +205,16 @@ protected:
     }
     int Reminders() {
         int count = 0;
-        for (const auto& config : HalvernTools::PushNotificationsManager::instance()->configs) count += config.configId == "after_game_time";
+        for (const auto& config : HalvernTools::PushNotificationsManager::instance()->configs)
+            count += config.configId == "after_game_time";
         return count;
     }
 
     // Taps the play button of the main menu and checks that a level is being played.
     void Play() {
         player.Tap(dynamic_cast<const Engine::RectTransform&>(Engine::GameObject::Find("PlayButton")->transform()));
-        EXPECT_TRUE(HalvernTools::ECSGame::Controller::Get<HalvernTools::ECSGame::WinnableLocationsController>()->isPlaying());
+        EXPECT_TRUE(
+            HalvernTools::ECSGame::Controller::Get<HalvernTools::ECSGame::WinnableLocationsController>()->isPlaying());
         EXPECT_FALSE(Only<HalvernTools::ECSGame::MainMenuWindow>(engine).shown());
     }
     // Walks up to the store's counter and waits for its panel to have popped up.
@@ -220,7 +224,9 @@ protected:
         Pomvale::InventoryView& panel = Only<Pomvale::InventoryView>(engine);
         ASSERT_GT(player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, Frames(1.0)), 0);
     }
-    void Buy(InventoryItemType kind) { player.Tap(dynamic_cast<const Engine::RectTransform&>(Entry(kind).transform())); }
+    void Buy(InventoryItemType kind) {
+        player.Tap(dynamic_cast<const Engine::RectTransform&>(Entry(kind).transform()));
+    }
 
     // Into the well; down to the water until the can is full (the frames from the first unit the
     // well fired to a full can); up and out again.
@@ -239,8 +245,9 @@ protected:
 
 void GardenPlay::ClimbIn() {
     int climbing = -1;
-    EXPECT_TRUE(player.WalkTo(AppTests::WayIntoTheWell(), [&] { return !HasControl() && (climbing = player.frame()) > 0; }))
-        << "never climbed into the well";
+    EXPECT_TRUE(player.WalkTo(AppTests::WayIntoTheWell(), [&] {
+        return !HasControl() && (climbing = player.frame()) > 0;
+    })) << "never climbed into the well";
     EXPECT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(2.0)), 0);
     EXPECT_NEAR(player.frame() - climbing, Frames(1.0), slack) << "climbing in";
     EXPECT_EQ(gardener().activeArea, Pomvale::Area::Well);
@@ -348,8 +355,9 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     int digged = -1;
     gardener().Digged.AddListener([&digged, this] { digged = player.frame() + 1; });
     int touched = -1;
-    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [&] { return !HasControl() && (touched = player.frame()) > 0; }))
-        << "never reached the dig target";
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [&] {
+        return !HasControl() && (touched = player.frame()) > 0;
+    })) << "never reached the dig target";
     EXPECT_EQ(gardener().view->state, Pomvale::CharacterAnimState::Dig);
     EXPECT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(3.0)), 0);
     EXPECT_NEAR(player.frame() - touched, Frames(2.5), slack) << "control back";
@@ -406,7 +414,8 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_EQ(firstDrop, -1) << "poured straight out of the well";
     ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, -1.2f}}, {})) << "never reached the bed";
     EXPECT_GT(player.FramesUntil([&] { return firstBed.Plant()->Level() == 2; }, Frames(4.0)), 0);
-    EXPECT_NEAR(player.frame() - firstDrop, Frames(9 * 0.15 + 0.5), slack) << "10 units every 0.15 s, each flying 0.5 s";
+    EXPECT_NEAR(player.frame() - firstDrop, Frames(9 * 0.15 + 0.5), slack)
+        << "10 units every 0.15 s, each flying 0.5 s";
     EXPECT_EQ(firstBed.waterDepot->Amount(), 0);
     EXPECT_EQ(refilled.Amount(), 20);
     EXPECT_GT(player.FramesUntil([&] { return firstBed.Plant()->Level() == 3; }, Frames(4.0)), 0);
@@ -500,7 +509,8 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     player.Frames(Frames(1.0));
     const int carried = basket.Amount();
     const std::vector<HcUtils::ResourceType> carriedKinds = basket.FruitKinds();
-    EXPECT_EQ(carriedKinds, std::vector<HcUtils::ResourceType>(static_cast<std::size_t>(carried), HcUtils::ResourceType::Apple));
+    EXPECT_EQ(carriedKinds,
+              std::vector<HcUtils::ResourceType>(static_cast<std::size_t>(carried), HcUtils::ResourceType::Apple));
     const std::vector<BedSeen> bedsAtQuit = Beds();
     const std::vector<std::string> pricesAtQuit = Prices();
     EXPECT_EQ(refilled.Amount(), 10);
@@ -518,11 +528,13 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_EQ(carrying.FruitKinds(), carriedKinds);
     for (std::size_t i = 0; i < carrying.stack.size(); ++i) {
         const Vector3 at = carrying.stack[i]->Transform().localPosition();
-        EXPECT_NEAR((at - carrying.GetUnitPosition(static_cast<int>(i) + 1)).Magnitude(), 0.0f, 1e-5f) << "apple " << i + 1;
+        EXPECT_NEAR((at - carrying.GetUnitPosition(static_cast<int>(i) + 1)).Magnitude(), 0.0f, 1e-5f)
+            << "apple " << i + 1;
     }
     player.Frames(10);
     EXPECT_EQ(ShownChapter(), nullptr) << "the tutorial is done";
-    for (const char* arrow : {"StoreArrow", "BedArrow", "WellArrow", "TreeArrow", "ScalesArrow"}) EXPECT_FALSE(Shown(arrow)) << arrow;
+    for (const char* arrow : {"StoreArrow", "BedArrow", "WellArrow", "TreeArrow", "ScalesArrow"})
+        EXPECT_FALSE(Shown(arrow)) << arrow;
     EXPECT_TRUE(Only<HalvernTools::ECSGame::MainMenuWindow>(engine).shown());
     EXPECT_EQ(Reminders(), 1);
     Play();
@@ -530,8 +542,9 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
 
     // --- 9. The apples carried over the restart sold: west round the stall, out of the tree's reach. ---
     const Vector3 scales = Engine::GameObject::Find("Scales")->transform().position();
-    ASSERT_TRUE(player.WalkTo({Vector3{-1.0f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, 1.2f}, scales},
-                              [&] { return carrying.Amount() != carried; }))
+    ASSERT_TRUE(
+        player.WalkTo({Vector3{-1.0f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, 1.2f}, scales},
+                      [&] { return carrying.Amount() != carried; }))
         << "never reached the scales";
     EXPECT_LT(carrying.Amount(), carried) << "nothing picked on the way";
     EXPECT_GT(player.FramesUntil([&] { return Money() == carried; }, Frames(10.0)), 0) << "an apple's price each";
@@ -563,38 +576,48 @@ TEST_F(GardenPlay, AQuitWithFruitAndCoinsInTheAirLosesNothingAndPaysNothingTwice
     Restart(0.0);
     player.Frames(1);
 
-    auto tree = [] { return dynamic_cast<Pomvale::TreePlant*>(Pomvale::PlantSlotsView::instance()->slots.at(0)->Plant())->Depot(); };
+    auto tree = [] {
+        return dynamic_cast<Pomvale::TreePlant*>(Pomvale::PlantSlotsView::instance()->slots.at(0)->Plant())->Depot();
+    };
     auto basket = [this]() -> Pomvale::BasketDepot& { return *gardener().basketDepot; };
     // Apples in the air: those shown neither on the tree, nor in the basket, nor on the pan.
     auto applesInTheAir = [&] {
         int shown = 0;
-        for (const HcUtils::Apple* apple : engine.runtime().FindObjectsOfType<HcUtils::Apple>()) shown += apple->gameObject().activeInHierarchy();
-        return shown - static_cast<int>(tree()->stack.size() + basket().stack.size() + Pomvale::Scales::instance()->depot->fruits.size());
+        for (const HcUtils::Apple* apple : engine.runtime().FindObjectsOfType<HcUtils::Apple>())
+            shown += apple->gameObject().activeInHierarchy();
+        return shown - static_cast<int>(tree()->stack.size() + basket().stack.size() +
+                                        Pomvale::Scales::instance()->depot->fruits.size());
     };
     auto coinsInTheAir = [this] {
         int flying = 0;
-        for (const HcUtils::Coin* coin : engine.runtime().FindObjectsOfType<HcUtils::Coin>()) flying += coin->gameObject().activeInHierarchy();
+        for (const HcUtils::Coin* coin : engine.runtime().FindObjectsOfType<HcUtils::Coin>())
+            flying += coin->gameObject().activeInHierarchy();
         return flying;
     };
     ASSERT_EQ(tree()->Amount(), 15);
     ASSERT_EQ(basket().Amount(), 0);
     const Vector3 underTheTree{0.0f, 0.0f, -1.2f};
     const Vector3 scalesAt = Engine::GameObject::Find("Scales")->transform().position();
-    const std::vector<Vector3> roundTheStall{Vector3{-1.0f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, 1.2f}, scalesAt};
+    const std::vector<Vector3> roundTheStall{Vector3{-1.0f, 0.0f, -4.6f}, Vector3{-5.8f, 0.0f, -4.6f},
+                                             Vector3{-5.8f, 0.0f, 1.2f}, scalesAt};
 
-    // --- The harvest: quit with the first apple in the air, with tree 9 and basket 2 (4 in the air), with the last in the air. ---
+    // --- The harvest: quit with the first apple in the air, with tree 9 and basket 2 (4 in the air), with the last in
+    // the air. ---
     struct Harvest {
         const char* name;
-        int firedAtQuit;    // of this harvest
-        int landedAtQuit;   // at most
+        int firedAtQuit;  // of this harvest
+        int landedAtQuit;  // at most
     };
-    const Harvest harvests[] = {{"the first apple in the air", 1, 0}, {"tree 9, basket 2", 6, 2}, {"the last apple in the air", 8, 7}};
+    const Harvest harvests[] = {{"the first apple in the air", 1, 0},
+                                {"tree 9, basket 2", 6, 2},
+                                {"the last apple in the air", 8, 7}};
     for (const Harvest& h : harvests) {
         SCOPED_TRACE(h.name);
         Play();
         const int onTree = tree()->Amount();
         const int inBasket = basket().Amount();
-        ASSERT_TRUE(player.WalkTo({underTheTree}, [&] { return tree()->Amount() < onTree; })) << "never reached the tree";
+        ASSERT_TRUE(player.WalkTo({underTheTree}, [&] { return tree()->Amount() < onTree; }))
+            << "never reached the tree";
         ASSERT_GT(player.FramesUntil([&] { return onTree - tree()->Amount() >= h.firedAtQuit; }, Frames(2.0)), 0);
         EXPECT_LE(basket().Amount() - inBasket, h.landedAtQuit);
         const int inTheAir = applesInTheAir();
@@ -602,7 +625,8 @@ TEST_F(GardenPlay, AQuitWithFruitAndCoinsInTheAirLosesNothingAndPaysNothingTwice
         const int atQuit = tree()->Amount() + basket().Amount() + inTheAir;
         Restart(0.0);
         player.Frames(1);
-        EXPECT_EQ(tree()->Amount() + basket().Amount(), atQuit) << "tree " << tree()->Amount() << ", basket " << basket().Amount();
+        EXPECT_EQ(tree()->Amount() + basket().Amount(), atQuit)
+            << "tree " << tree()->Amount() << ", basket " << basket().Amount();
         EXPECT_EQ(basket().Amount(), inBasket + h.firedAtQuit) << "the apples in the air are in the basket";
     }
     ASSERT_EQ(basket().Amount(), 15);
@@ -614,19 +638,23 @@ TEST_F(GardenPlay, AQuitWithFruitAndCoinsInTheAirLosesNothingAndPaysNothingTwice
     };
     const Sale sales[] = {
         {"apples in the air and on the pan",
-         [&](int /*moneyBefore*/) { return applesInTheAir() > 0 && !Pomvale::Scales::instance()->depot->fruits.empty(); }},
+         [&](int /*moneyBefore*/) {
+             return applesInTheAir() > 0 && !Pomvale::Scales::instance()->depot->fruits.empty();
+         }},
         {"coins in the air, some paid and some not fired yet",
          [&](int moneyBefore) {
-             return basket().Amount() == 0 && coinsInTheAir() > 0 && Money() > moneyBefore && Only<Pomvale::ScalesIncome>(engine).Amount() > 0;
+             return basket().Amount() == 0 && coinsInTheAir() > 0 && Money() > moneyBefore &&
+                    Only<Pomvale::ScalesIncome>(engine).Amount() > 0;
          }},
     };
     for (const Sale& sale : sales) {
         SCOPED_TRACE(sale.name);
         Play();
-        const int before = Money() + basket().Amount();   // an apple's price is 1
+        const int before = Money() + basket().Amount();  // an apple's price is 1
         const int moneyBefore = Money();
         const int carried = basket().Amount();
-        ASSERT_TRUE(player.WalkTo(roundTheStall, [&] { return basket().Amount() < carried; })) << "never reached the scales";
+        ASSERT_TRUE(player.WalkTo(roundTheStall, [&] { return basket().Amount() < carried; }))
+            << "never reached the scales";
         ASSERT_GT(player.FramesUntil([&] { return sale.quitWhen(moneyBefore); }, Frames(6.0)), 0);
         Restart(0.0);
         player.Frames(1);
@@ -659,7 +687,7 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
     struct Chapter {
         const char* asks;
         Vector3 target;
-        std::vector<Vector3> way;   // walked before looking: to a few steps in front of the target
+        std::vector<Vector3> way;  // walked before looking: to a few steps in front of the target
     };
     const Vector3 front{0.0f, 0.0f, -2.5f};
     const Chapter chapters[] = {
@@ -669,7 +697,9 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
         {"water the bed", bed, {bed + front}},
         {"harvest the tree on the bed", bed, {bed + front}},
         // Round the crates behind the stall, which keep him out of its shadow.
-        {"sell at the scales", scales, {Vector3{-1.2f, 0.0f, 0.8f}, Vector3{-1.2f, 0.0f, 2.6f}, scales + Vector3{0.0f, 0.0f, -1.6f}}},
+        {"sell at the scales",
+         scales,
+         {Vector3{-1.2f, 0.0f, 0.8f}, Vector3{-1.2f, 0.0f, 2.6f}, scales + Vector3{0.0f, 0.0f, -1.6f}}},
     };
     ASSERT_EQ(manager.chapters.size(), std::size(chapters));
     // The points the arrows mark: where each stands before it is first shown.
@@ -714,7 +744,7 @@ TEST_F(GardenPlay, EachChaptersArrowStandsOverWhatItAsksFor) {
 // the hover arrow pointed along the ground, which the camera's tilt turned on the screen away from
 // the point by up to several degrees.
 TEST_F(GardenPlay, EachChaptersArrowPointsAtItsPointFromEverySide) {
-    tutorial = false;   // the arrows are shown here one by one
+    tutorial = false;  // the arrows are shown here one by one
     Start();
     Play();
     auto& view = Only<Pomvale::TutorialView>(engine);
@@ -758,7 +788,7 @@ TEST_F(GardenPlay, EachChaptersArrowPointsAtItsPointFromEverySide) {
                 return stays(Vector3{marked[index].x + from.x, 0.0f, marked[index].z + from.z});
             });
             ASSERT_NE(place, side.from.end()) << "no place there where he stays";
-            player.Frames(AppTests::FramesOf(6.0));   // the arrow glides up to 55 units
+            player.Frames(AppTests::FramesOf(6.0));  // the arrow glides up to 55 units
             const Vector3 seen = camera.WorldToScreenPoint(marked[index]);
             ASSERT_GT(seen.z, 0.0f);
             const bool inside = seen.x > 0.1f * width && seen.x < 0.9f * width && seen.y > 0.0f && seen.y < height;
@@ -773,7 +803,8 @@ TEST_F(GardenPlay, EachChaptersArrowPointsAtItsPointFromEverySide) {
             const Engine::Vector2 pointing = screen(hover + arrow.transform().forward() * 0.5f) - screen(hover);
             const Engine::Vector2 toPoint = screen(marked[index]) - screen(hover);
             EXPECT_LT(Engine::Vector2::Angle(pointing, toPoint), 1.0f)
-                << "points (" << pointing.x << ", " << pointing.y << "), the point is at (" << toPoint.x << ", " << toPoint.y << ")";
+                << "points (" << pointing.x << ", " << pointing.y << "), the point is at (" << toPoint.x << ", "
+                << toPoint.y << ")";
         }
     }
 }
@@ -823,14 +854,17 @@ TEST_F(GardenPlay, EveryStateOfTheGardenerAndTheSellerShowsInTheirParts) {
     EXPECT_LT(sellerHand(), sellerShoulder);
     Buy(InventoryItemType::AppleSeed);
     float highest = sellerHand();
-    player.FramesUntil([&] { return (highest = std::max(highest, sellerHand())) > sellerShoulder + 0.3f; }, Frames(1.0));
+    player.FramesUntil([&] { return (highest = std::max(highest, sellerHand())) > sellerShoulder + 0.3f; },
+                       Frames(1.0));
     EXPECT_GT(highest, sellerShoulder + 0.3f) << "the seller dances with her hands up";
     player.Frames(Frames(3.0));
     EXPECT_LT(sellerHand(), sellerShoulder) << "and puts them down when the dance is over";
 
     float forward = 0.0f;
-    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [this] { return !HasControl(); })) << "never reached the dig target";
-    player.FramesUntil([&] { return (forward = std::max(forward, PartAt(figure, "Hips/Neck/Head").z)) > 0.3f; }, Frames(2.0));
+    ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, 0.0f}}, [this] { return !HasControl(); }))
+        << "never reached the dig target";
+    player.FramesUntil([&] { return (forward = std::max(forward, PartAt(figure, "Hips/Neck/Head").z)) > 0.3f; },
+                       Frames(2.0));
     EXPECT_GT(forward, 0.3f) << "he bends over the bed he digs";
     ASSERT_GT(player.FramesUntil([this] { return HasControl(); }, Frames(3.0)), 0);
 
@@ -934,8 +968,8 @@ std::string GardenShown(EngineFixture& engine) {
     std::snprintf(where, sizeof where, "gardener at (%.2f, %.2f, %.2f) facing %.1f, area %d\n", at.x, at.y, at.z,
                   gardener.transform().eulerAngles().y, static_cast<int>(gardener.activeArea));
     out << where;
-    out << "can " << (gardener.canDepot->gameObject().activeInHierarchy() ? "shown " : "hidden ") << gardener.canDepot->Amount()
-        << (gardener.canDepot->Locked() ? " locked" : "") << "\n";
+    out << "can " << (gardener.canDepot->gameObject().activeInHierarchy() ? "shown " : "hidden ")
+        << gardener.canDepot->Amount() << (gardener.canDepot->Locked() ? " locked" : "") << "\n";
     out << "basket " << (gardener.basketDepot->gameObject().activeInHierarchy() ? "shown " : "hidden ")
         << gardener.basketDepot->Amount() << " with " << gardener.basketDepot->stack.size() << " fruit laid"
         << (gardener.basketDepot->Locked() ? " locked" : "") << "\n";
@@ -976,7 +1010,8 @@ std::string ObjectsThatDiffer(const std::map<std::string, int>& seen, const std:
     for (const auto& [key, count] : expected) both[key].second = count;
     std::ostringstream out;
     for (const auto& [key, counts] : both) {
-        if (counts.first != counts.second) out << key << ": " << counts.first << " where a new game has " << counts.second << "\n";
+        if (counts.first != counts.second)
+            out << key << ": " << counts.first << " where a new game has " << counts.second << "\n";
     }
     return out.str();
 }
@@ -1062,7 +1097,8 @@ TEST_F(GardenPanel, AResetThroughThePanelLeavesTheGardenAsANewGameShowsItAndTheT
     ASSERT_TRUE(player.WalkTo({Vector3{0.0f, 0.0f, -3.5f}}, {})) << "never got away from the tree";
     const auto* tree = dynamic_cast<const Pomvale::TreePlant*>(Bed(0).Plant());
     ASSERT_NE(tree, nullptr);
-    ASSERT_GT(player.FramesUntil([tree] { return tree->Depot()->stack.size() >= 2; }, Frames(8.0)), 0) << "no fruit on the tree";
+    ASSERT_GT(player.FramesUntil([tree] { return tree->Depot()->stack.size() >= 2; }, Frames(8.0)), 0)
+        << "no fruit on the tree";
 
     OpenPanel();
     PressInPanel("ECSTabButton");
@@ -1094,10 +1130,11 @@ TEST_F(GardenPanel, TheMoneyButtonsReachTheStoreAndTwoFingersBuyTwoSeedsInOneFra
     const float w = static_cast<float>(Engine::Screen::width());
     const float h = static_cast<float>(Engine::Screen::height());
     TwoFingers({w * 0.25f, h * 0.3f}, {w * 0.75f, h * 0.3f});
-    EXPECT_TRUE(HalvernTools::ECSGame::Controller::Get<HalvernTools::ECSGame::WinnableLocationsController>()->isPlaying());
+    EXPECT_TRUE(
+        HalvernTools::ECSGame::Controller::Get<HalvernTools::ECSGame::WinnableLocationsController>()->isPlaying());
     EXPECT_EQ(devices.analytics->calls, (std::vector<std::string>{"GameStarted 0"}));
 
-    player.Frames(1);   // the level begins before the walk
+    player.Frames(1);  // the level begins before the walk
     IntoTheStore({Vector3{-3.6f, 0.0f, -2.6f}});
     struct Step {
         const char* button;
@@ -1105,7 +1142,10 @@ TEST_F(GardenPanel, TheMoneyButtonsReachTheStoreAndTwoFingersBuyTwoSeedsInOneFra
         bool lemon;
         bool cherry;
     };
-    const Step steps[] = {{"X10", 100, true, false}, {"X10", 1000, true, true}, {"Div10", 100, true, false}, {"X10", 1000, true, true}};
+    const Step steps[] = {{"X10", 100, true, false},
+                          {"X10", 1000, true, true},
+                          {"Div10", 100, true, false},
+                          {"X10", 1000, true, true}};
     OpenPanel();
     PressInPanel("ECSTabButton");
     for (const Step& step : steps) {
@@ -1118,8 +1158,7 @@ TEST_F(GardenPanel, TheMoneyButtonsReachTheStoreAndTwoFingersBuyTwoSeedsInOneFra
     }
     ClosePanel();
 
-    TwoFingers(OnScreen(Entry(InventoryItemType::AppleSeed)),
-               OnScreen(Entry(InventoryItemType::LemonSeed)));
+    TwoFingers(OnScreen(Entry(InventoryItemType::AppleSeed)), OnScreen(Entry(InventoryItemType::LemonSeed)));
     EXPECT_EQ(Money(), 1000 - 10 - 99);
     player.Frames(3);
     ASSERT_EQ(Beds().size(), 3U);
@@ -1138,8 +1177,8 @@ TEST_F(GardenPanel, AfterABalanceChangeTheStallChargesThePriceItShows) {
         const char* name;
         Way way;
         int basePrice;
-        int level;             // the apple seed's purchase level when the price is changed
-        const char* shown;     // base price x 2^(level - 1)
+        int level;  // the apple seed's purchase level when the price is changed
+        const char* shown;  // base price x 2^(level - 1)
     };
     const Case cases[] = {
         {"typed on the Config page", Way::Typed, 7, 1, "7"},
@@ -1162,7 +1201,8 @@ TEST_F(GardenPanel, AfterABalanceChangeTheStallChargesThePriceItShows) {
         PressInPanel("ConfigTabButton");
         HalvernTools::DebugTools::ConfigDebugView* page = HalvernTools::DebugTools::ConfigDebugView::instance();
         ASSERT_NE(page, nullptr);
-        const std::string text = AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), c.basePrice);
+        const std::string text =
+            AppTests::WithAppleSeedBasePrice(HalvernTools::ConfigExportImport::Export(), c.basePrice);
         if (c.way == Way::Typed) {
             Engine::InputField* input = nullptr;
             for (std::size_t tab = 0; tab < page->configEditors.size(); ++tab) {
@@ -1209,7 +1249,8 @@ TEST_F(GardenPanel, AfterARestartBetweenItsSignAndItsCountAChapterCompletesFromT
         std::ifstream in(save, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         engine.Relaunch();
-        std::ofstream(save, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(save, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         Start();
         player.Frames(1);
     };
@@ -1248,10 +1289,12 @@ TEST_F(GardenPanel, TheFilesOfAPlayedGameHoldTheBytesTheyHeldBefore) {
     Start();
     std::vector<const Engine::GameObject*> roots;
     for (const Engine::GameObject* object : engine.runtime().AllGameObjects()) {
-        if (object->transform().parent() == nullptr && object->sceneHandle() == engine.runtime().activeSceneHandle()) roots.push_back(object);
+        if (object->transform().parent() == nullptr && object->sceneHandle() == engine.runtime().activeSceneHandle())
+            roots.push_back(object);
     }
-    written["Garden.scene.json"] =
-        Engine::SceneSerializer::Write(roots, [](const Engine::Object& target) { return nlohmann::ordered_json(target.name()); }).dump(1);
+    written["Garden.scene.json"] = Engine::SceneSerializer::Write(roots, [](const Engine::Object& target) {
+                                       return nlohmann::ordered_json(target.name());
+                                   }).dump(1);
     Play();
     PlayTheTutorial();
     engine.Relaunch();
@@ -1260,24 +1303,29 @@ TEST_F(GardenPanel, TheFilesOfAPlayedGameHoldTheBytesTheyHeldBefore) {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     for (const auto& entry : std::filesystem::directory_iterator(engine.dataDir())) {
-        if (entry.is_regular_file() && entry.path().filename() != "Pomvale.lock") written[entry.path().filename().string()] = bytesOf(entry.path());
+        if (entry.is_regular_file() && entry.path().filename() != "Pomvale.lock")
+            written[entry.path().filename().string()] = bytesOf(entry.path());
     }
 
     const std::filesystem::path stored = std::filesystem::path(POMVALE_APP_TEST_DATA) / "AfterTheTutorial";
     if (std::getenv("POMVALE_STORE_TEST_FILES") != nullptr) {
         std::filesystem::remove_all(stored);
         std::filesystem::create_directories(stored);
-        for (const auto& [name, bytes] : written) std::ofstream(stored / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        for (const auto& [name, bytes] : written)
+            std::ofstream(stored / name, std::ios::binary)
+                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     std::vector<std::string> storedNames;
-    for (const auto& entry : std::filesystem::directory_iterator(stored)) storedNames.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(stored))
+        storedNames.push_back(entry.path().filename().string());
     std::sort(storedNames.begin(), storedNames.end());
     std::vector<std::string> names;
     for (const auto& [name, bytes] : written) names.push_back(name);
     EXPECT_EQ(names, storedNames);
     for (const auto& [name, bytes] : written) {
         SCOPED_TRACE(name);
-        if (std::filesystem::exists(stored / name)) EXPECT_TRUE(bytes == bytesOf(stored / name)) << "the file differs from " << (stored / name);
+        if (!std::filesystem::exists(stored / name)) continue;
+        EXPECT_TRUE(bytes == bytesOf(stored / name)) << "the file differs from " << (stored / name);
     }
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }

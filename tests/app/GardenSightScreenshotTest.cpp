@@ -3,10 +3,10 @@
 // places the loop sends him, and checked where the game camera puts him: the pixels there must be
 // his own colours, not scenery in front of him.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +25,9 @@
 
 namespace {
 
+using AppTests::FramesOf;
 using Engine::Vector3;
 using RenderTests::Picture;
-using AppTests::FramesOf;
 using Steps = AppTests::GardenSteps;
 
 // The garden in an offscreen window, played headless between screenshots.
@@ -63,21 +63,24 @@ struct SeenGarden {
         SCOPED_TRACE(where);
         player.Frames(2);
         std::string keptAs = where;
-        std::replace_if(keptAs.begin(), keptAs.end(), [](char c) { return c == ' ' || c == '\''; }, '-');
+        std::replace_if(
+            keptAs.begin(), keptAs.end(), [](char c) { return c == ' ' || c == '\''; }, '-');
         const Picture with = render.Shot(2, keptAs);
-        const Picture without = AppTests::DrawnWithout(render, pictures.Path(), AppTests::GardenSteps::gardener().gameObject());
+        const Picture without =
+            AppTests::DrawnWithout(render, pictures.Path(), AppTests::GardenSteps::gardener().gameObject());
 
         const Engine::Camera* camera = Engine::Camera::main();
         ASSERT_NE(camera, nullptr);
         const Vector3 right = camera->transform().right() * 0.4f;
         AppTests::ScreenBox onScreen;
-        for (const Vector3 corner : {At() - right, At() + right, At() + Vector3{0.0f, 1.9f, 0.0f} - right, At() + Vector3{0.0f, 1.9f, 0.0f} + right}) {
+        for (const Vector3 corner : {At() - right, At() + right, At() + Vector3{0.0f, 1.9f, 0.0f} - right,
+                                     At() + Vector3{0.0f, 1.9f, 0.0f} + right}) {
             const Vector3 screen = camera->WorldToScreenPoint(corner);
             ASSERT_GT(screen.z, 0.0f);
             onScreen.Add(screen);
         }
-        ASSERT_TRUE(onScreen.left >= 0.0f && onScreen.right < static_cast<float>(with.width) && onScreen.bottom >= 0.0f &&
-                    onScreen.top < static_cast<float>(with.height))
+        ASSERT_TRUE(onScreen.left >= 0.0f && onScreen.right < static_cast<float>(with.width) &&
+                    onScreen.bottom >= 0.0f && onScreen.top < static_cast<float>(with.height))
             << "off the screen";
         const AppTests::ChangedPixels seen = AppTests::ChangedIn(with, without, onScreen);
         const int box = seen.looked;
@@ -98,7 +101,8 @@ TEST(GardenSight, AtTheStallFromTheFrontAndFromBehind) {
 
     // Round the stall to the scales, then straight back at the stall as from a sale.
     const Vector3 scales = Engine::GameObject::Find("Scales")->transform().position();
-    ASSERT_TRUE(game.player.WalkTo({{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.6f}, scales + Vector3{0.0f, 0.0f, -1.4f}}, {}));
+    ASSERT_TRUE(
+        game.player.WalkTo({{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.6f}, scales + Vector3{0.0f, 0.0f, -1.4f}}, {}));
     const Vector3 stall = Engine::GameObject::Find("SeedStore")->transform().position();
     game.WalkAt(stall);
     EXPECT_GT(game.At().z, stall.z) << "not behind the stall";
@@ -115,7 +119,8 @@ TEST(GardenSight, BesideAGrownTree) {
     const Pomvale::PlantSlot& bed = *Pomvale::PlantSlotsView::instance()->slots.at(0);
     const Vector3 tree = bed.transform().position();
     ASSERT_TRUE(game.player.WalkTo({tree + Vector3{0.0f, 0.0f, -1.6f}}, {}));
-    ASSERT_GT(game.player.FramesUntil([&bed] { return bed.Plant()->Level() == 3; }, FramesOf(8.0)), 0) << "the tree never grew";
+    ASSERT_GT(game.player.FramesUntil([&bed] { return bed.Plant()->Level() == 3; }, FramesOf(8.0)), 0)
+        << "the tree never grew";
     game.ExpectHimSeen("in front of the grown tree");
 
     // Straight at its trunk from the front, and from either side.
@@ -166,8 +171,9 @@ TEST(GardenSight, AtTheFencesCornerAfterTheThirteenthBed) {
         Pomvale::PlantSlotsView::instance()->PlantSeed(Pomvale::InventoryItemType::AppleSeed);
     }
     const float fence = Engine::GameObject::Find("Fence")->transform().position().z;
-    ASSERT_TRUE(game.player.WalkTo({{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.6f}, {-5.0f, 0.0f, 6.0f}, {-5.0f, 0.0f, fence - 3.0f}}, {},
-                                   AppTests::FramesOf(40.0)));
+    ASSERT_TRUE(game.player.WalkTo(
+        {{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.6f}, {-5.0f, 0.0f, 6.0f}, {-5.0f, 0.0f, fence - 3.0f}}, {},
+        AppTests::FramesOf(40.0)));
     game.WalkAt({-8.0f, 0.0f, fence + 1.0f});
     EXPECT_LT(game.At().z, fence);
     EXPECT_GT(game.At().x, -7.1f);

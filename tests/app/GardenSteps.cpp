@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsView.h"
-#include "game/plants/IPlant.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/plants/IPlant.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
 #include "kit/input/JoystickCharacterController.h"
@@ -53,7 +53,8 @@ void GardenSteps::StartPlaying() {
 
 void GardenSteps::IntoTheStall() {
     Pomvale::SeedStore& store = First<Pomvale::SeedStore>();
-    ASSERT_TRUE(player.WalkTo({storeFront}, [&store] { return store.targetPlayer.Get() != nullptr; })) << "never in the stall";
+    ASSERT_TRUE(player.WalkTo({storeFront}, [&store] { return store.targetPlayer.Get() != nullptr; }))
+        << "never in the stall";
     Pomvale::InventoryView& panel = *store.inventoryView;
     ASSERT_GT(player.FramesUntil([&panel] { return panel.scaleParent->localScale().x == 1.0f; }, FramesOf(1.0)), 0);
 }
@@ -69,9 +70,10 @@ void GardenSteps::BuyTheFirstSeed() {
 void GardenSteps::DigTheFirstBed() {
     const Engine::Vector3 bed = Pomvale::PlantSlotsView::instance()->slots.at(0)->transform().position();
     ASSERT_TRUE(player.WalkTo({bed}, [this] { return !HasControl(); })) << "never dug";
-    ASSERT_GT(player.FramesUntil([this] { return HasControl() && gardener().canDepot->gameObject().activeInHierarchy(); },
-                                 FramesOf(3.0)),
-              0);
+    ASSERT_GT(
+        player.FramesUntil([this] { return HasControl() && gardener().canDepot->gameObject().activeInHierarchy(); },
+                           FramesOf(3.0)),
+        0);
 }
 
 std::vector<Engine::Vector3> WayIntoTheWell() {
@@ -88,7 +90,8 @@ void GardenSteps::ClimbIn() {
 
 void GardenSteps::FillTheCan() {
     player.Push({0.0f, -1.0f});
-    ASSERT_GT(player.FramesUntil([] { return gardener().canDepot->IsFull(); }, FramesOf(8.0)), 0) << "the can never filled";
+    ASSERT_GT(player.FramesUntil([] { return gardener().canDepot->IsFull(); }, FramesOf(8.0)), 0)
+        << "the can never filled";
 }
 
 void GardenSteps::ClimbOut() {

@@ -3,18 +3,6 @@
 // player and plays on; where there is no display, a windowed run says so and stops; a command line
 // it cannot honour is refused with the reason; a second game on a data folder in use stops.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +13,17 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/TempDir.h"
 #include "PomvaleBuildPaths.h"
@@ -62,7 +61,8 @@ TEST(Main, AHeadlessRunWithAnUnusableDataFolderFailsWithOneLine) {
     TestSupport::TempDir folder;
     folder.WriteFile("a file", "not a folder");
     std::filesystem::create_directories(folder / "read-only");
-    std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder / "read-only",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     struct Case {
         const char* name;
         std::filesystem::path dataDir;
@@ -81,7 +81,8 @@ TEST(Main, AHeadlessRunWithAnUnusableDataFolderFailsWithOneLine) {
         EXPECT_EQ(run.exitCode, 1);
         const std::vector<std::string> lines = Lines(run.err);
         ASSERT_EQ(lines.size(), 1u) << run.err;
-        EXPECT_THAT(lines[0], testing::StartsWith("pomvale: the data folder cannot be used, so nothing could be saved: "));
+        EXPECT_THAT(lines[0],
+                    testing::StartsWith("pomvale: the data folder cannot be used, so nothing could be saved: "));
         EXPECT_THAT(lines[0], testing::HasSubstr(c.reason));
     }
     // The same run with a folder it can use succeeds and saves there.
@@ -219,7 +220,8 @@ bool Answers(int family, const sockaddr* address, socklen_t size) {
 bool DisplayInUse(int n) {
     const std::string socketPath = "/tmp/.X11-unix/X" + std::to_string(n);
     std::error_code error;
-    if (std::filesystem::exists(socketPath, error) || std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock", error)) {
+    if (std::filesystem::exists(socketPath, error) ||
+        std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock", error)) {
         return true;
     }
     for (const bool abstract : {true, false}) {
@@ -227,7 +229,8 @@ bool DisplayInUse(int n) {
         local.sun_family = AF_UNIX;
         // An abstract name starts with a zero byte, then the path.
         std::memcpy(local.sun_path + (abstract ? 1 : 0), socketPath.c_str(), socketPath.size());
-        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socketPath.size() + (abstract ? 1 : 0));
+        const auto size =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + socketPath.size() + (abstract ? 1 : 0));
         if (Answers(AF_UNIX, reinterpret_cast<const sockaddr*>(&local), size)) return true;
     }
     sockaddr_in tcp{};
@@ -259,16 +262,16 @@ TEST(Main, AWindowedRunWithNoDisplaySaysSoOnOneLineAndStops) {
     // machine, and the game would open its window there.
     const std::optional<int> freeDisplay = FreeDisplayNumber();
     ASSERT_TRUE(freeDisplay.has_value()) << "every display number from 93 to 999 is in use";
-    const std::string noServer =
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(*freeDisplay) + " ASAN_OPTIONS=detect_leaks=0";
+    const std::string noServer = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:" + std::to_string(*freeDisplay) +
+                                 " ASAN_OPTIONS=detect_leaks=0";
     const Case cases[] = {
         {"no display named", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0"},
         {"a display with no server", noServer.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << ": " << c.environment);
-        const Outcome run = RunPomvale(folder, std::string(c.environment) + " timeout 20",
-                                       "--data-dir " + Quoted(folder / "data"));
+        const Outcome run =
+            RunPomvale(folder, std::string(c.environment) + " timeout 20", "--data-dir " + Quoted(folder / "data"));
         EXPECT_EQ(run.exitCode, 3) << run.err;
         const std::vector<std::string> lines = Lines(run.err);
         ASSERT_EQ(lines.size(), 1u) << run.err;

@@ -3,10 +3,10 @@
 // Finding the developer panel's shown objects in the running game, for tests that press its
 // buttons as a developer does. The panel's canvas is an overlay, so world corners are screen pixels.
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "debug/DebugPanel.h"
 #include "engine/core/GameObject.h"

@@ -31,19 +31,21 @@ using HalvernTools::DebugTools::DebugPanel;
 // Boxes that merely touch do not overlap.
 bool Overlap(const Rect& a, const Rect& b) {
     constexpr float touch = 0.5f;
-    return a.xMin() + touch < b.xMax() && b.xMin() + touch < a.xMax() && a.yMin() + touch < b.yMax() && b.yMin() + touch < a.yMax();
+    return a.xMin() + touch < b.xMax() && b.xMin() + touch < a.xMax() && a.yMin() + touch < b.yMax() &&
+           b.yMin() + touch < a.yMax();
 }
 
 // A glyph's ink may stand a pixel beyond its line box.
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float slack = 1.5f;
-    return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack && inner.yMin() >= outer.yMin() - slack &&
-           inner.yMax() <= outer.yMax() + slack;
+    return inner.xMin() >= outer.xMin() - slack && inner.xMax() <= outer.xMax() + slack &&
+           inner.yMin() >= outer.yMin() - slack && inner.yMax() <= outer.yMax() + slack;
 }
 
 std::string Describe(const Rect& box) {
-    return "(" + std::to_string(static_cast<int>(box.xMin())) + ".." + std::to_string(static_cast<int>(box.xMax())) + ", " +
-           std::to_string(static_cast<int>(box.yMin())) + ".." + std::to_string(static_cast<int>(box.yMax())) + ")";
+    return "(" + std::to_string(static_cast<int>(box.xMin())) + ".." + std::to_string(static_cast<int>(box.xMax())) +
+           ", " + std::to_string(static_cast<int>(box.yMin())) + ".." + std::to_string(static_cast<int>(box.yMax())) +
+           ")";
 }
 
 std::string TextOf(const ShownText& shown) {
@@ -70,7 +72,8 @@ bool IsUnder(const Engine::Transform& transform, const Engine::Transform& root) 
 std::vector<ShownText> TextsUnder(RenderTests::RenderFixture& render, const Engine::Transform& root) {
     std::vector<ShownText> found;
     for (const ShownText& shown : render.window().shownTexts()) {
-        if (const Engine::Label* label = shown.label.Get(); label != nullptr && IsUnder(label->transform(), root)) found.push_back(shown);
+        if (const Engine::Label* label = shown.label.Get(); label != nullptr && IsUnder(label->transform(), root))
+            found.push_back(shown);
     }
     return found;
 }
@@ -145,7 +148,8 @@ TEST(PanelLayoutScreenshot, TabLabelsShrinkToFitTheirButtons) {
         const ShownText& label = texts.front();
         SCOPED_TRACE(TextOf(label));
         EXPECT_FALSE(label.wordBroken);
-        EXPECT_TRUE(Inside(label.glyphs, ScreenRect(button->transform()))) << "in " << Describe(ScreenRect(button->transform()));
+        EXPECT_TRUE(Inside(label.glyphs, ScreenRect(button->transform())))
+            << "in " << Describe(ScreenRect(button->transform()));
         labels.push_back(label);
     }
     ExpectNoTwoOverlap(labels);
@@ -163,16 +167,17 @@ void ExpectSectionsBelowEachOther(RenderTests::RenderFixture& render, const Engi
     for (std::size_t i = 1; i < sections.size(); ++i) {
         const Rect above = ScreenRect(*sections[i - 1]);
         const Rect below = ScreenRect(*sections[i]);
-        EXPECT_LE(below.yMax(), above.yMin() + 0.5f) << sections[i]->gameObject().name() << " " << Describe(below) << " reaches into "
-                                                     << sections[i - 1]->gameObject().name() << " " << Describe(above);
+        EXPECT_LE(below.yMax(), above.yMin() + 0.5f)
+            << sections[i]->gameObject().name() << " " << Describe(below) << " reaches into "
+            << sections[i - 1]->gameObject().name() << " " << Describe(above);
     }
     const std::vector<ShownText> texts = TextsUnder(render, list);
     ASSERT_GE(texts.size(), sections.size());
     for (const ShownText& text : texts) {
         const Engine::Transform* section = &text.label->transform();
         while (section->parent() != &list) section = section->parent();
-        EXPECT_TRUE(Inside(text.glyphs, ScreenRect(*section))) << TextOf(text) << " runs out of " << section->gameObject().name() << " "
-                                                               << Describe(ScreenRect(*section));
+        EXPECT_TRUE(Inside(text.glyphs, ScreenRect(*section)))
+            << TextOf(text) << " runs out of " << section->gameObject().name() << " " << Describe(ScreenRect(*section));
         EXPECT_FALSE(text.wordBroken) << TextOf(text);
     }
     ExpectNoTwoOverlap(texts);
@@ -204,7 +209,8 @@ TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
         game.Drag(from, {from.x, from.y + 500.0f}, 10);
     }
     (void)game.render.Shot(2);
-    EXPECT_TRUE(Inside(ScreenRect(*last), area)) << "the last page " << Describe(ScreenRect(*last)) << " in " << Describe(area);
+    EXPECT_TRUE(Inside(ScreenRect(*last), area))
+        << "the last page " << Describe(ScreenRect(*last)) << " in " << Describe(area);
     const std::vector<ShownText> texts = TextsUnder(game.render, *last);
     ASSERT_FALSE(texts.empty());
     EXPECT_TRUE(Inside(texts.front().glyphs, area)) << TextOf(texts.front());
@@ -249,7 +255,8 @@ TEST(PanelLayoutScreenshot, TheWheelScrollsTheCommonListToItsEndAndBack) {
     for (int more = 0; more < 5; ++more) turn(-1.0f);
     EXPECT_NEAR(ScreenRect(*last).yMin(), end, 0.5f) << "the wheel stops at the end";
     (void)game.render.Shot(2, "end");
-    EXPECT_TRUE(Inside(ScreenRect(*last), area)) << "the last page " << Describe(ScreenRect(*last)) << " in " << Describe(area);
+    EXPECT_TRUE(Inside(ScreenRect(*last), area))
+        << "the last page " << Describe(ScreenRect(*last)) << " in " << Describe(area);
     ExpectSectionsBelowEachOther(game.render, *list);
 
     for (int back = 0; back < notches + 5; ++back) turn(1.0f);
@@ -286,8 +293,8 @@ TEST(PanelLayoutScreenshot, TheLogsDetailStaysClearOfItsCopyButtonAndClearEmptie
     }
     ASSERT_NE(shownMessage, nullptr) << "the detail pane shows the picked entry";
     EXPECT_TRUE(Inside(shownMessage->glyphs, ScreenRect(*detail))) << TextOf(*shownMessage);
-    EXPECT_FALSE(Overlap(shownMessage->glyphs, ScreenRect(*copy))) << TextOf(*shownMessage) << " runs under the Copy button "
-                                                                   << Describe(ScreenRect(*copy));
+    EXPECT_FALSE(Overlap(shownMessage->glyphs, ScreenRect(*copy)))
+        << TextOf(*shownMessage) << " runs under the Copy button " << Describe(ScreenRect(*copy));
 
     game.render.Tap(AppTests::PanelCentreOf("ClearLogsButton"));
     (void)game.render.Shot(2);

@@ -2,32 +2,32 @@
 // corner gesture opens it, each page's tab shows it, and the Performance page's switches change the
 // running garden through the panel and give it back whole.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "debug/DebugPanel.h"
 #include "debug/DebugPanelItemView.h"
-#include "debug/LogsDebugView.h"
 #include "debug/DebugScenePerformance.h"
+#include "debug/LogsDebugView.h"
 #include "debug/PerformanceBudgetDebugView.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "foundation/BuildMode.h"
-#include "PomvaleBuildPaths.h"
 #include "engine/scene/SceneService.h"
 #include "engine/ui/Button.h"
+#include "foundation/BuildMode.h"
 #include "game/PomvaleRoot.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/PanelInGame.h"
+#include "PomvaleBuildPaths.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ class PanelPagesInGame : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
-        for (int frame = 0; frame < 10 && engine.runtime().scenes().activeScene().name != "Garden"; ++frame) engine.StepFrame();
+        for (int frame = 0; frame < 10 && engine.runtime().scenes().activeScene().name != "Garden"; ++frame)
+            engine.StepFrame();
         engine.StepFrames(3);
         panel = DebugPanel::instance();
         ASSERT_NE(panel, nullptr) << "the game scene holds the panel";
@@ -79,10 +80,17 @@ TEST_F(PanelPagesInGame, EveryPageIsReachableThroughItsTab) {
         const char* page;
     };
     const Case cases[] = {
-        {"Performance", "PerformanceDebugView"}, {"ChromaKey", "ChromaKeyDebugView"}, {"HC", "PomvaleDebugPanelTab"},
-        {"Ads", "AdsDebugView"}, {"common", "TargetFrameRateDebugView"}, {"common", "TouchesDebugView"},
-        {"common", "ShareDebugView"}, {"common", "InternetDebugView"}, {"common", "WindowsDebugView"},
-        {"common", "LocalizationDebugView"}, {"ECS", "RateAppAdvancedDebugView"},
+        {"Performance", "PerformanceDebugView"},
+        {"ChromaKey", "ChromaKeyDebugView"},
+        {"HC", "PomvaleDebugPanelTab"},
+        {"Ads", "AdsDebugView"},
+        {"common", "TargetFrameRateDebugView"},
+        {"common", "TouchesDebugView"},
+        {"common", "ShareDebugView"},
+        {"common", "InternetDebugView"},
+        {"common", "WindowsDebugView"},
+        {"common", "LocalizationDebugView"},
+        {"ECS", "RateAppAdvancedDebugView"},
     };
     TestSupport::LogCapture log;
     for (const Case& c : cases) {
@@ -110,8 +118,9 @@ TEST_F(PanelPagesInGame, TheLogsHeaderNamesTheBuildThatRuns) {
     ASSERT_NE(logs, nullptr);
     ASSERT_TRUE(logs->buildInfo);
     const std::string header = logs->buildInfo->text;
-    EXPECT_EQ(header, Engine::Application::version() + "(" + number + ")-1-" + HalvernTools::BuildModeName(HalvernTools::BuildMode::type()) +
-                          "-NFR-" + Engine::Application::platformName() + "-" + commit.substr(0, 10) + "-Local-" + date);
+    EXPECT_EQ(header, Engine::Application::version() + "(" + number + ")-1-" +
+                          HalvernTools::BuildModeName(HalvernTools::BuildMode::type()) + "-NFR-" +
+                          Engine::Application::platformName() + "-" + commit.substr(0, 10) + "-Local-" + date);
 }
 
 TEST_F(PanelPagesInGame, ScriptsGoOffAndComeBackThroughThePanelWithNothingLost) {
@@ -125,7 +134,8 @@ TEST_F(PanelPagesInGame, ScriptsGoOffAndComeBackThroughThePanelWithNothingLost) 
     engine.StepFrames(10);
     Press(page, "EnableScripts");
     EXPECT_TRUE(root->enabled());
-    EXPECT_TRUE(page.GetComponentInChildren<HalvernTools::DebugTools::DebugComponentsPerformance>()->componentsEnabled());
+    EXPECT_TRUE(
+        page.GetComponentInChildren<HalvernTools::DebugTools::DebugComponentsPerformance>()->componentsEnabled());
     panel->SetShown(false);
     engine.StepFrames(30);
     EXPECT_EQ(root->money->amount(), money);

@@ -48,13 +48,15 @@ TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDraw
     EXPECT_TRUE(RenderTests::Near(config.At({save.x - 30.0f, save.y}), {0.85f, 0.55f, 0.15f, 1.0f}, 6))
         << RenderTests::Show(config.At({save.x - 30.0f, save.y})) << ": the export buttons of the Config page";
     const Engine::Vector2 configArea = AppTests::PanelCentreOf("ConfigEditors");
-    EXPECT_TRUE(RenderTests::Near(config.At(configArea), {0.13f, 0.16f, 0.22f, 1.0f}, 6)) << RenderTests::Show(config.At(configArea));
+    EXPECT_TRUE(RenderTests::Near(config.At(configArea), {0.13f, 0.16f, 0.22f, 1.0f}, 6))
+        << RenderTests::Show(config.At(configArea));
     // The first game config's first row: its input box, right of the value's text.
     const auto* page = HalvernTools::DebugTools::ConfigDebugView::instance();
     ASSERT_NE(page, nullptr);
     ASSERT_FALSE(page->configEditors.empty());
     ASSERT_FALSE(page->configEditors[0]->editors.empty());
-    const auto* row = dynamic_cast<const HalvernTools::DebugTools::DebugPanelIntEditor*>(page->configEditors[0]->editors[0].Get());
+    const auto* row =
+        dynamic_cast<const HalvernTools::DebugTools::DebugPanelIntEditor*>(page->configEditors[0]->editors[0].Get());
     ASSERT_NE(row, nullptr) << "the player's can volume is a whole number";
     const auto* input = dynamic_cast<const Engine::RectTransform*>(&row->input->transform());
     ASSERT_NE(input, nullptr);
@@ -62,7 +64,8 @@ TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDraw
     const Engine::Vector2 box{corners[2].x - 8.0f, (corners[0].y + corners[2].y) / 2.0f};
     const Engine::Image* face = row->input->gameObject().GetComponent<Engine::Image>();
     ASSERT_NE(face, nullptr);
-    EXPECT_TRUE(RenderTests::Near(config.At(box), face->color, 6)) << RenderTests::Show(config.At(box)) << ": a config's row";
+    EXPECT_TRUE(RenderTests::Near(config.At(box), face->color, 6))
+        << RenderTests::Show(config.At(box)) << ": a config's row";
 
     render.Tap(AppTests::PanelCentreOf("LogsTabButton"));
     const Picture logs = render.Shot();

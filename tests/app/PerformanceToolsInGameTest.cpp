@@ -3,11 +3,11 @@
 // calibrating the CPU speed (the Performance page does it when it is first shown), and the
 // artificial sleep set on the panel lasts through a scene load.
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "debug/DebugPanel.h"
 #include "debug/DebugPerformanceSettings.h"
@@ -72,12 +72,15 @@ TEST_F(PerformanceToolsInGame, TheSpeedIsCalibratedWhenThePerformancePageIsFirst
     ASSERT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "a machine whose speed is not known yet";
     ASSERT_NO_FATAL_FAILURE(StartGame());
     engine.StepFrames(5);
-    EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "the start does not wait for a calibration";
+    EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown())
+        << "the start does not wait for a calibration";
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "nor does opening the panel";
     Press("PerformanceTabButton");
-    EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown()) << "the page's first frame takes a share only";
-    for (int frame = 0; frame < 5000 && !DebugPerformanceLocalSettings::instance().CPUSpeedKnown(); ++frame) engine.StepFrame();
+    EXPECT_FALSE(DebugPerformanceLocalSettings::instance().CPUSpeedKnown())
+        << "the page's first frame takes a share only";
+    for (int frame = 0; frame < 5000 && !DebugPerformanceLocalSettings::instance().CPUSpeedKnown(); ++frame)
+        engine.StepFrame();
     EXPECT_GT(DebugPerformanceLocalSettings::instance().cpuSpeed, 0.0);
 }
 

@@ -4,14 +4,14 @@
 
 #include "app/RegisterTypes.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "ECSGame/Controller.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -111,8 +111,9 @@ TEST(RegisterTypes, TheGamesPanelPageEndsTheDeveloperToolsModuleAndTheList) {
 TEST(RegisterTypes, TheControllerSearchFindsAbstractAndGenericBasesAndCreatesOnlyTheConcreteOnes) {
     const Program program;
     const std::vector<const TypeInfo*> derived = RU::GetAllDerivedTypes<HalvernTools::ECSGame::Controller>();
-    EXPECT_THAT(Names(derived), testing::IsSupersetOf({"SimpleController`1", "AbstractDurableProcessSystem`1", "SkinsController",
-                                                       "MoneySkinController", "ProgressSkinController"}));
+    EXPECT_THAT(Names(derived),
+                testing::IsSupersetOf({"SimpleController`1", "AbstractDurableProcessSystem`1", "SkinsController",
+                                       "MoneySkinController", "ProgressSkinController"}));
     std::vector<const TypeInfo*> concrete;
     for (const TypeInfo* type : derived) {
         if (RU::CanCreateInstance(*type)) concrete.push_back(type);
@@ -137,8 +138,10 @@ TEST(RegisterTypes, TheOpenBalanceSettingsMatchesEveryGameConfig) {
     EXPECT_TRUE(RU::IsAssignableFromAllowingGenerics(open, program.registry.Get<Pomvale::TreesConfig>()));
     EXPECT_FALSE(RU::IsAssignableFromAllowingGenerics(open, program.registry.Get<HalvernTools::BalanceSettingsBase>()));
     EXPECT_FALSE(RU::CanCreateInstance(open));
-    const Strings configs = {"PlayerConfig",       "TreesConfig",        "PomvaleGeneralConfig",   "WellConfig",
-                             "ScalesConfig",       "PomvaleMoneyConfig", "PomvaleMoneySkinConfig", "PomvaleProgressSkinConfig"};
+    const Strings configs = {"PlayerConfig",           "TreesConfig",
+                             "PomvaleGeneralConfig",   "WellConfig",
+                             "ScalesConfig",           "PomvaleMoneyConfig",
+                             "PomvaleMoneySkinConfig", "PomvaleProgressSkinConfig"};
     EXPECT_EQ(Names(RU::GetAllDerivedTypes(open)), configs);
 
     // Every concrete config is a closed form of the open base, so the two searches agree.

@@ -4,14 +4,14 @@
 
 #include "app/Services.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "app/RegisterTypes.h"
 #include "engine/reflect/TypeRegistry.h"

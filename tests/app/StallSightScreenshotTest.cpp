@@ -3,9 +3,9 @@
 // seller and the tutorial's arrow. What a figure shows is found by drawing the same frame twice,
 // once with its renderers switched off: the pixels that change are where it is seen.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
@@ -23,9 +23,9 @@
 
 namespace {
 
+using AppTests::FramesOf;
 using Engine::Vector3;
 using RenderTests::Picture;
-using AppTests::FramesOf;
 using Steps = AppTests::GardenSteps;
 using AppTests::ScreenBox;
 
@@ -38,7 +38,9 @@ struct SeenStall {
     TestSupport::TempDir pictures;
 
     static const Engine::Camera& GameCamera() { return *Engine::Camera::main(); }
-    Picture DrawnWithout(const Engine::GameObject& hidden) { return AppTests::DrawnWithout(render, pictures.Path(), hidden); }
+    Picture DrawnWithout(const Engine::GameObject& hidden) {
+        return AppTests::DrawnWithout(render, pictures.Path(), hidden);
+    }
     static int Changed(const Picture& with, const Picture& without, const ScreenBox& box) {
         return AppTests::ChangedIn(with, without, box).changed;
     }
@@ -62,9 +64,9 @@ TEST(StallSight, TheSellerDancesInSightOfTheGameCamera) {
     const Engine::Camera& camera = SeenStall::GameCamera();
     const Vector3 side = camera.transform().right() * 0.35f;
     ScreenBox box;
-    for (const Vector3 corner : {figure.position() - side, figure.position() + side,
-                                 figure.position() + Vector3{0.0f, 2.0f, 0.0f} - side,
-                                 figure.position() + Vector3{0.0f, 2.0f, 0.0f} + side}) {
+    for (const Vector3 corner :
+         {figure.position() - side, figure.position() + side, figure.position() + Vector3{0.0f, 2.0f, 0.0f} - side,
+          figure.position() + Vector3{0.0f, 2.0f, 0.0f} + side}) {
         const Vector3 screen = camera.WorldToScreenPoint(corner);
         ASSERT_GT(screen.z, 0.0f);
         box.Add(screen);
@@ -73,7 +75,8 @@ TEST(StallSight, TheSellerDancesInSightOfTheGameCamera) {
                 box.top < static_cast<float>(with.height))
         << "off the screen";
     const AppTests::ChangedPixels her = AppTests::ChangedIn(with, without, box);
-    EXPECT_GE(her.changed * 3, her.looked) << her.changed << " of " << her.looked << " pixels of her screen box show her";
+    EXPECT_GE(her.changed * 3, her.looked)
+        << her.changed << " of " << her.looked << " pixels of her screen box show her";
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 

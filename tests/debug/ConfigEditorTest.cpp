@@ -1,5 +1,3 @@
-#include "debug/DebugPanelConfigEditor.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "debug/ConfigDebugView.h"
+#include "debug/DebugPanelConfigEditor.h"
 #include "engine/reflect/Registration.h"
 #include "foundation/ConfigExportImport.h"
 #include "support/LogCapture.h"
@@ -65,7 +64,9 @@ public:
 void RegisterConfigs(Engine::TypeRegistry& registry) {
     DebugTests::RegisterTypes(registry);
     registry.Enum<Mode>("Mode", "ConfigTests.Mode", {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
-    registry.Struct<Upgrade>("Upgrade", "ConfigTests.Upgrade").Field("level", &Upgrade::level).Field("cost", &Upgrade::cost);
+    registry.Struct<Upgrade>("Upgrade", "ConfigTests.Upgrade")
+        .Field("level", &Upgrade::level)
+        .Field("cost", &Upgrade::cost);
     registry.Struct<Link>("Link", "ConfigTests.Link").Field("value", &Link::value).Field("next", &Link::next);
     registry.Class<EveryKindConfig, HalvernTools::BalanceSettingsBase>("EveryKindConfig", "ConfigTests.EveryKindConfig")
         .ClosedFrom<HalvernTools::BalanceSettingsBase>()
@@ -161,11 +162,16 @@ std::vector<std::string> Rows(const Engine::Transform& parent) {
             const auto* rect = dynamic_cast<const Engine::RectTransform*>(&title->transform());
             return std::string(kind) + " " + title->text + " @" + std::to_string(static_cast<int>(rect->offsetMin().x));
         };
-        if (const auto* row = object.GetComponent<DebugPanelIntEditor>()) rows.push_back(describe("int", row->title.Get()) + " = " + row->input->text());
-        if (const auto* row = object.GetComponent<DebugPanelFloatEditor>()) rows.push_back(describe("float", row->title.Get()) + " = " + row->input->text());
-        if (const auto* row = object.GetComponent<DebugPanelDoubleEditor>()) rows.push_back(describe("double", row->title.Get()) + " = " + row->input->text());
-        if (const auto* row = object.GetComponent<DebugPanelBoolEditor>()) rows.push_back(describe("bool", row->title.Get()) + (row->toggle->isOn() ? " = on" : " = off"));
-        if (const auto* row = object.GetComponent<DebugPanelParamEditorLabel>()) rows.push_back(describe("label", row->title.Get()));
+        if (const auto* row = object.GetComponent<DebugPanelIntEditor>())
+            rows.push_back(describe("int", row->title.Get()) + " = " + row->input->text());
+        if (const auto* row = object.GetComponent<DebugPanelFloatEditor>())
+            rows.push_back(describe("float", row->title.Get()) + " = " + row->input->text());
+        if (const auto* row = object.GetComponent<DebugPanelDoubleEditor>())
+            rows.push_back(describe("double", row->title.Get()) + " = " + row->input->text());
+        if (const auto* row = object.GetComponent<DebugPanelBoolEditor>())
+            rows.push_back(describe("bool", row->title.Get()) + (row->toggle->isOn() ? " = on" : " = off"));
+        if (const auto* row = object.GetComponent<DebugPanelParamEditorLabel>())
+            rows.push_back(describe("label", row->title.Get()));
     }
     return rows;
 }
@@ -178,14 +184,13 @@ TEST(DebugPanelConfigEditor, RowsFollowTheMembersInDeclarationOrder) {
     EXPECT_THAT(Rows(editor.transform()),
                 testing::ElementsAre(
                     "float speed @5 = 1.25",   // properties first; the engine component's own never show
-                    "int MaxFruits @5 = 3", "float Upgrade_Time @5 = 0.5", "double Rate @5 = 0.25", "bool Enabled @5 = on",
-                    "label mode = Fast @5",
-                    "label counts(3) @5", "int counts[0] @35 = 4", "int counts[1] @35 = 5", "int counts[2] @35 = 6",
-                    "label upgrades(2) @5", "label 0 @35", "int level @65 = 1", "float cost @65 = 0.5", "label 1 @35",
-                    "int level @65 = 2", "float cost @65 = 1.5",
-                    "label upgrade @5", "int level @35 = 1", "float cost @35 = 2.5",
-                    "label missingList(0) @5", "label missingUpgrade = null @5",
-                    "label chain @5", "int value @35 = 1", "label next @35", "int value @65 = 2", "label next = null @65"));
+                    "int MaxFruits @5 = 3", "float Upgrade_Time @5 = 0.5", "double Rate @5 = 0.25",
+                    "bool Enabled @5 = on", "label mode = Fast @5", "label counts(3) @5", "int counts[0] @35 = 4",
+                    "int counts[1] @35 = 5", "int counts[2] @35 = 6", "label upgrades(2) @5", "label 0 @35",
+                    "int level @65 = 1", "float cost @65 = 0.5", "label 1 @35", "int level @65 = 2",
+                    "float cost @65 = 1.5", "label upgrade @5", "int level @35 = 1", "float cost @35 = 2.5",
+                    "label missingList(0) @5", "label missingUpgrade = null @5", "label chain @5", "int value @35 = 1",
+                    "label next @35", "int value @65 = 2", "label next = null @65"));
     EXPECT_EQ(editor.editors.size(), 16u) << "the value rows";
 }
 
@@ -205,7 +210,9 @@ TEST(DebugPanelConfigEditor, ARecordThatRefersToItselfIsCutOff) {
     config.chain = deep;
     editor.UpdateView();
     const std::vector<std::string> deepRows = Rows(editor.transform());
-    EXPECT_EQ(std::count_if(deepRows.begin(), deepRows.end(), [](const std::string& row) { return row.find("(...)") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(deepRows.begin(), deepRows.end(),
+                            [](const std::string& row) { return row.find("(...)") != std::string::npos; }),
+              1);
     EXPECT_LT(deepRows.size(), 60u);
 }
 
@@ -233,15 +240,20 @@ TEST(DebugPanelConfigEditor, TypedValuesReachTheLiveConfig) {
         ConfigEditorFromComponent& editor = scene.MakeEditor(&config);
         Engine::InputField* input = nullptr;
         for (const Engine::Transform* child : editor.transform().children()) {
-            if (auto* row = child->gameObject().GetComponent<DebugPanelFloatEditor>(); row != nullptr && row->title->text == c.row) input = row->input.Get();
-            if (auto* row = child->gameObject().GetComponent<DebugPanelIntEditor>(); row != nullptr && row->title->text == c.row) input = row->input.Get();
+            if (auto* row = child->gameObject().GetComponent<DebugPanelFloatEditor>();
+                row != nullptr && row->title->text == c.row)
+                input = row->input.Get();
+            if (auto* row = child->gameObject().GetComponent<DebugPanelIntEditor>();
+                row != nullptr && row->title->text == c.row)
+                input = row->input.Get();
         }
         ASSERT_NE(input, nullptr);
         input->ActivateInputField();
         input->SetText(c.typed);
         EXPECT_EQ(config.Upgrade_Time, 0.5f) << "nothing is set before the edit ends";
         input->DeactivateInputField();
-        const float value = std::string(c.row) == "MaxFruits" ? static_cast<float>(config.MaxFruits) : config.Upgrade_Time;
+        const float value =
+            std::string(c.row) == "MaxFruits" ? static_cast<float>(config.MaxFruits) : config.Upgrade_Time;
         EXPECT_EQ(value, c.expected);
         EXPECT_EQ(input->text(), c.shown);
         EXPECT_EQ(!log.Errors().empty(), c.logged) << "a text that does not parse says why";
@@ -261,7 +273,9 @@ TEST(DebugPanelConfigEditor, ToggleAndNestedRowsWriteAtOnce) {
     DebugPanelFloatEditor* cost = nullptr;
     int costs = 0;
     for (const Engine::Transform* child : editor.transform().children()) {
-        if (auto* row = child->gameObject().GetComponent<DebugPanelFloatEditor>(); row != nullptr && row->title->text == "cost" && ++costs == 2) cost = row;
+        if (auto* row = child->gameObject().GetComponent<DebugPanelFloatEditor>();
+            row != nullptr && row->title->text == "cost" && ++costs == 2)
+            cost = row;
     }
     ASSERT_NE(cost, nullptr);
     cost->set(9.0f);
@@ -305,11 +319,13 @@ struct ConfigPageScene : ConfigScene {
 
     void Build() {
         pageObject.SetActive(false);
-        tabs = &TestSupport::MakeRect("Tabs", pageObject.transform()).gameObject().AddComponent<HalvernTools::TabView>();
+        tabs =
+            &TestSupport::MakeRect("Tabs", pageObject.transform()).gameObject().AddComponent<HalvernTools::TabView>();
         Engine::RectTransform& buttonRect = TestSupport::MakeImageRect("TabButton", templatesObject.transform());
         Engine::Button& button = buttonRect.gameObject().AddComponent<Engine::Button>();
         TestSupport::MakeRect("Caption", buttonRect).gameObject().AddComponent<Engine::Label>();
-        Engine::GameObject& editorObject = TestSupport::MakeRect("EditorTemplate", templatesObject.transform()).gameObject();
+        Engine::GameObject& editorObject =
+            TestSupport::MakeRect("EditorTemplate", templatesObject.transform()).gameObject();
         auto& editorTemplate = editorObject.AddComponent<ConfigEditorFromComponent>();
         editorTemplate.templates = &templates;
         page = &pageObject.AddComponent<ConfigDebugView>();
@@ -328,7 +344,8 @@ TEST(ConfigDebugView, OneSubTabPerConfigSortedByNameAndClass) {
     scene.MakeConfig<SimpleConfig>("Alpha");
     scene.Build();
     std::vector<std::string> captions;
-    for (const auto& button : scene.tabs->tabButtons) captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
+    for (const auto& button : scene.tabs->tabButtons)
+        captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
     EXPECT_THAT(captions, testing::ElementsAre("Alpha", "Trees", "Trees"));
     ASSERT_EQ(scene.page->configEditors.size(), 3u);
     EXPECT_EQ(ConfigDebugView::SortText(*scene.page->configEditors[1]->config), "Trees (ConfigTests.EveryKindConfig)");
@@ -345,10 +362,12 @@ TEST(ConfigDebugView, SubTabsAndTheRegistryFollowTheTextOrderNotTheBytes) {
     scene.Build();
     const std::vector<std::string> expected{"_tools", "apple", "Apple", "Banana", "cherry", "Item10", "Item2"};
     std::vector<std::string> captions;
-    for (const auto& button : scene.tabs->tabButtons) captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
+    for (const auto& button : scene.tabs->tabButtons)
+        captions.push_back(button->gameObject().GetComponentInChildren<Engine::Label>()->text);
     EXPECT_EQ(captions, expected);
     std::vector<std::string> registry;
-    for (const auto& config : HalvernTools::BalanceSettingsBase::instances()) registry.push_back(config->gameObject().name());
+    for (const auto& config : HalvernTools::BalanceSettingsBase::instances())
+        registry.push_back(config->gameObject().name());
     EXPECT_EQ(registry, expected) << "sorted in place";
 }
 

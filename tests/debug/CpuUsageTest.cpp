@@ -1,6 +1,3 @@
-#include "debug/CPUAndroid.h"
-#include "debug/CPUPC.h"
-
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -9,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "debug/CPUAndroid.h"
+#include "debug/CPUPC.h"
 #include "engine/platform/SystemInfo.h"
 #include "support/TempDir.h"
 
@@ -54,11 +53,11 @@ TEST(CPUAndroid, ReadsTheBusyShareBetweenTwoSamples) {
         {"spans passing 2^64 together", {{zeros.c_str(), State::Known, 0}, {halves.c_str(), State::Known, 50}}},
         {"since the start past 2^64", {{halves.c_str(), State::Known, 50}}},
         {"no time between samples", {{first.c_str(), State::Known, 16}, {first.c_str(), State::Known, 0}}},
-        {"counters going back start again", {{second.c_str(), State::Known, 18}, {first.c_str(), State::Known, 16},
-                                             {second.c_str(), State::Known, 30}}},
+        {"counters going back start again",
+         {{second.c_str(), State::Known, 18}, {first.c_str(), State::Known, 16}, {second.c_str(), State::Known, 30}}},
         {"missing file", {{nullptr, State::Failed, -1}, {first.c_str(), State::Known, 16}}},
-        {"a failure keeps the previous sample", {{first.c_str(), State::Known, 16}, {"garbage\n", State::Failed, -1},
-                                                 {second.c_str(), State::Known, 30}}},
+        {"a failure keeps the previous sample",
+         {{first.c_str(), State::Known, 16}, {"garbage\n", State::Failed, -1}, {second.c_str(), State::Known, 30}}},
         {"garbage", {{"garbage\x01\xff text\n", State::Failed, -1}}},
         {"cpu line with letters", {{"cpu  12 x 3 4 5 6 7\n", State::Failed, -1}}},
         {"cpu line too short", {{"cpu  1 2 3\n", State::Failed, -1}}},
@@ -98,8 +97,8 @@ TEST(CPUAndroid, ReadingsShowAsTextAndAsTheOldPercent) {
 // ticks after boot.
 std::string ProcessStat(const std::string& name, const std::string& utime, const std::string& stime,
                         const std::string& start = "100") {
-    return "4242 (" + name + ") S 1 4242 4242 0 -1 4194304 100 0 0 0 " + utime + " " + stime + " 0 0 20 0 1 0 " + start +
-           " 1000 10\n";
+    return "4242 (" + name + ") S 1 4242 4242 0 -1 4194304 100 0 0 0 " + utime + " " + stime + " 0 0 20 0 1 0 " +
+           start + " 1000 10\n";
 }
 
 struct Process {
@@ -110,7 +109,8 @@ struct Process {
 // A folder laid out as /proc: one folder per process holding its stat, beside entries that are
 // no processes (the kernel's own files, and "self", whose figures would change every reading).
 void LayOutProc(const TestSupport::TempDir& proc, const std::vector<Process>& processes, int reading) {
-    for (const auto& entry : std::filesystem::directory_iterator(proc.Path())) std::filesystem::remove_all(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(proc.Path()))
+        std::filesystem::remove_all(entry.path());
     proc.WriteFile("stat", ProcStat("1000", "5000"));
     proc.WriteFile("self/stat", ProcessStat("pomvale", std::to_string(100000 * reading), "0"));
     proc.WriteFile("12a/stat", ProcessStat("odd", std::to_string(100000 * reading), "0"));
@@ -132,42 +132,62 @@ TEST(CPUPC, SumsEveryProcessOfTheMachineOverRealTime) {
     const auto stat = [](const char* utime, const char* stime) { return ProcessStat("p", utime, stime); };
     // 100 ticks a second: 50 ticks over 1 s are half a processor.
     const Case cases[] = {
-        {"half of one processor", 1, {{{{{1, stat("100", "0")}}}, 10.0, State::NotYetKnown, -1},
-                                      {{{{1, stat("130", "20")}}}, 11.0, State::Known, 50}}},
-        {"every process counts, divided by the processors", 4,
+        {"half of one processor",
+         1,
+         {{{{{1, stat("100", "0")}}}, 10.0, State::NotYetKnown, -1},
+          {{{{1, stat("130", "20")}}}, 11.0, State::Known, 50}}},
+        {"every process counts, divided by the processors",
+         4,
          {{{{{1, stat("0", "0")}, {2, stat("0", "0")}}}, 0.0, State::NotYetKnown, -1},
           {{{{1, stat("200", "0")}, {2, stat("0", "100")}}}, 1.0, State::Known, 75}}},
-        {"a process that ended takes nothing away", 1,
+        {"a process that ended takes nothing away",
+         1,
          {{{{{1, stat("0", "0")}, {2, stat("5000", "0")}}}, 0.0, State::NotYetKnown, -1},
           {{{{1, stat("50", "0")}}}, 1.0, State::Known, 50}}},
-        {"a process that began since counts all its time", 1,
+        {"a process that began since counts all its time",
+         1,
          {{{{{1, stat("0", "0")}}}, 0.0, State::NotYetKnown, -1},
           {{{{1, stat("20", "0")}, {7, stat("30", "0")}}}, 1.0, State::Known, 50}}},
-        {"an id taken by a later process", 1,
+        {"an id taken by a later process",
+         1,
          {{{{{5, ProcessStat("old", "1000", "0", "100")}}}, 0.0, State::NotYetKnown, -1},
           {{{{5, ProcessStat("new", "40", "0", "900")}}}, 1.0, State::Known, 40}}},
-        {"a name with blanks and parentheses", 1, {{{{{1, ProcessStat("a) (b c", "0", "0")}}}, 1.0, State::NotYetKnown, -1},
-                                                    {{{{1, ProcessStat("a) (b c", "25", "0")}}}, 2.0, State::Known, 25}}},
-        {"more than all processors is clamped", 2, {{{{{1, stat("0", "0")}}}, 1.0, State::NotYetKnown, -1},
-                                                    {{{{1, stat("1000", "0")}}}, 2.0, State::Known, 100}}},
-        {"no real time between samples", 1, {{{{{1, stat("0", "0")}}}, 5.0, State::NotYetKnown, -1},
-                                              {{{{1, stat("10", "0")}}}, 5.0, State::NotYetKnown, -1},
-                                              {{{{1, stat("60", "0")}}}, 6.0, State::Known, 50}}},
-        {"real time going back", 1, {{{{{1, stat("0", "0")}}}, 5.0, State::NotYetKnown, -1},
-                                      {{{{1, stat("10", "0")}}}, 4.0, State::NotYetKnown, -1}}},
-        {"a process whose time went back adds nothing", 1,
+        {"a name with blanks and parentheses",
+         1,
+         {{{{{1, ProcessStat("a) (b c", "0", "0")}}}, 1.0, State::NotYetKnown, -1},
+          {{{{1, ProcessStat("a) (b c", "25", "0")}}}, 2.0, State::Known, 25}}},
+        {"more than all processors is clamped",
+         2,
+         {{{{{1, stat("0", "0")}}}, 1.0, State::NotYetKnown, -1},
+          {{{{1, stat("1000", "0")}}}, 2.0, State::Known, 100}}},
+        {"no real time between samples",
+         1,
+         {{{{{1, stat("0", "0")}}}, 5.0, State::NotYetKnown, -1},
+          {{{{1, stat("10", "0")}}}, 5.0, State::NotYetKnown, -1},
+          {{{{1, stat("60", "0")}}}, 6.0, State::Known, 50}}},
+        {"real time going back",
+         1,
+         {{{{{1, stat("0", "0")}}}, 5.0, State::NotYetKnown, -1},
+          {{{{1, stat("10", "0")}}}, 4.0, State::NotYetKnown, -1}}},
+        {"a process whose time went back adds nothing",
+         1,
          {{{{{1, stat("50", "0")}, {2, stat("0", "0")}}}, 1.0, State::NotYetKnown, -1},
           {{{{1, stat("10", "0")}, {2, stat("30", "0")}}}, 2.0, State::Known, 30}}},
-        {"ticks above 2^32", 1, {{{{{1, stat("4294967296", "0")}}}, 1.0, State::NotYetKnown, -1},
-                                  {{{{1, stat("4294967346", "0")}}}, 2.0, State::Known, 50}}},
-        {"a process that cannot be read is left out", 1,
+        {"ticks above 2^32",
+         1,
+         {{{{{1, stat("4294967296", "0")}}}, 1.0, State::NotYetKnown, -1},
+          {{{{1, stat("4294967346", "0")}}}, 2.0, State::Known, 50}}},
+        {"a process that cannot be read is left out",
+         1,
          {{{{{1, stat("0", "0")}, {2, "2 (p S 1 2 3\n"}, {3, stat("ten", "0")}}}, 1.0, State::NotYetKnown, -1},
           {{{{1, stat("50", "0")}, {2, "2 (p S 1 2 3\n"}, {3, stat("ten", "0")}}}, 2.0, State::Known, 50}}},
         {"no process that can be read", 1, {{{{{2, "2 (p) S 1 2 3 4 5 6 7 8 9 10\n"}}}, 1.0, State::Failed, -1}}},
         {"no folder", 1, {{std::nullopt, 1.0, State::Failed, -1}}},
-        {"a failure keeps the previous sample", 1, {{{{{1, stat("0", "0")}}}, 1.0, State::NotYetKnown, -1},
-                                                     {std::nullopt, 1.5, State::Failed, -1},
-                                                     {{{{1, stat("50", "0")}}}, 2.0, State::Known, 50}}},
+        {"a failure keeps the previous sample",
+         1,
+         {{{{{1, stat("0", "0")}}}, 1.0, State::NotYetKnown, -1},
+          {std::nullopt, 1.5, State::Failed, -1},
+          {{{{1, stat("50", "0")}}}, 2.0, State::Known, 50}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -28,7 +28,8 @@ struct PageScene {
         TestSupport::EngineFixtureOptions options = DebugTests::Options();
         options.registerTypes = [](Engine::TypeRegistry& registry) {
             DebugTests::RegisterTypes(registry);
-            registry.Enum<Letter>("Letter", "DebugTests.Letter", {{"C", Letter::C}, {"A", Letter::A}, {"B", Letter::B}});
+            registry.Enum<Letter>("Letter", "DebugTests.Letter",
+                                  {{"C", Letter::C}, {"A", Letter::A}, {"B", Letter::B}});
         };
         return options;
     }()};
@@ -49,7 +50,8 @@ TEST(DebugPanelItemView, PlacementDecidesWholeTabAndPriority) {
     auto& buildModes = TestSupport::MakeRect("Modes", scene.canvas.rectTransform())
                            .gameObject()
                            .AddComponent<HalvernTools::DebugTools::BuildModesDebugView>();
-    auto& framework = TestSupport::MakeRect("Framework", scene.canvas.rectTransform()).gameObject().AddComponent<FrameworkPage>();
+    auto& framework =
+        TestSupport::MakeRect("Framework", scene.canvas.rectTransform()).gameObject().AddComponent<FrameworkPage>();
     struct Case {
         const char* name;
         const DebugPanelItemView* page;
@@ -81,11 +83,14 @@ TEST(DebugPanelItemView, BindingsSetOnEveryChangeAndRefreshOnEnabling) {
     std::vector<std::string> setTexts;
     Engine::Toggle& toggle = scene.MakeToggle("Flag");
     Engine::InputField& input = scene.MakeInput("Text");
-    scene.page.AddToggle(toggle, [&] { return flag; }, [&](bool value) { flag = value; });
-    scene.page.AddInput(input, [&] { return text; }, [&](const std::string& value) {
-        text = value;
-        setTexts.push_back(value);
-    });
+    scene.page.AddToggle(
+        toggle, [&] { return flag; }, [&](bool value) { flag = value; });
+    scene.page.AddInput(
+        input, [&] { return text; },
+        [&](const std::string& value) {
+            text = value;
+            setTexts.push_back(value);
+        });
 
     toggle.SetIsOn(true);
     EXPECT_TRUE(flag);
@@ -108,7 +113,12 @@ TEST(DebugPanelItemView, EnumTogglesFollowTheValue) {
     std::vector<Letter> sets;
     std::vector<Engine::Handle<Engine::Toggle>> toggles;
     for (int i = 0; i < 3; ++i) toggles.emplace_back(&scene.MakeToggle("T" + std::to_string(i)));
-    scene.page.AddEnumToggles<Letter>([&] { return value; }, [&](Letter v) { value = v; sets.push_back(v); }, toggles);
+    scene.page.AddEnumToggles<Letter>([&] { return value; },
+                                      [&](Letter v) {
+                                          value = v;
+                                          sets.push_back(v);
+                                      },
+                                      toggles);
     scene.page.UpdateTogglesView();
     const auto marks = [&] { return std::vector<bool>{toggles[0]->isOn(), toggles[1]->isOn(), toggles[2]->isOn()}; };
     EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
@@ -151,9 +161,8 @@ TEST(DebugPanelItemView, WholeNumberInputsSetOnlyParsedValues) {
         int value;
     };
     const Case cases[] = {
-        {"-5", true, -5},   {"12", true, 12},   {" 7 ", true, 7},     {"+3", true, 3},
-        {"12a", false, 0},  {"-", false, 0},    {"", false, 0},       {"1.5", false, 0},
-        {"99999999999", false, 0},              {"+-1", false, 0},
+        {"-5", true, -5}, {"12", true, 12}, {" 7 ", true, 7},  {"+3", true, 3},           {"12a", false, 0},
+        {"-", false, 0},  {"", false, 0},   {"1.5", false, 0}, {"99999999999", false, 0}, {"+-1", false, 0},
     };
     for (const Case& c : cases) ExpectTyped<int>(c.text, c.sets, c.value, 42, "42");
 }
@@ -165,8 +174,8 @@ TEST(DebugPanelItemView, FloatInputsSetOnlyParsedValues) {
         float value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5f}, {"-0.25", true, -0.25f}, {"1e3", true, 1000.0f},
-        {"abc", false, 0.0f}, {"1.5x", false, 0.0f}, {"nan", false, 0.0f}, {"inf", false, 0.0f}, {"", false, 0.0f},
+        {"1.5", true, 1.5f},   {"-0.25", true, -0.25f}, {"1e3", true, 1000.0f}, {"abc", false, 0.0f},
+        {"1.5x", false, 0.0f}, {"nan", false, 0.0f},    {"inf", false, 0.0f},   {"", false, 0.0f},
     };
     for (const Case& c : cases) ExpectTyped<float>(c.text, c.sets, c.value, 0.5f, "0.5");
 }
@@ -184,8 +193,10 @@ TEST(ToggleBind, PassesTheStateAtOnceAndOnEveryChange) {
 
 TEST(TextOrRichText, WritesToThePlainLabelWhenThereIsOne) {
     PageScene scene;
-    Engine::Label& plain = TestSupport::MakeRect("Plain", scene.canvas.rectTransform()).gameObject().AddComponent<Engine::Label>();
-    Engine::Label& rich = TestSupport::MakeRect("Rich", scene.canvas.rectTransform()).gameObject().AddComponent<Engine::Label>();
+    Engine::Label& plain =
+        TestSupport::MakeRect("Plain", scene.canvas.rectTransform()).gameObject().AddComponent<Engine::Label>();
+    Engine::Label& rich =
+        TestSupport::MakeRect("Rich", scene.canvas.rectTransform()).gameObject().AddComponent<Engine::Label>();
     HalvernTools::DebugTools::TextOrRichText both{&plain, &rich};
     both.SetText("fps");
     EXPECT_EQ(plain.text, "fps");

@@ -34,10 +34,8 @@ TEST(DebugPanel, CornerTapsWithinTheWindowToggleThePanel) {
         bool shown;
     };
     const Case cases[] = {
-        {"TTT", true},
-        {"TTTTTT", false},     // the taps are cleared after each toggle
-        {"TTTTT", true},
-        {"TWTWT", false},      // releases at 0, 1 and 2: the oldest is not later than now - 2
+        {"TTT", true},    {"TTTTTT", false},     // the taps are cleared after each toggle
+        {"TTTTT", true},  {"TWTWT", false},      // releases at 0, 1 and 2: the oldest is not later than now - 2
         {"TWTWTT", true},      // a fourth at 2.5 leaves 1, 2, 2.5
         {"TOT", false},        // a release elsewhere does not count
         {"TOTT", true},        // ... nor does it reset the taps
@@ -242,12 +240,14 @@ TEST(DebugPanel, BuildsTabsGroupedByTabAndOrderedByPriority) {
     scene.tabView->SetShownTab(2);
     const auto& common = *scene.panel->shownTabs[2];
     const Engine::Transform& list = *common.multipleItemsParentTransform;
-    EXPECT_EQ(ChildNames(list), (std::vector<std::string>{"Header(Clone)", "Toolkit(Clone)", "Header(Clone)",
-                                                          "GameInCommon(Clone)"}));
-    EXPECT_EQ(list.GetChild(0).gameObject().GetComponent<HalvernTools::DebugTools::DebugPanelItemHeader>()->header->text,
-              "BUILD_MODES");
-    EXPECT_EQ(list.GetChild(2).gameObject().GetComponent<HalvernTools::DebugTools::DebugPanelItemHeader>()->header->text,
-              "Cheats");
+    EXPECT_EQ(ChildNames(list),
+              (std::vector<std::string>{"Header(Clone)", "Toolkit(Clone)", "Header(Clone)", "GameInCommon(Clone)"}));
+    EXPECT_EQ(
+        list.GetChild(0).gameObject().GetComponent<HalvernTools::DebugTools::DebugPanelItemHeader>()->header->text,
+        "BUILD_MODES");
+    EXPECT_EQ(
+        list.GetChild(2).gameObject().GetComponent<HalvernTools::DebugTools::DebugPanelItemHeader>()->header->text,
+        "Cheats");
 
     // Showing a tab again keeps what was built.
     scene.tabView->SetShownTab(0);
@@ -275,7 +275,9 @@ TEST(LanscapeDebugPanelView, TurnsOnceOnALandscapeScreen) {
         int height;
         bool turns;
     };
-    const Case cases[] = {{"portrait", 1080, 1920, false}, {"landscape", 1920, 1080, true}, {"square", 1000, 1000, true}};
+    const Case cases[] = {{"portrait", 1080, 1920, false},
+                          {"landscape", 1920, 1080, true},
+                          {"square", 1000, 1000, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestSupport::EngineFixture engine{DebugTests::Options()};

@@ -36,7 +36,9 @@ public:
 
     static inline std::vector<std::string> panelAwakeCalls;
 
-    [[nodiscard]] HalvernTools::DebugTools::DebugPanelPlace whereToShow() const override { return {tabName, moduleName}; }
+    [[nodiscard]] HalvernTools::DebugTools::DebugPanelPlace whereToShow() const override {
+        return {tabName, moduleName};
+    }
     [[nodiscard]] float sortPriority() const override { return priority; }
     void OnDebugPanelAwake() override { panelAwakeCalls.push_back(gameObject().name()); }
 };
@@ -106,7 +108,8 @@ struct PanelScene {
     void Build(HalvernTools::BuildModeType mode = HalvernTools::BuildModeType::Develop) {
         HalvernTools::BuildModeSettings::instance()._mode = mode;
         menu = &TestSupport::MakeRect("Menu", root.transform()).gameObject();
-        tabView = &TestSupport::MakeRect("TabButtons", menu->transform()).gameObject().AddComponent<HalvernTools::TabView>();
+        tabView =
+            &TestSupport::MakeRect("TabButtons", menu->transform()).gameObject().AddComponent<HalvernTools::TabView>();
         tabsParent = &TestSupport::MakeRect("TabsParent", menu->transform());
 
         Engine::RectTransform& keypadRect = TestSupport::MakeRect("Keypad", root.transform());

@@ -83,7 +83,8 @@ TEST(ShowFPS, CountsTheFramesOfTheLastThreeSeconds) {
 
 TEST(ShowFPS, RunsOnRealFramesAndItsToggleShowsIt) {
     ToolsScene scene;
-    Engine::Toggle& toggle = TestSupport::MakeImageRect("Toggle", scene.canvas.transform()).gameObject().AddComponent<Engine::Toggle>();
+    Engine::Toggle& toggle =
+        TestSupport::MakeImageRect("Toggle", scene.canvas.transform()).gameObject().AddComponent<Engine::Toggle>();
     Engine::GameObject& shown = TestSupport::MakeRect("Shown", scene.canvas.transform()).gameObject();
     ShowFPS& counter = Awoken<ShowFPS>("Counter", [&](ShowFPS& fps) {
         fps.fpsToggle = &toggle;
@@ -151,8 +152,8 @@ TEST(ResolutonView, ListsTheScreenAndSevenSmallerSteps) {
     Engine::Dropdown& dropdown = scene.MakeDropdown("Resolutions");
     Awoken<ResolutonView>("ResolutionView", [&dropdown](ResolutonView& view) { view.view = &dropdown; });
     EXPECT_THAT(scene.Options(dropdown),
-                ElementsAre("1080 x 1920 @ 60Hz", "720 x 1280 @ 60Hz", "480 x 853 @ 60Hz", "320 x 568 @ 60Hz", "213 x 378 @ 60Hz",
-                            "142 x 252 @ 60Hz", "94 x 168 @ 60Hz", "62 x 112 @ 60Hz"));
+                ElementsAre("1080 x 1920 @ 60Hz", "720 x 1280 @ 60Hz", "480 x 853 @ 60Hz", "320 x 568 @ 60Hz",
+                            "213 x 378 @ 60Hz", "142 x 252 @ 60Hz", "94 x 168 @ 60Hz", "62 x 112 @ 60Hz"));
     EXPECT_EQ(dropdown.value(), 0);
     TestSupport::LogCapture log;
     dropdown.SetValue(2);

@@ -18,15 +18,15 @@
 #include "ECSGame/tutorial/TutorialChapter.h"
 #include "ECSGame/tutorial/TutorialManager.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
-#include "engine/reflect/Registration.h"
-#include "foundation/SerializationUtils.h"
 #include "debug/ECSCommonDebugView.h"
 #include "debug/PlayPauseView.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/reflect/Registration.h"
+#include "foundation/SerializationUtils.h"
+#include "services/mail/LocalMailSetup.h"
 #include "services/share/Haptic.h"
 #include "support/LogCapture.h"
-#include "services/mail/LocalMailSetup.h"
 #include "tests/debug/DebugTestScene.h"
 #include "ui/Window.h"
 #include "ui/Windows.h"
@@ -77,7 +77,8 @@ TestSupport::EngineFixtureOptions Options() {
     options.registerTypes = [](Engine::TypeRegistry& registry) {
         DebugTests::RegisterTypes(registry);
         registry.Class<PanelMoney, ECS::Player::Money::PlayerMoneyController>("PanelMoney", "PanelTests.PanelMoney");
-        registry.Class<PanelLocations, ECS::Locations::LocationsController>("PanelLocations", "PanelTests.PanelLocations");
+        registry.Class<PanelLocations, ECS::Locations::LocationsController>("PanelLocations",
+                                                                            "PanelTests.PanelLocations");
         registry.Class<MenuWindow, HalvernTools::Window>("MenuWindow", "PanelTests.MenuWindow");
         registry.Class<OtherWindow, HalvernTools::Window>("OtherWindow", "PanelTests.OtherWindow");
         registry.Class<ShownChapter, ECS::Tutorial::TutorialChapter>("ShownChapter", "PanelTests.ShownChapter");
@@ -134,10 +135,11 @@ struct FrameworkScene {
 
 TEST(GameRootDebugView, ResetClosesWindowsAndRebuildsTheWorldWithTheSameControllers) {
     FrameworkScene scene;
-    auto& page = scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
-        view.resetButton = &scene.MakeButton(parent, "Reset");
-        view.emailSaveButton = &scene.MakeButton(parent, "Mail");
-    });
+    auto& page =
+        scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
+            view.resetButton = &scene.MakeButton(parent, "Reset");
+            view.emailSaveButton = &scene.MakeButton(parent, "Mail");
+        });
     ASSERT_EQ(PanelRoot::worldInits, 1);
     const std::vector<ECS::Controller*> before = scene.root->controllers();
     scene.money().AddMoney(50.0, false);
@@ -160,9 +162,10 @@ TEST(GameRootDebugView, MailsTheSaveThroughTheMailServer) {
         FAIL() << error.what();
     }
     std::ofstream(scene.engine.dataDir() / "SaveWorld.dat", std::ios::binary) << "save bytes";
-    auto& page = scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
-        view.emailSaveButton = &scene.MakeButton(parent, "Mail");
-    });
+    auto& page =
+        scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
+            view.emailSaveButton = &scene.MakeButton(parent, "Mail");
+        });
     page.emailSaveButton->onClick.Invoke();
     ASSERT_TRUE(mail->RunUntilSent()) << "the send never finished";
     const auto messages = mail->server->Messages();
@@ -190,9 +193,10 @@ TEST(GameRootDebugView, ResetIsGreyedOutWhileATutorialChapterShows) {
             auto& manager = tutorial.AddComponent<ECS::Tutorial::TutorialManager>();
             if (c.chapterShown) manager.shownChapter = &tutorial.AddComponent<ShownChapter>();
         }
-        auto& page = scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
-            view.resetButton = &scene.MakeButton(parent, "Reset");
-        });
+        auto& page =
+            scene.MakePage<GameRootDebugView>("GameRootPage", [&](GameRootDebugView& view, Engine::Transform& parent) {
+                view.resetButton = &scene.MakeButton(parent, "Reset");
+            });
         EXPECT_EQ(page.resetButton->interactable, c.resetClickable);
     }
 }
@@ -213,7 +217,7 @@ TEST(GameTimeDebugView, OnlyTheChosenSpeedsButtonIsMarked) {
         }
     });
     Engine::Button* buttons[] = {page.xDot25.Get(), page.xDot50.Get(), page.x1.Get(),
-                                       page.x2.Get(),     page.x4.Get(),     page.x8.Get()};
+                                 page.x2.Get(),     page.x4.Get(),     page.x8.Get()};
     const auto marked = [&buttons, &own] {
         std::vector<std::string> names;
         for (const Engine::Button* button : buttons) {
@@ -230,7 +234,8 @@ TEST(GameTimeDebugView, OnlyTheChosenSpeedsButtonIsMarked) {
         int index;
         const char* name;
         float speed;
-    } rows[] = {{5, "x8", 8.0f}, {0, "x0.25", 0.25f}, {1, "x0.5", 0.5f}, {3, "x2", 2.0f}, {4, "x4", 4.0f}, {2, "x1", 1.0f}};
+    } rows[] = {{5, "x8", 8.0f}, {0, "x0.25", 0.25f}, {1, "x0.5", 0.5f},
+                {3, "x2", 2.0f}, {4, "x4", 4.0f},     {2, "x1", 1.0f}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         buttons[row.index]->onClick.Invoke();
@@ -279,9 +284,10 @@ TEST(GameTimeDebugView, ShowPauseToggleInEveryBuildAndRefreshWritesNothing) {
         SCOPED_TRACE(c.name);
         FrameworkScene scene;
         HalvernTools::BuildModeSettings::instance()._mode = c.mode;
-        auto& page = scene.MakePage<GameTimeDebugView>("TimePage", [&](GameTimeDebugView& view, Engine::Transform& parent) {
-            view.showPause = &scene.MakeToggle(parent, "ShowPause");
-        });
+        auto& page =
+            scene.MakePage<GameTimeDebugView>("TimePage", [&](GameTimeDebugView& view, Engine::Transform& parent) {
+                view.showPause = &scene.MakeToggle(parent, "ShowPause");
+            });
         EXPECT_TRUE(page.showPause->gameObject().activeInHierarchy()) << "visible in every build";
         EXPECT_EQ(page.showPause->interactable, c.clickable);
         EXPECT_EQ(page.showPause->isOn(), c.shown);
@@ -297,10 +303,11 @@ TEST(GameTimeDebugView, ShowPauseToggleInEveryBuildAndRefreshWritesNothing) {
 TEST(TutorialDebugView, ToggleAndShownChapter) {
     FrameworkScene scene;
     ECS::Tutorial::TutorialSettings::instance().setEnabled(true);
-    auto& page = scene.MakePage<TutorialDebugView>("TutorialPage", [&](TutorialDebugView& view, Engine::Transform& parent) {
-        view.tutorialEnabled = &scene.MakeToggle(parent, "Enabled");
-        view.shownChaprter = &TestSupport::MakeRect("Chapter", parent).gameObject().AddComponent<Engine::Label>();
-    });
+    auto& page =
+        scene.MakePage<TutorialDebugView>("TutorialPage", [&](TutorialDebugView& view, Engine::Transform& parent) {
+            view.tutorialEnabled = &scene.MakeToggle(parent, "Enabled");
+            view.shownChaprter = &TestSupport::MakeRect("Chapter", parent).gameObject().AddComponent<Engine::Label>();
+        });
     scene.engine.StepFrame();
     EXPECT_TRUE(page.tutorialEnabled->isOn());
     EXPECT_EQ(page.shownChaprter->text, "no chapter shown");
@@ -316,9 +323,10 @@ TEST(TutorialDebugView, ToggleAndShownChapter) {
 
 TEST(LocationsDebugView, OneButtonPerLocationWithTheCurrentGreyed) {
     FrameworkScene scene;
-    auto& page = scene.MakePage<LocationsDebugView>("LocationsPage", [&](LocationsDebugView& view, Engine::Transform& parent) {
-        view.buttonTemplate = &scene.MakeButton(parent, "Go");
-    });
+    auto& page =
+        scene.MakePage<LocationsDebugView>("LocationsPage", [&](LocationsDebugView& view, Engine::Transform& parent) {
+            view.buttonTemplate = &scene.MakeButton(parent, "Go");
+        });
     const auto buttons = [&] {
         std::vector<std::string> shown;
         for (const auto& button : page.buttons) {
@@ -345,10 +353,11 @@ TEST(PlayerMoneyDebugView, MultipliesAndDividesByTen) {
         SCOPED_TRACE(testing::Message() << c.start << (c.multiply ? " x10" : " /10"));
         FrameworkScene scene;
         scene.money().AddMoney(c.start, false);
-        auto& page = scene.MakePage<PlayerMoneyDebugView>("MoneyPage", [&](PlayerMoneyDebugView& view, Engine::Transform& parent) {
-            view.x10 = &scene.MakeButton(parent, "x10");
-            view.div10 = &scene.MakeButton(parent, "div10");
-        });
+        auto& page = scene.MakePage<PlayerMoneyDebugView>("MoneyPage",
+                                                          [&](PlayerMoneyDebugView& view, Engine::Transform& parent) {
+                                                              view.x10 = &scene.MakeButton(parent, "x10");
+                                                              view.div10 = &scene.MakeButton(parent, "div10");
+                                                          });
         (c.multiply ? page.x10 : page.div10)->onClick.Invoke();
         EXPECT_DOUBLE_EQ(scene.money().amount(), c.expected);
     }
@@ -356,12 +365,13 @@ TEST(PlayerMoneyDebugView, MultipliesAndDividesByTen) {
 
 TEST(HapticsDebugView, ShowingThePageStoresNoVibrationSetting) {
     FrameworkScene scene;
-    auto& page = scene.MakePage<HapticsDebugView>("HapticsPage", [&](HapticsDebugView& view, Engine::Transform& parent) {
-        view.available = &scene.MakeToggle(parent, "Available");
-        view.on = &scene.MakeToggle(parent, "On");
-        view.logs = &scene.MakeToggle(parent, "Logs");
-        view.playLight = &scene.MakeButton(parent, "Light");
-    });
+    auto& page =
+        scene.MakePage<HapticsDebugView>("HapticsPage", [&](HapticsDebugView& view, Engine::Transform& parent) {
+            view.available = &scene.MakeToggle(parent, "Available");
+            view.on = &scene.MakeToggle(parent, "On");
+            view.logs = &scene.MakeToggle(parent, "Logs");
+            view.playLight = &scene.MakeButton(parent, "Light");
+        });
     EXPECT_FALSE(page.available->interactable);
     EXPECT_EQ(page.available->isOn(), HalvernTools::Haptic::available());
     EXPECT_EQ(page.on->interactable, HalvernTools::Haptic::available());
@@ -380,7 +390,9 @@ TEST(ECSCommonDebugView, FixedSectionsAndTheSameControlsOnOneScreen) {
     Engine::GameObject& object = TestSupport::MakeRect("Common", scene.canvas.rectTransform()).gameObject();
     object.SetActive(false);
     auto& view = object.AddComponent<ECSCommonDebugView>();
-    const auto section = [&](const char* name) { return &TestSupport::MakeRect(name, object.transform()).gameObject(); };
+    const auto section = [&](const char* name) {
+        return &TestSupport::MakeRect(name, object.transform()).gameObject();
+    };
     view.gameRootParent = section("GameRoot");
     view.moneyParent = section("Money");
     view.levelParent = section("Level");

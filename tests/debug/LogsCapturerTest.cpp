@@ -15,9 +15,9 @@
 #include "debug/LogsDebugView.h"
 #include "engine/platform/Clipboard.h"
 #include "services/mail/EmailToDevs.h"
+#include "services/mail/LocalMailSetup.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "services/mail/LocalMailSetup.h"
 #include "tests/debug/DebugTestScene.h"
 
 namespace {
@@ -57,7 +57,10 @@ TEST(LogsCapturer, KeepsTheCapturedKindsInArrivalOrder) {
         LogType type;
         bool error;   // counts with the errors' retention
     };
-    const Case cases[] = {{LogType::Error, true}, {LogType::Exception, true}, {LogType::Assert, false}, {LogType::Log, false}};
+    const Case cases[] = {{LogType::Error, true},
+                          {LogType::Exception, true},
+                          {LogType::Assert, false},
+                          {LogType::Log, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(HalvernTools::DebugTools::LogTypeName(c.type));
         EXPECT_EQ(LogsCapturer::IsError(c.type), c.error);
@@ -103,17 +106,21 @@ TEST(LogsCapturer, LoweringACountAtRunTimeTrimsToTheNewCountsAtOnce) {
         return a;
     };
     const Case cases[] = {
-        {"last plain logs", &LogsCapturer::SetLastLogsCount, 5, join(lines("Log:line ", 0, 20), lines("Log:line ", 95, 100)),
+        {"last plain logs", &LogsCapturer::SetLastLogsCount, 5,
+         join(lines("Log:line ", 0, 20), lines("Log:line ", 95, 100)),
          join(lines("Error:error ", 0, 10), lines("Error:error ", 20, 30))},
-        {"first plain logs", &LogsCapturer::SetFirstLogsCount, 2, join(lines("Log:line ", 0, 2), lines("Log:line ", 60, 100)),
+        {"first plain logs", &LogsCapturer::SetFirstLogsCount, 2,
+         join(lines("Log:line ", 0, 2), lines("Log:line ", 60, 100)),
          join(lines("Error:error ", 0, 10), lines("Error:error ", 20, 30))},
-        {"first errors", &LogsCapturer::SetFirstErrorsCount, 0, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
-         lines("Error:error ", 20, 30)},
-        {"last errors", &LogsCapturer::SetLastErrorsCount, 1, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
+        {"first errors", &LogsCapturer::SetFirstErrorsCount, 0,
+         join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)), lines("Error:error ", 20, 30)},
+        {"last errors", &LogsCapturer::SetLastErrorsCount, 1,
+         join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
          join(lines("Error:error ", 0, 10), lines("Error:error ", 29, 30))},
-        {"a negative count is none", &LogsCapturer::SetLastErrorsCount, -3, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
-         lines("Error:error ", 0, 10)},
-        {"raising keeps what is there", &LogsCapturer::SetLastLogsCount, 100, join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
+        {"a negative count is none", &LogsCapturer::SetLastErrorsCount, -3,
+         join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)), lines("Error:error ", 0, 10)},
+        {"raising keeps what is there", &LogsCapturer::SetLastLogsCount, 100,
+         join(lines("Log:line ", 0, 20), lines("Log:line ", 60, 100)),
          join(lines("Error:error ", 0, 10), lines("Error:error ", 20, 30))},
     };
     for (const Case& c : cases) {
@@ -154,15 +161,32 @@ TEST(LogsCapturer, ExtremeCountsKeepEverythingOrNothingOfTheirPart) {
         {"first plain logs INT_MAX", {{&LogsCapturer::SetFirstLogsCount, INT_MAX}}, 100, 100, 10, 20},
         {"last plain logs INT_MAX", {{&LogsCapturer::SetLastLogsCount, INT_MAX}}, 20, 20, 10, 20},
         {"both plain counts INT_MAX",
-         {{&LogsCapturer::SetFirstLogsCount, INT_MAX}, {&LogsCapturer::SetLastLogsCount, INT_MAX}}, 100, 100, 10, 20},
+         {{&LogsCapturer::SetFirstLogsCount, INT_MAX}, {&LogsCapturer::SetLastLogsCount, INT_MAX}},
+         100,
+         100,
+         10,
+         20},
         {"first errors INT_MAX", {{&LogsCapturer::SetFirstErrorsCount, INT_MAX}}, 60, 20, 30, 30},
         {"both error counts INT_MAX",
-         {{&LogsCapturer::SetFirstErrorsCount, INT_MAX}, {&LogsCapturer::SetLastErrorsCount, INT_MAX}}, 60, 20, 30, 30},
+         {{&LogsCapturer::SetFirstErrorsCount, INT_MAX}, {&LogsCapturer::SetLastErrorsCount, INT_MAX}},
+         60,
+         20,
+         30,
+         30},
         {"first plain logs INT_MIN", {{&LogsCapturer::SetFirstLogsCount, INT_MIN}}, 60, 0, 10, 20},
         {"last errors INT_MIN", {{&LogsCapturer::SetLastErrorsCount, INT_MIN}}, 60, 20, 10, 30},
-        {"INT_MIN and INT_MAX", {{&LogsCapturer::SetFirstLogsCount, INT_MIN}, {&LogsCapturer::SetLastLogsCount, INT_MAX}},
-         0, 0, 10, 20},
-        {"both plain counts 0", {{&LogsCapturer::SetFirstLogsCount, 0}, {&LogsCapturer::SetLastLogsCount, 0}}, 100, 0, 10, 20},
+        {"INT_MIN and INT_MAX",
+         {{&LogsCapturer::SetFirstLogsCount, INT_MIN}, {&LogsCapturer::SetLastLogsCount, INT_MAX}},
+         0,
+         0,
+         10,
+         20},
+        {"both plain counts 0",
+         {{&LogsCapturer::SetFirstLogsCount, 0}, {&LogsCapturer::SetLastLogsCount, 0}},
+         100,
+         0,
+         10,
+         20},
     };
     const auto lines = [](const char* prefix, int from, int to) {
         std::vector<std::string> texts;
@@ -298,7 +322,8 @@ struct LogsPageScene : CaptureScene {
     [[nodiscard]] std::vector<std::string> ShownRows() const {
         std::vector<std::string> rows;
         for (const auto& view : page->views) {
-            if (view->gameObject().activeSelf()) rows.push_back(view->message->text + (view->generalErrorParent->activeSelf() ? " !" : ""));
+            if (view->gameObject().activeSelf())
+                rows.push_back(view->message->text + (view->generalErrorParent->activeSelf() ? " !" : ""));
         }
         return rows;
     }
@@ -352,7 +377,8 @@ TEST(LogsDebugView, ThePageShowsWhatIsTrueAfterEveryAction) {
     const auto shown = [&scene] {
         Shown now;
         const LogEntryView& detail = *scene.page->selectedView;
-        now.detail = detail.message->text + "|" + detail.stacktrace->text + (detail.generalErrorParent->activeSelf() ? "!" : "");
+        now.detail =
+            detail.message->text + "|" + detail.stacktrace->text + (detail.generalErrorParent->activeSelf() ? "!" : "");
         for (const auto& view : scene.page->views) {
             if (view->gameObject().activeSelf()) now.marks.push_back(view->selectedParent->activeSelf());
         }
@@ -377,10 +403,10 @@ TEST(LogsDebugView, ThePageShowsWhatIsTrueAfterEveryAction) {
     scene.engine.StepFrame();
     journal.push_back(shown());
     EXPECT_EQ(journal, (std::vector<Shown>{{"second|at two!", {false, true}},
-                                          {"|", {false, false}},
-                                          {"|", {}},
-                                          {"|", {false, false}},
-                                          {"third|at three", {true, false, false}}}));
+                                           {"|", {false, false}},
+                                           {"|", {}},
+                                           {"|", {false, false}},
+                                           {"third|at three", {true, false, false}}}));
 }
 
 TEST(LogsDebugView, MailsTheCaptureAndReportsTheOutcome) {

@@ -27,7 +27,9 @@ TEST(ModuleDebugViews, PagesTakeTheirPlacesInThePanel) {
         bool wholeTab;
         float priority;
     };
-    const auto make = []<class T>(T*) -> const DebugPanelItemView* { return &Engine::GameObject::Create("Page").AddComponent<T>(); };
+    const auto make = []<class T>(T*) -> const DebugPanelItemView* {
+        return &Engine::GameObject::Create("Page").AddComponent<T>();
+    };
     const Case cases[] = {
         {make(static_cast<TouchesDebugView*>(nullptr)), "common", "TOUCHES", false, -1.0f},
         {make(static_cast<ShareDebugView*>(nullptr)), "common", "SHARE", false, -1.0f},
@@ -55,7 +57,8 @@ TEST(InternetDebugView, TypedSecondsBecomeTheSimulatedDelay) {
         SCOPED_TRACE(c.typed);
         TestSupport::EngineFixture engine{DebugTests::Options()};
         Engine::Canvas& canvas = TestSupport::MakeCanvas();
-        Engine::InputField& input = TestSupport::MakeImageRect("Input", canvas.transform()).gameObject().AddComponent<Engine::InputField>();
+        Engine::InputField& input =
+            TestSupport::MakeImageRect("Input", canvas.transform()).gameObject().AddComponent<Engine::InputField>();
         auto& page = Awoken<InternetDebugView>("Internet", [&input](InternetDebugView& view) { view.input = &input; });
         EXPECT_EQ(input.text(), "0.5");
         page.gameObject().SetActive(false);
@@ -82,11 +85,14 @@ TEST(ShareDebugView, SharesWhatWasTypedAndLogsTheOutcome) {
         game.devices.share->outcome = c.outcome;
         Engine::Canvas& canvas = TestSupport::MakeCanvas();
         auto input = [&canvas](const char* name) {
-            return &TestSupport::MakeImageRect(name, canvas.transform()).gameObject().AddComponent<Engine::InputField>();
+            return &TestSupport::MakeImageRect(name, canvas.transform())
+                        .gameObject()
+                        .AddComponent<Engine::InputField>();
         };
         Engine::InputField* text = input("Text");
         Engine::InputField* title = input("Title");
-        Engine::Button& button = TestSupport::MakeImageRect("Share", canvas.transform()).gameObject().AddComponent<Engine::Button>();
+        Engine::Button& button =
+            TestSupport::MakeImageRect("Share", canvas.transform()).gameObject().AddComponent<Engine::Button>();
         Awoken<ShareDebugView>("Share", [&](ShareDebugView& view) {
             view.sharedTextInput = text;
             view.sharedTitleInput = title;
@@ -110,10 +116,13 @@ TEST(TouchesDebugView, TheToggleShowsFingerMarkersOnlyWithATouchView) {
         Engine::Canvas& canvas = TestSupport::MakeCanvas();
         HalvernTools::TouchesView* touches = nullptr;
         if (withView) {
-            touches = &Awoken<HalvernTools::TouchesView>("Touches", [](HalvernTools::TouchesView&) {}, &canvas.transform());
+            touches = &Awoken<HalvernTools::TouchesView>(
+                "Touches", [](HalvernTools::TouchesView&) {}, &canvas.transform());
         }
-        Engine::Toggle& toggle = TestSupport::MakeImageRect("Toggle", canvas.transform()).gameObject().AddComponent<Engine::Toggle>();
-        auto& page = Awoken<TouchesDebugView>("Page", [&toggle](TouchesDebugView& view) { view.debugCursorToggle = &toggle; });
+        Engine::Toggle& toggle =
+            TestSupport::MakeImageRect("Toggle", canvas.transform()).gameObject().AddComponent<Engine::Toggle>();
+        auto& page =
+            Awoken<TouchesDebugView>("Page", [&toggle](TouchesDebugView& view) { view.debugCursorToggle = &toggle; });
         toggle.SetIsOn(true);
         EXPECT_EQ(page.toggles.size(), withView ? 1u : 0u);
         if (touches != nullptr) {
@@ -132,7 +141,8 @@ TEST(WindowsDebugView, ClosesEveryShownWindow) {
     game.Step(2);
     ASSERT_TRUE(game.mainMenu().shown());
     Engine::Canvas& canvas = TestSupport::MakeCanvas("Panel");
-    Engine::Button& button = TestSupport::MakeImageRect("Close", canvas.transform()).gameObject().AddComponent<Engine::Button>();
+    Engine::Button& button =
+        TestSupport::MakeImageRect("Close", canvas.transform()).gameObject().AddComponent<Engine::Button>();
     Awoken<WindowsDebugView>("Windows", [&button](WindowsDebugView& view) { view.closeWindows = &button; });
     button.onClick.Invoke();
     EXPECT_FALSE(game.mainMenu().shown());

@@ -34,7 +34,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // The Performance page's view with its inputs, a frame-rate counter and a calibrated speed.
 struct PageScene : DebugTests::PerformanceScene {
     Engine::Canvas& canvas = TestSupport::MakeCanvas("Panel");
-    Engine::Label& state = TestSupport::MakeRect("State", canvas.transform()).gameObject().AddComponent<Engine::Label>();
+    Engine::Label& state =
+        TestSupport::MakeRect("State", canvas.transform()).gameObject().AddComponent<Engine::Label>();
     Engine::InputField& name = MakeInput("Name");
     Engine::InputField& count = MakeInput("Count");
     Engine::InputField& distance = MakeInput("Distance");
@@ -60,7 +61,9 @@ struct PageScene : DebugTests::PerformanceScene {
             &canvas.transform());
     }
     Engine::InputField& MakeInput(const std::string& inputName) {
-        return TestSupport::MakeImageRect(inputName, canvas.transform()).gameObject().AddComponent<Engine::InputField>();
+        return TestSupport::MakeImageRect(inputName, canvas.transform())
+            .gameObject()
+            .AddComponent<Engine::InputField>();
     }
 };
 
@@ -68,9 +71,10 @@ TEST(PerformanceBudgetDebugView, TheStateTextListsCountsBudgetsAndTheSpeed) {
     PageScene scene;
     scene.engine.StepSeconds(1.5f, 0.02f);
     // Two simulated coins stand in front of the camera since the page was shown.
-    EXPECT_THAT(Lines(scene.state.text), ElementsAre("template shown/budget (simulated)", "Coin 2/10 (2)", "Tree 2/4 (0)",
-                                                     "CPU speed = 5000 items/sec", "fps = 50, dt = 20ms",
-                                                     testing::MatchesRegex("CPU [0-9]+/0 \\(0\\)")));
+    EXPECT_THAT(Lines(scene.state.text),
+                ElementsAre("template shown/budget (simulated)", "Coin 2/10 (2)", "Tree 2/4 (0)",
+                            "CPU speed = 5000 items/sec", "fps = 50, dt = 20ms",
+                            testing::MatchesRegex("CPU [0-9]+/0 \\(0\\)")));
 }
 
 TEST(PerformanceBudgetDebugView, UncalibratedAndRateLessFiguresShowAsUnknown) {
@@ -111,7 +115,8 @@ TEST(PerformanceBudgetDebugView, ThePageCalibratesAnUnknownSpeedOverFramesWhenFi
     }
     EXPECT_LT(mostInAFrame, frameBudget) << "the clock time one frame spent calibrating";
     EXPECT_GT(frames, 100) << "a second of counting spread over frames";
-    EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, 1000.0) << "1000 items in a second of the clock";
+    EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, 1000.0)
+        << "1000 items in a second of the clock";
     scene.engine.StepFrame(0.02f);
     EXPECT_THAT(Lines(state.text), testing::Contains("CPU speed = 1000 items/sec"));
 }
@@ -127,7 +132,8 @@ TEST(PerformanceBudgetDebugView, TheCountInputSetsSimulationOrTheCpuLoad) {
     };
     const Case cases[] = {
         {"cpu", "500", 500, 2, nullptr},
-        {"CPU", "1000000000000", 50000, 2, nullptr, "1000000000000 CPU items a frame are more than the 50000 that can be simulated"},
+        {"CPU", "1000000000000", 50000, 2, nullptr,
+         "1000000000000 CPU items a frame are more than the 50000 that can be simulated"},
         {"CPU", "50000", 50000, 2, nullptr},
         {"Cpu", "7", 7, 2, nullptr},
         {"Coin", "5", 0, 5, nullptr},
@@ -185,15 +191,27 @@ TEST(PerformanceBudgetDebugView, SimulatingEveryBudgetAndTheDistance) {
 TEST(PerformanceStatsView, ShowsItsFiguresLineByLineOnceASecond) {
     TestSupport::EngineFixture engine{DebugTests::Options()};
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
-    Engine::Label& label = TestSupport::MakeRect("Stats", canvas.transform()).gameObject().AddComponent<Engine::Label>();
+    Engine::Label& label =
+        TestSupport::MakeRect("Stats", canvas.transform()).gameObject().AddComponent<Engine::Label>();
     Awoken<PerformanceStatsView>("Stats", [&label](PerformanceStatsView& view) { view.text._text = &label; });
     engine.StepFrame(0.1f);
     const std::vector<std::string> lines = Lines(label.text);
     ASSERT_EQ(lines.size(), 15u) << label.text;
-    const char* const starts[] = {"graphicsDeviceType=Null", "Debug.isDebugBuild = ", "profiler enabled", "CPU UsagePC(does it work?) = \t",
-                                  "CPU UsageAndroid(does it work?) = \t", "RAM memory = \t", "GPU memory = \tN/A", "GPU allocated = \tN/A",
-                                  "total reserved = \t", "total used = \t", "total unused = \t", "code heap = \tN/A",
-                                  "code used 1 = \tN/A", "code used 2 = \tN/A", ""};
+    const char* const starts[] = {"graphicsDeviceType=Null",
+                                  "Debug.isDebugBuild = ",
+                                  "profiler enabled",
+                                  "CPU UsagePC(does it work?) = \t",
+                                  "CPU UsageAndroid(does it work?) = \t",
+                                  "RAM memory = \t",
+                                  "GPU memory = \tN/A",
+                                  "GPU allocated = \tN/A",
+                                  "total reserved = \t",
+                                  "total used = \t",
+                                  "total unused = \t",
+                                  "code heap = \tN/A",
+                                  "code used 1 = \tN/A",
+                                  "code used 2 = \tN/A",
+                                  ""};
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_THAT(lines[i], testing::StartsWith(starts[i])) << i;
     EXPECT_THAT(lines[5], testing::MatchesRegex("RAM memory = \t[0-9]+mb"));
     if (TestSupport::addressSanitizer) {

@@ -31,7 +31,9 @@ TEST(PerformanceBudgetManager, TemplateBudgetsAreCheckedOnlyWhenTracking) {
     const Case cases[] = {
         {"tracking off (the default)", false, HalvernTools::BuildModeType::Develop, {}},
         {"tracking on outside develop builds", true, HalvernTools::BuildModeType::Test, {}},
-        {"tracking on: each template over budget once", true, HalvernTools::BuildModeType::Develop,
+        {"tracking on: each template over budget once",
+         true,
+         HalvernTools::BuildModeType::Develop,
          {"Coin is shown 1 times, over its budget of 0. Performance problems inbound",
           "Tree is shown 3 times, over its budget of 2. Performance problems inbound"}},
     };
@@ -139,7 +141,9 @@ TEST(PerformanceBudgetManager, TheMarkersTimeEveryScriptOfTheFrame) {
         SCOPED_TRACE(c.name);
         DebugTests::PerformanceScene scene;
         PerformanceBudgetManager::lastFrameScriptsElapsedMS = 0;
-        const auto make = [](Hook hook) { Engine::GameObject::Create("Slow").AddComponent<SlowScript>().slowIn = hook; };
+        const auto make = [](Hook hook) {
+            Engine::GameObject::Create("Slow").AddComponent<SlowScript>().slowIn = hook;
+        };
         for (const Hook hook : c.before) make(hook);
         (void)scene.manager();
         for (const Hook hook : c.after) make(hook);
@@ -179,7 +183,9 @@ TEST(PerformanceBudgetManager, CalibrationOverFramesEndsWithTheSpeedOfTheWholeCo
         const char* name;
         std::int64_t ticksPerRead;
     };
-    const Case cases[] = {{"1 ms a reading", 10'000}, {"4 ms a reading", 40'000}, {"a reading longer than a slice", 120'000}};
+    const Case cases[] = {{"1 ms a reading", 10'000},
+                          {"4 ms a reading", 40'000},
+                          {"a reading longer than a slice", 120'000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         double whole = 0.0;
@@ -220,15 +226,15 @@ TEST(PerformanceBudgetManager, SimulationFromTheSettingsAssetIsCapped) {
         const char* warning;     // nullptr: none
     };
     const Case cases[] = {
-        {"CPU items over the cap",
-         R"({"CPUPerformanceSimulatedSpending": 1000000000000})", 50000, 0,
+        {"CPU items over the cap", R"({"CPUPerformanceSimulatedSpending": 1000000000000})", 50000, 0,
          "1000000000000 CPU items a frame are more than the 50000 that can be simulated; simulating 50000"},
         {"a template count over the cap",
-         R"({"templatesBudget": [{"templateName": "Tree", "budgetCount": 1, "simulatedCount": 2000000000}]})", 0, 100000,
-         "2000000000 instances of Tree are more than the 100000 that can be simulated; simulating 100000"},
+         R"({"templatesBudget": [{"templateName": "Tree", "budgetCount": 1, "simulatedCount": 2000000000}]})", 0,
+         100000, "2000000000 instances of Tree are more than the 100000 that can be simulated; simulating 100000"},
         {"counts within the caps",
          R"({"performanceBudgetTracking": true, "CPUPerformanceSimulatedSpending": 20,
-             "templatesBudget": [{"templateName": "Tree", "budgetCount": 1, "simulatedCount": 3}]})", 20, 3, nullptr},
+             "templatesBudget": [{"templateName": "Tree", "budgetCount": 1, "simulatedCount": 3}]})",
+         20, 3, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,7 +19,7 @@ namespace DebugTests {
 struct PerformanceScene {
     TestSupport::EngineFixture engine{Options()};
     Engine::GameObject& templates = Engine::GameObject::Create("Templates");
-    Engine::Camera& camera = [] () -> Engine::Camera& {
+    Engine::Camera& camera = []() -> Engine::Camera& {
         Engine::GameObject& object = Engine::GameObject::Create("Main Camera");
         object.SetTag("MainCamera");
         return object.AddComponent<Engine::Camera>();

@@ -1,5 +1,3 @@
-#include "debug/DebugScenePerformance.h"
-
 #include <string>
 #include <vector>
 
@@ -7,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "debug/DebugPanel.h"
+#include "debug/DebugScenePerformance.h"
 #include "engine/core/Time.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/plants/PlantsManager.h"
@@ -29,9 +28,12 @@ std::vector<std::string> Options(const Engine::Dropdown& dropdown) {
 // The switch's dropdown, toggle and status label on a panel canvas.
 template <class T>
 T& MakeSwitch(Engine::Canvas& panel) {
-    Engine::Dropdown& dropdown = TestSupport::MakeImageRect("Selector", panel.transform()).gameObject().AddComponent<Engine::Dropdown>();
-    Engine::Toggle& toggle = TestSupport::MakeImageRect("On", panel.transform()).gameObject().AddComponent<Engine::Toggle>();
-    Engine::Label& status = TestSupport::MakeRect("Status", panel.transform()).gameObject().AddComponent<Engine::Label>();
+    Engine::Dropdown& dropdown =
+        TestSupport::MakeImageRect("Selector", panel.transform()).gameObject().AddComponent<Engine::Dropdown>();
+    Engine::Toggle& toggle =
+        TestSupport::MakeImageRect("On", panel.transform()).gameObject().AddComponent<Engine::Toggle>();
+    Engine::Label& status =
+        TestSupport::MakeRect("Status", panel.transform()).gameObject().AddComponent<Engine::Label>();
     return Awoken<T>(
         "Switch",
         [&](T& view) {
@@ -136,8 +138,10 @@ struct RunningGarden {
     GameTests::Garden garden = GameTests::MakeGarden();
     Engine::Canvas& panelCanvas = TestSupport::MakeCanvas("DebugPanel");
     DebugPanel& panel = panelCanvas.gameObject().AddComponent<DebugPanel>();
-    Engine::Button& enable = TestSupport::MakeImageRect("Enable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
-    Engine::Button& disable = TestSupport::MakeImageRect("Disable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
+    Engine::Button& enable =
+        TestSupport::MakeImageRect("Enable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
+    Engine::Button& disable =
+        TestSupport::MakeImageRect("Disable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
 
     RunningGarden() { game.Step(2); }
 

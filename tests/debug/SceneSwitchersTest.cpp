@@ -1,12 +1,11 @@
-#include "debug/DebugSceneObjectsDisabling.h"
-#include "debug/SceneDisablingView.h"
-
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "debug/DebugSceneObjectsDisabling.h"
+#include "debug/SceneDisablingView.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "tests/debug/DebugTestScene.h"
@@ -25,7 +24,7 @@ struct BrowserScene {
     Engine::GameObject& level = Engine::GameObject::Create("Level", &world.transform());
     Engine::GameObject& cube = Engine::GameObject::Create("Cube", &level.transform());
     Engine::GameObject& sun = Engine::GameObject::Create("Sun");
-    Engine::Camera& camera = [] () -> Engine::Camera& {
+    Engine::Camera& camera = []() -> Engine::Camera& {
         Engine::GameObject& object = Engine::GameObject::Create("Main Camera");
         object.SetTag("MainCamera");
         return object.AddComponent<Engine::Camera>();
@@ -33,7 +32,8 @@ struct BrowserScene {
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas("Panel");
     Engine::Transform& rows = TestSupport::MakeRect("Rows", canvas.transform());
-    Engine::Label& depth = TestSupport::MakeRect("Depth", canvas.transform()).gameObject().AddComponent<Engine::Label>();
+    Engine::Label& depth =
+        TestSupport::MakeRect("Depth", canvas.transform()).gameObject().AddComponent<Engine::Label>();
     Engine::Label& path = TestSupport::MakeRect("Path", canvas.transform()).gameObject().AddComponent<Engine::Label>();
     Engine::GameObject& back = TestSupport::MakeRect("Back", canvas.transform()).gameObject();
     TransformView& rowTemplate = MakeRowTemplate();
@@ -84,7 +84,8 @@ struct BrowserScene {
         std::vector<Row> shown;
         for (const auto& view : browser->transformViews) {
             if (!view->gameObject().activeSelf()) continue;
-            shown.push_back({view->nameLabel->text, view->enabledCheckbox->isOn(), view->enabledCheckbox->interactable});
+            shown.push_back(
+                {view->nameLabel->text, view->enabledCheckbox->isOn(), view->enabledCheckbox->interactable});
         }
         return shown;
     }
@@ -118,8 +119,9 @@ TEST(SceneDisablingView, ListsRootsWalksDownAndBackUp) {
     BrowserScene scene;
     SceneDisablingView& browser = scene.Open();
     using Row = BrowserScene::Row;
-    EXPECT_THAT(scene.Rows(), ElementsAre(Row{"World", true, true}, Row{"Sun", true, true}, Row{"Main Camera", true, false},
-                                          Row{"EventSystem", true, false}, Row{"Panel", true, false}));
+    EXPECT_THAT(scene.Rows(),
+                ElementsAre(Row{"World", true, true}, Row{"Sun", true, true}, Row{"Main Camera", true, false},
+                            Row{"EventSystem", true, false}, Row{"Panel", true, false}));
     EXPECT_FALSE(scene.back.activeSelf());
     EXPECT_EQ(scene.depth.text, "0");
     scene.RowOf("World").OnToChildrenPressed();
@@ -154,7 +156,8 @@ TEST(SceneDisablingView, ASwitchedOffRootStaysListedAfterReopening) {
 TEST(SceneDisablingView, ThePanelsOwnObjectsCannotBeSwitched) {
     BrowserScene scene;
     SceneDisablingView& browser = scene.Open();
-    for (Engine::GameObject* object : {&scene.canvas.gameObject(), &scene.events.gameObject(), &scene.camera.gameObject()}) {
+    for (Engine::GameObject* object :
+         {&scene.canvas.gameObject(), &scene.events.gameObject(), &scene.camera.gameObject()}) {
         SCOPED_TRACE(object->name());
         browser.SetTransformEnabled(object->transform(), false);
         EXPECT_TRUE(object->activeSelf());
@@ -192,7 +195,10 @@ struct DisablersScene {
         return view;
     }
     Engine::GameObject& Marked(const std::string& name, const std::string& nameOverride = {}) {
-        return Awoken<DisablableSceneObject>(name, [&nameOverride](DisablableSceneObject& marker) { marker.nameOverride = nameOverride; })
+        return Awoken<DisablableSceneObject>(name,
+                                             [&nameOverride](DisablableSceneObject& marker) {
+                                                 marker.nameOverride = nameOverride;
+                                             })
             .gameObject();
     }
 };
@@ -203,8 +209,9 @@ TEST(DebugSceneObjectsDisabling, OneRowPerNameSwitchesAndCountsItsObjects) {
     Engine::GameObject& lemon = scene.Marked("LemonTree", "Trees");
     Engine::GameObject& well = scene.Marked("Well");
     Engine::GameObject& gone = scene.Marked("Fence");
-    Engine::VerticalLayoutGroup& layout =
-        TestSupport::MakeRect("List", scene.canvas.transform()).gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    Engine::VerticalLayoutGroup& layout = TestSupport::MakeRect("List", scene.canvas.transform())
+                                              .gameObject()
+                                              .AddComponent<Engine::VerticalLayoutGroup>();
     auto& list = Awoken<DebugSceneObjectsDisabling>(
         "Disablers",
         [&](DebugSceneObjectsDisabling& view) {

@@ -1,8 +1,8 @@
 #include "foundation/AnimUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -25,8 +25,11 @@ TEST(AnimUtils, FitDurationFpsRoundsLoopsHalfToEvenAndKeepsOne) {
         int loops;
         float fps;
     };
-    const Case cases[] = {{2.0f, 10, 20, 2, 25.0f}, {0.1f, 10, 20, 1, 300.0f}, {3.0f, 10, 20, 4, 30.0f},
-                          {1.0f, 0, 10, 3, 30.0f}, {1.0f, 0, 20, 2, 40.0f}};
+    const Case cases[] = {{2.0f, 10, 20, 2, 25.0f},
+                          {0.1f, 10, 20, 1, 300.0f},
+                          {3.0f, 10, 20, 4, 30.0f},
+                          {1.0f, 0, 10, 3, 30.0f},
+                          {1.0f, 0, 20, 2, 40.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "duration " << c.duration << " looped " << c.looped);
         const AnimUtils::FpsFit fit = AnimUtils::FitDurationFPS(c.duration, c.notLooped, c.looped);

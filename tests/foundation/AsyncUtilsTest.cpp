@@ -1,11 +1,11 @@
 #include "foundation/AsyncUtils.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"
@@ -41,7 +41,8 @@ TEST(AsyncUtils, SecondsWithProgressReportsOnceAFrameFromZeroToOne) {
         SCOPED_TRACE(c.name);
         ManualFrames frames;
         std::vector<float> reports;
-        Task<void> task = AsyncUtils::SecondsWithProgress(c.duration, [&](float p) { reports.push_back(p); }, c.realTime);
+        Task<void> task = AsyncUtils::SecondsWithProgress(
+            c.duration, [&](float p) { reports.push_back(p); }, c.realTime);
         // The first report comes inside the call.
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports.front(), c.expected.front());
@@ -54,7 +55,8 @@ TEST(AsyncUtils, SecondsWithProgressReportsOnceAFrameFromZeroToOne) {
 TEST(AsyncUtils, AScaledProgressStandsStillWhilePaused) {
     ManualFrames frames;
     std::vector<float> reports;
-    Task<void> task = AsyncUtils::SecondsWithProgress(1.0f, [&](float p) { reports.push_back(p); }, false);
+    Task<void> task = AsyncUtils::SecondsWithProgress(
+        1.0f, [&](float p) { reports.push_back(p); }, false);
     frames.Steps(3, 0.0f, 0.25f);
     EXPECT_THAT(reports, ElementsAre(0.0f, 0.0f, 0.0f, 0.0f));
     frames.Steps(4, 0.25f, 0.25f);

@@ -1,10 +1,10 @@
 #include "foundation/AwaitExtensions.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
 #include "engine/tasks/Awaitables.h"

@@ -1,8 +1,5 @@
 #include "foundation/ConfigExportImport.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,26 +8,28 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/Registration.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Font.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"
 #include "foundation/FoundationTypes.h"
-#include "engine/ui/Font.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
-#include "engine/animation/RuntimeAnimatorController.h"
-#include "engine/assets/Material.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/animation/AnimationClip.h"
-#include "engine/assets/AudioClip.h"
-#include "engine/assets/Sprite.h"
 
 namespace {
 
@@ -140,7 +139,8 @@ TEST(ConfigExportImport, RecordOrderComparesTextNotBytes) {
     AddConfig<OrderCfg<4>>("4");
     AddConfig<OrderCfg<5>>("5");
     std::vector<std::string> names;
-    for (const BalanceSettingsBase* config : ConfigExportImport::GetBalanceSettings()) names.push_back(config->tabName());
+    for (const BalanceSettingsBase* config : ConfigExportImport::GetBalanceSettings())
+        names.push_back(config->tabName());
     EXPECT_EQ(names, (std::vector<std::string>{"3", "1", "2", "5", "4", "0"}));
 }
 
@@ -148,8 +148,13 @@ TEST(ConfigExportImport, ExportChangeImportRestoresEveryFieldBitForBit) {
     EngineFixture engine = MakeEngine();
     MixedCfg& config = AddConfig<MixedCfg>("Mixed");
     Engine::GameObject& other = Engine::GameObject::Create("Other");
-    const float specials[] = {0.1f, -0.0f, 1e-40f, std::numeric_limits<float>::max(), 16777217.0f,
-                              std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    const float specials[] = {0.1f,
+                              -0.0f,
+                              1e-40f,
+                              std::numeric_limits<float>::max(),
+                              16777217.0f,
+                              std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()};
     for (const float value : specials) {
         SCOPED_TRACE(testing::Message() << "speed " << value);
         config.speed = value;
@@ -276,11 +281,13 @@ TEST(ConfigExportImport, ARecordWithAWrongAssetValueKeepsEveryOldValue) {
             kept.AssignTo(config);
             const std::vector<const Engine::Object*> before = AssetsOf(config);
             LogCapture log;
-            ConfigExportImport::Import("AssetCfg:\n{\"amount\":5,\"" + std::string(fields[f]) + "\":" + wrong + "}\n\n");
+            ConfigExportImport::Import("AssetCfg:\n{\"amount\":5,\"" + std::string(fields[f]) + "\":" + wrong +
+                                       "}\n\n");
             EXPECT_EQ(config.amount, 1) << "the record is refused whole";
             EXPECT_EQ(AssetsOf(config), before);
             ASSERT_EQ(log.Errors().size(), 1u) << testing::PrintToString(log.Errors());
-            EXPECT_THAT(log.Errors()[0], testing::HasSubstr("record 0 (AssetCfg) field '" + std::string(fields[f]) + "'"));
+            EXPECT_THAT(log.Errors()[0],
+                        testing::HasSubstr("record 0 (AssetCfg) field '" + std::string(fields[f]) + "'"));
         }
     }
 
@@ -295,8 +302,9 @@ TEST(ConfigExportImport, ARecordWithAWrongAssetValueKeepsEveryOldValue) {
         "AssetCfg:\n{\"amount\":5,\"picture\":\"Other\",\"font\":\"Other\",\"clip\":\"Other\",\"sound\":\"Other\","
         "\"material\":\"Other\",\"animator\":null}\n\n");
     EXPECT_EQ(config.amount, 5);
-    EXPECT_EQ(AssetsOf(config), (std::vector<const Engine::Object*>{other.sprite.get(), other.font.get(), other.clip.get(),
-                                                                    other.sound.get(), other.material.get(), nullptr}));
+    EXPECT_EQ(AssetsOf(config),
+              (std::vector<const Engine::Object*>{other.sprite.get(), other.font.get(), other.clip.get(),
+                                                  other.sound.get(), other.material.get(), nullptr}));
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 
@@ -312,14 +320,16 @@ TEST(ConfigExportImport, AReferenceNamedInATextIsNeverRead) {
         Engine::GameObject& other = Engine::GameObject::Create("Other");
         config.target = &other;
         LogCapture log;
-        ConfigExportImport::Import("MixedCfg:\n{\"speed\":4,\"target\":" + std::string(value) + ",\"title\":\"new\"}\n\n");
+        ConfigExportImport::Import("MixedCfg:\n{\"speed\":4,\"target\":" + std::string(value) +
+                                   ",\"title\":\"new\"}\n\n");
         EXPECT_EQ(config.target.Get(), &other);
         EXPECT_EQ(config.speed, 4.0f);
         EXPECT_EQ(config.title, "new");
         EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
-        EXPECT_THAT(log.Warnings(), testing::ElementsAre("ConfigExportImport: record 0 (MixedCfg): the field 'target' refers "
-                                                         "to an object; a balance text never sets references, it keeps "
-                                                         "its value"));
+        EXPECT_THAT(log.Warnings(),
+                    testing::ElementsAre("ConfigExportImport: record 0 (MixedCfg): the field 'target' refers "
+                                         "to an object; a balance text never sets references, it keeps "
+                                         "its value"));
     }
 }
 
@@ -333,7 +343,10 @@ TEST(ConfigExportImport, UnknownKeysAreSkippedWithAWarningAtStartUpAndOnTheLoadB
     };
     const Case cases[] = {
         {"a renamed field in the first record", "ACfg:\n{\"oldX\":3,\"x\":5}\n\nBCfg:\n{\"x\":7}\n\n", 5, 7, {"oldX"}},
-        {"removed fields in the last record", "ACfg:\n{\"x\":5}\n\nBCfg:\n{\"x\":7,\"gone\":true,\"more\":[1]}\n\n", 5, 7,
+        {"removed fields in the last record",
+         "ACfg:\n{\"x\":5}\n\nBCfg:\n{\"x\":7,\"gone\":true,\"more\":[1]}\n\n",
+         5,
+         7,
          {"gone", "more"}},
         {"a record of unknown keys only", "ACfg:\n{\"y\":5}\n\nBCfg:\n{\"x\":7}\n\n", 1, 7, {"y"}},
     };
@@ -368,7 +381,7 @@ TEST(ConfigExportImport, ConfigsCountCountsOverlappingDoubleLineFeeds) {
         std::optional<std::string> text;
         int count;
     };
-    const Case cases[] = {{std::nullopt, -1},      {"", -1}, {"a", 0}, {"\n\n", 1}, {"\n\n\n", 2},
+    const Case cases[] = {{std::nullopt, -1},      {"", -1},       {"a", 0}, {"\n\n", 1}, {"\n\n\n", 2},
                           {"a:\r\n{}\r\n\r\n", 0}, {twoRecords, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.value_or("<none>"));

@@ -1,8 +1,8 @@
 #include "foundation/DebugDrawUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Gizmos.h"

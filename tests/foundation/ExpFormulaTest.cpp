@@ -1,8 +1,8 @@
 #include "foundation/ExpFormula.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace {
 

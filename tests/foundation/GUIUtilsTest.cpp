@@ -3,21 +3,20 @@
 
 #include "foundation/GUIUtils.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <imgui.h>
 
 #include "engine/reflect/Registration.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
-#include "engine/runtime/ScriptedDevices.h"
 
 namespace {
 
@@ -103,10 +102,14 @@ private:
         TestSupport::EngineFixtureOptions options;
         options.registerTypes = [](Engine::TypeRegistry& registry) {
             registry.Enum<Season>("Season", "Tests.Season",
-                                  {{"Spring", Season::Spring}, {"Summer", Season::Summer},
-                                   {"Autumn", Season::Autumn}, {"Winter", Season::Winter}});
+                                  {{"Spring", Season::Spring},
+                                   {"Summer", Season::Summer},
+                                   {"Autumn", Season::Autumn},
+                                   {"Winter", Season::Winter}});
         };
-        options.configureRuntime = [this](Engine::RuntimeOptions& runtimeOptions) { devices.InstallInto(runtimeOptions); };
+        options.configureRuntime = [this](Engine::RuntimeOptions& runtimeOptions) {
+            devices.InstallInto(runtimeOptions);
+        };
         return options;
     }
 
@@ -121,14 +124,9 @@ TEST(GUIUtils, IntFieldTakesOnlyAWholeNumber) {
     };
     const Case cases[] = {
         {"12a", false, 7},   // not a number: nothing changes
-        {"12", true, 12},
-        {" -5 ", true, -5},
-        {"+40", true, 40},
-        {"2147483647", true, 2147483647},
+        {"12", true, 12},         {" -5 ", true, -5}, {"+40", true, 40}, {"2147483647", true, 2147483647},
         {"2147483648", false, 7},   // beyond the int range
-        {"1.5", false, 7},
-        {"--3", false, 7},
-        {"", false, 7},
+        {"1.5", false, 7},        {"--3", false, 7},  {"", false, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.typed << '"');
@@ -177,10 +175,7 @@ TEST(GUIUtils, ToolbarReturnsThePressedOptionElseTheSelectedOne) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Mid", -1, "Mid"},
-        {"Mid", 2, "High"},
-        {"Mid", 1, "Mid"},
-        {"Other", -1, ""},   // none is selected
+        {"Mid", -1, "Mid"},  {"Mid", 2, "High"}, {"Mid", 1, "Mid"}, {"Other", -1, ""},   // none is selected
         {"Other", 0, "Low"},
     };
     for (const Case& c : cases) {

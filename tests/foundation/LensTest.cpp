@@ -1,10 +1,10 @@
 #include "foundation/Lens.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
 

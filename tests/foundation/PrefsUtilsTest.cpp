@@ -1,10 +1,10 @@
 #include "foundation/PrefsUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/reflect/Registration.h"

@@ -1,12 +1,12 @@
 #include "foundation/QuadTree.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "support/EngineFixture.h"
@@ -103,10 +103,10 @@ TEST(QuadTree, CenterLinesGoToTheSmallerSideAndBordersAreOutside) {
         QuadPos quadrant;
         bool inside;
     };
-    const Case cases[] = {{{1.0f, 1.0f}, QuadPos::XY, true},    {{1.0f, -1.0f}, QuadPos::Xy, true},
-                          {{-1.0f, 1.0f}, QuadPos::xY, true},   {{-1.0f, -1.0f}, QuadPos::xy, true},
-                          {{0.0f, 1.0f}, QuadPos::xY, true},    {{1.0f, 0.0f}, QuadPos::Xy, true},
-                          {{0.0f, 0.0f}, QuadPos::xy, true},    {{2.0f, 0.0f}, QuadPos::Xy, false},
+    const Case cases[] = {{{1.0f, 1.0f}, QuadPos::XY, true},  {{1.0f, -1.0f}, QuadPos::Xy, true},
+                          {{-1.0f, 1.0f}, QuadPos::xY, true}, {{-1.0f, -1.0f}, QuadPos::xy, true},
+                          {{0.0f, 1.0f}, QuadPos::xY, true},  {{1.0f, 0.0f}, QuadPos::Xy, true},
+                          {{0.0f, 0.0f}, QuadPos::xy, true},  {{2.0f, 0.0f}, QuadPos::Xy, false},
                           {{0.0f, -2.0f}, QuadPos::xy, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pos " << c.pos.x << " " << c.pos.y);

@@ -113,9 +113,13 @@ void Register(TypeRegistry& registry) {
         registry.Class<Beta, ControllerBase>("Beta", "Tests.Beta");
         registry.Class<ConfigBase>("BalanceSettings`1", "Tests.BalanceSettings`1").GenericDefinition();
         registry.Class<ClosedInterface>("IClosed`1", "Tests.IClosed`1[System.Int32]");
-        registry.Class<TreesConfig, ConfigBase>("TreesConfig", "Tests.TreesConfig").ClosedFrom<ConfigBase>().Implements<ClosedInterface>();
+        registry.Class<TreesConfig, ConfigBase>("TreesConfig", "Tests.TreesConfig")
+            .ClosedFrom<ConfigBase>()
+            .Implements<ClosedInterface>();
         registry.Interface<IPool>("IPool`1", "Tests.IPool`1[Tests.WellConfig]");
-        registry.Class<WellConfig, ConfigBase>("WellConfig", "Tests.WellConfig").ClosedFrom<ConfigBase>().Implements<IPool>();
+        registry.Class<WellConfig, ConfigBase>("WellConfig", "Tests.WellConfig")
+            .ClosedFrom<ConfigBase>()
+            .Implements<IPool>();
         registry.Class<Other>("Other", "Tests.Other");
         registry.Class<Wallet>("Wallet", "Tests.Wallet")
             .Field("coins", &Wallet::coins)
@@ -124,7 +128,8 @@ void Register(TypeRegistry& registry) {
             .Field("label", &Wallet::label)
             .Property("balance", &Wallet::balance, &Wallet::SetBalance)
             .Property("empty", &Wallet::empty)
-            .StaticProperty<float>("rate", [] { return Wallet::rate; }, [](float value) { Wallet::rate = value; })
+            .StaticProperty<float>(
+                "rate", [] { return Wallet::rate; }, [](float value) { Wallet::rate = value; })
             .Indexer(&Wallet::at)
             .Method("Add", &Wallet::Add, {"amount"}, {Engine::Visibility::Public, {}, true, false})
             .Method("Twice", &Wallet::Twice, {"value"}, {Engine::Visibility::Private})
@@ -142,7 +147,8 @@ void Register(TypeRegistry& registry) {
             .Field("gems", &RichWallet::gems)
             .StaticMethod("Pick", &RichWallet::PickOne, {"value"})
             .Method("Pay", &RichWallet::PayIn, {"currency"});
-        registry.Class<GoldWallet, Wallet>("GoldWallet", "Tests.GoldWallet").Method("Pay", &GoldWallet::PayTwice, {"amount"});
+        registry.Class<GoldWallet, Wallet>("GoldWallet", "Tests.GoldWallet")
+            .Method("Pay", &GoldWallet::PayTwice, {"amount"});
     }
     {
         const TypeRegistry::GroupScope game(registry, "Pomvale");
@@ -203,14 +209,18 @@ TEST(ReflectionUtils, AssignabilityWithGenerics) {
     const Case cases[] = {
         {"open generic base and a closed form's class", open, program.registry.Get<TreesConfig>(), true},
         {"open generic base and an unrelated class", open, program.registry.Get<Other>(), false},
-        {"plain base and an indirect subclass", program.registry.Get<ControllerBase>(), program.registry.Get<Alpha>(), true},
+        {"plain base and an indirect subclass", program.registry.Get<ControllerBase>(), program.registry.Get<Alpha>(),
+         true},
         {"a class and its base", program.registry.Get<Alpha>(), program.registry.Get<ControllerBase>(), false},
-        {"closed generic interface and its implementer", program.registry.Get<IPool>(), program.registry.Get<WellConfig>(), false},
+        {"closed generic interface and its implementer", program.registry.Get<IPool>(),
+         program.registry.Get<WellConfig>(), false},
         {"closed generic interface and itself", program.registry.Get<IPool>(), program.registry.Get<IPool>(), true},
         {"closed generic registered as a class, and its implementer", program.registry.Get<ClosedInterface>(),
          program.registry.Get<TreesConfig>(), false},
-        {"closed form's class and itself", program.registry.Get<TreesConfig>(), program.registry.Get<TreesConfig>(), true},
-        {"closed form's class and another closed form", program.registry.Get<TreesConfig>(), program.registry.Get<WellConfig>(), false},
+        {"closed form's class and itself", program.registry.Get<TreesConfig>(), program.registry.Get<TreesConfig>(),
+         true},
+        {"closed form's class and another closed form", program.registry.Get<TreesConfig>(),
+         program.registry.Get<WellConfig>(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,7 +327,8 @@ TEST(ReflectionUtils, NestedTypesComeDepthFirst) {
     registry.Finalize();
     TypeRegistry::ScopedCurrent scoped(registry);
     std::vector<std::string> seen;
-    RU::IterateNestedTypesRecursively(registry.Get<Outer>(), [&](const TypeInfo& type) { seen.push_back(type.shortName); });
+    RU::IterateNestedTypesRecursively(registry.Get<Outer>(),
+                                      [&](const TypeInfo& type) { seen.push_back(type.shortName); });
     EXPECT_THAT(seen, testing::ElementsAre("Outer", "Sibling", "Inner", "Deep"));
 }
 
@@ -334,11 +345,11 @@ TEST(ReflectionUtils, StaticCallsWalkUpTheChain) {
                 testing::HasSubstr("cannot be converted"));
     EXPECT_THAT(ErrorOf([&] { (void)RU::CallStaticMethod(program.registry.Get<Wallet>(), "Make"); }),
                 testing::HasSubstr("Parameter count mismatch"));
-    const std::any named = RU::CallStaticGenericMethod(program.registry.Get<Wallet>(), "NameOf", program.registry.Get<Beta>(),
-                                                       {typeid(int)}, {std::any(7)});
+    const std::any named = RU::CallStaticGenericMethod(program.registry.Get<Wallet>(), "NameOf",
+                                                       program.registry.Get<Beta>(), {typeid(int)}, {std::any(7)});
     EXPECT_EQ(std::any_cast<std::string>(named), "Beta7");
-    EXPECT_THROW((void)RU::CallStaticGenericMethod(program.registry.Get<Wallet>(), "NameOf", program.registry.Get<Beta>(),
-                                                   {typeid(float)}, {std::any(7.0f)}),
+    EXPECT_THROW((void)RU::CallStaticGenericMethod(program.registry.Get<Wallet>(), "NameOf",
+                                                   program.registry.Get<Beta>(), {typeid(float)}, {std::any(7.0f)}),
                  ToolkitError);
 }
 
@@ -355,13 +366,16 @@ TEST(ReflectionUtils, AnAmbiguousMethodNameFails) {
         const char* message;   // nullptr: the call succeeds
     };
     const Case cases[] = {
-        {"two static overloads, the int one's argument", [&] { return RU::CallStaticMethod(wallet, "Pick", {std::any(3)}); },
-         "Ambiguous match found for Wallet.Pick"},
+        {"two static overloads, the int one's argument",
+         [&] { return RU::CallStaticMethod(wallet, "Pick", {std::any(3)}); }, "Ambiguous match found for Wallet.Pick"},
         {"two static overloads, the text one's argument",
-         [&] { return RU::CallStaticMethod(wallet, "Pick", {std::any(std::string("ab"))}); }, "Ambiguous match found for Wallet.Pick"},
-        {"a subclass's own static method comes first", [&] { return RU::CallStaticMethod(rich, "Pick", {std::any(3)}); }, nullptr},
+         [&] { return RU::CallStaticMethod(wallet, "Pick", {std::any(std::string("ab"))}); },
+         "Ambiguous match found for Wallet.Pick"},
+        {"a subclass's own static method comes first",
+         [&] { return RU::CallStaticMethod(rich, "Pick", {std::any(3)}); }, nullptr},
         {"a static generic method found by name needs its type argument",
-         [&] { return RU::CallStaticMethod(wallet, "NameOf", {std::any(1)}); }, "cannot be invoked without its type argument"},
+         [&] { return RU::CallStaticMethod(wallet, "NameOf", {std::any(1)}); },
+         "cannot be invoked without its type argument"},
         {"a method of a base and one of a subclass", [&] { return RU::CallMethod(richWallet, "Pay", {std::any(1)}); },
          "Ambiguous match found for RichWallet.Pay"},
         {"the base alone has one", [&] { return RU::CallMethod(plain, "Pay", {std::any(1)}); }, nullptr},
@@ -428,7 +442,8 @@ TEST(ReflectionUtils, StaticMembersFollowTheirVisibility) {
     EXPECT_FALSE(RU::GetStaticField(beta, "missing", false).has_value());
     EXPECT_EQ(ErrorOf([&] { (void)RU::GetStaticField(beta, "missing", true); }),
               "Beta has no static field or property with name missing");
-    EXPECT_THAT(ErrorOf([&] { RU::SetStaticField<float>(beta, "created", 1.0f); }), testing::HasSubstr("cast is not valid"));
+    EXPECT_THAT(ErrorOf([&] { RU::SetStaticField<float>(beta, "created", 1.0f); }),
+                testing::HasSubstr("cast is not valid"));
 }
 
 TEST(ReflectionUtils, InstanceMembersByName) {
@@ -450,10 +465,17 @@ TEST(ReflectionUtils, InstanceMembersByName) {
     };
     const Case failures[] = {
         {"missing field", [&] { (void)RU::GetField<int>(wallet, "gold"); }, "Field gold not found in RichWallet"},
-        {"field of another type", [&] { (void)RU::GetField<float>(wallet, "coins"); }, "Specified cast is not valid: field coins is a System.Int32, not a System.Single"},
+        {"field of another type", [&] { (void)RU::GetField<float>(wallet, "coins"); },
+         "Specified cast is not valid: field coins is a System.Int32, not a System.Single"},
         {"missing property", [&] { (void)RU::GetProperty(wallet, "debt"); }, "Property debt not found in RichWallet"},
-        {"read-only property", [&] { RU::SetProperty<std::any>(wallet, "empty", std::any()); }, "Property empty of RichWallet has no setter"},
-        {"unregistered class", [] { struct Loose : Engine::Reflectable {} loose; (void)RU::GetField<int>(loose, "x"); },
+        {"read-only property", [&] { RU::SetProperty<std::any>(wallet, "empty", std::any()); },
+         "Property empty of RichWallet has no setter"},
+        {"unregistered class",
+         [] {
+             struct Loose : Engine::Reflectable {
+             } loose;
+             (void)RU::GetField<int>(loose, "x");
+         },
          "is not registered, so its member x cannot be found"},
     };
     for (const Case& c : failures) {
@@ -502,13 +524,15 @@ TEST(ReflectionUtils, TagsAsAttributes) {
     for (const RU::MemberInfo& member : RU::GetMembersWithAttribute<Shown>(program.registry.Get<RichWallet>())) {
         tagged.push_back(member.name());
     }
-    EXPECT_THAT(tagged, testing::ElementsAre("coins", "balance")) << "fields first; a base's static property is not inherited";
+    EXPECT_THAT(tagged, testing::ElementsAre("coins", "balance"))
+        << "fields first; a base's static property is not inherited";
     tagged.clear();
     for (const RU::MemberInfo& member : RU::GetMembersWithAttribute<Shown>(program.registry.Get<Wallet>())) {
         tagged.push_back(member.name());
     }
     EXPECT_THAT(tagged, testing::ElementsAre("coins", "balance", "rate"));
-    EXPECT_THROW(TypeRegistry().Class<Other>("Other", "X.Other").Tag("none", std::make_shared<Marked>()), Engine::EngineError);
+    EXPECT_THROW(TypeRegistry().Class<Other>("Other", "X.Other").Tag("none", std::make_shared<Marked>()),
+                 Engine::EngineError);
 }
 
 TEST(ReflectionUtils, InstanceCalls) {
@@ -521,10 +545,12 @@ TEST(ReflectionUtils, InstanceCalls) {
     EXPECT_EQ(ErrorOf([&] { RU::CallMethod(wallet, "Twice", {std::any(3)}); }), "Method Twice not found in RichWallet")
         << "a base's private method is not the subclass's";
     EXPECT_EQ(std::any_cast<std::string>(RU::CallMethod(wallet, "Make", {std::any(2)})), "xx") << "a static one too";
-    EXPECT_EQ(ErrorOf([&] { RU::CallMethod(wallet, "Note", {std::any(1.0f)}); }), "Ambiguous match found for RichWallet.Note");
+    EXPECT_EQ(ErrorOf([&] { RU::CallMethod(wallet, "Note", {std::any(1.0f)}); }),
+              "Ambiguous match found for RichWallet.Note");
     EXPECT_EQ(ErrorOf([&] { RU::CallMethod(wallet, "Spend"); }), "Method Spend not found in RichWallet");
 
-    RU::CallMethodExplicitParamTypes(wallet, "Note", {{typeid(std::string), std::any(std::string("a"))}, {typeid(int), std::any(2)}});
+    RU::CallMethodExplicitParamTypes(wallet, "Note",
+                                     {{typeid(std::string), std::any(std::string("a"))}, {typeid(int), std::any(2)}});
     RU::CallMethodExplicitParamTypes(wallet, "Note", {{typeid(float), std::any(0.5f)}});
     EXPECT_THAT(wallet.log, testing::ElementsAre("a2", "float 0.500000"));
     EXPECT_THROW(RU::CallMethodExplicitParamTypes(plain, "Twice", {{typeid(int), std::any(1)}}), ToolkitError)
@@ -558,13 +584,17 @@ TEST(ReflectionUtils, DescriptionTexts) {
         << "a base's private member is not the type's";
 
     const std::string assembly = RU::GetAssemblyDescription(*RU::GetExecutingAssembly());
-    EXPECT_EQ(assembly, "Description of assembly Pomvale (1 types total):\n"
-                        "public class Tests.Second.Beta\nTests.Second.Beta members:\n\n");
+    EXPECT_EQ(assembly,
+              "Description of assembly Pomvale (1 types total):\n"
+              "public class Tests.Second.Beta\nTests.Second.Beta members:\n\n");
     const std::string filtered = RU::GetAssemblyDescription(*RU::GetFirstPassAssembly(), "CONFIG", "");
     EXPECT_THAT(filtered, testing::HasSubstr("Tests.TreesConfig"));
     EXPECT_THAT(filtered, testing::Not(testing::HasSubstr("Tests.Alpha")));
-    EXPECT_THAT(RU::GetAssemblyDescription(*RU::GetFirstPassAssembly(), "", "twice"), testing::HasSubstr("Tests.Wallet"));
-    EXPECT_THAT(RU::GetAllAssembliesDescription(), testing::StartsWith("All assemblies(3) description:\nDescription of assembly Engine (1 types total):\n"));
+    EXPECT_THAT(RU::GetAssemblyDescription(*RU::GetFirstPassAssembly(), "", "twice"),
+                testing::HasSubstr("Tests.Wallet"));
+    EXPECT_THAT(RU::GetAllAssembliesDescription(),
+                testing::StartsWith(
+                    "All assemblies(3) description:\nDescription of assembly Engine (1 types total):\n"));
     EXPECT_EQ(RU::Desc(false, "x"), "");
 }
 
@@ -576,7 +606,8 @@ TEST(ReflectionUtils, EnumerationDescriptions) {
     registry.Enum<Inner>("Inner", "T.Holder`1+Inner", {{"A", Inner::A}});
     registry.Finalize();
     TypeRegistry::ScopedCurrent scoped(registry);
-    EXPECT_EQ(RU::GetTypeDescription(registry.Get<Mode>()), "public enum T.Mode\nT.Mode members:\nenum value Slow\nenum value Fast\n");
+    EXPECT_EQ(RU::GetTypeDescription(registry.Get<Mode>()),
+              "public enum T.Mode\nT.Mode members:\nenum value Slow\nenum value Fast\n");
     EXPECT_EQ(RU::GetMembersDescription(registry.Get<Inner>()),
               "T.Holder`1+Inner members:\nenum is nested in generic type, getting its values not implemented\n");
 }
@@ -618,16 +649,20 @@ TEST(ReflectionUtils, TryParseEnumTakesDefinedNamesAndValuesOnly) {
 }
 
 TEST(ReflectionUtils, CanBeIdentifier) {
-    const std::pair<const char*, bool> cases[] = {
-        {"_a1", true},        {"a", true},          {"1a", false},          {"", false},
-        {"a-b", false},       {"a b", false},       {"\xd0\x96\xd1\x83\xd0\xba", true},   // Cyrillic letters
-        {"_\xc3\xa9t\xc3\xa9", true},                // Latin letters with accents
-        {"\xe6\x97\xa5\xe6\x9c\xac", true},          // CJK letters
-        {"x\xd9\xa3", true},                       // an Arabic-Indic digit after a letter
-        {"\xd9\xa3x", false},                      // that digit first
-        {"a\xe2\x82\xac", false},                  // a currency sign is no letter
-        {"a\xff", false},                          // broken UTF-8
-        {"a\xd0", false}};                         // a sequence cut short
+    const std::pair<const char*, bool> cases[] = {{"_a1", true},
+                                                  {"a", true},
+                                                  {"1a", false},
+                                                  {"", false},
+                                                  {"a-b", false},
+                                                  {"a b", false},
+                                                  {"\xd0\x96\xd1\x83\xd0\xba", true},   // Cyrillic letters
+                                                  {"_\xc3\xa9t\xc3\xa9", true},  // Latin letters with accents
+                                                  {"\xe6\x97\xa5\xe6\x9c\xac", true},  // CJK letters
+                                                  {"x\xd9\xa3", true},  // an Arabic-Indic digit after a letter
+                                                  {"\xd9\xa3x", false},  // that digit first
+                                                  {"a\xe2\x82\xac", false},  // a currency sign is no letter
+                                                  {"a\xff", false},  // broken UTF-8
+                                                  {"a\xd0", false}};  // a sequence cut short
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         EXPECT_EQ(RU::CanBeIdentifier(text), expected);

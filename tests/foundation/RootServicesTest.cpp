@@ -6,13 +6,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/reflect/Registration.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/ComponentHasInstance.h"
 #include "foundation/ComponentSingleton.h"
 #include "foundation/FoundationTypes.h"
 #include "foundation/HVNGameRoot.h"
 #include "support/EngineFixture.h"
-#include "engine/runtime/Runtime.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "foundation/SerializationUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
 

@@ -1,9 +1,9 @@
 #include "foundation/SmallBehaviours.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/JsonFields.h"
@@ -37,9 +37,9 @@ TEST(SceneField, ReadsTheSceneAssetAndTheNameFromSceneData) {
     EXPECT_EQ(static_cast<std::string>(field), "Garden");
 
     SceneField none;
-    EXPECT_TRUE(Engine::FieldsFromJson(type, &none, nlohmann::ordered_json::parse(R"({"m_SceneAsset": null})"), refs,
-                                       "test")
-                    .empty());
+    EXPECT_TRUE(
+        Engine::FieldsFromJson(type, &none, nlohmann::ordered_json::parse(R"({"m_SceneAsset": null})"), refs, "test")
+            .empty());
     EXPECT_FALSE(none.m_SceneAsset);
 }
 

@@ -1,11 +1,11 @@
 #include "foundation/Sprites.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -46,10 +46,11 @@ TEST(Sprites, AnimIndRoundsHalfToEvenAndReverses) {
         bool reverse;
         int expected;
     };
-    const Case cases[] = {{0.5f, 4, false, 2}, {0.5f, 4, true, 1}, {1.0f, 1, false, 0}, {1.0f, 10, false, 9},
+    const Case cases[] = {{0.5f, 4, false, 2}, {0.5f, 4, true, 1},  {1.0f, 1, false, 0},  {1.0f, 10, false, 9},
                           {1.0f, 10, true, 0}, {0.0f, 10, true, 9}, {0.25f, 3, false, 0}, {0.75f, 3, false, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "progress " << c.progress << " count " << c.count << " reverse " << c.reverse);
+        SCOPED_TRACE(testing::Message() << "progress " << c.progress << " count " << c.count << " reverse "
+                                        << c.reverse);
         EXPECT_EQ(Sprites::AnimInd(c.progress, c.count, c.reverse), c.expected);
     }
     EXPECT_EQ(Sprites::AnimInd(0.5f, 10, 14, false), 12);
@@ -174,7 +175,8 @@ TEST(Sprites, StoryboardFormsReturnTheFrameAndCheckItAgainstTheList) {
 
     LogCapture log;
     const SpriteStrip shortStrip(3);
-    EXPECT_EQ(Sprites::ShowAnimProcess(DurableProcess::Create(1.0f, 1.0f), &image, shortStrip.list, storyboard, false), 3);
+    EXPECT_EQ(Sprites::ShowAnimProcess(DurableProcess::Create(1.0f, 1.0f), &image, shortStrip.list, storyboard, false),
+              3);
     EXPECT_EQ(Shown(image), "5") << "frame 3 is outside a strip of 3: nothing is shown";
     EXPECT_EQ(log.Errors().size(), 1u);
 
@@ -218,14 +220,14 @@ TEST(Sprites, AnimatedIconIndexInTheOneStripLayout) {
         float since;
         int expected;
     };
-    const Case cases[] = {{true, 0.21f, 3}, {true, 0.07f, 2},  {false, 0.06f, 8}, {false, 0.11f, -1},
-                          {true, -0.5f, -1}, {true, 0.25f, 4}, {true, 0.35f, 3},  {true, 0.44f, 3},
-                          {true, 0.47f, 4}};
+    const Case cases[] = {{true, 0.21f, 3}, {true, 0.07f, 2}, {false, 0.06f, 8}, {false, 0.11f, -1}, {true, -0.5f, -1},
+                          {true, 0.25f, 4}, {true, 0.35f, 3}, {true, 0.44f, 3},  {true, 0.47f, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "shown " << c.shown << " since " << c.since);
         EXPECT_EQ(Sprites::GetAnimatedIcoSpriteInd(c.shown, 100.0f - c.since, 3, 4, 0.1f, 2), c.expected);
     }
-    EXPECT_EQ(Sprites::GetAnimatedIcoSpriteInd(true, 100.0f - 0.21f, 3, 4, 0.0f, 2), 3 + 3) << "no wait: 3 into the loop";
+    EXPECT_EQ(Sprites::GetAnimatedIcoSpriteInd(true, 100.0f - 0.21f, 3, 4, 0.0f, 2), 3 + 3)
+        << "no wait: 3 into the loop";
 }
 
 TEST(Sprites, AnimatedIconShowsItsObjectOnlyWithAFrame) {

@@ -1,11 +1,11 @@
 #include "foundation/StringUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
@@ -64,8 +64,8 @@ TEST(StringUtils, CharacterCategories) {
         bool digit;
     };
     const Case cases[] = {
-        {u'a', true, false},     {u'Z', true, false},      {u'5', false, true},     {u'_', false, false},
-        {u' ', false, false},    {u'\u00E9', true, false}, {u'\u0416', true, false}, {u'\u4E2D', true, false},
+        {u'a', true, false},      {u'Z', true, false},       {u'5', false, true},       {u'_', false, false},
+        {u' ', false, false},     {u'\u00E9', true, false},  {u'\u0416', true, false},  {u'\u4E2D', true, false},
         {u'\u0663', false, true}, {u'\u00B2', false, false}, {u'\xD83D', false, false}, {u'!', false, false},
     };
     for (const Case& c : cases) {
@@ -149,15 +149,36 @@ TEST(StringUtils, TryParse) {
         double value;
     };
     const Case cases[] = {
-        {"1,5", true, 1.5},       {"1.5", true, 1.5},        {" -2 ", true, -2},        {"(3)", true, -3},
-        {"1e3", true, 1000},      {"2-", true, -2},          {"+4", true, 4},           {".5", true, 0.5},
-        {"5.", true, 5},          {"1E-2", true, 0.01},      {"\xC2\xA4" "7", true, 7}, {"7\xC2\xA4", true, 7},
-        {"\t8\n", true, 8},       {"abc", false, 0},         {"", false, 0},            {" ", false, 0},
-        {"1,000.5", false, 0},    {"- 2", false, 0},         {"(3", false, 0},          {"(-3)", false, 0},
-        {"1e", false, 0},         {"1.2.3", false, 0},       {"12a", false, 0},         {"--1", false, 0},
+        {"1,5", true, 1.5},
+        {"1.5", true, 1.5},
+        {" -2 ", true, -2},
+        {"(3)", true, -3},
+        {"1e3", true, 1000},
+        {"2-", true, -2},
+        {"+4", true, 4},
+        {".5", true, 0.5},
+        {"5.", true, 5},
+        {"1E-2", true, 0.01},
+        {"\xC2\xA4"
+         "7",
+         true, 7},
+        {"7\xC2\xA4", true, 7},
+        {"\t8\n", true, 8},
+        {"abc", false, 0},
+        {"", false, 0},
+        {" ", false, 0},
+        {"1,000.5", false, 0},
+        {"- 2", false, 0},
+        {"(3", false, 0},
+        {"(-3)", false, 0},
+        {"1e", false, 0},
+        {"1.2.3", false, 0},
+        {"12a", false, 0},
+        {"--1", false, 0},
         {"1e400", true, std::numeric_limits<double>::infinity()},
         {"-1e400", true, -std::numeric_limits<double>::infinity()},
-        {"1e-400", true, 0},      {"Infinity", true, std::numeric_limits<double>::infinity()},
+        {"1e-400", true, 0},
+        {"Infinity", true, std::numeric_limits<double>::infinity()},
         {" -infinity ", true, -std::numeric_limits<double>::infinity()},
     };
     for (const Case& c : cases) {
@@ -192,10 +213,9 @@ TEST(StringUtils, VersionGreaterEquals) {
         bool expected;
     };
     const Case cases[] = {
-        {"1.2", "1.2.3", true},   {"1.2.3", "1.2", false},      {"1.10", "1.9", false},
-        {"1.9", "1.10", true},    {"2.0-preview.3", "2.0", true}, {"1.2", "1.2", true},
-        {"1.2", "2.0", true},     {"2.0", "1.9", false},        {"1.0", "1.0-preview", true},
-        {" 1.2", "1. 2", true},
+        {"1.2", "1.2.3", true},         {"1.2.3", "1.2", false}, {"1.10", "1.9", false}, {"1.9", "1.10", true},
+        {"2.0-preview.3", "2.0", true}, {"1.2", "1.2", true},    {"1.2", "2.0", true},   {"2.0", "1.9", false},
+        {"1.0", "1.0-preview", true},   {" 1.2", "1. 2", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minVersion << " vs " << c.checked);
@@ -211,8 +231,7 @@ TEST(StringUtils, VersionThatDoesNotParseFails) {
             static_cast<void>(StringUtils::VersionGreaterEquals(pair[0], pair[1]));
             ADD_FAILURE() << "no failure";
         } catch (const ToolkitError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      std::string("cant parse verisons: ") + pair[0] + " or " + pair[1]);
+            EXPECT_EQ(std::string(error.what()), std::string("cant parse verisons: ") + pair[0] + " or " + pair[1]);
         }
     }
     // A missing part of the checked version answers before any parsing.
@@ -251,8 +270,14 @@ TEST(StringUtils, LevenshteinDistance) {
         int expected;
     };
     const Case cases[] = {
-        {"flaw", "lawn", 2},  {"", "abc", 3},      {"abc", "", 3},        {"", "", 0},
-        {"kitten", "sitting", 3}, {"same", "same", 0}, {"\xC3\xA9", "e", 1}, {"\xF0\x9F\x98\x80", "", 2},
+        {"flaw", "lawn", 2},
+        {"", "abc", 3},
+        {"abc", "", 3},
+        {"", "", 0},
+        {"kitten", "sitting", 3},
+        {"same", "same", 0},
+        {"\xC3\xA9", "e", 1},
+        {"\xF0\x9F\x98\x80", "", 2},
         {"a much longer text here", "short", 19},
     };
     for (const Case& c : cases) {

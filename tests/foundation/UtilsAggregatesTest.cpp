@@ -1,13 +1,13 @@
 #include "foundation/UtilsAggregates.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -33,10 +33,18 @@ TEST(UtilsAggregates, AnyAndAll) {
 
     const std::vector<int> four = {0, 1, 2, 3};
     std::vector<int> tested;
-    EXPECT_TRUE(Utils::All(four, [&tested](int x) { tested.push_back(x); return true; }, 1, 2));
+    EXPECT_TRUE(Utils::All(
+        four,
+        [&tested](int x) {
+            tested.push_back(x);
+            return true;
+        },
+        1, 2));
     EXPECT_EQ(tested, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(Utils::All(four, [](int) { return false; }, 3, 1));
-    EXPECT_FALSE(Utils::All(four, [](int x) { return x < 3; }, 0, 3));
+    EXPECT_TRUE(Utils::All(
+        four, [](int) { return false; }, 3, 1));
+    EXPECT_FALSE(Utils::All(
+        four, [](int x) { return x < 3; }, 0, 3));
 }
 
 TEST(UtilsAggregates, ExtremesAndAggregates) {
@@ -69,21 +77,23 @@ TEST(UtilsAggregates, ExtremesAndAggregates) {
 TEST(UtilsAggregates, ForeachDuplicate) {
     const std::vector<std::string> names = {"a", "b", "a", "c", "a"};
     std::vector<std::string> found;
-    Utils::ForeachDuplicate(names, [](const std::string& s) { return s; },
-                            [&found](int i, int j, const std::string& key) {
-                                found.push_back(std::to_string(i) + std::to_string(j) + key);
-                            });
+    Utils::ForeachDuplicate(
+        names, [](const std::string& s) { return s; },
+        [&found](int i, int j, const std::string& key) {
+            found.push_back(std::to_string(i) + std::to_string(j) + key);
+        });
     EXPECT_EQ(found, (std::vector<std::string>{"02a", "04a", "24a"}));
 
     // A null key never counts as a duplicate.
     const std::vector<int> ids = {0, 1, 0, 1};
     int calls = 0;
-    Utils::ForeachDuplicate(ids, [](int id) { return id == 0 ? std::nullopt : std::optional<int>(id); },
-                            [&calls](int i, int j, const std::optional<int>&) {
-                                EXPECT_EQ(i, 1);
-                                EXPECT_EQ(j, 3);
-                                ++calls;
-                            });
+    Utils::ForeachDuplicate(
+        ids, [](int id) { return id == 0 ? std::nullopt : std::optional<int>(id); },
+        [&calls](int i, int j, const std::optional<int>&) {
+            EXPECT_EQ(i, 1);
+            EXPECT_EQ(j, 3);
+            ++calls;
+        });
     EXPECT_EQ(calls, 1);
 }
 

@@ -1,7 +1,5 @@
 #include "foundation/UtilsCollections.h"
 
-#include <gtest/gtest.h>
-
 #include <any>
 #include <map>
 #include <memory>
@@ -9,6 +7,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
 

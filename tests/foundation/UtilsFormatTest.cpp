@@ -1,15 +1,15 @@
 #include "foundation/UtilsFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
 
@@ -84,10 +84,11 @@ TEST(UtilsFormat, ToStringRoundsHalfToEven) {
         const char* expected;
     };
     const Case cases[] = {
-        {1.0 / 3, 3, "0.333"},  {12.5, 0, "12"},     {13.5, 0, "14"},     {2.675, 2, "2.68"},
-        {1234.5678, 2, "1234.57"}, {0.0, 2, "0"},    {-1.25, 1, "-1.2"},  {1e16, 2, "1E+16"},
-        {123456789012345.0, 0, "123456789012345"},   {1e15, 0, "1E+15"},  {0.0001, 4, "0.0001"},
-        {0.00001, 5, "1E-05"},  {5, 15, "5"},
+        {1.0 / 3, 3, "0.333"}, {12.5, 0, "12"},           {13.5, 0, "14"},
+        {2.675, 2, "2.68"},    {1234.5678, 2, "1234.57"}, {0.0, 2, "0"},
+        {-1.25, 1, "-1.2"},    {1e16, 2, "1E+16"},        {123456789012345.0, 0, "123456789012345"},
+        {1e15, 0, "1E+15"},    {0.0001, 4, "0.0001"},     {0.00001, 5, "1E-05"},
+        {5, 15, "5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.amount << " to " << c.decimals);
@@ -102,7 +103,8 @@ TEST(UtilsFormat, ToStringMatchesTheGeneralFormOfTheRoundedValue) {
     // The reference: round half to even at the decimal places, then printf's %.15G.
     const auto reference = [](double amount, int decimals) {
         double rounded = amount;
-        if (std::fabs(amount) < 1e16) rounded = std::nearbyint(amount * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+        if (std::fabs(amount) < 1e16)
+            rounded = std::nearbyint(amount * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.15G", rounded);
         return std::string(buffer);
@@ -204,9 +206,9 @@ TEST(UtilsFormat, PrintCollection) {
     EXPECT_EQ(Utils::PrintCollection(items, ", ", "NoItems", 0), "1");
     EXPECT_EQ(Utils::PrintCollection(items, ", ", "NoItems", -5), "1");
     EXPECT_EQ(Utils::PrintCollection(items, ", ", "none", -1, nullptr, [](const int&) { return false; }), "none");
-    EXPECT_EQ(Utils::PrintCollection(items, ", ", "NoItems", -1, nullptr, [](const int& v) { return v != 2; }),
-              "1, 3");
-    EXPECT_EQ(Utils::PrintCollection(items, "", "NoItems", -1, [](const int& v) { return "<" + std::to_string(v) + ">"; }),
+    EXPECT_EQ(Utils::PrintCollection(items, ", ", "NoItems", -1, nullptr, [](const int& v) { return v != 2; }), "1, 3");
+    EXPECT_EQ(Utils::PrintCollection(items, "", "NoItems", -1,
+                                     [](const int& v) { return "<" + std::to_string(v) + ">"; }),
               "<1><2><3>");
 }
 
@@ -231,8 +233,9 @@ TEST(UtilsFormat, PrintCollectionItemTexts) {
 
 TEST(UtilsFormat, PrintCollectionMayNestInsideItsCallback) {
     const std::vector<std::vector<int>> rows = {{1, 2}, {}, {3}};
-    const std::string text = Utils::PrintCollection(
-        rows, " | ", "NoItems", -1, [](const std::vector<int>& row) { return Utils::PrintCollection(row, "+"); });
+    const std::string text = Utils::PrintCollection(rows, " | ", "NoItems", -1, [](const std::vector<int>& row) {
+        return Utils::PrintCollection(row, "+");
+    });
     EXPECT_EQ(text, "1+2 | NoItems | 3");
 }
 

@@ -1,12 +1,12 @@
 #include "foundation/UtilsHash.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/Utf16.h"
 
@@ -95,9 +95,8 @@ TEST(UtilsHash, EveryChunkBoundaryMatchesTheUtf16Walk) {
     // The ASCII fast path takes eight bytes at a time: put a zero, a two-byte and a four-byte
     // character at every position of texts around that size.
     // Broken sequences too: they must decode to the same replacement units as the engine's.
-    const std::string inserts[] = {std::string(1, '\0'), "\xC3\xA9", "\xF0\x9F\x98\x80", "\xFF",
-                                   "\xE0\x80\xAF",     "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82",
-                                   "\xC3"};
+    const std::string inserts[] = {std::string(1, '\0'), "\xC3\xA9",         "\xF0\x9F\x98\x80", "\xFF", "\xE0\x80\xAF",
+                                   "\xED\xA0\x80",       "\xF4\x90\x80\x80", "\xE2\x82",         "\xC3"};
     for (std::size_t length = 0; length <= 34; ++length) {
         std::string base;
         for (std::size_t i = 0; i < length; ++i) base += static_cast<char>('a' + i % 26);

@@ -1,15 +1,15 @@
 #include "foundation/UtilsIteration.h"
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/reflect/Registration.h"
+#include <gtest/gtest.h>
+
 #include "engine/base/Errors.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 
@@ -87,12 +87,13 @@ TEST(UtilsIteration, Dictionaries) {
 
 TEST(UtilsIteration, EnumerationsInValueOrder) {
     Engine::TypeRegistry registry;
-    registry.Enum<Fruit>("Fruit", "Tests.Fruit",
-                         {{"Apple", Fruit::Apple}, {"Lemon", Fruit::Lemon}, {"Cherry", Fruit::Cherry},
-                          {"Default", Fruit::Default}});
+    registry.Enum<Fruit>(
+        "Fruit", "Tests.Fruit",
+        {{"Apple", Fruit::Apple}, {"Lemon", Fruit::Lemon}, {"Cherry", Fruit::Cherry}, {"Default", Fruit::Default}});
     registry.Finalize();
     const Engine::TypeRegistry::ScopedCurrent current(registry);
-    EXPECT_EQ(Utils::EnumValues<Fruit>(), (std::vector<Fruit>{Fruit::Lemon, Fruit::Default, Fruit::Apple, Fruit::Cherry}));
+    EXPECT_EQ(Utils::EnumValues<Fruit>(),
+              (std::vector<Fruit>{Fruit::Lemon, Fruit::Default, Fruit::Apple, Fruit::Cherry}));
     std::vector<Fruit> seen;
     Utils::ForEach<Fruit>([&seen](Fruit f) { seen.push_back(f); });
     EXPECT_EQ(seen, Utils::EnumValues<Fruit>());

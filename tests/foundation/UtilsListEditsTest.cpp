@@ -1,10 +1,10 @@
 #include "foundation/UtilsListEdits.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
 

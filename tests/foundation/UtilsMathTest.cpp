@@ -1,10 +1,10 @@
 #include "foundation/UtilsMath.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,9 +16,8 @@ TEST(UtilsMath, RoundToIntHalvesToEven) {
         int expected;
     };
     const Case cases[] = {
-        {0.5, 0},          {1.5, 2},       {2.5, 2},       {3.5, 4},       {-1.5, -2},
-        {-2.5, -2},        {0.49, 0},      {-0.51, -1},    {1e20, INT_MAX}, {-1e20, INT_MIN},
-        {std::nan(""), 0},
+        {0.5, 0},  {1.5, 2},    {2.5, 2},        {3.5, 4},         {-1.5, -2},        {-2.5, -2},
+        {0.49, 0}, {-0.51, -1}, {1e20, INT_MAX}, {-1e20, INT_MIN}, {std::nan(""), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

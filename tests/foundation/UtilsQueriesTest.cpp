@@ -1,13 +1,13 @@
 #include "foundation/UtilsQueries.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <list>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/Errors.h"
 #include "support/LogCapture.h"
@@ -73,12 +73,19 @@ TEST(UtilsQueries, FindOnlyOneStopsAtTheSecondMatch) {
     EXPECT_EQ(Utils::FindOnlyOne(std::vector<int>{1, 2, 2}, [](int x) { return x == 2; }), 0);
     EXPECT_EQ(Utils::FindOnlyOne(std::vector<int>{1, 2, 2}, [](int x) { return x == 1; }), 1);
     int calls = 0;
-    EXPECT_EQ(Utils::FindOnlyOne(items, [&calls](int x) { ++calls; return x == 2; }), 0);
+    EXPECT_EQ(Utils::FindOnlyOne(items,
+                                 [&calls](int x) {
+                                     ++calls;
+                                     return x == 2;
+                                 }),
+              0);
     EXPECT_EQ(calls, 3);
     int found = -1;
-    EXPECT_TRUE(Utils::TryGetValue(items, [](int x) { return x > 1; }, found));
+    EXPECT_TRUE(Utils::TryGetValue(
+        items, [](int x) { return x > 1; }, found));
     EXPECT_EQ(found, 2);
-    EXPECT_FALSE(Utils::TryGetValue(items, [](int x) { return x > 5; }, found));
+    EXPECT_FALSE(Utils::TryGetValue(
+        items, [](int x) { return x > 5; }, found));
     EXPECT_EQ(found, 0);
 }
 

@@ -1,11 +1,11 @@
 #include "foundation/UtilsRandom.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/reflect/Registration.h"
 #include "engine/time/Random.h"
@@ -65,9 +65,9 @@ TEST_F(UtilsRandom, RandomFromProbabilities) {
         int expected;
     };
     const Case cases[] = {
-        {{0, 0}, 0.0, 1},       {{0, 0}, 1.0, 1},       {{1, 0, 1}, 0.0, 0},   {{1, 0, 1}, 0.49, 0},
-        {{1, 0, 1}, 0.5, 2},    {{1, 0, 1}, 1.0, 2},    {{1, 1}, 1.0, 1},      {{3, 1}, 0.74, 0},
-        {{3, 1}, 0.76, 1},      {{5}, 0.3, 0},          {{}, 0.3, -1},
+        {{0, 0}, 0.0, 1},    {{0, 0}, 1.0, 1},    {{1, 0, 1}, 0.0, 0}, {{1, 0, 1}, 0.49, 0},
+        {{1, 0, 1}, 0.5, 2}, {{1, 0, 1}, 1.0, 2}, {{1, 1}, 1.0, 1},    {{3, 1}, 0.74, 0},
+        {{3, 1}, 0.76, 1},   {{5}, 0.3, 0},       {{}, 0.3, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "draw " << c.draw << " over " << c.weights.size());
@@ -126,7 +126,8 @@ enum class Colour { Red = 3, Green = 1, Blue = 2 };
 
 TEST_F(UtilsRandom, RandomEnumValue) {
     Engine::TypeRegistry registry;
-    registry.Enum<Colour>("Colour", "Tests.Colour", {{"Red", Colour::Red}, {"Green", Colour::Green}, {"Blue", Colour::Blue}});
+    registry.Enum<Colour>("Colour", "Tests.Colour",
+                          {{"Red", Colour::Red}, {"Green", Colour::Green}, {"Blue", Colour::Blue}});
     registry.Finalize();
     const Engine::TypeRegistry::ScopedCurrent current(registry);
     random.Script({0.0, 0.99, 0.5});

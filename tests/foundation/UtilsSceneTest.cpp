@@ -1,11 +1,12 @@
 #include "foundation/UtilsScene.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/assets/Sprite.h"
 #include "foundation/Errors.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

@@ -1,7 +1,5 @@
 #include "foundation/UtilsSort.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <random>
@@ -10,6 +8,8 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
 
@@ -21,7 +21,8 @@ TEST(UtilsSort, SortByKeys) {
     std::vector<int> numbers = {3, 1, 2};
     Utils::SortBy(numbers, [](int x) { return x; });
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
-    Utils::SortBy(numbers, [](int x) { return x; }, true);
+    Utils::SortBy(
+        numbers, [](int x) { return x; }, true);
     EXPECT_EQ(numbers, (std::vector<int>{3, 2, 1}));
 
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -30,7 +31,8 @@ TEST(UtilsSort, SortByKeys) {
     EXPECT_TRUE(std::isnan(floats[0]));
     EXPECT_EQ(floats[1], -1.0f);
     EXPECT_EQ(floats[3], 5.0f);
-    Utils::SortBy(floats, [](float x) { return x; }, true);
+    Utils::SortBy(
+        floats, [](float x) { return x; }, true);
     EXPECT_EQ(floats[0], 5.0f);
     EXPECT_TRUE(std::isnan(floats[3]));
 
@@ -54,7 +56,8 @@ TEST(UtilsSort, TextKeysCompareLettersBeforeCase) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> items = c.items;
-        Utils::SortBy(items, [](const std::string& s) { return s; }, c.descending);
+        Utils::SortBy(
+            items, [](const std::string& s) { return s; }, c.descending);
         EXPECT_EQ(items, c.expected);
     }
     // Sorted insertion uses the same order.
@@ -68,7 +71,8 @@ TEST(UtilsSort, SortByIsStable) {
     std::vector<Item> items = {{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {2, 'e'}};
     Utils::SortBy(items, [](const Item& item) { return item.first; });
     EXPECT_EQ(items, (std::vector<Item>{{1, 'b'}, {1, 'd'}, {2, 'a'}, {2, 'c'}, {2, 'e'}}));
-    Utils::SortBy(items, [](const Item& item) { return item.first; }, true);
+    Utils::SortBy(
+        items, [](const Item& item) { return item.first; }, true);
     EXPECT_EQ(items, (std::vector<Item>{{2, 'a'}, {2, 'c'}, {2, 'e'}, {1, 'b'}, {1, 'd'}}));
     // NaN keys equal each other, so they keep their order too.
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -91,16 +95,14 @@ TEST(UtilsSort, AddSortedGoesBeforeEqualKeys) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {{1, 3, 3, 5}, 3, false, {1, 3, 3, 3, 5}},
-        {{1, 3, 5}, 9, false, {1, 3, 5, 9}},
-        {{}, 4, false, {4}},
-        {{5, 3, 1}, 4, true, {5, 4, 3, 1}},
-        {{5, 3, 1}, 0, true, {5, 3, 1, 0}},
+        {{1, 3, 3, 5}, 3, false, {1, 3, 3, 3, 5}}, {{1, 3, 5}, 9, false, {1, 3, 5, 9}}, {{}, 4, false, {4}},
+        {{5, 3, 1}, 4, true, {5, 4, 3, 1}},        {{5, 3, 1}, 0, true, {5, 3, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         std::vector<int> items = c.items;
-        Utils::AddSorted(items, c.item, [](int x) { return x; }, c.descending);
+        Utils::AddSorted(
+            items, c.item, [](int x) { return x; }, c.descending);
         EXPECT_EQ(items, c.expected);
     }
     // Position 1, before the existing 3s: tell the equal keys apart by a tag.
@@ -151,8 +153,8 @@ TEST(UtilsSort, SortPartialOrderHoldsEveryConstraintOfRandomAcyclicOrders) {
         for (int later = 0; later < count; ++later) {
             for (int earlier = 0; earlier < later; ++earlier) {
                 if (std::uniform_real_distribution<double>(0.0, 1.0)(random) < density) {
-                    constraints.pairs.insert({ranking[static_cast<std::size_t>(later)],
-                                              ranking[static_cast<std::size_t>(earlier)]});
+                    constraints.pairs.insert(
+                        {ranking[static_cast<std::size_t>(later)], ranking[static_cast<std::size_t>(earlier)]});
                 }
             }
         }

@@ -1,9 +1,9 @@
 #include "foundation/UtilsVector.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "support/VectorExpect.h"
 

@@ -11,8 +11,8 @@
 #include "game/levels/PomvaleMoneyConfig.h"
 #include "game/levels/PomvaleMoneySkinConfig.h"
 #include "game/levels/PomvaleProgressSkinConfig.h"
-#include "game/player/PlayerConfig.h"
 #include "game/plants/TreesConfig.h"
+#include "game/player/PlayerConfig.h"
 #include "kit/resources/ResourceManager.h"
 #include "services/notifications/PushNotificationsManager.h"
 #include "tests/kit/KitTestSupport.h"
@@ -23,7 +23,7 @@ namespace {
 using HcUtils::ResourceType;
 
 TestSupport::EngineFixtureOptions Options(Engine::ScriptedDevices& devices,
-                                         std::function<void(Engine::RuntimeOptions&)> adjust) {
+                                          std::function<void(Engine::RuntimeOptions&)> adjust) {
     TestSupport::EngineFixtureOptions options;
     options.registerTypes = [](Engine::TypeRegistry& registry) { Pomvale::RegisterProgramTypes(registry); };
     options.configureRuntime = [&devices, adjust = std::move(adjust)](Engine::RuntimeOptions& runtimeOptions) {
@@ -36,7 +36,9 @@ TestSupport::EngineFixtureOptions Options(Engine::ScriptedDevices& devices,
 }  // namespace
 
 GameFixture::GameFixture(std::function<void(Engine::RuntimeOptions&)> adjust)
-    : engine(Options(devices, std::move(adjust))) { devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::Android); }
+    : engine(Options(devices, std::move(adjust))) {
+    devices.PlayPlatform(engine.runtime(), Engine::DevicePlatform::Android);
+}
 
 void GameFixture::MakeScene() {
     Engine::GameObject& configs = Engine::GameObject::Create("Configs");

@@ -1,10 +1,10 @@
 #include "game/GameTypes.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -60,9 +60,12 @@ TEST(GameTypes, SceneClassesAreRegisteredWithTheirFields) {
     };
     const Case cases[] = {
         {"Pomvale.WellDepot", {"sourceTransform", "raiseDelta", "lastAmount"}, "HcUtils.SimpleDepot"},
-        {"Pomvale.Well", {"entranceTransform", "middleTransform", "exitTransform", "bottomTransform"}, "Engine.Component"},
+        {"Pomvale.Well",
+         {"entranceTransform", "middleTransform", "exitTransform", "bottomTransform"},
+         "Engine.Component"},
         {"Pomvale.WaterCanDepot", {"waterRenderers", "dropTarget"}, "HcUtils.SimpleDepot"},
-        {"Pomvale.BasketDepot", {"originTr", "depotDimensions", "_fruitDiameter", "_countPerRow", "rowsPerLayer"},
+        {"Pomvale.BasketDepot",
+         {"originTr", "depotDimensions", "_fruitDiameter", "_countPerRow", "rowsPerLayer"},
          "HcUtils.StackDepot"},
         {"Pomvale.ScalesDepot", {"_targetTr"}, "HcUtils.SimpleDepot"},
         {"Pomvale.Scales", {"depot", "cage", "arrow", "_cageMaxDistance", "_angleRange"}, "Engine.Component"},
@@ -73,10 +76,14 @@ TEST(GameTypes, SceneClassesAreRegisteredWithTheirFields) {
         {"Pomvale.UICamera", {}, "Engine.Component"},
         {"Pomvale.PlayerCharacter", {"canDepot", "basketDepot", "view"}, "Engine.Component"},
         {"Pomvale.CharacterMover", {"_speed"}, "Engine.Component"},
-        {"Pomvale.SimpleCharacterMover", {"rotationSpeed", "acceleration", "speedMultiplier"}, "Pomvale.CharacterMover"},
+        {"Pomvale.SimpleCharacterMover",
+         {"rotationSpeed", "acceleration", "speedMultiplier"},
+         "Pomvale.CharacterMover"},
         {"Pomvale.WellMover", {}, "Pomvale.CharacterMover"},
         {"Pomvale.CharacterView", {"animator", "skins"}, "Engine.Component"},
-        {"Pomvale.PomvaleTutorialChapter", {"previousChapter", "arrowIndex"}, "HalvernTools.ECSGame.Tutorial.TutorialChapter"},
+        {"Pomvale.PomvaleTutorialChapter",
+         {"previousChapter", "arrowIndex"},
+         "HalvernTools.ECSGame.Tutorial.TutorialChapter"},
         {"Pomvale.TutorialChapter_VisitSeedStore", {}, "Pomvale.PomvaleTutorialChapter"},
         {"Pomvale.TutorialChapter_DigSeed", {}, "Pomvale.PomvaleTutorialChapter"},
         {"Pomvale.TutorialChapter_GoWell1", {}, "Pomvale.PomvaleTutorialChapter"},

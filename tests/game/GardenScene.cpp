@@ -53,7 +53,8 @@ Pomvale::PlantSlot& MakeBedTemplate(GameObject& holder) {
 GameObject& MakeTreeTemplate(GameObject& holder, ResourceType fruit) {
     GameObject& object = Child(HcUtils::ResourceTypeName(fruit) + "Tree", holder);
     Pomvale::TreePlant& tree = object.AddComponent<Pomvale::TreePlant>();
-    for (int level = 0; level < 4; ++level) tree.growLevels.emplace_back(&Child("Level" + std::to_string(level), object));
+    for (int level = 0; level < 4; ++level)
+        tree.growLevels.emplace_back(&Child("Level" + std::to_string(level), object));
     tree.levelupParticles = &Child("Particles", object);
     tree.levelupParticles->SetActive(false);
     GameObject& depotObject = Child("Fruit", object);
@@ -64,7 +65,8 @@ GameObject& MakeTreeTemplate(GameObject& holder, ResourceType fruit) {
     depot._capacity = 15;
     depot._locked = true;
     GameObject& points = Child("Points", object);
-    for (int i = 0; i < 4; ++i) Child("Point" + std::to_string(i), points).transform().SetLocalPosition({0.0f, 1.0f + i, 0.0f});
+    for (int i = 0; i < 4; ++i)
+        Child("Point" + std::to_string(i), points).transform().SetLocalPosition({0.0f, 1.0f + i, 0.0f});
     depot.positionsTransform = &points.transform();
     auto& collider = depotObject.AddComponent<Engine::SphereCollider>();
     collider.SetEnabled(false);

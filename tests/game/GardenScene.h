@@ -2,8 +2,8 @@
 
 // The garden's scene parts built in code for the game's tests: the beds view with a bed template,
 // the plant list with a tree template per kind, the seed store with its panel and entry template,
-// and a player trigger. A bed's dig target is a trigger on layer 2. Templates sit under an inactive holder, so they run no hook; their copies
-// do.
+// and a player trigger. A bed's dig target is a trigger on layer 2. Templates sit under an inactive holder, so they run
+// no hook; their copies do.
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
@@ -24,7 +24,7 @@ struct Garden {
     Engine::Handle<Pomvale::Inventory> inventory;
     Engine::Handle<Pomvale::InventoryView> panel;
     Engine::Handle<Engine::Animator> seller;
-    Engine::Handle<Engine::SphereCollider> player;   // tagged "Player"
+    Engine::Handle<Engine::SphereCollider> player;  // tagged "Player"
 
     [[nodiscard]] Pomvale::PlantSlot& Bed(std::size_t index) const { return *beds->slots.at(index); }
     // The tree planted in that bed (its first child with a TreePlant).

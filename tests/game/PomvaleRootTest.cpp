@@ -1,13 +1,12 @@
 #include "game/PomvaleRoot.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/levels/Level.h"
@@ -24,8 +23,8 @@
 #include "game/depots/WellData.h"
 #include "game/levels/PomvaleLevelsController.h"
 #include "game/levels/PomvaleMoneyController.h"
-#include "game/player/PlayerCharacterController.h"
 #include "game/plants/PlantsController.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/store/SeedStoreController.h"
 #include "kit/resources/ResourceManager.h"
 #include "services/notifications/PushNotificationsManager.h"
@@ -156,7 +155,7 @@ TEST(PomvaleRoot, ADamagedSaveLoadsTheOneBeforeOrANewGameAndThePlayerIsToldOnce)
         bool previousDamagedToo;
     };
     const Case cases[] = {
-        {"six changed bytes", 0, false}, {"cut to 2000 bytes", 1, false}, {"empty", 2, false},
+        {"six changed bytes", 0, false},          {"cut to 2000 bytes", 1, false}, {"empty", 2, false},
         {"both with six changed bytes", 0, true}, {"both empty", 2, true},
     };
     for (const Case& c : cases) {
@@ -186,7 +185,8 @@ TEST(PomvaleRoot, ADamagedSaveLoadsTheOneBeforeOrANewGameAndThePlayerIsToldOnce)
         ASSERT_NE(message, nullptr) << "the player was not told";
         EXPECT_TRUE(message->shown());
         const std::string& text = message->message->text;
-        EXPECT_THAT(text, HasSubstr(c.previousDamagedToo ? "a new game was started" : "the game saved before it was loaded"));
+        EXPECT_THAT(text,
+                    HasSubstr(c.previousDamagedToo ? "a new game was started" : "the game saved before it was loaded"));
         // The kept copies, and where they are.
         std::vector<std::string> kept;
         if (!broken.empty()) kept.push_back(broken);

@@ -1,8 +1,8 @@
 #include "game/SceneComponents.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/levels/Level.h"
 #include "engine/core/Camera.h"

@@ -2,10 +2,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/runtime/Runtime.h"
-#include "foundation/FoundationTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/Runtime.h"
+#include "foundation/FoundationTypes.h"
 #include "kit/KitTypes.h"
 #include "kit/resources/Apple.h"
 #include "kit/resources/Cherry.h"
@@ -29,7 +29,9 @@ TestSupport::EngineFixtureOptions Options(Engine::ScriptedDevices& devices) {
         HalvernTools::RegisterServicesTypes(registry);
         HcUtils::RegisterKitTypes(registry);
     };
-    options.configureRuntime = [&devices](Engine::RuntimeOptions& runtimeOptions) { devices.InstallInto(runtimeOptions); };
+    options.configureRuntime = [&devices](Engine::RuntimeOptions& runtimeOptions) {
+        devices.InstallInto(runtimeOptions);
+    };
     return options;
 }
 

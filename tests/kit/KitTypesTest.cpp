@@ -31,8 +31,12 @@ TEST(KitTypes, SceneClassesAreRegisteredUnderTheirFullNamesWithTheirSceneFields)
         {"HcUtils.Coin", {}, "HcUtils.BaseResource"},
         {"HcUtils.CoinsDepot", {}, "HcUtils.SimpleDepot"},
         {"HcUtils.EffectsList", {"list", "template", "parent"}, nullptr},
-        {"HcUtils.EffectsManager", {"defaultEffect", "addCoinEffect", "addFruitEffect", "dustEffect"}, "Engine.Component"},
-        {"HcUtils.AddFruitIncome", {"rotationParent", "graphics", "text", "duration", "distance", "tempColor"}, "Engine.Component"},
+        {"HcUtils.EffectsManager",
+         {"defaultEffect", "addCoinEffect", "addFruitEffect", "dustEffect"},
+         "Engine.Component"},
+        {"HcUtils.AddFruitIncome",
+         {"rotationParent", "graphics", "text", "duration", "distance", "tempColor"},
+         "Engine.Component"},
         {"HcUtils.FruitResource", {"rigidbody", "collider"}, "HcUtils.BaseResource"},
         {"HcUtils.Apple", {}, "HcUtils.FruitResource"},
         {"HcUtils.Lemon", {}, "HcUtils.FruitResource"},
@@ -60,7 +64,8 @@ TEST(KitTypes, SceneClassesAreRegisteredUnderTheirFullNamesWithTheirSceneFields)
     const Engine::TypeInfo* kinds = registry.FindByName("HcUtils.ResourceType", true);
     ASSERT_NE(kinds, nullptr);
     std::vector<std::string> names;
-    for (const Engine::EnumValue& value : kinds->enumValues) names.push_back(value.name + "=" + std::to_string(value.value));
+    for (const Engine::EnumValue& value : kinds->enumValues)
+        names.push_back(value.name + "=" + std::to_string(value.value));
     EXPECT_THAT(names, ElementsAreArray({"Default=0", "Water=1", "Apple=2", "Lemon=3", "Cherry=4", "Coin=5"}));
 }
 

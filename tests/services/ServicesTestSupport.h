@@ -6,12 +6,12 @@
 #include <filesystem>
 
 #include "engine/reflect/Fwd.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "support/EngineFixture.h"
 #include "ui/UiTypes.h"
-#include "engine/runtime/ScriptedDevices.h"
 
 namespace ServicesTests {
 
@@ -29,7 +29,9 @@ inline TestSupport::EngineFixtureOptions Options(Engine::ScriptedDevices* device
     options.registerTypes = RegisterTypes;
     options.assetsDir = assetsDir;
     if (devices != nullptr) {
-        options.configureRuntime = [devices](Engine::RuntimeOptions& runtimeOptions) { devices->InstallInto(runtimeOptions); };
+        options.configureRuntime = [devices](Engine::RuntimeOptions& runtimeOptions) {
+            devices->InstallInto(runtimeOptions);
+        };
     }
     return options;
 }

@@ -1,10 +1,10 @@
 #include "ui/AnimatedEffect.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/assets/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -124,7 +124,9 @@ TEST_F(AnimatedEffectTest, FrameListsAreBoundsChecked) {
         int shadows;
         bool looped;
     };
-    const Case cases[] = {{"no sprites", 0, 0, false}, {"no sprites, looped", 0, 0, true}, {"fewer shadows", 4, 1, false}};
+    const Case cases[] = {{"no sprites", 0, 0, false},
+                          {"no sprites, looped", 0, 0, true},
+                          {"fewer shadows", 4, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestSupport::LogCapture capture;

@@ -65,8 +65,10 @@ TEST(NestedLayoutsUpdater, RebuildsNestedGroupsAtOnce) {
 TEST(OrientationFromRect, CopiesTheLayoutOfTheScreensShape) {
     TestSupport::EngineFixture engine(WidgetTests::Options());
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
-    Engine::RectTransform& tall = TestSupport::MakeRect("Tall", canvas.rectTransform(), {0.0f, 100.0f}, {100.0f, 300.0f});
-    Engine::RectTransform& wide = TestSupport::MakeRect("Wide", canvas.rectTransform(), {200.0f, 0.0f}, {300.0f, 100.0f});
+    Engine::RectTransform& tall =
+        TestSupport::MakeRect("Tall", canvas.rectTransform(), {0.0f, 100.0f}, {100.0f, 300.0f});
+    Engine::RectTransform& wide =
+        TestSupport::MakeRect("Wide", canvas.rectTransform(), {200.0f, 0.0f}, {300.0f, 100.0f});
     Engine::RectTransform& panel = TestSupport::MakeRect("Panel", canvas.rectTransform());
     panel.gameObject().SetActive(false);
     auto& follow = panel.gameObject().AddComponent<HalvernTools::OrientationFromRect>();

@@ -18,16 +18,29 @@ TEST(FillParentRect, StretchesOverTheParentWhateverItWasBefore) {
     };
     const Case cases[] = {
         {"centred box", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10.0f, 20.0f}, {50.0f, 50.0f}, {1, 1, 1}, 0.0f},
-        {"corner with odd pivot, scaled and turned", {1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {-30.0f, 5.0f},
-         {80.0f, 20.0f}, {2, 3, 1}, 45.0f},
-        {"already stretched with margins", {0.0f, 0.0f}, {1.0f, 1.0f}, {0.2f, 0.7f}, {3.0f, 4.0f}, {-10.0f, -12.0f},
-         {1, 1, 1}, 0.0f},
+        {"corner with odd pivot, scaled and turned",
+         {1.0f, 0.0f},
+         {1.0f, 0.0f},
+         {0.0f, 1.0f},
+         {-30.0f, 5.0f},
+         {80.0f, 20.0f},
+         {2, 3, 1},
+         45.0f},
+        {"already stretched with margins",
+         {0.0f, 0.0f},
+         {1.0f, 1.0f},
+         {0.2f, 0.7f},
+         {3.0f, 4.0f},
+         {-10.0f, -12.0f},
+         {1, 1, 1},
+         0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestSupport::EngineFixture engine(WidgetTests::Options());
         Engine::Canvas& canvas = TestSupport::MakeCanvas();
-        RectTransform& parent = TestSupport::MakeRect("Parent", canvas.rectTransform(), {100.0f, -50.0f}, {300.0f, 200.0f});
+        RectTransform& parent =
+            TestSupport::MakeRect("Parent", canvas.rectTransform(), {100.0f, -50.0f}, {300.0f, 200.0f});
         RectTransform& rect = TestSupport::MakeRect("Rect", parent);
         rect.SetAnchorMin(c.anchorMin);
         rect.SetAnchorMax(c.anchorMax);

@@ -5,8 +5,8 @@
 #include "support/LogCapture.h"
 #include "tests/ui/WidgetTestSupport.h"
 #include "ui/ButtonScale.h"
-#include "ui/UiHaptics.h"
 #include "ui/UIUtils.h"
+#include "ui/UiHaptics.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ struct ButtonScene {
     Engine::Button& button = rect.gameObject().AddComponent<Engine::Button>();
     int vibrations = 0;
 
-    ButtonScene() { HalvernTools::UiHaptics::SetVibrate([this] { ++vibrations; }); }
+    ButtonScene() {
+        HalvernTools::UiHaptics::SetVibrate([this] { ++vibrations; });
+    }
     ~ButtonScene() { HalvernTools::UiHaptics::SetVibrate(nullptr); }
     void Click() {
         const Engine::Vector2 at = WidgetTests::ScreenOf({0.0f, 0.0f});

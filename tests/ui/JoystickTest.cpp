@@ -52,7 +52,7 @@ TEST(Joystick, DragFarToTheRightGivesFullDeflection) {
     EXPECT_FALSE(s.knob.gameObject().activeSelf());
     EXPECT_FALSE(s.base.gameObject().activeSelf());
     s.Finger(&TestSupport::EngineFixture::FingerDown, 0, 0.0f, 0.0f);
-    s.Finger(&TestSupport::EngineFixture::FingerMove, 0, 20.0f, 0.0f);   // past the drag threshold: the base jumps here
+    s.Finger(&TestSupport::EngineFixture::FingerMove, 0, 20.0f, 0.0f);  // past the drag threshold: the base jumps here
     EXPECT_EQ(s.stick->touchId(), 0);
     EXPECT_TRUE(s.stick->isDragging());
     EXPECT_TRUE(s.knob.gameObject().activeSelf());
@@ -115,7 +115,7 @@ TEST(Joystick, KeysDriveTheFreeStick) {
     EXPECT_FALSE(s.knob.gameObject().activeSelf());
     EXPECT_EQ(s.ends, 0);
     EXPECT_TRUE(s.drags.empty());
-    EXPECT_NEAR(s.stick->angle, -45.0f, 1e-4f);   // a zero direction keeps the last angle
+    EXPECT_NEAR(s.stick->angle, -45.0f, 1e-4f);  // a zero direction keeps the last angle
 }
 
 TEST(Joystick, FixedBaseStaysVisibleAndReleaseRules) {
@@ -124,11 +124,11 @@ TEST(Joystick, FixedBaseStaysVisibleAndReleaseRules) {
     EXPECT_FALSE(fixed.knob.gameObject().activeSelf());
     fixed.Finger(&TestSupport::EngineFixture::FingerDown, 0, 30.0f, 0.0f);
     fixed.Finger(&TestSupport::EngineFixture::FingerMove, 0, 30.0f, 40.0f);
-    EXPECT_FLOAT_EQ(fixed.base.anchoredPosition().x, 0.0f);   // a fixed base does not jump
+    EXPECT_FLOAT_EQ(fixed.base.anchoredPosition().x, 0.0f);  // a fixed base does not jump
     EXPECT_NEAR(fixed.stick->dragDir.x, 0.3f, 1e-5f);
     EXPECT_NEAR(fixed.stick->dragDir.y, 0.4f, 1e-5f);
 
-    fixed.stick->SetIsMoving(true);   // any assignment releases
+    fixed.stick->SetIsMoving(true);  // any assignment releases
     EXPECT_EQ(fixed.stick->touchId(), Joystick::noTouchId);
     EXPECT_TRUE(fixed.base.gameObject().activeSelf());
 

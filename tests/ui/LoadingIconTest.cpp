@@ -16,8 +16,8 @@ TEST(LoadingIcon, TheFillSwingsOverASecondAndTheIconTurnsWhileItFalls) {
         float fill;
         float angle;   // about z, degrees; 0 while rising
     };
-    const Row rows[] = {{0.25f, 0.0f}, {0.5f, 0.0f}, {0.75f, 0.0f}, {1.0f, 0.0f}, {0.75f, 270.0f}, {0.5f, 180.0f},
-                        {0.25f, 90.0f}, {0.0f, 0.0f}, {0.25f, 0.0f}};
+    const Row rows[] = {{0.25f, 0.0f},  {0.5f, 0.0f},   {0.75f, 0.0f}, {1.0f, 0.0f}, {0.75f, 270.0f},
+                        {0.5f, 180.0f}, {0.25f, 90.0f}, {0.0f, 0.0f},  {0.25f, 0.0f}};
     for (const Row& row : rows) {
         engine.StepFrame(0.25f);
         SCOPED_TRACE(engine.runtime().time().time);

@@ -1,8 +1,8 @@
 #include "ui/MultiplierButtonView.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/ClipPlayer.h"
@@ -26,7 +26,8 @@ protected:
         view->animator = player;
         view->deactivationClip = deactivate.get();
         view->multiplier = &Engine::GameObject::Create("Text", &object.transform()).AddComponent<Engine::Label>();
-        view->remainingTimeFill = &Engine::GameObject::Create("Fill", &object.transform()).AddComponent<Engine::Image>();
+        view->remainingTimeFill =
+            &Engine::GameObject::Create("Fill", &object.transform()).AddComponent<Engine::Image>();
     }
     [[nodiscard]] std::string Playing() const {
         const Engine::AnimationClip* clip = player->playingClip();

@@ -87,7 +87,8 @@ TEST_F(NativeWindowTest, TwoDialogsOfOneClassShareTheirResult) {
     EXPECT_TRUE(AskPermissionNativeWindow::success);
     Task<bool> second = AskPermissionNativeWindow::Show();   // resets the shared flag
     EXPECT_FALSE(AskPermissionNativeWindow::success);
-    auto* secondDialog = GameObject::Find("AskPermissionNativeWindow(Clone)")->GetComponent<AskPermissionNativeWindow>();
+    auto* secondDialog =
+        GameObject::Find("AskPermissionNativeWindow(Clone)")->GetComponent<AskPermissionNativeWindow>();
     secondDialog->gameObject().SetName("Second");
     // Destroyed at the end of this frame; the waiting caller sees it gone at the next one.
     engine.StepFrames(2);

@@ -40,7 +40,8 @@ struct TabScene {
     }
     std::vector<std::string> Row(int index) const {
         std::vector<std::string> names;
-        for (const Engine::Transform* child : view.tabButtonLines[static_cast<std::size_t>(index)]->transform().children()) {
+        for (const Engine::Transform* child :
+             view.tabButtonLines[static_cast<std::size_t>(index)]->transform().children()) {
             names.push_back(child->name());
         }
         return names;

@@ -1,9 +1,9 @@
 #include "ui/TweenShake.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -55,7 +55,9 @@ TEST(TweenShake, DegenerateSettingsGiveFinitePoses) {
         float duration;
         float idleTimeFraction;
     };
-    const Case cases[] = {{"zero duration", 0.0f, 0.09f}, {"no shake phase", 1.0f, 0.0f}, {"no idle phase", 1.0f, 1.0f}};
+    const Case cases[] = {{"zero duration", 0.0f, 0.09f},
+                          {"no shake phase", 1.0f, 0.0f},
+                          {"no idle phase", 1.0f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestSupport::EngineFixture engine;

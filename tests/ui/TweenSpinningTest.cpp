@@ -1,12 +1,13 @@
 // The two spinning tweens turn at their speed whatever the progress, on game time only.
 
+#include "ui/TweenSpinning.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "support/EngineFixture.h"
 #include "ui/TransformRotation.h"
-#include "ui/TweenSpinning.h"
 
 namespace {
 

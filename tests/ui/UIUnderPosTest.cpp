@@ -21,7 +21,8 @@ struct Scene {
     Engine::Canvas& world = TestSupport::MakeCanvas("WorldCanvas");
     Engine::RectTransform& panel = TestSupport::MakeImageRect("Panel", canvas.rectTransform(), {}, {400.0f, 400.0f});
     Engine::RectTransform& icon = TestSupport::MakeImageRect("Icon", panel, {}, {100.0f, 100.0f});
-    Engine::RectTransform& label = TestSupport::MakeImageRect("WorldLabel", world.rectTransform(), {}, {100.0f, 100.0f});
+    Engine::RectTransform& label =
+        TestSupport::MakeImageRect("WorldLabel", world.rectTransform(), {}, {100.0f, 100.0f});
     UIUnderPos& under = Engine::GameObject::Create("UnderPos").AddComponent<UIUnderPos>();
 
     Scene() {
@@ -45,7 +46,8 @@ TEST(UIUnderPos, ListsWhatIsUnderThePointerLeavingTheWorldRootOut) {
 
     std::vector<std::string> all;
     scene.under.rootOfWorld = nullptr;
-    scene.under.IterateUIUnderPos({centre.x, centre.y, 0.0f}, [&all](Engine::GameObject& o) { all.push_back(o.name()); });
+    scene.under.IterateUIUnderPos({centre.x, centre.y, 0.0f},
+                                  [&all](Engine::GameObject& o) { all.push_back(o.name()); });
     EXPECT_THAT(all, ElementsAre("WorldLabel", "Icon", "Panel"));
 }
 

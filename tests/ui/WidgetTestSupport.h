@@ -23,6 +23,8 @@ inline TestSupport::EngineFixtureOptions Options() {
 }
 
 // Screen point of a canvas point on the 1080 x 1920 headless screen with an overlay canvas at scale 1.
-inline Engine::Vector2 ScreenOf(Engine::Vector2 canvasPoint) { return {540.0f + canvasPoint.x, 960.0f + canvasPoint.y}; }
+inline Engine::Vector2 ScreenOf(Engine::Vector2 canvasPoint) {
+    return {540.0f + canvasPoint.x, 960.0f + canvasPoint.y};
+}
 
 }  // namespace WidgetTests

@@ -1,9 +1,9 @@
 #include "ui/Windows.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -240,7 +240,8 @@ TEST_F(WindowsTest, TheRegistryStretchesItsRectangleOverItsParentWhenAskedTo) {
         rect.SetAnchoredPosition({5.0f, 5.0f});
         object.AddComponent<Windows>().fillParentRect = fill;
         object.SetActive(true);
-        const Engine::Rect expected = fill ? Engine::Rect(-200.0f, -150.0f, 400.0f, 300.0f) : Engine::Rect(-5.0f, -5.0f, 10.0f, 10.0f);
+        const Engine::Rect expected =
+            fill ? Engine::Rect(-200.0f, -150.0f, 400.0f, 300.0f) : Engine::Rect(-5.0f, -5.0f, 10.0f, 10.0f);
         EXPECT_EQ(rect.rect(), expected);
         EXPECT_EQ(rect.anchoredPosition(), fill ? Engine::Vector2::zero : Engine::Vector2(5.0f, 5.0f));
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
@@ -15,7 +16,6 @@
 #include "ui/UiTypes.h"
 #include "ui/Window.h"
 #include "ui/Windows.h"
-#include "engine/runtime/EngineTypes.h"
 
 namespace WindowTests {
 

@@ -6,10 +6,10 @@
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/Label.h"
 #include "foundation/Errors.h"
-#include "ui/UI.h"
 #include "support/LogCapture.h"
 #include "tests/ui/PopupTestScene.h"
 #include "tests/ui/WindowsTestSupport.h"
+#include "ui/UI.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ TEST_F(YesNoWindowTest, TheAnswerComesFromTheButtonPressedThroughTheEventSystem)
         float y;
         bool expected;
     };
-    const Case cases[] = {{"no", 340.0f, 760.0f, false}, {"yes", 740.0f, 760.0f, true}, {"no again", 340.0f, 760.0f, false}};
+    const Case cases[] = {{"no", 340.0f, 760.0f, false},
+                          {"yes", 740.0f, 760.0f, true},
+                          {"no again", 340.0f, 760.0f, false}};
     YesNoWindow* first = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

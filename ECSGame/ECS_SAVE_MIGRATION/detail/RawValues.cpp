@@ -221,8 +221,9 @@ void StoreEnum(const FieldLayout& field, std::string_view text, std::byte* at) {
     const int bits = field.enumBytes * 8;
     const std::int64_t value = EnumNumberOf(layout, text);
     const bool fits = bits >= 64 ? (field.enumSigned || value >= 0)
-                      : field.enumSigned ? (value >= -(std::int64_t{1} << (bits - 1)) && value < (std::int64_t{1} << (bits - 1)))
-                                         : (value >= 0 && value < (std::int64_t{1} << bits));
+                      : field.enumSigned
+                          ? (value >= -(std::int64_t{1} << (bits - 1)) && value < (std::int64_t{1} << (bits - 1)))
+                          : (value >= 0 && value < (std::int64_t{1} << bits));
     if (!fits) throw ToolkitError("Value " + std::string(text) + " is outside the range of " + layout.type->fullName);
     switch (field.enumBytes) {
         case 1: Store(at, static_cast<std::uint8_t>(value)); break;
@@ -231,6 +232,5 @@ void StoreEnum(const FieldLayout& field, std::string_view text, std::byte* at) {
         default: Store(at, static_cast<std::uint32_t>(value)); break;
     }
 }
-
 
 }  // namespace HalvernTools::ECSGame::DataMigration::detail

@@ -19,7 +19,8 @@ inline std::int32_t ReadCount(Engine::BinaryReader& reader, std::size_t minItemB
     const std::size_t at = reader.Position();
     const std::int32_t count = reader.ReadInt32();
     // A count below 2^31 times a structure's few bytes cannot overflow 64 bits.
-    if (count < 0 || static_cast<std::uint64_t>(count) * std::max<std::uint64_t>(minItemBytes, 1) > reader.Remaining()) {
+    if (count < 0 ||
+        static_cast<std::uint64_t>(count) * std::max<std::uint64_t>(minItemBytes, 1) > reader.Remaining()) {
         ThrowBadCount(count, at, reader.Remaining(), what);
     }
     return count;

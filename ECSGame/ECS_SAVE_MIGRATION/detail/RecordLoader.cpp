@@ -135,10 +135,10 @@ const RecordLoader::Plan& RecordLoader::BuildPlan(Plan& plan, int index) {
         if (named == description.fields.end()) return plan;
         const auto saved = static_cast<std::size_t>(named - description.fields.begin());
         const FieldCodec& savedField = fields[saved];
-        const bool converts = field.kind == FieldKind::Enum
-                                  ? savedField.kind == FieldCodec::Kind::Enum
-                                  : field.kind == FieldKind::Primitive && savedField.kind == FieldCodec::Kind::Primitive &&
-                                        Converts(savedField.primitive, field.primitive);
+        const bool converts = field.kind == FieldKind::Enum ? savedField.kind == FieldCodec::Kind::Enum
+                                                            : field.kind == FieldKind::Primitive &&
+                                                                  savedField.kind == FieldCodec::Kind::Primitive &&
+                                                                  Converts(savedField.primitive, field.primitive);
         if (!converts) return plan;
         targets.push_back({&field, saved});
     }
@@ -167,7 +167,8 @@ void RecordLoader::PlanCopies(Plan& plan, const std::vector<FieldCodec>& fields)
         const std::size_t bytes = VisitPrimitiveKind(field->primitive, [](auto kind) { return sizeof kind; });
         const bool flag = field->primitive == PrimitiveKind::Boolean;
         Plan::Copy* last = plan.copies.empty() ? nullptr : &plan.copies.back();
-        if (!flag && last != nullptr && !last->flag && last->from + last->bytes == from && last->to + last->bytes == field->offset) {
+        if (!flag && last != nullptr && !last->flag && last->from + last->bytes == from &&
+            last->to + last->bytes == field->offset) {
             last->bytes += bytes;
         } else {
             plan.copies.push_back({from, field->offset, bytes, flag});

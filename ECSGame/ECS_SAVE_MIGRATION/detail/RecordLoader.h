@@ -30,7 +30,8 @@ namespace HalvernTools::ECSGame::DataMigration::detail {
 class RecordLoader final {
 public:
     // The codec is the file's schema's; the rebuild's mismatches go to the log sink.
-    RecordLoader(SchemaCodec& schemaCodec, const WorldMetaDataUtils& registry, Engine::EntityStore& target, LogSink sink);
+    RecordLoader(SchemaCodec& schemaCodec, const WorldMetaDataUtils& registry, Engine::EntityStore& target,
+                 LogSink sink);
 
     void Load(Engine::BinaryReader& reader);
     // False once something did not match.
@@ -73,9 +74,9 @@ private:
         enum class Kind : std::uint8_t { Value, Buffer, Map, SavedBuffer };
         Kind kind = Kind::Value;
         const StructLayout* layout = nullptr;   // Value, Buffer
-        std::size_t at = 0;          // Value, Buffer: byte offset in `values`; Map, SavedBuffer: index in maps, buffers
-        std::size_t length = 0;      // Buffer: elements
-        std::size_t converted = 0;   // Buffer: elements converted before an error ended the conversion
+        std::size_t at = 0;  // Value, Buffer: byte offset in `values`; Map, SavedBuffer: index in maps, buffers
+        std::size_t length = 0;  // Buffer: elements
+        std::size_t converted = 0;  // Buffer: elements converted before an error ended the conversion
     };
     struct Visitor;
 
@@ -92,7 +93,8 @@ private:
     std::size_t Allocate(std::size_t bytes) {
         const std::size_t at = valuesUsed;
         valuesUsed += (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
-        if (values.size() * alignof(std::max_align_t) < valuesUsed) values.resize(valuesUsed / alignof(std::max_align_t));
+        if (values.size() * alignof(std::max_align_t) < valuesUsed)
+            values.resize(valuesUsed / alignof(std::max_align_t));
         return at;
     }
     void Apply();
@@ -111,19 +113,19 @@ private:
     bool allMatched = true;
     std::exception_ptr conversionEnded;
 
-    std::vector<Plan> plans;             // per description of the codec
+    std::vector<Plan> plans;  // per description of the codec
     std::vector<Slot> slots;
     // The record being read; reused from record to record.
-    std::vector<Part> parts;             // the first partsUsed are this record's
+    std::vector<Part> parts;  // the first partsUsed are this record's
     std::size_t partsUsed = 0;
     std::vector<std::max_align_t> values;
-    std::size_t valuesUsed = 0;          // bytes
+    std::size_t valuesUsed = 0;  // bytes
     std::vector<FieldMap> maps;
     std::vector<SavedBuffer> buffers;
     std::size_t mapsUsed = 0;
     std::size_t buffersUsed = 0;
-    std::exception_ptr recordEnded;      // an error that ends the conversion within this record
-    FieldMap unused;                     // values read only to be checked
+    std::exception_ptr recordEnded;  // an error that ends the conversion within this record
+    FieldMap unused;  // values read only to be checked
 };
 
 }  // namespace HalvernTools::ECSGame::DataMigration::detail

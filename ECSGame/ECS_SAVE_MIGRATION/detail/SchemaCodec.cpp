@@ -19,7 +19,8 @@ class FirstOfName final {
 public:
     void Add(std::string_view name, int position) { entries.emplace_back(name, position); }
     void Seal() {
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         entries.erase(std::unique(entries.begin(), entries.end(),
                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
                       entries.end());
@@ -86,8 +87,9 @@ void SchemaCodec::ResolveFields() {
             const auto& [typeName, fieldName] = fields[i];
             FieldCodec& field = codec.fields.emplace_back();
             // Structures have few fields: a plain search beats a set here.
-            const bool repeated = std::any_of(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(i),
-                                              [&fieldName](const auto& earlier) { return earlier.second == fieldName; });
+            const bool repeated =
+                std::any_of(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(i),
+                            [&fieldName](const auto& earlier) { return earlier.second == fieldName; });
             if (repeated && codec.invalid.empty()) {
                 codec.invalid = "field " + fieldName + " appears twice in " + codec.meta->fullName;
             }
@@ -198,8 +200,8 @@ void SchemaCodec::ReadEntity(Engine::BinaryReader& reader, UnversionedEntity& en
 // The failures of reading an index, out of the way of the loop that reads thousands of them.
 void SchemaCodec::ThrowBadIndex(bool component, std::int32_t index, std::size_t at) const {
     if (component) {
-        ThrowFormat("component index " + std::to_string(index) + " at byte " + std::to_string(at) +
-                    " is outside the " + std::to_string(componentCount) + " component descriptions");
+        ThrowFormat("component index " + std::to_string(index) + " at byte " + std::to_string(at) + " is outside the " +
+                    std::to_string(componentCount) + " component descriptions");
     }
     ThrowFormat("buffer index " + std::to_string(index) + " at byte " + std::to_string(at) + " is outside the " +
                 std::to_string(bufferCount) + " buffer element descriptions");
@@ -257,7 +259,8 @@ void SchemaCodec::WriteEntity(Engine::BinaryWriter& writer, const UnversionedEnt
     std::sort(components.begin(), components.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < components.size(); ++i) {
         if (components[i].first == components[i - 1].first) {
-            throw ToolkitError("save: the component " + components[i].second->fullName() + " appears twice in one entity");
+            throw ToolkitError("save: the component " + components[i].second->fullName() +
+                               " appears twice in one entity");
         }
     }
     SerializationUtils::detail::WriteCount(components.size(), writer);

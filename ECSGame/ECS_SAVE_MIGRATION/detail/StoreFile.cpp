@@ -54,7 +54,8 @@ std::size_t RecordBytesAtMost(const Engine::EntityStore& store, const WorldMetaD
     for (const auto& cursor : columns.buffers) {
         const std::size_t elementBytes = utils.bufferLayouts()[cursor.type]->maxBytes;
         bytes += cursor.column.entityIndices.size() * 8;
-        for (const auto& elements : cursor.column.elements) bytes += elements.size() / cursor.column.stride * elementBytes;
+        for (const auto& elements : cursor.column.elements)
+            bytes += elements.size() / cursor.column.stride * elementBytes;
     }
     return bytes;
 }

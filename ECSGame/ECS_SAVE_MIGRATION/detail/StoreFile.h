@@ -18,8 +18,8 @@ class WorldMetaDataUtils;
 namespace HalvernTools::ECSGame::DataMigration::detail {
 
 // The bytes of UnversioningConverter::VersionedToUnversioned(store, utils, dataVersion).ToFileBytes().
-[[nodiscard]] std::vector<std::uint8_t> WriteStoreFile(const Engine::EntityStore& store, const WorldMetaDataUtils& utils,
-                                                       std::int32_t dataVersion);
+[[nodiscard]] std::vector<std::uint8_t> WriteStoreFile(const Engine::EntityStore& store,
+                                                       const WorldMetaDataUtils& utils, std::int32_t dataVersion);
 
 // UnversionedWorldData::FromFileBytes(bytes), then UnversioningConverter::UnversionedToVersioned
 // of the data into the store: none for no save (the store untouched), else the conversion's

@@ -76,7 +76,8 @@ void WalkStore(const Engine::EntityStore& store, const WorldMetaDataUtils& utils
             const std::vector<std::byte>& elements = cursor.column.elements[cursor.next++];
             const std::size_t stride = cursor.column.stride;
             visitor.Buffer(cursor.type, layout, elements.size() / stride);
-            for (std::size_t at = 0; at + stride <= elements.size(); at += stride) visitor.Element(layout, elements.data() + at);
+            for (std::size_t at = 0; at + stride <= elements.size(); at += stride)
+                visitor.Element(layout, elements.data() + at);
         }
     }
 }

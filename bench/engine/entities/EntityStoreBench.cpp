@@ -4,11 +4,11 @@
 // same work over a std::vector of the component and a std::vector of entity ids, the floor no
 // store can beat. Compare ratios taken in one run on one pinned core (taskset -c N).
 
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/entities/EntityStore.h"
 #include "engine/entities/EntityTypes.h"
@@ -154,7 +154,8 @@ void BM_ForEachEntityWith10kDestroyingEveryTenth(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto store = std::make_unique<Engine::EntityStore>(setup.registry);
-        for (int i = 0; i < walkCount; ++i) store->AddComponent(store->CreateEntity(), Money{static_cast<double>(i), 1.0, 0.5f});
+        for (int i = 0; i < walkCount; ++i)
+            store->AddComponent(store->CreateEntity(), Money{static_cast<double>(i), 1.0, 0.5f});
         state.ResumeTiming();
         double total = 0.0;
         int seen = 0;

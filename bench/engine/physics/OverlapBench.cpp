@@ -25,9 +25,9 @@ void FillGarden(int count) {
         object.transform().SetEulerAngles({0.0f, static_cast<float>((i * 29) % 360), 0.0f});
         object.SetLayer(i % 8);
         switch (i % 3) {
-        case 0: object.AddComponent<Engine::SphereCollider>(); break;
-        case 1: object.AddComponent<Engine::BoxCollider>().isTrigger = true; break;
-        default: object.AddComponent<Engine::CapsuleCollider>(); break;
+            case 0: object.AddComponent<Engine::SphereCollider>(); break;
+            case 1: object.AddComponent<Engine::BoxCollider>().isTrigger = true; break;
+            default: object.AddComponent<Engine::CapsuleCollider>(); break;
         }
     }
 }

@@ -18,8 +18,8 @@ std::size_t SparseSet::Insert(std::uint32_t index, std::uint64_t sequence) {
     if (TryAppend(index, sequence)) return dense.size() - 1;
     std::size_t position = dense.size();
     if (!denseSequence.empty() && denseSequence.back() > sequence) {
-        position = static_cast<std::size_t>(
-            std::upper_bound(denseSequence.begin(), denseSequence.end(), sequence) - denseSequence.begin());
+        position = static_cast<std::size_t>(std::upper_bound(denseSequence.begin(), denseSequence.end(), sequence) -
+                                            denseSequence.begin());
     }
     dense.insert(dense.begin() + static_cast<std::ptrdiff_t>(position), index);
     denseSequence.insert(denseSequence.begin() + static_cast<std::ptrdiff_t>(position), sequence);

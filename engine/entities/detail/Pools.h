@@ -115,7 +115,8 @@ public:
     // returns its storage. Appending a byte copy to room already made is done inline.
     std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr) {
         const std::size_t used = members.Size() * stride;
-        if (value != nullptr && type.triviallyCopyable && data.size() >= used + stride && members.TryAppend(index, sequence)) {
+        if (value != nullptr && type.triviallyCopyable && data.size() >= used + stride &&
+            members.TryAppend(index, sequence)) {
             std::byte* slot = data.data() + used;
             CopyBytes(slot, value, stride);
             return slot;

@@ -116,7 +116,8 @@ void MoveBody(std::size_t index, std::vector<BodyState>& states, std::vector<Pro
     const float rate = spin.Magnitude();
     if (rate > 0.0f) {
         Transform& transform = body.transform();
-        transform.SetRotation(Quaternion::AngleAxis(rate * deltaTime * Mathf::Rad2Deg, spin / rate) * transform.rotation());
+        transform.SetRotation(Quaternion::AngleAxis(rate * deltaTime * Mathf::Rad2Deg, spin / rate) *
+                              transform.rotation());
         for (std::size_t own : state.solids) {
             proxies[own].shape = proxies[own].collider->worldShape();
             proxies[own].bounds = ShapeBounds(proxies[own].shape);

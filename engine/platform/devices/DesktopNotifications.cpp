@@ -29,7 +29,8 @@ bool IsIntIn(const Json& object, const char* key, long long low, long long high)
     if (!object.contains(key) || !object[key].is_number_integer()) return false;
     if (object[key].is_number_unsigned()) {
         const unsigned long long value = object[key].get<unsigned long long>();
-        return value <= static_cast<unsigned long long>(high) && (low <= 0 || value >= static_cast<unsigned long long>(low));
+        return value <= static_cast<unsigned long long>(high) &&
+               (low <= 0 || value >= static_cast<unsigned long long>(low));
     }
     const long long value = object[key].get<long long>();
     return value >= low && value <= high;
@@ -75,8 +76,9 @@ void DesktopNotifications::Load() {
         }
     }
     if (!valid) {
-        Log::Error("Notifications: '%s' is not a valid notifications file; it is kept as '%s.broken' and the list starts empty",
-                   path.c_str(), path.filename().c_str());
+        Log::Error(
+            "Notifications: '%s' is not a valid notifications file; it is kept as '%s.broken' and the list starts empty",
+            path.c_str(), path.filename().c_str());
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + ".broken", ignored);
         return;
@@ -102,7 +104,8 @@ bool DesktopNotifications::Write() const {
     }
     const Json json = {{"nextId", nextId}, {"channels", std::move(channels)}, {"scheduled", std::move(entries)}};
     // Texts from outside may hold bytes that are not UTF-8; replace them rather than fail the write.
-    const std::string error = Files::WriteAtomically(path, json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+    const std::string error =
+        Files::WriteAtomically(path, json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     if (!error.empty()) {
         Log::Error("Notifications: cannot write '%s': %s", path.c_str(), error.c_str());
         return false;

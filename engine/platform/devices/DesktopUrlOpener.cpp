@@ -1,10 +1,10 @@
 #include "engine/platform/devices/DesktopUrlOpener.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 

@@ -12,7 +12,7 @@ namespace Engine::detail {
 // The path of the file, or none (with why) for a name that is empty, absolute or leads out of the
 // assets folder.
 [[nodiscard]] inline std::optional<std::filesystem::path> ResolveAssetFile(const std::filesystem::path& assets,
-                                                                          const std::string& file, std::string& why) {
+                                                                           const std::string& file, std::string& why) {
     const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
     if (file.empty()) {
         why = "has no file name";

@@ -32,10 +32,10 @@ std::vector<char> ReadFontFile(const std::filesystem::path& file, std::string& w
         return {};
     }
     auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    const bool tagged = bytes.size() >= 12 &&
-                        ((byte(0) == 0 && byte(1) == 1 && byte(2) == 0 && byte(3) == 0) ||
-                         (bytes[0] == 'O' && bytes[1] == 'T' && bytes[2] == 'T' && bytes[3] == 'O') ||
-                         (bytes[0] == 't' && bytes[1] == 'r' && bytes[2] == 'u' && bytes[3] == 'e'));
+    const bool tagged =
+        bytes.size() >= 12 && ((byte(0) == 0 && byte(1) == 1 && byte(2) == 0 && byte(3) == 0) ||
+                               (bytes[0] == 'O' && bytes[1] == 'T' && bytes[2] == 'T' && bytes[3] == 'O') ||
+                               (bytes[0] == 't' && bytes[1] == 'r' && bytes[2] == 'u' && bytes[3] == 'e'));
     if (!tagged) {
         why = "is not a TrueType or OpenType font";
         return {};

@@ -21,7 +21,8 @@ void AddGizmo(const GizmoCommand& shape, std::vector<LineVertex>& lines, std::ve
         case GizmoShape::WireCube: {
             const Vector3 half = shape.size * 0.5f;
             auto corner = [&](int index) {
-                const Vector3 sign{(index & 1) != 0 ? 1.0f : -1.0f, (index & 2) != 0 ? 1.0f : -1.0f, (index & 4) != 0 ? 1.0f : -1.0f};
+                const Vector3 sign{(index & 1) != 0 ? 1.0f : -1.0f, (index & 2) != 0 ? 1.0f : -1.0f,
+                                   (index & 4) != 0 ? 1.0f : -1.0f};
                 return m.MultiplyPoint3x4(shape.center + Vector3::Scale(half, sign));
             };
             // The twelve edges join corners that differ in one axis bit.
@@ -35,10 +36,12 @@ void AddGizmo(const GizmoCommand& shape, std::vector<LineVertex>& lines, std::ve
         case GizmoShape::WireSphere: {
             for (int axis = 0; axis < 3; ++axis) {
                 auto onCircle = [&](int segment) {
-                    const float angle = static_cast<float>(segment) * 2.0f * Mathf::PI / static_cast<float>(wireCircleSegments);
+                    const float angle =
+                        static_cast<float>(segment) * 2.0f * Mathf::PI / static_cast<float>(wireCircleSegments);
                     const float a = std::cos(angle) * shape.radius;
                     const float b = std::sin(angle) * shape.radius;
-                    const Vector3 local = axis == 0 ? Vector3{0.0f, a, b} : (axis == 1 ? Vector3{a, 0.0f, b} : Vector3{a, b, 0.0f});
+                    const Vector3 local =
+                        axis == 0 ? Vector3{0.0f, a, b} : (axis == 1 ? Vector3{a, 0.0f, b} : Vector3{a, b, 0.0f});
                     return m.MultiplyPoint3x4(shape.center + local);
                 };
                 for (int segment = 0; segment < wireCircleSegments; ++segment) {
@@ -51,11 +54,13 @@ void AddGizmo(const GizmoCommand& shape, std::vector<LineVertex>& lines, std::ve
             // The primitive sphere has diameter 1.
             const float diameter = shape.radius * 2.0f;
             solids.push_back({PrimitiveMesh::Sphere,
-                              m * Matrix4x4::TRS(shape.center, Quaternion::identity, {diameter, diameter, diameter}), shape.color});
+                              m * Matrix4x4::TRS(shape.center, Quaternion::identity, {diameter, diameter, diameter}),
+                              shape.color});
             return;
         }
         case GizmoShape::Cube:
-            solids.push_back({PrimitiveMesh::Cube, m * Matrix4x4::TRS(shape.center, Quaternion::identity, shape.size), shape.color});
+            solids.push_back(
+                {PrimitiveMesh::Cube, m * Matrix4x4::TRS(shape.center, Quaternion::identity, shape.size), shape.color});
             return;
     }
 }

@@ -7,12 +7,12 @@
 #ifndef GL_GLEXT_PROTOTYPES
 #define GL_GLEXT_PROTOTYPES 1
 #endif
-#include <GL/glcorearb.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
+
+#include <GL/glcorearb.h>
 
 namespace Engine::detail {
 

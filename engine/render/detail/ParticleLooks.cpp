@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/Material.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::detail {

@@ -91,9 +91,11 @@ SliceBorder FindSliceBorder(const std::uint8_t* rgba, int width, int height) {
     const int middleX = width / 2;
     const int middleY = height / 2;
     while (border.left < middleX && !SameColumn(rgba, width, height, border.left, middleX)) ++border.left;
-    while (border.right < width - 1 - middleX && !SameColumn(rgba, width, height, width - 1 - border.right, middleX)) ++border.right;
+    while (border.right < width - 1 - middleX && !SameColumn(rgba, width, height, width - 1 - border.right, middleX))
+        ++border.right;
     while (border.top < middleY && !SameRow(rgba, width, border.top, middleY)) ++border.top;
-    while (border.bottom < height - 1 - middleY && !SameRow(rgba, width, height - 1 - border.bottom, middleY)) ++border.bottom;
+    while (border.bottom < height - 1 - middleY && !SameRow(rgba, width, height - 1 - border.bottom, middleY))
+        ++border.bottom;
     Fit(border.left, border.right, width);
     Fit(border.bottom, border.top, height);
     return border;
@@ -142,13 +144,16 @@ void TileRect(const Rect& rect, Vector2 tileSize, std::vector<Tile>& tiles) {
     tiles.clear();
     if (!(rect.width > 0.0f) || !(rect.height > 0.0f) || !(tileSize.x > 0.0f) || !(tileSize.y > 0.0f)) return;
     if (!std::isfinite(rect.width) || !std::isfinite(rect.height)) return;
-    auto count = [](float length, float tile) { return std::ceil(static_cast<double>(length) / static_cast<double>(tile)); };
+    auto count = [](float length, float tile) {
+        return std::ceil(static_cast<double>(length) / static_cast<double>(tile));
+    };
     const double needed = count(rect.width, tileSize.x) * count(rect.height, tileSize.y);
     if (needed > static_cast<double>(maxTiles)) {
         // Growing both sides by the square root of the excess brings the count down to the limit
         // (the ceilings may leave it a little above; one more step of growth settles it).
         float grow = static_cast<float>(std::sqrt(needed / static_cast<double>(maxTiles)));
-        while (count(rect.width, tileSize.x * grow) * count(rect.height, tileSize.y * grow) > static_cast<double>(maxTiles)) {
+        while (count(rect.width, tileSize.x * grow) * count(rect.height, tileSize.y * grow) >
+               static_cast<double>(maxTiles)) {
             grow *= 1.05f;
         }
         tileSize = tileSize * grow;
@@ -192,7 +197,9 @@ PictureLevel HalvePicture(const std::uint8_t* rgba, int width, int height) {
                     ++count;
                 }
             }
-            std::uint8_t* out = level.rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(level.width) + static_cast<std::size_t>(x)) * 4;
+            std::uint8_t* out =
+                level.rgba.data() +
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(level.width) + static_cast<std::size_t>(x)) * 4;
             for (int c = 0; c < 3; ++c) {
                 const unsigned value = alpha > 0 ? (weighted[c] + alpha / 2) / alpha : (plain[c] + count / 2) / count;
                 out[c] = static_cast<std::uint8_t>(std::min(value, 255u));

@@ -39,9 +39,11 @@ void SpritePictures::UploadPending() {
     for (Entry* entry : toUpload) {
         glBindTexture(GL_TEXTURE_2D, entry->texture.get());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        PictureLevel level{static_cast<int>(entry->picture.width), static_cast<int>(entry->picture.height), std::move(entry->pending)};
+        PictureLevel level{static_cast<int>(entry->picture.width), static_cast<int>(entry->picture.height),
+                           std::move(entry->pending)};
         for (GLint index = 0;; ++index) {
-            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
             if (level.width == 1 && level.height == 1) {
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
                 break;
@@ -78,14 +80,16 @@ SpritePictures::Entry SpritePictures::Load(const std::string& file, const std::s
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (width > largest || height > largest) {
-        Log::Warning("Renderer: the picture '%s' of sprite '%s' is %d x %d, larger than this GPU takes (%d); it is drawn as a "
-                     "plain rectangle",
-                     file.c_str(), spriteName.c_str(), width, height, largest);
+        Log::Warning(
+            "Renderer: the picture '%s' of sprite '%s' is %d x %d, larger than this GPU takes (%d); it is drawn as a "
+            "plain rectangle",
+            file.c_str(), spriteName.c_str(), width, height, largest);
         return entry;
     }
     // Only the name now; the pixels follow in UploadPending.
     entry.texture = MakeTexture();
-    entry.pending.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    entry.pending.assign(pixels.get(),
+                         pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
 
     const SliceBorder border = FindSliceBorder(pixels.get(), width, height);
     entry.picture.texture = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(entry.texture.get()));

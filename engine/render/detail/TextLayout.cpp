@@ -94,7 +94,8 @@ bool TextLayouter::BreakLines(float maxWidth, float emptySize) {
     return wordBroken;
 }
 
-TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSet& fonts, std::vector<PlacedGlyph>& glyphs) {
+TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSet& fonts,
+                                      std::vector<PlacedGlyph>& glyphs) {
     glyphs.clear();
     TextLayoutResult result;
     if (input.runs == nullptr || input.runs->empty()) return result;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RichText.h"
 #include "engine/render/detail/FontSet.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
-#include "engine/assets/Sprite.h"
 
 // Sections: mapping and clips; the build; vertices; sprite renderers; screen particles; labels. Images are drawn in
 // UiDrawBuilderImages.cpp.
@@ -92,7 +92,8 @@ bool UiDrawBuilder::ClipFor(const UiDrawList& source, int clip, int batch, ImVec
             box = ScreenBox(mapper, mask.rect);
             ImVec4 outer = fullScreen;
             if (mask.parent >= 0) visible = ClipFor(source, mask.parent, batch, outer);
-            box = ImVec4(std::max(box.x, outer.x), std::max(box.y, outer.y), std::min(box.z, outer.z), std::min(box.w, outer.w));
+            box = ImVec4(std::max(box.x, outer.x), std::max(box.y, outer.y), std::min(box.z, outer.z),
+                         std::min(box.w, outer.w));
             visible = visible && box.z > box.x && box.w > box.y;
         }
         clipCache[at] = box;
@@ -112,8 +113,8 @@ void UiDrawBuilder::PrepareFonts(const UiDrawList& source) {
     }
 }
 
-const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<WorldSprite>& sprites, int width, int height,
-                                    ISpritePictures& pictures) {
+const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<WorldSprite>& sprites, int width,
+                                    int height, ISpritePictures& pictures) {
     // Fonts named for the first time join the atlas before any glyph is placed with it.
     PrepareFonts(source);
     whiteUv = fonts.atlas().TexUvWhitePixel;
@@ -166,7 +167,8 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
             SetClip(clip, -1);
             // Overlay canvases come after every other one in the list, so a cover hides all
             // that was built so far, world blocks included.
-            if (const auto* image = dynamic_cast<const Image*>(graphic); image != nullptr && CoversScreen(*image, item, mapper, clip)) {
+            if (const auto* image = dynamic_cast<const Image*>(graphic);
+                image != nullptr && CoversScreen(*image, item, mapper, clip)) {
                 for (UiMesh* each : {&frame.screen, &frame.world}) {
                     each->vertices.clear();
                     each->indices.clear();
@@ -206,10 +208,12 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     return frame;
 }
 
-bool UiDrawBuilder::CoversScreen(const Image& image, const UiDrawItem& item, const UiMapper& mapper, const ImVec4& clip) const {
+bool UiDrawBuilder::CoversScreen(const Image& image, const UiDrawItem& item, const UiMapper& mapper,
+                                 const ImVec4& clip) const {
     // Only a plain rectangle is known to be opaque everywhere: a picture may have clear pixels,
     // and a filled image shows a part of itself.
-    if (mapper.mode != UiMapper::Mode::Overlay || image.sprite.Get() != nullptr || image.type == Image::Type::Filled) return false;
+    if (mapper.mode != UiMapper::Mode::Overlay || image.sprite.Get() != nullptr || image.type == Image::Type::Filled)
+        return false;
     const float alpha = image.color.a * image.tintColor().a * item.alpha;
     if (!(alpha >= 1.0f) || !SameRect(clip, fullScreen)) return false;
     // A turned rectangle's box is larger than the rectangle, unless it turned by right angles.
@@ -253,7 +257,8 @@ UiDraw& UiDrawBuilder::DrawFor(ImTextureID picture) {
     const int blockStart = mesh == &frame.world && !frame.blocks.empty() ? frame.blocks.back().firstDraw : 0;
     if (static_cast<int>(draws.size()) > blockStart) {
         UiDraw& last = draws.back();
-        const bool sameClip = mesh == &frame.world ? last.clip == currentWorldClip : SameRect(last.clipRect, currentClip);
+        const bool sameClip =
+            mesh == &frame.world ? last.clip == currentWorldClip : SameRect(last.clipRect, currentClip);
         if (sameClip && last.firstIndex + last.indexCount == at &&
             (picture == nullptr || last.picture == nullptr || last.picture == picture)) {
             if (picture != nullptr) last.picture = picture;
@@ -264,7 +269,8 @@ UiDraw& UiDrawBuilder::DrawFor(ImTextureID picture) {
     return draws.back();
 }
 
-void UiDrawBuilder::EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture, ImU32 color) {
+void UiDrawBuilder::EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture,
+                             ImU32 color) {
     UiDraw& draw = DrawFor(picture ? itemPicture : nullptr);
     const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int i = 0; i < 4; ++i) {
@@ -276,8 +282,8 @@ void UiDrawBuilder::EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4]
 }
 
 // A rectangle from low to high (local, y up); uvLow goes with the low corner.
-void UiDrawBuilder::EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture,
-                             ImU32 color) {
+void UiDrawBuilder::EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh,
+                             bool picture, ImU32 color) {
     if (high.x <= low.x || high.y <= low.y) return;
     const Vector2 corners[4] = {low, {high.x, low.y}, high, {low.x, high.y}};
     const ImVec2 uvs[4] = {uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}};
@@ -286,14 +292,15 @@ void UiDrawBuilder::EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, 
 
 // A fan over points of the unit square (x right, y up) stretched over rect; the picture follows
 // the points unless untextured (the atlas's white pixel).
-void UiDrawBuilder::EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints, bool textured,
-                            ImU32 color) {
+void UiDrawBuilder::EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints,
+                            bool textured, ImU32 color) {
     const int count = static_cast<int>(unitPoints.size());
     if (count < 3) return;
     UiDraw& draw = DrawFor(textured ? itemPicture : nullptr);
     const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
     for (int i = 1; i + 1 < count; ++i) {
-        mesh->indices.insert(mesh->indices.end(), {base, base + static_cast<std::uint32_t>(i), base + static_cast<std::uint32_t>(i) + 1});
+        mesh->indices.insert(mesh->indices.end(),
+                             {base, base + static_cast<std::uint32_t>(i), base + static_cast<std::uint32_t>(i) + 1});
     }
     for (const Vector2 point : unitPoints) {
         const ImVec2 uv = textured ? ImVec2(point.x, 1.0f - point.y) : whiteUv;
@@ -353,7 +360,8 @@ void UiDrawBuilder::DrawScreenParticles(int batch) {
     });
 }
 
-void UiDrawBuilder::DrawParticles(const ParticleSystemRenderer& renderer, const ParticleSystem& system, const Canvas& canvas) {
+void UiDrawBuilder::DrawParticles(const ParticleSystemRenderer& renderer, const ParticleSystem& system,
+                                  const Canvas& canvas) {
     EndBlock();
     mesh = &frame.screen;
     SetClip(fullScreen, -1);
@@ -405,8 +413,10 @@ void UiDrawBuilder::EmitDisc(ImVec2 centre, float radius, ImU32 color) {
     mesh->vertices.push_back({{centre.x, centre.y, 0.0f}, {whiteUv.x, whiteUv.y}, color, 0.0f});
     for (int i = 0; i < segments; ++i) {
         const float angle = static_cast<float>(i) * 6.2831853f / static_cast<float>(segments);
-        mesh->vertices.push_back(
-            {{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), 0.0f}, {whiteUv.x, whiteUv.y}, color, 0.0f});
+        mesh->vertices.push_back({{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), 0.0f},
+                                  {whiteUv.x, whiteUv.y},
+                                  color,
+                                  0.0f});
         const auto next = static_cast<std::uint32_t>((i + 1) % segments);
         mesh->indices.insert(mesh->indices.end(), {base, base + 1 + static_cast<std::uint32_t>(i), base + 1 + next});
     }
@@ -424,7 +434,8 @@ TextLayoutResult UiDrawBuilder::LayoutLabel(const Label& label, TextLayoutInput&
     // and the search stays below a size no screen needs, so whole sizes stay in range.
     constexpr float largestSearched = 4096.0f;
     const float largest = std::min(label.fontSize, largestSearched);
-    const float smallest = label.bestFitMinSize > 0.0f && std::isfinite(label.bestFitMinSize) ? label.bestFitMinSize : 1.0f;
+    const float smallest =
+        label.bestFitMinSize > 0.0f && std::isfinite(label.bestFitMinSize) ? label.bestFitMinSize : 1.0f;
     if (smallest >= largest) return result;
     const auto layoutAt = [&](float size) {
         const float factor = size / label.fontSize;
@@ -451,8 +462,8 @@ TextLayoutResult UiDrawBuilder::LayoutLabel(const Label& label, TextLayoutInput&
     return layoutAt(best);
 }
 
-void UiDrawBuilder::RecordShown(const Label& label, const UiMapper& mapper, const Rect& rect, float size, bool wordBroken,
-                                const ImVec2& glyphsLow, const ImVec2& glyphsHigh) {
+void UiDrawBuilder::RecordShown(const Label& label, const UiMapper& mapper, const Rect& rect, float size,
+                                bool wordBroken, const ImVec2& glyphsLow, const ImVec2& glyphsHigh) {
     if (mesh != &frame.screen) return;
     // Screen boxes are y down; what is recorded counts from the bottom, as the engine's screen does.
     const auto upright = [this](const ImVec4& box) {
@@ -517,7 +528,8 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
 // Glyphs are placed in the label's own units from its top-left corner (y down); each quad is
 // carried to the label's local space (moved by offset), an italic one leaning right about its
 // baseline. Colours come from the runs, or from colors when given.
-ImVec4 UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors) {
+ImVec4 UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset,
+                                 const std::vector<ImU32>* colors) {
     const float left = rect.xMin() + offset.x;
     const float top = rect.yMax() + offset.y;
     ImVec4 ink(Mathf::Infinity, Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity);
@@ -545,9 +557,13 @@ ImVec4 UiDrawBuilder::EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vecto
                                     {left + x1 + leanTop, top - y0},
                                     {left + x0 + leanTop, top - y0}};
         for (const Vector2& corner : corners) {
-            ink = ImVec4(std::min(ink.x, corner.x), std::min(ink.y, corner.y), std::max(ink.z, corner.x), std::max(ink.w, corner.y));
+            ink = ImVec4(std::min(ink.x, corner.x), std::min(ink.y, corner.y), std::max(ink.z, corner.x),
+                         std::max(ink.w, corner.y));
         }
-        const ImVec2 uvs[4] = {{glyph->U0, glyph->V1}, {glyph->U1, glyph->V1}, {glyph->U1, glyph->V0}, {glyph->U0, glyph->V0}};
+        const ImVec2 uvs[4] = {{glyph->U0, glyph->V1},
+                               {glyph->U1, glyph->V1},
+                               {glyph->U1, glyph->V0},
+                               {glyph->U0, glyph->V0}};
         EmitQuad(mapper, corners, uvs, false, color);
     }
     return ink;

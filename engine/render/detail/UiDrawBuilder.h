@@ -139,7 +139,8 @@ private:
     void EmitDisc(ImVec2 centre, float radius, ImU32 color);
     void DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& pictures);
     void DrawTiled(const Image& image, const Rect& rect, const UiMapper& mapper, ImU32 color);
-    void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper, ImU32 color);
+    void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper,
+                    ImU32 color);
     void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
     // The glyphs' box in the label's local space (x0, y0, x1, y1; empty when none was drawn).
     ImVec4 EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors);
@@ -148,11 +149,15 @@ private:
     void RecordShown(const Label& label, const UiMapper& mapper, const Rect& rect, float size, bool wordBroken,
                      const ImVec2& glyphsLow, const ImVec2& glyphsHigh);
     // Whether the image, drawn through the overlay mapper inside clip, hides the whole screen.
-    [[nodiscard]] bool CoversScreen(const Image& image, const UiDrawItem& item, const UiMapper& mapper, const ImVec4& clip) const;
+    [[nodiscard]] bool CoversScreen(const Image& image, const UiDrawItem& item, const UiMapper& mapper,
+                                    const ImVec4& clip) const;
     // Corners counter-clockwise from the low-x, low-y one, in the mapper's local space.
-    void EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture, ImU32 color);
-    void EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture, ImU32 color);
-    void EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints, bool textured, ImU32 color);
+    void EmitQuad(const UiMapper& mapper, const Vector2 (&corners)[4], const ImVec2 (&uvs)[4], bool picture,
+                  ImU32 color);
+    void EmitRect(const UiMapper& mapper, Vector2 low, Vector2 high, ImVec2 uvLow, ImVec2 uvHigh, bool picture,
+                  ImU32 color);
+    void EmitFan(const UiMapper& mapper, const Rect& rect, const std::vector<Vector2>& unitPoints, bool textured,
+                 ImU32 color);
 
     FontSet& fonts;
     UiFrame frame;

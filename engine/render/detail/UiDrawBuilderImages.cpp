@@ -1,11 +1,10 @@
 // The UI draw builder's images: simple, sliced, tiled and filled, with or without a picture.
 
-#include "engine/render/detail/UiDrawBuilder.h"
-
+#include "engine/assets/Sprite.h"
 #include "engine/render/detail/PictureShapes.h"
+#include "engine/render/detail/UiDrawBuilder.h"
 #include "engine/render/detail/UiMapper.h"
 #include "engine/ui/Image.h"
-#include "engine/assets/Sprite.h"
 
 namespace Engine::detail {
 namespace {
@@ -25,7 +24,8 @@ Rect FitAspect(const Rect& rect, float aspect) {
 
 }  // namespace
 
-void UiDrawBuilder::DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper, ISpritePictures& pictures) {
+void UiDrawBuilder::DrawImage(const Image& image, const UiDrawItem& item, const UiMapper& mapper,
+                              ISpritePictures& pictures) {
     Color tint = image.color * image.tintColor();
     tint.a *= item.alpha;
     if (!(tint.a > 0.0f)) return;
@@ -48,8 +48,9 @@ void UiDrawBuilder::DrawImage(const Image& image, const UiDrawItem& item, const 
         DrawTiled(image, rect, mapper, color);
         return;
     }
-    const bool sliced = image.type == Image::Type::Sliced && picture != nullptr &&
-                        (picture->borderLeft + picture->borderRight + picture->borderTop + picture->borderBottom) > 0.0f;
+    const bool sliced =
+        image.type == Image::Type::Sliced && picture != nullptr &&
+        (picture->borderLeft + picture->borderRight + picture->borderTop + picture->borderBottom) > 0.0f;
     if (sliced) {
         DrawSliced(*sprite, *picture, rect, mapper, color);
         return;
@@ -70,14 +71,15 @@ void UiDrawBuilder::DrawTiled(const Image& image, const Rect& rect, const UiMapp
     TileRect(rect, image.preferredSize(), tiles);
     for (const Tile& tile : tiles) {
         // Texture v runs down from the picture's top row.
-        EmitRect(mapper, tile.low, tile.high, ImVec2(tile.uvLow.x, 1.0f - tile.uvLow.y), ImVec2(tile.uvHigh.x, 1.0f - tile.uvHigh.y), true,
-                 color);
+        EmitRect(mapper, tile.low, tile.high, ImVec2(tile.uvLow.x, 1.0f - tile.uvLow.y),
+                 ImVec2(tile.uvHigh.x, 1.0f - tile.uvHigh.y), true, color);
     }
 }
 
 // Nine parts: the border keeps its size in canvas units (one picture pixel per unit at 100 pixels
 // per unit), shrunk together when the rectangle is smaller than the borders.
-void UiDrawBuilder::DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper, ImU32 color) {
+void UiDrawBuilder::DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect,
+                               const UiMapper& mapper, ImU32 color) {
     const float unitsPerPixel = sprite.pixelsPerUnit > 0.0f ? 100.0f / sprite.pixelsPerUnit : 1.0f;
     float left = picture.borderLeft * unitsPerPixel;
     float right = picture.borderRight * unitsPerPixel;

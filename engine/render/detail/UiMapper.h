@@ -49,8 +49,8 @@ struct UiMapper {
         return (viewProjection * Vector4(point.x, point.y, point.z, 1.0f)).w > 1e-4f;
     }
     [[nodiscard]] bool RectInFront(const Rect& rect) const {
-        return InFront(rect.xMin(), rect.yMin()) && InFront(rect.xMax(), rect.yMin()) && InFront(rect.xMax(), rect.yMax()) &&
-               InFront(rect.xMin(), rect.yMax());
+        return InFront(rect.xMin(), rect.yMin()) && InFront(rect.xMax(), rect.yMin()) &&
+               InFront(rect.xMax(), rect.yMax()) && InFront(rect.xMin(), rect.yMax());
     }
 
     // How many screen pixels one local unit covers at the rectangle's corner (1 when no camera

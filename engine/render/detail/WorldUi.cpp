@@ -6,7 +6,8 @@
 
 namespace Engine::detail {
 
-void OrderWorldDraws(const UiFrame& frame, const Matrix4x4& view, std::vector<std::uint32_t>& indices, std::vector<UiDraw>& draws) {
+void OrderWorldDraws(const UiFrame& frame, const Matrix4x4& view, std::vector<std::uint32_t>& indices,
+                     std::vector<UiDraw>& draws) {
     const std::size_t blockCount = frame.blocks.size();
     std::vector<float> depth(blockCount);
     std::vector<std::size_t> order(blockCount);

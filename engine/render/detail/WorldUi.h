@@ -16,6 +16,7 @@ namespace Engine::detail {
 // Appends the camera's draws to draws and their indices (copied from the world mesh) to indices;
 // the draws' firstIndex counts into indices. view is the camera's world-to-view matrix (looking
 // down -z).
-void OrderWorldDraws(const UiFrame& frame, const Matrix4x4& view, std::vector<std::uint32_t>& indices, std::vector<UiDraw>& draws);
+void OrderWorldDraws(const UiFrame& frame, const Matrix4x4& view, std::vector<std::uint32_t>& indices,
+                     std::vector<UiDraw>& draws);
 
 }  // namespace Engine::detail

@@ -72,7 +72,8 @@ int SdlEventTranslator::FingerNumber(SDL_FingerID finger, bool down) {
     if (const auto found = fingers.find(finger); found != fingers.end()) return found->second;
     if (!down) return -1;
     int number = 0;
-    while (std::any_of(fingers.begin(), fingers.end(), [number](const auto& entry) { return entry.second == number; })) ++number;
+    while (std::any_of(fingers.begin(), fingers.end(), [number](const auto& entry) { return entry.second == number; }))
+        ++number;
     fingers[finger] = number;
     return number;
 }

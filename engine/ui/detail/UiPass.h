@@ -61,7 +61,8 @@ private:
         bool collect = true;
         UiDrawList* list = nullptr;
     };
-    static void Visit(Transform& node, const Rect& parentRect, const Inherited& inherited, bool isRoot, Context& context);
+    static void Visit(Transform& node, const Rect& parentRect, const Inherited& inherited, bool isRoot,
+                      Context& context);
     // A content size fitter on the node sizes it to its content.
     static void FitSize(RectTransform& node, Vector2 parentSize);
 };

@@ -19,7 +19,8 @@ namespace HcUtils::detail {
 class BurstClock final {
 public:
     // The first burst is due now, in the frame the transfer starts.
-    explicit BurstClock(float burstDelay) noexcept : delay(std::max(0.0f, burstDelay)), due(Engine::Time::timeAsDouble()) {}
+    explicit BurstClock(float burstDelay) noexcept
+        : delay(std::max(0.0f, burstDelay)), due(Engine::Time::timeAsDouble()) {}
 
     // The wait until the next burst is due.
     [[nodiscard]] Engine::detail::SecondsWait Next() noexcept {

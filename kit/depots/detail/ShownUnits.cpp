@@ -9,7 +9,8 @@ namespace HcUtils::detail {
 IResource* TakePooledUnit(ResourceType type) {
     ResourceManager* registry = ResourceManager::instance();
     if (registry == nullptr) {
-        Engine::Log::Error("ResourceManager: no resource registry in the scene to make %s", ResourceTypeName(type).c_str());
+        Engine::Log::Error("ResourceManager: no resource registry in the scene to make %s",
+                           ResourceTypeName(type).c_str());
         return nullptr;
     }
     ResourceInfo* info = registry->GetResourceInfo(type);

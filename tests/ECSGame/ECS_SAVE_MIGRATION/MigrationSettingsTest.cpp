@@ -1,15 +1,15 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/MigrationSettings.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
-#include "SaveTestTypes.h"
 #include "foundation/SerializationUtils.h"
 #include "support/EngineFixture.h"
+#include "SaveTestTypes.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/Registration.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
-#include "engine/runtime/EngineTypes.h"
 
 namespace SaveTest {
 
@@ -76,13 +76,16 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
 // --- Section: Builds ---
 
 void RegisterPhase(Engine::TypeRegistry& registry) {
-    registry.Enum<Phase>("Phase", "Test.Phase", {{"Empty", Phase::Empty}, {"Active", Phase::Active}, {"Done", Phase::Done}});
+    registry.Enum<Phase>("Phase", "Test.Phase",
+                         {{"Empty", Phase::Empty}, {"Active", Phase::Active}, {"Done", Phase::Done}});
 }
 
 void RegisterPhaseRenumbered(Engine::TypeRegistry& registry) {
     registry.Enum<PhaseRenumbered>("Phase", "Test.Phase",
-                                   {{"Done", PhaseRenumbered::Done}, {"Paused", PhaseRenumbered::Paused},
-                                    {"Empty", PhaseRenumbered::Empty}, {"Active", PhaseRenumbered::Active}});
+                                   {{"Done", PhaseRenumbered::Done},
+                                    {"Paused", PhaseRenumbered::Paused},
+                                    {"Empty", PhaseRenumbered::Empty},
+                                    {"Active", PhaseRenumbered::Active}});
 }
 
 void RegisterPhaseWithoutActive(Engine::TypeRegistry& registry) {
@@ -119,10 +122,14 @@ void RegisterMoneyRenamed(Engine::TypeRegistry& registry) {
         .Field("left", &MoneyRenamed::left);
 }
 
-void RegisterTag(Engine::TypeRegistry& registry) { RegisterComponentType<Tag>(registry, "Tag", "Test.Tag").Field("_", &Tag::_); }
+void RegisterTag(Engine::TypeRegistry& registry) {
+    RegisterComponentType<Tag>(registry, "Tag", "Test.Tag").Field("_", &Tag::_);
+}
 
 void RegisterLevel(Engine::TypeRegistry& registry) {
-    RegisterComponentType<Level>(registry, "Level", "Test.Level").Field("state", &Level::state).Field("played", &Level::played);
+    RegisterComponentType<Level>(registry, "Level", "Test.Level")
+        .Field("state", &Level::state)
+        .Field("played", &Level::played);
 }
 
 void RegisterLevelRenumbered(Engine::TypeRegistry& registry) {
@@ -168,7 +175,9 @@ void RegisterSpotWithZ(Engine::TypeRegistry& registry) {
         .Field("x", &PointWithZ::x)
         .Field("y", &PointWithZ::y)
         .Field("z", &PointWithZ::z);
-    RegisterComponentType<SpotWithZ>(registry, "Spot", "Test.Spot").Field("at", &SpotWithZ::at).Field("size", &SpotWithZ::size);
+    RegisterComponentType<SpotWithZ>(registry, "Spot", "Test.Spot")
+        .Field("at", &SpotWithZ::at)
+        .Field("size", &SpotWithZ::size);
 }
 
 void RegisterLetter(Engine::TypeRegistry& registry) {
@@ -190,7 +199,8 @@ void RegisterMark(Engine::TypeRegistry& registry) {
 }
 
 void RegisterMarkWithoutActive(Engine::TypeRegistry& registry) {
-    RegisterBufferElementType<MarkWithoutActive>(registry, "Mark", "Test.Mark").Field("phase", &MarkWithoutActive::phase);
+    RegisterBufferElementType<MarkWithoutActive>(registry, "Mark", "Test.Mark")
+        .Field("phase", &MarkWithoutActive::phase);
 }
 
 void RegisterBaseBuild(Engine::TypeRegistry& registry) {
@@ -254,7 +264,9 @@ void FillDistinct(const Engine::TypeInfo& type, void* value, int seed) {
         const int n = seed * 16 + ++index;
         switch (field.type.kind) {
             case Engine::ValueKind::Bool: *static_cast<bool*>(at) = true; break;
-            case Engine::ValueKind::Byte: *static_cast<std::uint8_t*>(at) = static_cast<std::uint8_t>(200 + n % 50); break;
+            case Engine::ValueKind::Byte:
+                *static_cast<std::uint8_t*>(at) = static_cast<std::uint8_t>(200 + n % 50);
+                break;
             case Engine::ValueKind::Char: *static_cast<char16_t*>(at) = static_cast<char16_t>(0x00E9 + n); break;
             case Engine::ValueKind::Int32: *static_cast<std::int32_t*>(at) = -1000 * n - 7; break;
             case Engine::ValueKind::Int64: *static_cast<std::int64_t*>(at) = 638'396'640'000'000'000 + n; break;

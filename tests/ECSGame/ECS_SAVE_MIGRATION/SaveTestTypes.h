@@ -158,27 +158,27 @@ using Build = std::function<void(Engine::TypeRegistry&)>;
 // One registrar per type; each names its full name and its fields. A build is made of some of
 // them (a build that uses an enumeration or nested structure registers that first).
 void RegisterPhase(Engine::TypeRegistry& registry);               // "Test.Phase": Empty 0, Active 1, Done 2
-void RegisterPhaseRenumbered(Engine::TypeRegistry& registry);     // "Test.Phase": Done 0, Paused 3, Empty 5, Active 9
+void RegisterPhaseRenumbered(Engine::TypeRegistry& registry);  // "Test.Phase": Done 0, Paused 3, Empty 5, Active 9
 void RegisterPhaseWithoutActive(Engine::TypeRegistry& registry);  // "Test.Phase": Empty 0, Done 2
-void RegisterMoney(Engine::TypeRegistry& registry);               // "Test.Money": amount, income, remaining
-void RegisterMoneyReordered(Engine::TypeRegistry& registry);      // "Test.Money": remaining, income, amount
-void RegisterMoneyWithExtra(Engine::TypeRegistry& registry);      // "Test.Money": amount, income, remaining, extra
-void RegisterMoneyRenamed(Engine::TypeRegistry& registry);        // "Test.Money": amount, income, left
-void RegisterTag(Engine::TypeRegistry& registry);                 // "Test.Tag": _
-void RegisterLevel(Engine::TypeRegistry& registry);               // "Test.Level": state (Phase), played
-void RegisterLevelRenumbered(Engine::TypeRegistry& registry);     // with PhaseRenumbered
+void RegisterMoney(Engine::TypeRegistry& registry);  // "Test.Money": amount, income, remaining
+void RegisterMoneyReordered(Engine::TypeRegistry& registry);  // "Test.Money": remaining, income, amount
+void RegisterMoneyWithExtra(Engine::TypeRegistry& registry);  // "Test.Money": amount, income, remaining, extra
+void RegisterMoneyRenamed(Engine::TypeRegistry& registry);  // "Test.Money": amount, income, left
+void RegisterTag(Engine::TypeRegistry& registry);  // "Test.Tag": _
+void RegisterLevel(Engine::TypeRegistry& registry);  // "Test.Level": state (Phase), played
+void RegisterLevelRenumbered(Engine::TypeRegistry& registry);  // with PhaseRenumbered
 void RegisterLevelWithoutActive(Engine::TypeRegistry& registry);  // with PhaseWithoutActive
-void RegisterCounter(Engine::TypeRegistry& registry);             // "Test.Counter": count (Int32)
-void RegisterWideCounter(Engine::TypeRegistry& registry);         // "Test.Counter": count (Int64)
-void RegisterFloatCounter(Engine::TypeRegistry& registry);        // "Test.Counter": count (Single)
-void RegisterSpot(Engine::TypeRegistry& registry);                // "Test.Spot": at ("Test.Point": x, y), size
-void RegisterSpotWithoutY(Engine::TypeRegistry& registry);        // "Test.Point": x
-void RegisterSpotWithZ(Engine::TypeRegistry& registry);           // "Test.Point": x, y, z
-void RegisterLetter(Engine::TypeRegistry& registry);              // buffer "Test.Letter": charInt
-void RegisterLetterWithCase(Engine::TypeRegistry& registry);      // buffer "Test.Letter": charInt, upper
-void RegisterStop(Engine::TypeRegistry& registry);                // buffer "Test.Stop": at (Point), phase (Phase)
-void RegisterMark(Engine::TypeRegistry& registry);                // buffer "Test.Mark": phase (Phase)
-void RegisterMarkWithoutActive(Engine::TypeRegistry& registry);   // with PhaseWithoutActive
+void RegisterCounter(Engine::TypeRegistry& registry);  // "Test.Counter": count (Int32)
+void RegisterWideCounter(Engine::TypeRegistry& registry);  // "Test.Counter": count (Int64)
+void RegisterFloatCounter(Engine::TypeRegistry& registry);  // "Test.Counter": count (Single)
+void RegisterSpot(Engine::TypeRegistry& registry);  // "Test.Spot": at ("Test.Point": x, y), size
+void RegisterSpotWithoutY(Engine::TypeRegistry& registry);  // "Test.Point": x
+void RegisterSpotWithZ(Engine::TypeRegistry& registry);  // "Test.Point": x, y, z
+void RegisterLetter(Engine::TypeRegistry& registry);  // buffer "Test.Letter": charInt
+void RegisterLetterWithCase(Engine::TypeRegistry& registry);  // buffer "Test.Letter": charInt, upper
+void RegisterStop(Engine::TypeRegistry& registry);  // buffer "Test.Stop": at (Point), phase (Phase)
+void RegisterMark(Engine::TypeRegistry& registry);  // buffer "Test.Mark": phase (Phase)
+void RegisterMarkWithoutActive(Engine::TypeRegistry& registry);  // with PhaseWithoutActive
 // Phase, Money, Tag, Level, Counter, Spot, Letter and Stop.
 void RegisterBaseBuild(Engine::TypeRegistry& registry);
 // "Test.Everything" (with its enumerations and "Test.Point"/"Test.Spot") as a component.

@@ -1,8 +1,5 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
@@ -11,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
-#include "SaveTestTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/entities/World.h"
@@ -25,13 +24,14 @@
 #include "foundation/BuildMode.h"
 #include "foundation/SerializationUtils.h"
 #include "services/mail/Email.h"
-#include "services/mail/MailTestText.h"
 #include "services/mail/LocalMailSetup.h"
+#include "services/mail/MailTestText.h"
 #include "services/mail/MainThreadQueue.h"
 #include "services/mail/SmtpTestServer.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "SaveTestTypes.h"
 
 namespace SaveServiceTest {
 
@@ -85,13 +85,30 @@ std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
 // A save of "Test.Progress" whose mood is the given name.
 std::vector<std::uint8_t> ProgressSave(const char* mood) {
     return Bytes()
-        .I32(0).I32(0)
-        .I32(1).Str("Test.Progress").I32(3)
-        .Str("System.Int32").Str("frames").Str("System.Int64").Str("coins").Str("Test.Mood").Str("mood")
-        .I32(0).I32(0)
-        .I32(1).Str("Test.Mood").I32(2).Str("Calm").Str(mood)
+        .I32(0)
+        .I32(0)
         .I32(1)
-        .I32(1).I32(0).I32(42).I64(7).Str(mood)
+        .Str("Test.Progress")
+        .I32(3)
+        .Str("System.Int32")
+        .Str("frames")
+        .Str("System.Int64")
+        .Str("coins")
+        .Str("Test.Mood")
+        .Str("mood")
+        .I32(0)
+        .I32(0)
+        .I32(1)
+        .Str("Test.Mood")
+        .I32(2)
+        .Str("Calm")
+        .Str(mood)
+        .I32(1)
+        .I32(1)
+        .I32(0)
+        .I32(42)
+        .I64(7)
+        .Str(mood)
         .I32(0)
         .data;
 }
@@ -143,8 +160,8 @@ protected:
         for (const std::string& name : KeptNames()) std::filesystem::remove(engine.dataDir() / name);
     }
     void WriteSave(const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream(SavePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                           static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(SavePath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static Engine::EntityStore& store() { return Engine::World::Active().store(); }
 
@@ -199,10 +216,27 @@ TEST_F(SerializationTest, BrokenSaveIsLoggedFlaggedAndKeptAside) {
         {"5 bytes", {1, 0, 0, 0, 1}, {"end of stream", " at UnversionedWorldData.LoadVersionIndependant"}},
         {"cut short", CutShort(ProgressSave("Busy"), 3), {"at UnversionedWorldData.LoadVersionIndependant"}},
         {"a saved type the build lacks",
-         Bytes().I32(0).I32(0).I32(1).Str("Test.Gone").I32(1).Str("System.Int32").Str("v").I32(0).I32(0).I32(0)
-             .I32(1).I32(1).I32(0).I32(3).I32(0).data,
-         {"componentType Test.Gone does not exist in current version", "save is invaid, UnversionedToVersioned failed"}},
-        {"an enumeration value the build lacks", ProgressSave("Gone"),
+         Bytes()
+             .I32(0)
+             .I32(0)
+             .I32(1)
+             .Str("Test.Gone")
+             .I32(1)
+             .Str("System.Int32")
+             .Str("v")
+             .I32(0)
+             .I32(0)
+             .I32(0)
+             .I32(1)
+             .I32(1)
+             .I32(0)
+             .I32(3)
+             .I32(0)
+             .data,
+         {"componentType Test.Gone does not exist in current version",
+          "save is invaid, UnversionedToVersioned failed"}},
+        {"an enumeration value the build lacks",
+         ProgressSave("Gone"),
          {"Requested value 'Gone' was not found in Test.Mood at UnversioningConverter.UnversionedToVersioned"}},
     };
     for (const Case& c : cases) {
@@ -379,7 +413,8 @@ TEST_F(SerializationTest, BrokenSaveGivesANewGameAndIsKeptWhenTheFirstAutosaveRe
     EXPECT_THAT(log.Errors(), Contains(HasSubstr("Requested value 'Gone'")));
     engine.StepFrame();   // the first frame's autosave
 
-    const auto replaced = HalvernTools::ECSGame::DataMigration::UnversionedWorldData::LoadVersionIndependant(SavePath());
+    const auto replaced =
+        HalvernTools::ECSGame::DataMigration::UnversionedWorldData::LoadVersionIndependant(SavePath());
     ASSERT_TRUE(replaced.has_value()) << "the new game's save replaced the broken one";
     EXPECT_EQ(FileBytes(BrokenPath()), broken) << "the broken save's bytes are kept";
     EXPECT_THAT(transport->Records(), IsEmpty()) << "no mail outside release builds";
@@ -396,12 +431,21 @@ TEST_F(SerializationTest, EveryBrokenSaveIsKeptUnderItsOwnNameAndTheNewestFewSta
     const Case cases[] = {
         {"two in a row", {}, {"Gone", "Lost"}, {"SaveWorld.broken.1.dat", "SaveWorld.broken.2.dat"}},
         {"the same file failing twice", {}, {"Gone", "Gone"}, {"SaveWorld.broken.1.dat"}},
-        {"after the one copy older builds kept", {"SaveWorld.broken.dat"}, {"Gone"},
+        {"after the one copy older builds kept",
+         {"SaveWorld.broken.dat"},
+         {"Gone"},
          {"SaveWorld.broken.1.dat", "SaveWorld.broken.dat"}},
-        {"after the highest number kept", {"SaveWorld.broken.3.dat"}, {"Gone"}, {"SaveWorld.broken.3.dat", "SaveWorld.broken.4.dat"}},
-        {"names that are no kept copy are left alone", {"SaveWorld.broken.01.dat", "SaveWorld.broken.x.dat"}, {"Gone"},
+        {"after the highest number kept",
+         {"SaveWorld.broken.3.dat"},
+         {"Gone"},
+         {"SaveWorld.broken.3.dat", "SaveWorld.broken.4.dat"}},
+        {"names that are no kept copy are left alone",
+         {"SaveWorld.broken.01.dat", "SaveWorld.broken.x.dat"},
+         {"Gone"},
          {"SaveWorld.broken.01.dat", "SaveWorld.broken.1.dat", "SaveWorld.broken.x.dat"}},
-        {"seven: the newest five stay", {"SaveWorld.broken.dat"}, {"A", "B", "C", "D", "E", "F", "G"},
+        {"seven: the newest five stay",
+         {"SaveWorld.broken.dat"},
+         {"A", "B", "C", "D", "E", "F", "G"},
          {"SaveWorld.broken.3.dat", "SaveWorld.broken.4.dat", "SaveWorld.broken.5.dat", "SaveWorld.broken.6.dat",
           "SaveWorld.broken.7.dat"}},
     };
@@ -455,8 +499,9 @@ TEST_F(SerializationTest, TwoBrokenSavesAtTwoStartsLeaveBothCopies) {
     EXPECT_EQ(KeptNames(), (std::vector<std::string>{"SaveWorld.broken.1.dat", "SaveWorld.broken.2.dat"}));
     EXPECT_EQ(FileBytes(engine.dataDir() / "SaveWorld.broken.1.dat"), first);
     EXPECT_EQ(FileBytes(engine.dataDir() / "SaveWorld.broken.2.dat"), second);
-    EXPECT_EQ(Serialization::brokenSavePaths(), (std::vector<std::string>{(engine.dataDir() / "SaveWorld.broken.1.dat").string(),
-                                                                           (engine.dataDir() / "SaveWorld.broken.2.dat").string()}));
+    EXPECT_EQ(Serialization::brokenSavePaths(),
+              (std::vector<std::string>{(engine.dataDir() / "SaveWorld.broken.1.dat").string(),
+                                        (engine.dataDir() / "SaveWorld.broken.2.dat").string()}));
 }
 
 TEST_F(SerializationTest, InReleaseBuildsABrokenSaveIsMailedToTheDevelopers) {

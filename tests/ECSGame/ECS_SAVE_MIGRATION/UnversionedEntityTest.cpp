@@ -1,9 +1,9 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "SaveTestTypes.h"
@@ -24,7 +24,8 @@ UnversionedEntity MoneyEntity() {
     money.Append(10.0f);
     UnversionedEntity entity;
     entity.components.push_back(std::move(money));
-    entity.buffers.push_back({std::make_shared<const StructShape>(StructShape{"HalvernTools.ECSGame.StringChar", {"charInt"}}), {}});
+    entity.buffers.push_back(
+        {std::make_shared<const StructShape>(StructShape{"HalvernTools.ECSGame.StringChar", {"charInt"}}), {}});
     return entity;
 }
 
@@ -52,12 +53,13 @@ TEST(UnversionedEntity, ChangeTouchesOnlyAnExistingFieldOfItsType) {
 
 TEST(UnversionedEntity, RecordGoesOutInSchemaOrderAndComesBack) {
     Migration::WorldMetaData meta;
-    meta.components = {
-        Migration::SerializedStructMetaData("Test.Tag", {{"System.Boolean", "_"}}),
-        Migration::SerializedStructMetaData("HalvernTools.ECSGame.Player.Money.PlayerMoney",
-                                            {{"System.Single", "remainingToUpdate"}, {"System.Double", "income"},
-                                             {"System.Double", "amount"}})};
-    meta.buffers = {Migration::SerializedStructMetaData("HalvernTools.ECSGame.StringChar", {{"System.Int32", "charInt"}})};
+    meta.components = {Migration::SerializedStructMetaData("Test.Tag", {{"System.Boolean", "_"}}),
+                       Migration::SerializedStructMetaData("HalvernTools.ECSGame.Player.Money.PlayerMoney",
+                                                           {{"System.Single", "remainingToUpdate"},
+                                                            {"System.Double", "income"},
+                                                            {"System.Double", "amount"}})};
+    meta.buffers = {
+        Migration::SerializedStructMetaData("HalvernTools.ECSGame.StringChar", {{"System.Int32", "charInt"}})};
     UnversionedEntity entity = MoneyEntity();
     auto tag = std::make_shared<const StructShape>(StructShape{"Test.Tag", {"_"}});
     FieldMap tagValue(tag);

@@ -1,8 +1,5 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,17 +7,20 @@
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
 #include "ECSGame/IdsController.h"
-#include "SaveTestTypes.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/Registration.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "PomvaleBuildPaths.h"
+#include "SaveTestTypes.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ using HalvernTools::ECSGame::DataMigration::EnumMetaData;
 using HalvernTools::ECSGame::DataMigration::FieldMap;
 using HalvernTools::ECSGame::DataMigration::UnversionedWorldData;
 using HalvernTools::ECSGame::DataMigration::WorldMetaData;
-using SaveTest::Bytes;
 using SaveTest::BuiltWorld;
+using SaveTest::Bytes;
 using SaveTest::Hex;
 using testing::HasSubstr;
 
@@ -44,11 +44,20 @@ std::vector<std::uint8_t> Written(const HalvernTools::IBinarySerializable& item)
 // id of System.Int64), one entity whose id is 5.
 std::vector<std::uint8_t> SmallestFile() {
     return Bytes()
-        .I32(1).I32(1)
-        .I32(1).Str("HalvernTools.ECSGame.Id").I32(1).Str("System.Int64").Str("id")
-        .I32(0).I32(0).I32(0)
         .I32(1)
-        .I32(1).I32(0).I64(5)
+        .I32(1)
+        .I32(1)
+        .Str("HalvernTools.ECSGame.Id")
+        .I32(1)
+        .Str("System.Int64")
+        .Str("id")
+        .I32(0)
+        .I32(0)
+        .I32(0)
+        .I32(1)
+        .I32(1)
+        .I32(0)
+        .I64(5)
         .I32(0)
         .data;
 }
@@ -120,7 +129,8 @@ void RegisterFillers(Engine::TypeRegistry& registry, std::integer_sequence<int, 
 TEST(SaveFileFormat, PlayerMoneyValueAndAnEntityHoldingOnlyIt) {
     BuiltWorld built([](Engine::TypeRegistry& registry) {
         RegisterFillers(registry, std::make_integer_sequence<int, 30>());
-        Engine::RegisterComponentType<PlayerMoney>(registry, "PlayerMoney", "HalvernTools.ECSGame.Player.Money.PlayerMoney")
+        Engine::RegisterComponentType<PlayerMoney>(registry, "PlayerMoney",
+                                                   "HalvernTools.ECSGame.Player.Money.PlayerMoney")
             .Field("amount", &PlayerMoney::amount)
             .Field("income", &PlayerMoney::income)
             .Field("remainingToUpdate", &PlayerMoney::remainingToUpdate);
@@ -187,7 +197,8 @@ TEST(SaveFileFormat, WorldOfEveryFieldKindIsWrittenByteForByteAsBefore) {
 
     const std::string golden = ReadGolden("EveryFieldKind.dat");
     const auto utils = HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(built.types);
-    const std::vector<std::uint8_t> written = HalvernTools::ECSGame::DataMigration::detail::WriteStoreFile(store, *utils, 1);
+    const std::vector<std::uint8_t> written =
+        HalvernTools::ECSGame::DataMigration::detail::WriteStoreFile(store, *utils, 1);
     EXPECT_EQ(std::string(written.begin(), written.end()), golden) << "straight from the store";
     const std::vector<std::uint8_t> tree = SaveTest::SaveBytes(store);
     EXPECT_EQ(std::string(tree.begin(), tree.end()), golden) << "through the name-keyed form";
@@ -196,14 +207,17 @@ TEST(SaveFileFormat, WorldOfEveryFieldKindIsWrittenByteForByteAsBefore) {
     BuiltWorld recordByRecord(build);
     TestSupport::LogCapture log;
     EXPECT_EQ(HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(
-                  bytes, recordByRecord.store(), *HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(recordByRecord.types)),
+                  bytes, recordByRecord.store(),
+                  *HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(recordByRecord.types)),
               true);
     const std::vector<std::uint8_t> again = SaveTest::SaveBytes(recordByRecord.store());
     EXPECT_EQ(std::string(again.begin(), again.end()), golden) << "loaded record by record";
     BuiltWorld throughTree(build);
     const auto read = UnversionedWorldData::FromFileBytes(bytes);
     ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(HalvernTools::ECSGame::DataMigration::UnversioningConverter::UnversionedToVersioned(*read, throughTree.store()));
+    EXPECT_TRUE(
+        HalvernTools::ECSGame::DataMigration::UnversioningConverter::UnversionedToVersioned(*read,
+                                                                                            throughTree.store()));
     const std::vector<std::uint8_t> fromTree = SaveTest::SaveBytes(throughTree.store());
     EXPECT_EQ(std::string(fromTree.begin(), fromTree.end()), golden) << "loaded through the name-keyed form";
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
@@ -256,49 +270,55 @@ std::vector<HostileCase> HostileCases() {
     cases.push_back({"negative entity count", patched(entityCountAt, {0xFE, 0xFF, 0xFF, 0xFF}), Outcome::Broken});
     cases.push_back({"negative description count", patched(8, {0xFF, 0xFF, 0xFF, 0xFF}), Outcome::Broken});
     cases.push_back({"huge field count", patched(36, {0xFF, 0xFF, 0xFF, 0x7F}), Outcome::Broken});
-    cases.push_back({"6-byte LEB128 length", Header().I32(1).Raw({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}).data, Outcome::Broken});
-    cases.push_back({"LEB128 above the int32 range", Header().I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}).data, Outcome::Broken});
-    cases.push_back({"string longer than the bytes left", Header().I32(1).Raw({0xE8, 0x07}).Str("short").data,
-                     Outcome::Broken});
-    cases.push_back({"unknown type tag", OneComponent({{"System.String", "name"}}).I32(1).I32(1).I32(0).Str("x").I32(0).data,
+    cases.push_back(
+        {"6-byte LEB128 length", Header().I32(1).Raw({0x80, 0x80, 0x80, 0x80, 0x80, 0x01}).data, Outcome::Broken});
+    cases.push_back(
+        {"LEB128 above the int32 range", Header().I32(1).Raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}).data, Outcome::Broken});
+    cases.push_back(
+        {"string longer than the bytes left", Header().I32(1).Raw({0xE8, 0x07}).Str("short").data, Outcome::Broken});
+    cases.push_back({"unknown type tag",
+                     OneComponent({{"System.String", "name"}}).I32(1).I32(1).I32(0).Str("x").I32(0).data,
                      Outcome::Broken});
     cases.push_back({"self-referencing structure", OneComponent({{"C", "self"}}).I32(0).data, Outcome::Broken});
     cases.push_back({"structures nesting in a cycle",
-                     OneComponent({{"A", "a"}}, {{"A", {{"B", "b"}}}, {"B", {{"A", "a"}}}}).I32(0).data, Outcome::Broken});
+                     OneComponent({{"A", "a"}}, {{"A", {{"B", "b"}}}, {"B", {{"A", "a"}}}}).I32(0).data,
+                     Outcome::Broken});
     cases.push_back({"duplicate component index",
                      OneComponent({{"System.Int32", "v"}}).I32(1).I32(2).I32(0).I32(7).I32(0).I32(8).I32(0).data,
                      Outcome::Broken});
-    cases.push_back({"one name under two component indices",
-                     Header().I32(2).Str("C").I32(0).Str("C").I32(0).I32(0).I32(0).I32(0)
-                         .I32(1).I32(2).I32(0).I32(1).I32(0).data,
-                     Outcome::Broken});
+    cases.push_back(
+        {"one name under two component indices",
+         Header().I32(2).Str("C").I32(0).Str("C").I32(0).I32(0).I32(0).I32(0).I32(1).I32(2).I32(0).I32(1).I32(0).data,
+         Outcome::Broken});
     Bytes withBuffer = Header().I32(0).I32(0).I32(1).Str("B").I32(1).Str("System.Int32").Str("v").I32(0);
-    cases.push_back({"duplicate buffer index",
-                     Bytes(withBuffer).I32(1).I32(0).I32(2).I32(0).I32(0).I32(0).I32(0).data, Outcome::Broken});
-    cases.push_back({"buffer index out of range", Bytes(withBuffer).I32(1).I32(0).I32(1).I32(3).I32(0).data,
+    cases.push_back({"duplicate buffer index", Bytes(withBuffer).I32(1).I32(0).I32(2).I32(0).I32(0).I32(0).I32(0).data,
                      Outcome::Broken});
+    cases.push_back(
+        {"buffer index out of range", Bytes(withBuffer).I32(1).I32(0).I32(1).I32(3).I32(0).data, Outcome::Broken});
     cases.push_back({"huge buffer element count",
                      Bytes(withBuffer).I32(1).I32(0).I32(1).I32(0).I32(0x7FFFFFFF).I32(1).data, Outcome::Broken});
-    cases.push_back({"negative buffer element count", Bytes(withBuffer).I32(1).I32(0).I32(1).I32(0).I32(-3).data,
-                     Outcome::Broken});
-    cases.push_back({"decimal with invalid flags",
-                     OneComponent({{"System.Decimal", "d"}}).I32(1).I32(1).I32(0).I32(1).I32(0).I32(0).I32(0x00FF0000)
-                         .I32(0).data,
-                     Outcome::Broken});
-    cases.push_back({"char outside one UTF-16 unit",
-                     OneComponent({{"System.Char", "c"}}).I32(1).I32(1).I32(0).Raw({0xF0, 0x9F, 0x98, 0x80}).I32(0).data,
-                     Outcome::Broken});
-    cases.push_back({"a field name twice in one description",
-                     OneComponent({{"System.Int32", "v"}, {"System.Int32", "v"}}).I32(1).I32(1).I32(0).I32(1).I32(2)
-                         .I32(0).data,
-                     Outcome::Broken});
+    cases.push_back(
+        {"negative buffer element count", Bytes(withBuffer).I32(1).I32(0).I32(1).I32(0).I32(-3).data, Outcome::Broken});
+    cases.push_back(
+        {"decimal with invalid flags",
+         OneComponent({{"System.Decimal", "d"}}).I32(1).I32(1).I32(0).I32(1).I32(0).I32(0).I32(0x00FF0000).I32(0).data,
+         Outcome::Broken});
+    cases.push_back(
+        {"char outside one UTF-16 unit",
+         OneComponent({{"System.Char", "c"}}).I32(1).I32(1).I32(0).Raw({0xF0, 0x9F, 0x98, 0x80}).I32(0).data,
+         Outcome::Broken});
+    cases.push_back(
+        {"a field name twice in one description",
+         OneComponent({{"System.Int32", "v"}, {"System.Int32", "v"}}).I32(1).I32(1).I32(0).I32(1).I32(2).I32(0).data,
+         Outcome::Broken});
     Bytes deep = Header().I32(1).Str("C").I32(1).Str("S0").Str("f").I32(40);
     for (int i = 0; i < 40; ++i) {
         deep.Str("S" + std::to_string(i)).I32(1).Str(i == 39 ? "System.Int32" : "S" + std::to_string(i + 1)).Str("f");
     }
     cases.push_back({"structures nested 41 deep", deep.I32(0).I32(0).I32(0).data, Outcome::Broken});
     for (std::size_t length = 8; length < good.size(); ++length) {
-        cases.push_back({"truncated body", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)),
+        cases.push_back({"truncated body",
+                         std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)),
                          Outcome::Broken});
     }
     return cases;
@@ -317,7 +337,8 @@ TEST(SaveFileReading, HostileFilesAreNoSaveOrBrokenNeverACrash) {
         } else {
             EXPECT_THROW((void)UnversionedWorldData::FromFileBytes(c.bytes), Engine::BinaryReadError);
             // The save service's record-by-record read fails alike and leaves the store empty.
-            EXPECT_THROW((void)HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(c.bytes, built.store(), *utils),
+            EXPECT_THROW((void)HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(c.bytes, built.store(),
+                                                                                           *utils),
                          Engine::BinaryReadError);
             EXPECT_EQ(built.store().EntityCount(), 0u);
         }
@@ -357,11 +378,23 @@ TEST(SaveFileReading, FileCutShortAnywhereFailsAsTheNameKeyedReadFails) {
 
 TEST(SaveFileReading, AnyNonZeroByteOfABooleanLoadsAsTrue) {
     const std::vector<std::uint8_t> file = Header()
-                                               .I32(1).Str("Test.Tag").I32(1).Str("System.Boolean").Str("_")
-                                               .I32(0).I32(0).I32(0)
+                                               .I32(1)
+                                               .Str("Test.Tag")
+                                               .I32(1)
+                                               .Str("System.Boolean")
+                                               .Str("_")
+                                               .I32(0)
+                                               .I32(0)
+                                               .I32(0)
                                                .I32(2)
-                                               .I32(1).I32(0).U8(2).I32(0)
-                                               .I32(1).I32(0).U8(0).I32(0)
+                                               .I32(1)
+                                               .I32(0)
+                                               .U8(2)
+                                               .I32(0)
+                                               .I32(1)
+                                               .I32(0)
+                                               .U8(0)
+                                               .I32(0)
                                                .data;
     BuiltWorld built(SaveTest::RegisterTag);
     const auto utils = HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(built.types);
@@ -377,14 +410,31 @@ TEST(SaveFileReading, AnyNonZeroByteOfABooleanLoadsAsTrue) {
 }
 
 TEST(SaveFileReading, ValuesAreReadWithTheFileSchemaAlone) {
-    const std::vector<std::uint8_t> bytes =
-        OneComponent({{"System.Int32", "v"}, {"Test.Gone", "mode"}}).I32(1).I32(1).I32(0).I32(9).Str("playing").I32(0).data;
+    const std::vector<std::uint8_t> bytes = OneComponent({{"System.Int32", "v"}, {"Test.Gone", "mode"}})
+                                                .I32(1)
+                                                .I32(1)
+                                                .I32(0)
+                                                .I32(9)
+                                                .Str("playing")
+                                                .I32(0)
+                                                .data;
     // A field type that is no description of the file and no primitive: nothing says how to read it.
     EXPECT_THROW((void)UnversionedWorldData::FromFileBytes(bytes), Engine::BinaryReadError);
 
     // A component and an enumeration that no build registered are read all the same.
-    Bytes known = Header().I32(1).Str("Test.Gone").I32(1).Str("Test.Mode").Str("mode").I32(0).I32(0).I32(1)
-                      .Str("Test.Mode").I32(2).Str("idle").Str("playing");
+    Bytes known = Header()
+                      .I32(1)
+                      .Str("Test.Gone")
+                      .I32(1)
+                      .Str("Test.Mode")
+                      .Str("mode")
+                      .I32(0)
+                      .I32(0)
+                      .I32(1)
+                      .Str("Test.Mode")
+                      .I32(2)
+                      .Str("idle")
+                      .Str("playing");
     const auto read = UnversionedWorldData::FromFileBytes(known.I32(1).I32(1).I32(0).Str("playing").I32(0).data);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->entities[0].FindComponent("Test.Gone")->Find("mode")->As<std::string>(), "playing");
@@ -430,11 +480,13 @@ TEST_F(SaveFileWriting, FailureMidWriteLeavesThePreviousSaveLoadable) {
     BuiltWorld built(RegisterOnlyId);
     const Engine::Entity e = built.store().CreateEntity();
     built.store().AddComponent(e, Id{5});
-    const auto first = HalvernTools::ECSGame::DataMigration::UnversioningConverter::VersionedToUnversioned(built.store());
+    const auto first =
+        HalvernTools::ECSGame::DataMigration::UnversioningConverter::VersionedToUnversioned(built.store());
     ASSERT_TRUE(first.SaveVersionIndependant(dir / "SaveWorld.dat"));
 
     built.store().SetComponent(e, Id{6});
-    const auto second = HalvernTools::ECSGame::DataMigration::UnversioningConverter::VersionedToUnversioned(built.store());
+    const auto second =
+        HalvernTools::ECSGame::DataMigration::UnversioningConverter::VersionedToUnversioned(built.store());
     Engine::Files::SetFailAfterBytesForTests(40);
     TestSupport::LogCapture log;
     EXPECT_FALSE(second.SaveVersionIndependant(dir / "SaveWorld.dat"));

@@ -1,19 +1,19 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversioningConverter.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/StoreFile.h"
-#include "SaveTestTypes.h"
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/Registration.h"
 #include "support/LogCapture.h"
+#include "SaveTestTypes.h"
 
 namespace {
 
@@ -57,10 +57,13 @@ TEST(UnversioningConverter, EverySavedTypeRoundTripsToTheSameBytes) {
     EXPECT_EQ(loaded.store().EntityCount(), original.store().EntityCount());
     EXPECT_EQ(SaveBytes(loaded.store()), first);
     // The save service's path straight from the store writes the same bytes.
-    EXPECT_EQ(Migration::detail::WriteStoreFile(original.store(), *Migration::WorldMetaDataUtils::For(types), 1), first);
+    EXPECT_EQ(Migration::detail::WriteStoreFile(original.store(), *Migration::WorldMetaDataUtils::For(types), 1),
+              first);
 
-    const Everything everything = loaded.store().GetComponent<Everything>(loaded.store().GetEntitiesWith<Everything>()[0]);
-    const Everything expected = original.store().GetComponent<Everything>(original.store().GetEntitiesWith<Everything>()[0]);
+    const Everything everything =
+        loaded.store().GetComponent<Everything>(loaded.store().GetEntitiesWith<Everything>()[0]);
+    const Everything expected =
+        original.store().GetComponent<Everything>(original.store().GetEntitiesWith<Everything>()[0]);
     EXPECT_EQ(everything.letter, expected.letter);
     EXPECT_EQ(everything.smallPhase, SmallPhase::Active);
     EXPECT_EQ(everything.spot.at.y, expected.spot.at.y);
@@ -154,71 +157,138 @@ std::vector<ToleranceCase> ToleranceCases() {
     };
     const Build level = both(RegisterPhase, RegisterLevel);
     return {
-        {"fields reordered", RegisterMoney, one(Money{100.0, 2.0, 10.0f}), RegisterMoneyReordered, true, {},
+        {"fields reordered",
+         RegisterMoney,
+         one(Money{100.0, 2.0, 10.0f}),
+         RegisterMoneyReordered,
+         true,
+         {},
          [](Engine::EntityStore& store) {
              const MoneyReordered money = Single<MoneyReordered>(store);
              EXPECT_EQ(money.amount, 100.0);
              EXPECT_EQ(money.income, 2.0);
              EXPECT_EQ(money.remaining, 10.0f);
          }},
-        {"enumeration renumbered, a value added", level, one(Level{Phase::Active, 3}),
-         both(RegisterPhaseRenumbered, RegisterLevelRenumbered), true, {},
+        {"enumeration renumbered, a value added",
+         level,
+         one(Level{Phase::Active, 3}),
+         both(RegisterPhaseRenumbered, RegisterLevelRenumbered),
+         true,
+         {},
          [](Engine::EntityStore& store) {
              EXPECT_EQ(Single<LevelRenumbered>(store).state, PhaseRenumbered::Active);
              EXPECT_EQ(Single<LevelRenumbered>(store).played, 3);
          }},
-        {"enumeration number without a name", level, one(Level{static_cast<Phase>(7), 0}),
-         both(RegisterPhaseRenumbered, RegisterLevelRenumbered), true, {},
+        {"enumeration number without a name",
+         level,
+         one(Level{static_cast<Phase>(7), 0}),
+         both(RegisterPhaseRenumbered, RegisterLevelRenumbered),
+         true,
+         {},
          [](Engine::EntityStore& store) { EXPECT_EQ(static_cast<int>(Single<LevelRenumbered>(store).state), 7); }},
-        {"a new type", RegisterMoney, one(Money{1.0, 0.0, 0.0f}), both(RegisterTag, RegisterMoney), true, {},
+        {"a new type",
+         RegisterMoney,
+         one(Money{1.0, 0.0, 0.0f}),
+         both(RegisterTag, RegisterMoney),
+         true,
+         {},
          [](Engine::EntityStore& store) { EXPECT_EQ(Single<Money>(store).amount, 1.0); }},
-        {"a component type removed", both(RegisterMoney, RegisterTag),
+        {"a component type removed",
+         both(RegisterMoney, RegisterTag),
          [](Engine::EntityStore& store) {
              const Engine::Entity e = store.CreateEntity();
              store.AddComponent(e, Money{1.0, 0.0, 0.0f});
              store.AddComponent(e, Tag{});
          },
-         RegisterMoney, false, {"componentType Test.Tag does not exist in current version"},
+         RegisterMoney,
+         false,
+         {"componentType Test.Tag does not exist in current version"},
          [](Engine::EntityStore& store) { EXPECT_EQ(Single<Money>(store).amount, 1.0) << "the rest is rebuilt"; }},
-        {"a field added", RegisterMoney, one(Money{1.0, 0.0, 0.0f}), RegisterMoneyWithExtra, false,
+        {"a field added",
+         RegisterMoney,
+         one(Money{1.0, 0.0, 0.0f}),
+         RegisterMoneyWithExtra,
+         false,
          {"componentType Test.Money fileds count changed (4 in curr version, 3 in save)"},
          [](Engine::EntityStore& store) {
              EXPECT_EQ(store.EntityCount(), 1u) << "the entity is made all the same";
              EXPECT_EQ(store.CountEntitiesWith<MoneyWithExtra>(), 0u);
          }},
-        {"a field removed", RegisterMoneyWithExtra, one(MoneyWithExtra{1.0, 0.0, 0.0f, 4}), RegisterMoney, false,
-         {"componentType Test.Money fileds count changed (3 in curr version, 4 in save)"}, {}},
-        {"a field renamed", RegisterMoney, one(Money{5.0, 6.0, 7.0f}), RegisterMoneyRenamed, false,
+        {"a field removed",
+         RegisterMoneyWithExtra,
+         one(MoneyWithExtra{1.0, 0.0, 0.0f, 4}),
+         RegisterMoney,
+         false,
+         {"componentType Test.Money fileds count changed (3 in curr version, 4 in save)"},
+         {}},
+        {"a field renamed",
+         RegisterMoney,
+         one(Money{5.0, 6.0, 7.0f}),
+         RegisterMoneyRenamed,
+         false,
          {"field left does not exist in component Test.Money"},
          [](Engine::EntityStore& store) {
              const MoneyRenamed money = Single<MoneyRenamed>(store);
              EXPECT_EQ(money.amount, 5.0) << "added with the fields that matched";
              EXPECT_EQ(money.left, 0.0f);
          }},
-        {"a field's type widened", RegisterCounter, one(Counter{-5}), RegisterWideCounter, true, {},
+        {"a field's type widened",
+         RegisterCounter,
+         one(Counter{-5}),
+         RegisterWideCounter,
+         true,
+         {},
          [](Engine::EntityStore& store) { EXPECT_EQ(Single<WideCounter>(store).count, -5); }},
-        {"a field's type changed", RegisterCounter, one(Counter{5}), RegisterFloatCounter, false,
-         {"value 5 of field count of component Test.Counter cant be converted to versioned"}, {}},
-        {"a nested structure lost a field", RegisterSpot, one(Spot{Point{1, 2}, 3}), RegisterSpotWithoutY, true, {},
+        {"a field's type changed",
+         RegisterCounter,
+         one(Counter{5}),
+         RegisterFloatCounter,
+         false,
+         {"value 5 of field count of component Test.Counter cant be converted to versioned"},
+         {}},
+        {"a nested structure lost a field",
+         RegisterSpot,
+         one(Spot{Point{1, 2}, 3}),
+         RegisterSpotWithoutY,
+         true,
+         {},
          [](Engine::EntityStore& store) {
              EXPECT_EQ(Single<SpotWithoutY>(store).at.x, 1);
              EXPECT_EQ(Single<SpotWithoutY>(store).size, 3);
          }},
-        {"a nested structure gained a field", RegisterSpot, one(Spot{Point{1, 2}, 3}), RegisterSpotWithZ, false, {}, {},
+        {"a nested structure gained a field",
+         RegisterSpot,
+         one(Spot{Point{1, 2}, 3}),
+         RegisterSpotWithZ,
+         false,
+         {},
+         {},
          "field z does not exist in Test.Point"},
-        {"an enumeration value removed", level, one(Level{Phase::Active, 0}),
-         both(RegisterPhaseWithoutActive, RegisterLevelWithoutActive), false, {}, {},
+        {"an enumeration value removed",
+         level,
+         one(Level{Phase::Active, 0}),
+         both(RegisterPhaseWithoutActive, RegisterLevelWithoutActive),
+         false,
+         {},
+         {},
          "Requested value 'Active' was not found in Test.Phase"},
-        {"a buffer element type removed", both(RegisterMoney, RegisterLetter),
+        {"a buffer element type removed",
+         both(RegisterMoney, RegisterLetter),
          [](Engine::EntityStore& store) { store.AddBuffer<Letter>(store.CreateEntity()).Add(Letter{'a'}); },
-         RegisterMoney, false, {"buffer Test.Letter does not exist in current version"}, {}},
-        {"a buffer element lost a field", RegisterLetterWithCase,
+         RegisterMoney,
+         false,
+         {"buffer Test.Letter does not exist in current version"},
+         {}},
+        {"a buffer element lost a field",
+         RegisterLetterWithCase,
          [](Engine::EntityStore& store) {
              auto letters = store.AddBuffer<LetterWithCase>(store.CreateEntity());
              letters.Add(LetterWithCase{'a', true});
              letters.Add(LetterWithCase{'b', false});
          },
-         RegisterLetter, true, {},
+         RegisterLetter,
+         true,
+         {},
          [](Engine::EntityStore& store) {
              const auto owners = store.GetAllEntities();
              ASSERT_EQ(owners.size(), 1u);
@@ -227,7 +297,8 @@ std::vector<ToleranceCase> ToleranceCases() {
              EXPECT_EQ(letters[0].charInt, 'a');
              EXPECT_EQ(letters[1].charInt, 'b');
          }},
-        {"an enumeration value removed, in the middle of a buffer", both(both(RegisterPhase, RegisterMoney), RegisterMark),
+        {"an enumeration value removed, in the middle of a buffer",
+         both(both(RegisterPhase, RegisterMoney), RegisterMark),
          [](Engine::EntityStore& store) {
              auto earlier = store.AddBuffer<Mark>(store.CreateEntity());
              for (int i = 0; i < 3; ++i) earlier.Add(Mark{Phase::Done});
@@ -239,12 +310,21 @@ std::vector<ToleranceCase> ToleranceCases() {
              marks.Add(Mark{Phase::Done});
              store.AddComponent(store.CreateEntity(), Money{5.0, 0.0, 0.0f});
          },
-         both(both(RegisterPhaseWithoutActive, RegisterMoney), RegisterMarkWithoutActive), false, {}, {},
+         both(both(RegisterPhaseWithoutActive, RegisterMoney), RegisterMarkWithoutActive),
+         false,
+         {},
+         {},
          "Requested value 'Active' was not found in Test.Phase"},
-        {"a buffer element gained a field", RegisterLetter,
+        {"a buffer element gained a field",
+         RegisterLetter,
          [](Engine::EntityStore& store) { store.AddBuffer<Letter>(store.CreateEntity()).Add(Letter{'a'}); },
-         RegisterLetterWithCase, false, {}, {}, "field upper does not exist in Test.Letter"},
-        {"every mismatch of a save in one pass", both(both(RegisterMoney, RegisterTag), RegisterLetter),
+         RegisterLetterWithCase,
+         false,
+         {},
+         {},
+         "field upper does not exist in Test.Letter"},
+        {"every mismatch of a save in one pass",
+         both(both(RegisterMoney, RegisterTag), RegisterLetter),
          [](Engine::EntityStore& store) {
              const Engine::Entity e = store.CreateEntity();
              store.AddComponent(e, Money{});
@@ -252,9 +332,11 @@ std::vector<ToleranceCase> ToleranceCases() {
              store.AddBuffer<Letter>(e);
              store.AddComponent(store.CreateEntity(), Tag{});
          },
-         RegisterMoneyWithExtra, false,
+         RegisterMoneyWithExtra,
+         false,
          {"componentType Test.Money fileds count changed (4 in curr version, 3 in save)",
-          "componentType Test.Tag does not exist in current version", "buffer Test.Letter does not exist in current version",
+          "componentType Test.Tag does not exist in current version",
+          "buffer Test.Letter does not exist in current version",
           "componentType Test.Tag does not exist in current version"},
          [](Engine::EntityStore& store) { EXPECT_EQ(store.EntityCount(), 2u); }},
     };
@@ -289,7 +371,8 @@ LoadOutcome LoadRecordByRecord(const std::vector<std::uint8_t>& file, const Buil
     TestSupport::LogCapture log;
     try {
         outcome.result =
-            Migration::detail::LoadStoreFile(file, after.store(), *Migration::WorldMetaDataUtils::For(after.types)).value();
+            Migration::detail::LoadStoreFile(file, after.store(), *Migration::WorldMetaDataUtils::For(after.types))
+                .value();
     } catch (const HalvernTools::ToolkitError& error) {
         outcome.fatal = error.what();
     }
@@ -368,7 +451,8 @@ TEST(UnversioningConverter, SinglePrimitivesAndEnumerationValuesConvertBothWays)
         {"an int32 comes back unchanged", std::int32_t{5}, "System.Int32",
          [](const VersionedValue& v) { EXPECT_EQ(v.Get<std::int32_t>(), 5); }},
         {"a boolean", true, "System.Boolean", [](const VersionedValue& v) { EXPECT_TRUE(v.Get<bool>()); }},
-        {"a character", u'\u00e9', "System.Char", [](const VersionedValue& v) { EXPECT_EQ(v.Get<char16_t>(), u'\u00e9'); }},
+        {"a character", u'\u00e9', "System.Char",
+         [](const VersionedValue& v) { EXPECT_EQ(v.Get<char16_t>(), u'\u00e9'); }},
         {"a decimal", Migration::Decimal{150, 0, 0, 2 << 16}, "System.Decimal",
          [](const VersionedValue& v) { EXPECT_EQ(v.Get<Migration::Decimal>().ToString(), "1.50"); }},
         {"an int32 read as an int64, as a load widens it", std::int32_t{-7}, "System.Int64",
@@ -383,7 +467,8 @@ TEST(UnversioningConverter, SinglePrimitivesAndEnumerationValuesConvertBothWays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestSupport::LogCapture log;
-        const std::optional<VersionedValue> back = UnversioningConverter::UnversionedToVersioned(c.saved, c.typeFullName, meta);
+        const std::optional<VersionedValue> back =
+            UnversioningConverter::UnversionedToVersioned(c.saved, c.typeFullName, meta);
         ASSERT_TRUE(back.has_value());
         c.check(*back);
         EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(*back).KindName(),
@@ -393,7 +478,8 @@ TEST(UnversioningConverter, SinglePrimitivesAndEnumerationValuesConvertBothWays)
 
     // The other direction: a primitive is itself, an enumeration value its name or number.
     EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(std::int32_t{5}), UnversionedValue(std::int32_t{5}));
-    EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(Phase::Active), UnversionedValue(std::string("Active")));
+    EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(Phase::Active),
+              UnversionedValue(std::string("Active")));
     EXPECT_EQ(UnversioningConverter::FromVersionedToUnversioned(Migration::EnumNumber{&phase, 7}),
               UnversionedValue(std::string("7")));
 
@@ -420,7 +506,8 @@ TEST(UnversioningConverter, SinglePrimitivesAndEnumerationValuesConvertBothWays)
     // A value asked for as another type is a clear error, not a reinterpretation.
     const VersionedValue five = std::int32_t{5};
     EXPECT_THROW((void)five.Get<std::int64_t>(), HalvernTools::InvalidCastError);
-    EXPECT_THROW((void)VersionedValue(Migration::EnumNumber{&phase, 1}).Get<SmallPhase>(), HalvernTools::InvalidCastError);
+    EXPECT_THROW((void)VersionedValue(Migration::EnumNumber{&phase, 1}).Get<SmallPhase>(),
+                 HalvernTools::InvalidCastError);
     EXPECT_THROW((void)VersionedValue(Migration::EnumNumber{&phase, 1LL << 40}).Get<Phase>(),
                  HalvernTools::InvalidCastError);
 }

@@ -1,16 +1,16 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
-#include "SaveTestTypes.h"
-#include "support/SavedGameSchema.h"
 #include "support/LogCapture.h"
+#include "support/SavedGameSchema.h"
+#include "SaveTestTypes.h"
 
 namespace {
 
@@ -18,18 +18,19 @@ using HalvernTools::ECSGame::DataMigration::EnumMetaData;
 using HalvernTools::ECSGame::DataMigration::SerializedStructMetaData;
 using HalvernTools::ECSGame::DataMigration::WorldMetaData;
 using HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils;
+using testing::ElementsAre;
 using TestSupport::GameBuffers;
 using TestSupport::GameComponents;
 using TestSupport::GameEnums;
 using TestSupport::SavedType;
-using testing::ElementsAre;
 
 TEST(WorldMetaData, RegisteredSavedTypesAreTheGamesInItsOrderWithItsFields) {
     Engine::TypeRegistry registry;
     SaveTest::RegisterFramework(registry);
     const WorldMetaData meta = WorldMetaData::CreateCurrent(*WorldMetaDataUtils::For(registry), 1);
 
-    auto checkStructs = [](const std::vector<SerializedStructMetaData>& actual, const std::vector<SavedType>& expected) {
+    auto checkStructs = [](const std::vector<SerializedStructMetaData>& actual,
+                           const std::vector<SavedType>& expected) {
         std::size_t next = 0;
         for (const SerializedStructMetaData& description : actual) {
             SCOPED_TRACE(description.fullName);
@@ -184,7 +185,8 @@ TEST(WorldMetaData, TextFormListsEveryDescription) {
               "\t2 enums\n"
               "\t\tTest.Level+State (values:inMenu, playing)\n"
               "\t\tTest.Empty (values:NoItems)\n");
-    EXPECT_EQ(WorldMetaData().ToString(), "metadata:\nversion 0\n\t0 components\n\n\t0 serializedStructs\n\n\t0 buffers\n\n\t0 enums\n\n");
+    EXPECT_EQ(WorldMetaData().ToString(),
+              "metadata:\nversion 0\n\t0 components\n\n\t0 serializedStructs\n\n\t0 buffers\n\n\t0 enums\n\n");
 }
 
 TEST(WorldMetaData, LookupsFindTheFirstDescriptionOfExactlyThatName) {
@@ -197,7 +199,8 @@ TEST(WorldMetaData, LookupsFindTheFirstDescriptionOfExactlyThatName) {
     EXPECT_EQ(meta.GetAnyStructMeta("Test.Point"), &meta.serializedStructs[0]);
     EXPECT_TRUE(meta.IsEnum("Test.Level+State"));
     EXPECT_FALSE(meta.IsBuffer("Test.Money"));
-    EXPECT_EQ(WorldMetaData::ToWriteableFullName("HalvernTools.ECSGame.Level+State"), "HalvernTools.ECSGame.Level.State");
+    EXPECT_EQ(WorldMetaData::ToWriteableFullName("HalvernTools.ECSGame.Level+State"),
+              "HalvernTools.ECSGame.Level.State");
 
     TestSupport::LogCapture log;
     EXPECT_EQ(meta.components[0].GetFieldTypeFullName("left", true), "System.Single");

@@ -1,14 +1,14 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaDataUtils.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "SaveTestTypes.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/Registration.h"
+#include "SaveTestTypes.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ TEST(WorldMetaDataUtils, PrimitivesRoundTripThroughTheirTags) {
 TEST(WorldMetaDataUtils, PrimitivesOutsideTheFormatAreErrors) {
     Engine::BinaryWriter writer;
     EXPECT_THROW(WorldMetaDataUtils::WritePrimitive(writer, std::string("Soft")), HalvernTools::ArgumentError);
-    EXPECT_THROW(WorldMetaDataUtils::WritePrimitive(writer, u'\xD800'), HalvernTools::ArgumentError) << "lone surrogate";
+    EXPECT_THROW(WorldMetaDataUtils::WritePrimitive(writer, u'\xD800'), HalvernTools::ArgumentError)
+        << "lone surrogate";
     EXPECT_TRUE(writer.Bytes().empty());
     const std::vector<std::uint8_t> bytes = {7, 0, 0, 0};
     Engine::BinaryReader reader(bytes);
@@ -128,15 +129,17 @@ TEST(WorldMetaDataUtils, ValidityCheckNamesEveryTypeThatCannotBeSaved) {
         SaveTest::RegisterMoney(registry);
         Engine::RegisterComponentType<SaveTest::Unsigned>(registry, "Unsigned", "Test.Unsigned")
             .Field("value", &SaveTest::Unsigned::value);
-        Engine::RegisterBufferElementType<SaveTest::Plain>(registry, "Plain", "Test.Plain").Field("value", &SaveTest::Plain::value);
+        Engine::RegisterBufferElementType<SaveTest::Plain>(registry, "Plain", "Test.Plain")
+            .Field("value", &SaveTest::Plain::value);
         registry.Struct<Leaf>("Leaf", "T.Leaf").Field("v", &Leaf::v);
         registry.Enum<Used>("Used", "T.Used", {{"A", Used::A}});
     });
     const WorldMetaDataUtils utils(built.types);
     std::string lines;
     EXPECT_FALSE(utils.IsCurrentMetaValid(&lines));
-    EXPECT_EQ(lines, "type UInt32 is not serialized struct, enum or one of Boolean, Byte, Char, Decimal, Double, Single, "
-                     "Int32, Int64\n");
+    EXPECT_EQ(lines,
+              "type UInt32 is not serialized struct, enum or one of Boolean, Byte, Char, Decimal, Double, Single, "
+              "Int32, Int64\n");
     EXPECT_FALSE(utils.IsCurrentMetaValid()) << "the same without a text builder";
     lines.clear();
     EXPECT_FALSE(utils.SerializedStructDataTypeAllowed(built.types.Get<Leaf>(), &lines));

@@ -45,7 +45,8 @@ TEST_F(LevelWindowsTest, TheStarsFollowTheStarCount) {
         engine.StepFrame(dt);   // the levels view sees the level played
         Levels().DebugWin();
         StepUntil([&] { return scene.win->shown() && scene.winButtons->activeSelf(); });
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(scene.stars[static_cast<std::size_t>(i)]->starParent->activeSelf(), i < stars);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(scene.stars[static_cast<std::size_t>(i)]->starParent->activeSelf(), i < stars);
     }
 }
 

@@ -60,26 +60,32 @@ void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry, bool withSkins) {
     HalvernTools::RegisterServicesTypes(registry);
     ECS::RegisterECSGameTypes(registry);
 
-    registry.Class<TestLevelsController, ECS::LevelBasedController>("TestLevelsController", "MetaGame.TestLevelsController");
+    registry.Class<TestLevelsController, ECS::LevelBasedController>("TestLevelsController",
+                                                                    "MetaGame.TestLevelsController");
     registry.Class<RecordingController, ECS::Controller>("RecordingController", "MetaGame.RecordingController");
     registry.Class<TestCountController, Upgradable::CountUpgradableController>("TestCountController",
-                                                                              "MetaGame.TestCountController");
+                                                                               "MetaGame.TestCountController");
     registry.Class<TestQualityController, Upgradable::QualityUpgradableController>("TestQualityController",
-                                                                                  "MetaGame.TestQualityController");
+                                                                                   "MetaGame.TestQualityController");
     registry.Class<TestUnlockController, Upgradable::UnlockController>("TestUnlockController",
-                                                                      "MetaGame.TestUnlockController");
-    registry.Class<TestMoneyController, Money::PlayerMoneyController>("TestMoneyController", "MetaGame.TestMoneyController");
+                                                                       "MetaGame.TestUnlockController");
+    registry.Class<TestMoneyController, Money::PlayerMoneyController>("TestMoneyController",
+                                                                      "MetaGame.TestMoneyController");
     registry.Class<FrameworkTest::TestGameTime, ECS::GameTimeController>("TestGameTime", "MetaGame.TestGameTime");
     ECS::RegisterViewController<RecordingView>(registry, "RecordingView", "MetaGame.RecordingView");
-    registry.Class<RecordingSceneComponent, Engine::Component>("RecordingSceneComponent", "MetaGame.RecordingSceneComponent");
+    registry.Class<RecordingSceneComponent, Engine::Component>("RecordingSceneComponent",
+                                                               "MetaGame.RecordingSceneComponent");
     ECS::RegisterLevelsView<TestLevelsView>(registry, "TestLevelsView", "MetaGame.TestLevelsView");
     Locations::RegisterLocationsView<TestLocationsView>(registry, "TestLocationsView", "MetaGame.TestLocationsView");
-    registry.Class<TestLocationConfig, HalvernTools::BalanceSettingsBase>("TestLocationConfig", "MetaGame.TestLocationConfig")
+    registry
+        .Class<TestLocationConfig, HalvernTools::BalanceSettingsBase>("TestLocationConfig",
+                                                                      "MetaGame.TestLocationConfig")
         .Implements<HalvernTools::ILocationBalanceSettings>()
         .Field("speed", &TestLocationConfig::speed);
     if (withSkins) {
         registry.Class<TestMoneySkins, ECS::MoneySkinController>("TestMoneySkins", "MetaGame.TestMoneySkins");
-        registry.Class<TestProgressSkins, ECS::ProgressSkinController>("TestProgressSkins", "MetaGame.TestProgressSkins");
+        registry.Class<TestProgressSkins, ECS::ProgressSkinController>("TestProgressSkins",
+                                                                       "MetaGame.TestProgressSkins");
     }
     registry.Class<MetaRoot, ECS::GameRoot<>>("MetaRoot", "MetaGame.MetaRoot")
         .Field("money", &MetaRoot::money, false)
@@ -92,7 +98,9 @@ MetaGameFixture::MetaGameFixture(bool withSkins)
           options.registerTypes = [withSkins](Engine::TypeRegistry& registry) {
               RegisterMetaGameTestTypes(registry, withSkins);
           };
-          options.configureRuntime = [this](Engine::RuntimeOptions& runtimeOptions) { devices.InstallInto(runtimeOptions); };
+          options.configureRuntime = [this](Engine::RuntimeOptions& runtimeOptions) {
+              devices.InstallInto(runtimeOptions);
+          };
           return options;
       }()) {
     Reset();
@@ -315,7 +323,8 @@ LevelScene BuildLevelScene(TestSupport::EngineFixture& engine, const LevelSceneO
     scene.lose->continueForAdButton = scene.continueForAd;
     scene.lose->shownTextLabel = scene.loseCaption;
 
-    if (!options.moneySkins.empty() || !options.progressSkins.empty()) BuildSkins(engine, windowsRoot, options, *scene.menu, scene.skins);
+    if (!options.moneySkins.empty() || !options.progressSkins.empty())
+        BuildSkins(engine, windowsRoot, options, *scene.menu, scene.skins);
 
     scene.windows = &windowsRoot.AddComponent<HalvernTools::Windows>();
     scene.windows->fillParentRect = false;

@@ -17,11 +17,16 @@
 #include "ECSGame/GameRoot.h"
 #include "ECSGame/levels/LevelBasedView.h"
 #include "ECSGame/levels/LevelView.h"
+#include "ECSGame/levels/LevelsView.h"
 #include "ECSGame/levels/LoseLevelWindow.h"
 #include "ECSGame/levels/MainMenuWindow.h"
 #include "ECSGame/levels/RewardProgressWindow.h"
 #include "ECSGame/levels/WinLevelWindow.h"
+#include "ECSGame/levels/WinnableLocationsController.h"
+#include "ECSGame/locations/LocationSettings.h"
+#include "ECSGame/locations/LocationsData.h"
 #include "ECSGame/money/MoneySoakEffect.h"
+#include "ECSGame/money/PlayerMoneyController.h"
 #include "ECSGame/money/PlayerMoneyView.h"
 #include "ECSGame/skins/MoneySkinController.h"
 #include "ECSGame/skins/MoneySkinItemView.h"
@@ -29,25 +34,20 @@
 #include "ECSGame/skins/ProgressSkinItemView.h"
 #include "ECSGame/skins/SkinsWindow.h"
 #include "ECSGame/skins/UnlockProgressSkinWindow.h"
+#include "ECSGame/upgradable/UpgradableController.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Component.h"
+#include "engine/entities/World.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/runtime/ScriptedDevices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "ui/TweenScale.h"
-#include "ui/Windows.h"
-#include "ECSGame/levels/LevelsView.h"
-#include "ECSGame/levels/WinnableLocationsController.h"
-#include "ECSGame/locations/LocationSettings.h"
-#include "ECSGame/locations/LocationsData.h"
-#include "ECSGame/money/PlayerMoneyController.h"
-#include "ECSGame/upgradable/UpgradableController.h"
-#include "engine/core/Component.h"
-#include "engine/entities/World.h"
-#include "engine/runtime/ScriptedDevices.h"
 #include "support/EngineFixture.h"
 #include "support/EventRecorder.h"
+#include "ui/TweenScale.h"
+#include "ui/Windows.h"
 
 namespace MetaGame {
 
@@ -167,7 +167,8 @@ public:
 class TestLevelsView final : public ECS::LevelsView<ECS::LevelView> {};
 
 // A plain locations view that records its hooks.
-class TestLocationsView final : public Locations::LocationsViewOf<Locations::LocationView, Locations::ChangeLocationsWindow> {
+class TestLocationsView final
+    : public Locations::LocationsViewOf<Locations::LocationView, Locations::ChangeLocationsWindow> {
 public:
     void OnLocationChanged(int ind) override { Events().Record("locationsView:changed " + std::to_string(ind)); }
     void OnChangeLocationBecomeAvailable() override {

@@ -1,9 +1,9 @@
 #include "ECSGame/levels/RewardProgressWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/levels/MetaGameTestTypes.h"
 #include "engine/core/GameObject.h"

@@ -50,7 +50,11 @@ TEST_F(WinnableLocationsControllerTest, TheStateMachine) {
     const Step steps[] = {
         {"win in the menu does nothing", [](TestLevelsController& c) { c.DoWin(); }, State::inMenu, 0, {}},
         {"menu from the menu tells nothing", [](TestLevelsController& c) { c.GoToMenu(); }, State::inMenu, 0, {}},
-        {"continue in the menu does nothing", [](TestLevelsController& c) { c.ContinueAfterLose(); }, State::inMenu, 0, {}},
+        {"continue in the menu does nothing",
+         [](TestLevelsController& c) { c.ContinueAfterLose(); },
+         State::inMenu,
+         0,
+         {}},
         {"play", [](TestLevelsController& c) { c.Play(); }, State::playing, 0, play},
         {"play while playing does nothing", [](TestLevelsController& c) { c.Play(); }, State::playing, 0, {}},
         {"lose", [](TestLevelsController& c) { c.DebugLose(); }, State::lose, 1, {}},
@@ -79,7 +83,9 @@ TEST_F(WinnableLocationsControllerTest, PollingEndsAPlayedLevelALossWinsOverAWin
         bool lose;
         State expected;
     };
-    const Case cases[] = {{false, false, State::playing}, {true, false, State::win}, {false, true, State::lose},
+    const Case cases[] = {{false, false, State::playing},
+                          {true, false, State::win},
+                          {false, true, State::lose},
                           {true, true, State::lose}};
     MakeRoot();
     for (const Case& c : cases) {

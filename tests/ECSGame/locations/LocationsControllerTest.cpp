@@ -52,7 +52,7 @@ TEST(LocationsTemplateIndex, LoopingTakesTheSignedRemainder) {
         bool loop;
         int expected;
     };
-    const Case cases[] = {{4, 3, true, 1}, {3, 3, true, 0}, {-1, 3, true, -1}, {-4, 3, true, -1},
+    const Case cases[] = {{4, 3, true, 1}, {3, 3, true, 0},  {-1, 3, true, -1}, {-4, 3, true, -1},
                           {5, 0, true, 5}, {7, 3, false, 7}, {2, 3, true, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << " of " << c.count << (c.loop ? " looping" : ""));

@@ -30,9 +30,9 @@ protected:
         for (const std::string name : {"Forest", "Desert", "Lake"}) {
             if (mode == Mode::instantiateProjectTemplates) {
                 const std::string config = name == "Forest"
-                    ? R"(, {"id": 3, "name": "Balance", "parent": 1, "active": false,
+                                               ? R"(, {"id": 3, "name": "Balance", "parent": 1, "active": false,
                          "components": [{"id": 4, "type": "TestLocationConfig", "fields": {"speed": 3}}]})"
-                    : "";
+                                               : "";
                 engine.WriteAsset("Resources/" + name + ".json",
                                   R"({"objects": [{"id": 1, "name": ")" + name +
                                       R"(", "components": [{"id": 2, "type": "LocationView"}]})" + config + "]}");
@@ -126,7 +126,9 @@ TEST_F(LocationsViewTest, UpdatesReportChangesButNotAfterAReset) {
     EXPECT_TRUE(ViewEvents().empty());
     // Changed behind the view's back (no reset): the update reports it.
     ECS::ECSUtils::ModifyComponent<Locations::LocationsData>(Locations::LocationsController::entity(),
-                                                             [](Locations::LocationsData& data) { data.currLocationInd = 2; });
+                                                             [](Locations::LocationsData& data) {
+                                                                 data.currLocationInd = 2;
+                                                             });
     Events().Clear();
     engine.StepFrame();
     EXPECT_EQ(ViewEvents(), Strings{"locationsView:changed 2"});

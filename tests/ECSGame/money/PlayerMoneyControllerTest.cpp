@@ -179,7 +179,10 @@ TEST_F(PlayerMoneyControllerTest, ChunksAddUpToTheRoundedRewardHalvesToEven) {
         int coins;
         std::vector<double> chunks;
     };
-    const Case cases[] = {{7.0, 3, {2.0, 3.0, 2.0}}, {5.0, 2, {2.0, 3.0}}, {2.5, 1, {2.0}}, {10.0, 4, {2.0, 3.0, 3.0, 2.0}}};
+    const Case cases[] = {{7.0, 3, {2.0, 3.0, 2.0}},
+                          {5.0, 2, {2.0, 3.0}},
+                          {2.5, 1, {2.0}},
+                          {10.0, 4, {2.0, 3.0, 3.0, 2.0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.reward << " in " << c.coins);
         Relaunch();
@@ -249,8 +252,11 @@ TEST_F(PlayerMoneyControllerTest, ABoostedRewardIsMarkedAsBonus) {
         bool bonus;
     };
     // Compared with the single-precision 1.001 in double precision.
-    const Case cases[] = {{1.0, 1.0, 1.0, false}, {2.0, 1.0, 1.0, true}, {2.0, 2.0, 1.0, false},
-                          {1.0, 1.0, 1.001, false}, {1.0, 1.0, 1.0011, true}};
+    const Case cases[] = {{1.0, 1.0, 1.0, false},
+                          {2.0, 1.0, 1.0, true},
+                          {2.0, 2.0, 1.0, false},
+                          {1.0, 1.0, 1.001, false},
+                          {1.0, 1.0, 1.0011, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.timed << " / " << c.location << " x " << c.additional);
         for (Engine::Entity e : store().GetEntitiesWith<MoneySoaking>()) store().DestroyEntity(e);

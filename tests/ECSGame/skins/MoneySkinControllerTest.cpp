@@ -1,8 +1,8 @@
 #include "ECSGame/skins/MoneySkinController.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/money/PlayerMoneyController.h"
@@ -52,8 +52,8 @@ protected:
         TestSupport::EngineFixtureOptions options;
         options.registerTypes = [](Engine::TypeRegistry& registry) {
             FrameworkTest::RegisterFrameworkTestTypes(registry);
-            registry.Class<TestMoney, HalvernTools::ECSGame::Player::Money::PlayerMoneyController>(
-                "TestMoney", "Test.TestMoney");
+            registry.Class<TestMoney, HalvernTools::ECSGame::Player::Money::PlayerMoneyController>("TestMoney",
+                                                                                                   "Test.TestMoney");
             registry.Class<TestMoneySkins, MoneySkinController>("TestMoneySkins", "Test.TestMoneySkins");
         };
         return options;

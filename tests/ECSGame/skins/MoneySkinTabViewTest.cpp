@@ -1,8 +1,8 @@
 #include "ECSGame/skins/MoneySkinTabView.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/levels/MetaGameTestTypes.h"
 #include "engine/core/GameObject.h"

@@ -1,10 +1,10 @@
 #include "ECSGame/skins/ProgressSkinController.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/ECSUtils.h"
@@ -39,7 +39,9 @@ protected:
 
     static TestSupport::EngineFixtureOptions Options() {
         TestSupport::EngineFixtureOptions options;
-        options.registerTypes = [](Engine::TypeRegistry& registry) { FrameworkTest::RegisterFrameworkTestTypes(registry); };
+        options.registerTypes = [](Engine::TypeRegistry& registry) {
+            FrameworkTest::RegisterFrameworkTestTypes(registry);
+        };
         return options;
     }
 
@@ -177,7 +179,9 @@ TEST_F(ProgressSkinControllerTest, SavedCollectionMissingPartsIsRepairedOnLoad) 
         bool withSelection;
         bool withBuffer;
     };
-    const std::vector<Case> cases{{"no selection", false, true}, {"no buffer", true, false}, {"tag only", false, false}};
+    const std::vector<Case> cases{{"no selection", false, true},
+                                  {"no buffer", true, false},
+                                  {"tag only", false, false}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         ECSUtils::manager().DestroyAllEntities();

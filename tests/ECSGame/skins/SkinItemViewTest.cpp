@@ -1,10 +1,10 @@
 #include "ECSGame/skins/SkinItemView.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/levels/MetaGameTestTypes.h"
 #include "engine/core/GameObject.h"

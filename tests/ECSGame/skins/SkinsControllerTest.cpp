@@ -1,11 +1,11 @@
 #include "ECSGame/skins/SkinsController.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/GameRoot.h"
@@ -54,9 +54,11 @@ TestSupport::EngineFixtureOptions OptionsFor(const Build& build, const std::file
     options.registerTypes = [build](Engine::TypeRegistry& registry) {
         FrameworkTest::RegisterFrameworkTestTypes(registry);
         registry.Class<SaveMoney, ECS::Player::Money::PlayerMoneyController>("SaveMoney", "Test.SaveMoney");
-        if (build.moneySkins) registry.Class<SaveMoneySkins, ECS::MoneySkinController>("SaveMoneySkins", "Test.SaveMoneySkins");
+        if (build.moneySkins)
+            registry.Class<SaveMoneySkins, ECS::MoneySkinController>("SaveMoneySkins", "Test.SaveMoneySkins");
         if (build.progressSkins) {
-            registry.Class<SaveProgressSkins, ECS::ProgressSkinController>("SaveProgressSkins", "Test.SaveProgressSkins");
+            registry.Class<SaveProgressSkins, ECS::ProgressSkinController>("SaveProgressSkins",
+                                                                           "Test.SaveProgressSkins");
         }
         registry.Class<SavingRoot, ECS::GameRoot<>>("SavingRoot", "Test.SavingRoot");
     };

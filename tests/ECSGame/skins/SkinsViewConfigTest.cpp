@@ -1,8 +1,7 @@
-#include "ECSGame/skins/SkinsData.h"
-
 #include <gtest/gtest.h>
 
 #include "../FrameworkTestTypes.h"
+#include "ECSGame/skins/SkinsData.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"

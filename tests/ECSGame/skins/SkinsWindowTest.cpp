@@ -1,8 +1,8 @@
 #include "ECSGame/skins/SkinsWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/levels/CoreGameView.h"
 #include "ECSGame/levels/MetaGameTestTypes.h"

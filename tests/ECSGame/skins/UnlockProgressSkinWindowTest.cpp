@@ -1,9 +1,9 @@
 #include "ECSGame/skins/UnlockProgressSkinWindow.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/levels/MetaGameTestTypes.h"
 #include "engine/core/GameObject.h"

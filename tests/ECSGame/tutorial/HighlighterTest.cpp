@@ -1,14 +1,13 @@
 #include "ECSGame/tutorial/Highlighter.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/tutorial/TutorialAssistantView.h"
 #include "ECSGame/tutorial/TutorialButton.h"
-#include "TutorialTestScene.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -19,6 +18,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiTestTree.h"
+#include "TutorialTestScene.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ protected:
 
     static TestSupport::EngineFixtureOptions Options() {
         TestSupport::EngineFixtureOptions options;
-        options.registerTypes = [](Engine::TypeRegistry& registry) { FrameworkTest::RegisterFrameworkTestTypes(registry); };
+        options.registerTypes = [](Engine::TypeRegistry& registry) {
+            FrameworkTest::RegisterFrameworkTestTypes(registry);
+        };
         return options;
     }
 
@@ -199,12 +201,18 @@ TEST(HighlighterCameras, TheHoleLiesOverTheButtonOnScreen) {
         bool shared;   // both canvases on the button's camera
     };
     const Row rows[] = {
-        {"orthographic cameras at other places and sizes", {true, {0.0f, 0.0f, -10.0f}, 5.0f, 10.0f},
-         {true, {40.0f, -25.0f, -10.0f}, 9.0f, 20.0f}, false},
-        {"perspective cameras at other places, angles and distances", {false, {0.0f, 0.0f, 0.0f}, 60.0f, 100.0f},
-         {false, {300.0f, 120.0f, -50.0f}, 35.0f, 40.0f}, false},
-        {"one orthographic camera for both canvases", {true, {5.0f, 5.0f, -10.0f}, 6.0f, 10.0f},
-         {true, {5.0f, 5.0f, -10.0f}, 6.0f, 30.0f}, true},
+        {"orthographic cameras at other places and sizes",
+         {true, {0.0f, 0.0f, -10.0f}, 5.0f, 10.0f},
+         {true, {40.0f, -25.0f, -10.0f}, 9.0f, 20.0f},
+         false},
+        {"perspective cameras at other places, angles and distances",
+         {false, {0.0f, 0.0f, 0.0f}, 60.0f, 100.0f},
+         {false, {300.0f, 120.0f, -50.0f}, 35.0f, 40.0f},
+         false},
+        {"one orthographic camera for both canvases",
+         {true, {5.0f, 5.0f, -10.0f}, 6.0f, 10.0f},
+         {true, {5.0f, 5.0f, -10.0f}, 6.0f, 30.0f},
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

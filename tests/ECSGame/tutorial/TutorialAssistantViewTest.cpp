@@ -1,12 +1,11 @@
 #include "ECSGame/tutorial/TutorialAssistantView.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "TutorialTestScene.h"
+#include <gtest/gtest.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,6 +14,7 @@
 #include "services/input/TouchesManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "TutorialTestScene.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TutorialTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "TutorialTestScene.h"
 
 namespace {
 

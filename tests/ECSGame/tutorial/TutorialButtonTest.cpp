@@ -1,11 +1,10 @@
 #include "ECSGame/tutorial/TutorialButton.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "TutorialTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Label.h"
@@ -13,6 +12,7 @@
 #include "services/input/TouchesView.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "TutorialTestScene.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 #include "ECSGame/tutorial/TutorialController.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/GameRoot.h"
 #include "ECSGame/tutorial/Highlighter.h"
 #include "ECSGame/tutorial/TutorialButton.h"
 #include "ECSGame/tutorial/TutorialManager.h"
-#include "TutorialTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tasks/Awaitables.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "TutorialTestScene.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "ECSGame/tutorial/TutorialManager.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "../FrameworkTestTypes.h"
 #include "ECSGame/ECSUtils.h"
@@ -69,13 +69,16 @@ protected:
 
     static TestSupport::EngineFixtureOptions Options() {
         TestSupport::EngineFixtureOptions options;
-        options.registerTypes = [](Engine::TypeRegistry& registry) { FrameworkTest::RegisterFrameworkTestTypes(registry); };
+        options.registerTypes = [](Engine::TypeRegistry& registry) {
+            FrameworkTest::RegisterFrameworkTestTypes(registry);
+        };
         return options;
     }
 
     // The store as a save would keep it: the chapter entries, read back into a fresh store.
     void SaveAndReload() {
-        std::vector<TutorialChapterData> saved = ECSUtils::GetBuffer<TutorialChapterData>(controller.entity()).ToVector();
+        std::vector<TutorialChapterData> saved =
+            ECSUtils::GetBuffer<TutorialChapterData>(controller.entity()).ToVector();
         ECSUtils::manager().DestroyAllEntities();
         const Engine::Entity loaded = ECSUtils::CreateEntity(TutorialData{false});
         Engine::EntityBuffer<TutorialChapterData> buffer = ECSUtils::AddBuffer<TutorialChapterData>(loaded);

@@ -3,8 +3,8 @@
 // The tutorial's scene parts in the scene form, for the tutorial tests: an overlay canvas (scale 1
 // on the 1080 x 1920 headless screen, so canvas units are screen pixels) with an event system, the
 // tutorial manager, a tutorial button and a reference standing for it, a pool of finger markers,
-// and the highlighter, marker and assistant templates (a test adds the assistant when it wants one). The registry holds the engine UI, foundation, toolkit UI, services and
-// framework types, then whatever the test adds.
+// and the highlighter, marker and assistant templates (a test adds the assistant when it wants one). The registry holds
+// the engine UI, foundation, toolkit UI, services and framework types, then whatever the test adds.
 
 #include <functional>
 
@@ -14,6 +14,7 @@
 #include "ECSGame/tutorial/TutorialAssistantView.h"
 #include "ECSGame/tutorial/TutorialButton.h"
 #include "ECSGame/tutorial/TutorialButtonReference.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Fwd.h"
 #include "engine/scene/Instantiate.h"
@@ -23,7 +24,6 @@
 #include "services/input/TouchesView.h"
 #include "support/EngineFixture.h"
 #include "ui/UiTypes.h"
-#include "engine/base/Errors.h"
 
 namespace TutorialTests {
 
@@ -114,7 +114,7 @@ inline void WriteTemplates(TestSupport::EngineFixture& engine) {
 
 // A copy of the assistant template under the first object named parentName.
 inline HalvernTools::ECSGame::Tutorial::TutorialAssistantView& AddAssistant(TestSupport::EngineFixture& engine,
-                                                                             const char* parentName = "Canvas") {
+                                                                            const char* parentName = "Canvas") {
     Engine::GameObject* original = engine.runtime().resources().LoadTemplate("TutorialAssistant");
     HT_ASSERT(original != nullptr, "the assistant template loads");
     Engine::GameObject* parent = Engine::GameObject::Find(parentName);

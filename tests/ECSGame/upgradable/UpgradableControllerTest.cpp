@@ -10,9 +10,9 @@ namespace {
 
 using Upgradable::CountUpgradable;
 using Upgradable::CountUpgradableController;
-using Upgradable::QualityUpgradableController;
 using Upgradable::Locked;
 using Upgradable::QualityUpgradable;
+using Upgradable::QualityUpgradableController;
 namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
 
 class UpgradableControllerTest : public MetaGameFixture {

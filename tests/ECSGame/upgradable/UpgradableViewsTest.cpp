@@ -41,7 +41,9 @@ public:
     [[nodiscard]] std::vector<Engine::Entity> GetAvailableEntities(Upgradable::UpgradableController& c) override {
         return offered[&c];
     }
-    void OnUpgradePressed(Upgradable::UpgradableController* c, Engine::Entity e) override { pressed.emplace_back(c, e); }
+    void OnUpgradePressed(Upgradable::UpgradableController* c, Engine::Entity e) override {
+        pressed.emplace_back(c, e);
+    }
 };
 
 class UpgradableViewsTest : public MetaGameFixture {

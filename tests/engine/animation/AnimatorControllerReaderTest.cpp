@@ -17,7 +17,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* parameters = R"("parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Busy", "type": "Bool"},
+constexpr const char* parameters =
+    R"("parameters": [{"name": "Go", "type": "Trigger"}, {"name": "Busy", "type": "Bool"},
                                                     {"name": "Pace", "type": "Float"}])";
 constexpr const char* clips =
     R"("clips": [{"name": "Rest", "length": 1, "curves": [{"path": "Arm", "property": "localPosition", "keys": [[0, 0, 0, 0]]}]}])";
@@ -34,11 +35,14 @@ std::string File(const std::string& p, const std::string& c, const std::string& 
 }
 
 std::string Clip(const std::string& clip) { return R"("clips": [)" + clip + "]"; }
-std::string Curve(const std::string& curve) { return Clip(R"({"name": "Rest", "length": 1, "curves": [)" + curve + "]}"); }
+std::string Curve(const std::string& curve) {
+    return Clip(R"({"name": "Rest", "length": 1, "curves": [)" + curve + "]}");
+}
 std::string Transition(const std::string& transition) { return R"("transitions": [)" + transition + "]"; }
 
 TEST(AnimatorControllerReader, ReadsAPlayableController) {
-    const Engine::AnimatorControllerRead read = Engine::AnimatorControllerReader::Read(File(parameters, clips, states, transitions), "x");
+    const Engine::AnimatorControllerRead read =
+        Engine::AnimatorControllerReader::Read(File(parameters, clips, states, transitions), "x");
     ASSERT_NE(read.controller, nullptr) << read.error;
     EXPECT_EQ(read.controller->parameters().size(), 3u);
     ASSERT_EQ(read.controller->animationClips().size(), 1u);
@@ -58,10 +62,13 @@ TEST(AnimatorControllerReader, BadDataIsRefusedNamingTheFileAndThePlace) {
     const Case cases[] = {
         {"not JSON", "{\"states\": [", "Figure.json: not valid JSON"},
         {"not an object", "[]", "Figure.json: expected an object"},
-        {"a misspelt list", File(parameters, clips, states, "\"transition\": []"), "Figure.json: unknown key 'transition'"},
+        {"a misspelt list", File(parameters, clips, states, "\"transition\": []"),
+         "Figure.json: unknown key 'transition'"},
         {"no states", File(parameters, clips, "", ""), "Figure.json: \"states\" is missing"},
-        {"an empty state list", File(parameters, clips, "\"states\": []", ""), "Figure.json: states: a controller needs a state"},
-        {"a list that is not one", File("\"parameters\": {}", clips, states, ""), "Figure.json: parameters: expected a list"},
+        {"an empty state list", File(parameters, clips, "\"states\": []", ""),
+         "Figure.json: states: a controller needs a state"},
+        {"a list that is not one", File("\"parameters\": {}", clips, states, ""),
+         "Figure.json: parameters: expected a list"},
         {"an unknown parameter type", File(R"("parameters": [{"name": "Go", "type": "Int"}])", clips, states, ""),
          "Figure.json: parameters[0].type: \"Int\" is not Float, Bool or Trigger"},
         {"a parameter declared twice",
@@ -77,10 +84,12 @@ TEST(AnimatorControllerReader, BadDataIsRefusedNamingTheFileAndThePlace) {
          File(parameters, Clip(R"({"name": "Rest", "length": 1}, {"name": "Rest", "length": 2})"), states, ""),
          "clips[1]: a second clip named \"Rest\""},
         {"a key that is not [time, x, y, z]",
-         File(parameters, Curve(R"({"path": "Arm", "property": "localScale", "keys": [[0, 1, 1, 1], [1, 2, 2]]})"), states, ""),
+         File(parameters, Curve(R"({"path": "Arm", "property": "localScale", "keys": [[0, 1, 1, 1], [1, 2, 2]]})"),
+              states, ""),
          "clips[0].curves[0].keys[1]: expected [time, x, y, z]"},
         {"keys out of order",
-         File(parameters, Curve(R"({"path": "Arm", "property": "localScale", "keys": [[0.5, 1, 1, 1], [0.5, 2, 2, 2]]})"), states,
+         File(parameters,
+              Curve(R"({"path": "Arm", "property": "localScale", "keys": [[0.5, 1, 1, 1], [0.5, 2, 2, 2]]})"), states,
               ""),
          "clips[0].curves[0].keys[1]: the time 0.5 does not come after the key before it (0.5)"},
         {"a key after the clip's end",
@@ -89,34 +98,39 @@ TEST(AnimatorControllerReader, BadDataIsRefusedNamingTheFileAndThePlace) {
         {"a value beyond the float range",
          File(parameters, Curve(R"({"path": "Arm", "property": "localScale", "keys": [[0, 1e39, 1, 1]]})"), states, ""),
          "clips[0].curves[0].keys[0]: expected a finite number"},
-        {"a curve without keys", File(parameters, Curve(R"({"path": "Arm", "property": "localScale", "keys": []})"), states, ""),
+        {"a curve without keys",
+         File(parameters, Curve(R"({"path": "Arm", "property": "localScale", "keys": []})"), states, ""),
          "clips[0].curves[0].keys: a curve needs a key"},
         {"an unknown property",
          File(parameters, Curve(R"({"path": "Arm", "property": "position", "keys": [[0, 0, 0, 0]]})"), states, ""),
          "clips[0].curves[0].property: \"position\" is not localPosition, localEulerAngles or localScale"},
         {"a path with an empty name",
-         File(parameters, Curve(R"({"path": "Body//Arm", "property": "localPosition", "keys": [[0, 0, 0, 0]]})"), states, ""),
+         File(parameters, Curve(R"({"path": "Body//Arm", "property": "localPosition", "keys": [[0, 0, 0, 0]]})"),
+              states, ""),
          "clips[0].curves[0].path: \"Body//Arm\" is not a path of child names"},
         {"two curves for one property",
-         File(parameters,
-              Curve(R"({"path": "Arm", "property": "localPosition", "keys": [[0, 0, 0, 0]]},
+         File(parameters, Curve(R"({"path": "Arm", "property": "localPosition", "keys": [[0, 0, 0, 0]]},
                        {"path": "Arm", "property": "localPosition", "keys": [[0, 1, 0, 0]]})"),
               states, ""),
          "clips[0].curves[1]: a second curve for the same property of \"Arm\""},
         {"a misspelt key in a curve",
          File(parameters, Curve(R"({"path": "Arm", "property": "localPosition", "key": [[0, 0, 0, 0]]})"), states, ""),
          "clips[0].curves[0]: unknown key 'key'"},
-        {"a state of a clip that does not exist", File(parameters, clips, R"("states": [{"name": "Rest", "clip": "Walk"}])", ""),
+        {"a state of a clip that does not exist",
+         File(parameters, clips, R"("states": [{"name": "Rest", "clip": "Walk"}])", ""),
          "states[0].clip: no clip named \"Walk\""},
         {"a state named twice",
-         File(parameters, clips, R"("states": [{"name": "Rest", "clip": "Rest"}, {"name": "Rest", "clip": "Rest"}])", ""),
+         File(parameters, clips, R"("states": [{"name": "Rest", "clip": "Rest"}, {"name": "Rest", "clip": "Rest"}])",
+              ""),
          "states[1]: a second state named \"Rest\""},
         {"a speed taken from a trigger",
          File(parameters, clips, R"("states": [{"name": "Rest", "clip": "Rest", "speedParameter": "Go"}])", ""),
          "states[0].speedParameter: \"Go\" is not a float parameter"},
-        {"a transition to a state that does not exist", File(parameters, clips, states, Transition(R"({"to": "Fly", "exitTime": 1})")),
+        {"a transition to a state that does not exist",
+         File(parameters, clips, states, Transition(R"({"to": "Fly", "exitTime": 1})")),
          "transitions[0].to: no state named \"Fly\""},
-        {"a transition taken at every update", File(parameters, clips, states, Transition(R"({"from": "Rest", "to": "Rest"})")),
+        {"a transition taken at every update",
+         File(parameters, clips, states, Transition(R"({"from": "Rest", "to": "Rest"})")),
          "transitions[0]: a transition needs a condition or an exit time"},
         {"a negative blend",
          File(parameters, clips, states, Transition(R"({"to": "Rest", "exitTime": 1, "duration": -0.1})")),
@@ -134,12 +148,14 @@ TEST(AnimatorControllerReader, BadDataIsRefusedNamingTheFileAndThePlace) {
               Transition(R"({"to": "Rest", "conditions": [{"parameter": "Pace", "greater": 1, "less": 2}]})")),
          "transitions[0].conditions[0]: a float parameter is tested with one of \"greater\" or \"less\""},
         {"a trigger tested with a value",
-         File(parameters, clips, states, Transition(R"({"to": "Rest", "conditions": [{"parameter": "Go", "equals": true}]})")),
+         File(parameters, clips, states,
+              Transition(R"({"to": "Rest", "conditions": [{"parameter": "Go", "equals": true}]})")),
          "transitions[0].conditions[0]: unknown key 'equals'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Engine::AnimatorControllerRead read = Engine::AnimatorControllerReader::Read(c.text, "Resources/Figure.json");
+        const Engine::AnimatorControllerRead read =
+            Engine::AnimatorControllerReader::Read(c.text, "Resources/Figure.json");
         EXPECT_EQ(read.controller, nullptr);
         EXPECT_THAT(read.error, HasSubstr(c.error));
         EXPECT_EQ(read.error.rfind("Resources/Figure.json: ", 0), 0u) << read.error;
@@ -189,7 +205,8 @@ TEST(AnimatorControllerReader, ScenesNameControllersByTheirFile) {
         }
         Engine::GameObject* figure = Engine::GameObject::Find("Figure");
         ASSERT_NE(figure, nullptr);
-        Engine::RuntimeAnimatorController* controller = figure->GetComponent<Engine::Animator>()->runtimeAnimatorController();
+        Engine::RuntimeAnimatorController* controller =
+            figure->GetComponent<Engine::Animator>()->runtimeAnimatorController();
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(controller->name(), "Figure");
         EXPECT_EQ(Engine::AnimatorControllerReader::Load("Figure").controller, controller) << "read once for the run";

@@ -1,17 +1,17 @@
 #include "engine/animation/Animator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/animation/AnimatorControllerReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/animation/AnimatorControllerReader.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -189,29 +189,58 @@ TEST(Animator, ParametersChooseTheStateAndItsClipPosesTheChildren) {
         {"the default state holds the rest pose", {{none, 0.3f}}, "Rest", 0.0f, 1.0f},
         {"a trigger enters its state, whose clip starts from its first key", {{go, 0.3f}}, "Swing", 0.0f, 1.0f},
         {"the clip plays on: halfway up the swing", {{go, 0.0f}, {none, 0.25f}}, "Swing", 20.0f, 1.0f},
-        {"the consumed trigger does not restart the state", {{go, 0.0f}, {none, 0.25f}, {none, 0.25f}}, "Swing", 40.0f, 1.0f},
+        {"the consumed trigger does not restart the state",
+         {{go, 0.0f}, {none, 0.25f}, {none, 0.25f}},
+         "Swing",
+         40.0f,
+         1.0f},
         {"the speed parameter paces the clip",
-         {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", 0.5f); }, 0.5f}}, "Swing", 20.0f, 1.0f},
+         {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", 0.5f); }, 0.5f}},
+         "Swing",
+         20.0f,
+         1.0f},
         {"a negative pace plays the loop backwards",
-         {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", -1.0f); }, 0.25f}}, "Swing", 20.0f, 1.0f},
+         {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", -1.0f); }, 0.25f}},
+         "Swing",
+         20.0f,
+         1.0f},
         {"a trigger into the playing state restarts it", {{go, 0.0f}, {none, 0.25f}, {go, 0.0f}}, "Swing", 0.0f, 1.0f},
         {"a float condition", {{go, 0.0f}, {[](Animator& a) { a.SetFloat("Pace", 4.0f); }, 0.0f}}, "Wave", 0.0f, 1.0f},
         {"a bool condition, and the rest pose of what the new clip leaves alone",
-         {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.5f},
-          {[](Animator& a) { a.SetBool("Busy", true); }, 0.0f}, {none, 0.25f}},
-         "Wave", 0.0f, 1.5f},
+         {{go, 0.0f},
+          {none, 0.5f},
+          {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f},
+          {none, 0.5f},
+          {[](Animator& a) { a.SetBool("Busy", true); }, 0.0f},
+          {none, 0.25f}},
+         "Wave",
+         0.0f,
+         1.5f},
         {"an exit time waits for the end of the clip",
          {{[](Animator& a) { a.SetBool("Busy", true); }, 0.0f}, {[](Animator& a) { a.SetBool("Busy", false); }, 0.45f}},
-         "Wave", 0.0f, 2.0f - 0.028f},
+         "Wave",
+         0.0f,
+         2.0f - 0.028f},
         {"and then leaves it, back to the rest height",
          {{[](Animator& a) { a.SetBool("Busy", true); }, 0.0f}, {[](Animator& a) { a.SetBool("Busy", false); }, 0.5f}},
-         "Rest", 0.0f, 1.0f},
+         "Rest",
+         0.0f,
+         1.0f},
         {"a blend starts from the pose shown and ends after its duration",
-         {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.25f}}, "Rest", 20.0f, 1.0f},
-        {"the blend is done", {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.5f}},
-         "Rest", 0.0f, 1.0f},
-        {"a bool that nothing tests from here waits", {{go, 0.0f}, {[](Animator& a) { a.SetBool("Busy", true); }, 0.25f}},
-         "Swing", 20.0f, 1.0f},
+         {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.25f}},
+         "Rest",
+         20.0f,
+         1.0f},
+        {"the blend is done",
+         {{go, 0.0f}, {none, 0.5f}, {[](Animator& a) { a.SetTrigger("Stop"); }, 0.0f}, {none, 0.5f}},
+         "Rest",
+         0.0f,
+         1.0f},
+        {"a bool that nothing tests from here waits",
+         {{go, 0.0f}, {[](Animator& a) { a.SetBool("Busy", true); }, 0.25f}},
+         "Swing",
+         20.0f,
+         1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,18 +269,42 @@ TEST(Animator, APlayedStateShowsAtOnceAndABlendStartsFromThePoseOfItsUpdate) {
     const Change stop = [](Animator& a) { a.SetTrigger("Stop"); };
     const Case cases[] = {
         {"played at the end of its pass, the wave shows its top",
-         {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}}, "Wave", 1.0f, 0.0f, 2.0f},
-        {"played past its end, it holds its top", {{[](Animator& a) { a.Play("Wave", 0, 1.5f); }, 0.0f}}, "Wave", 1.5f,
-         0.0f, 2.0f},
+         {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}},
+         "Wave",
+         1.0f,
+         0.0f,
+         2.0f},
+        {"played past its end, it holds its top",
+         {{[](Animator& a) { a.Play("Wave", 0, 1.5f); }, 0.0f}},
+         "Wave",
+         1.5f,
+         0.0f,
+         2.0f},
         {"played halfway", {{[](Animator& a) { a.Play("Wave", 0, 0.5f); }, 0.0f}}, "Wave", 0.5f, 0.0f, 1.5f},
         {"the next update leaves it by its exit time",
-         {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}, {none, 1.0f / 60.0f}}, "Rest", 0.0f, 0.0f, 1.0f},
-        {"a swing played at a quarter", {{go, 0.0f}, {[](Animator& a) { a.Play("Swing", 0, 0.25f); }, 0.0f}}, "Swing",
-         0.25f, 20.0f, 1.0f},
-        {"a blend starts from the swing at its update's time", {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}}, "Rest", 0.0f,
-         40.0f, 1.0f},
+         {{[](Animator& a) { a.Play("Wave", 0, 1.0f); }, 0.0f}, {none, 1.0f / 60.0f}},
+         "Rest",
+         0.0f,
+         0.0f,
+         1.0f},
+        {"a swing played at a quarter",
+         {{go, 0.0f}, {[](Animator& a) { a.Play("Swing", 0, 0.25f); }, 0.0f}},
+         "Swing",
+         0.25f,
+         20.0f,
+         1.0f},
+        {"a blend starts from the swing at its update's time",
+         {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}},
+         "Rest",
+         0.0f,
+         40.0f,
+         1.0f},
         {"and moves towards the rest pose from there",
-         {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}, {none, 0.25f}}, "Rest", 0.25f, 20.0f, 1.0f},
+         {{go, 0.0f}, {none, 0.25f}, {stop, 0.25f}, {none, 0.25f}},
+         "Rest",
+         0.25f,
+         20.0f,
+         1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,9 +331,9 @@ TEST(Animator, NFramesOfDtMeetAnExitTimeOfNTimesDtInFrameN) {
         bool loop;
     };
     const Case cases[] = {
-        {1.0f, 60, 1.0f, false}, {1.0f, 60, 1.0f, true},  {2.0f, 60, 1.0f, false}, {2.4f, 60, 1.0f, false},
-        {2.4f, 60, 1.0f, true},  {1.0f, 30, 1.0f, false}, {1.0f, 50, 1.0f, false}, {0.4f, 60, 1.0f, true},
-        {1.0f, 120, 1.0f, false}, {3.0f, 60, 1.0f, true}, {2.4f, 144, 1.0f, false}, {1.0f, 60, 0.5f, false},
+        {1.0f, 60, 1.0f, false},  {1.0f, 60, 1.0f, true},  {2.0f, 60, 1.0f, false},  {2.4f, 60, 1.0f, false},
+        {2.4f, 60, 1.0f, true},   {1.0f, 30, 1.0f, false}, {1.0f, 50, 1.0f, false},  {0.4f, 60, 1.0f, true},
+        {1.0f, 120, 1.0f, false}, {3.0f, 60, 1.0f, true},  {2.4f, 144, 1.0f, false}, {1.0f, 60, 0.5f, false},
         {2.4f, 30, 0.75f, false}, {0.6f, 60, 2.0f, true},
     };
     for (const Case& c : cases) {

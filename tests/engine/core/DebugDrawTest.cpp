@@ -1,8 +1,7 @@
-#include "engine/core/Debug.h"
-#include "engine/core/Gizmos.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
+#include "engine/core/Gizmos.h"
 #include "support/EngineFixture.h"
 
 namespace {

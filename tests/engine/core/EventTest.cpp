@@ -38,15 +38,19 @@ TEST(Event, HandlersThatLeaveOrJoinWhileRaisedNeitherSkipNorCrash) {
     };
     const Case cases[] = {
         {"b removes itself", [](Scene& s) { s.event->RemoveListener(s.ids[1]); }, {"a", "b", "c", "|", "a", "c"}},
-        {"b removes the handler before it", [](Scene& s) { s.event->RemoveListener(s.ids[0]); },
+        {"b removes the handler before it",
+         [](Scene& s) { s.event->RemoveListener(s.ids[0]); },
          {"a", "b", "c", "|", "b", "c"}},
         // Removed while raised, c still runs this time: the raise walks the list as it stood.
-        {"b removes the handler after it", [](Scene& s) { s.event->RemoveListener(s.ids[2]); },
+        {"b removes the handler after it",
+         [](Scene& s) { s.event->RemoveListener(s.ids[2]); },
          {"a", "b", "c", "|", "a", "b"}},
         {"b removes every handler", [](Scene& s) { s.event->RemoveAllListeners(); }, {"a", "b", "c", "|"}},
-        {"b adds a handler", [](Scene& s) { s.event->AddListener([&s](int) { s.journal.push_back("d"); }); },
+        {"b adds a handler",
+         [](Scene& s) { s.event->AddListener([&s](int) { s.journal.push_back("d"); }); },
          {"a", "b", "c", "|", "a", "b", "c", "d"}},
-        {"b raises the event again", [](Scene& s) { s.event->Invoke(2); },
+        {"b raises the event again",
+         [](Scene& s) { s.event->Invoke(2); },
          {"a", "b", "a", "b", "c", "c", "|", "a", "b", "c"}},
     };
     for (const Case& c : cases) {
@@ -148,12 +152,18 @@ TEST(Event, ConnectionsUnsubscribeWhenTheyOrTheirTargetsGo) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"nothing changes: order added, arguments passed or dropped", [](Connected&) {},
+        {"nothing changes: order added, arguments passed or dropped",
+         [](Connected&) {},
          {"a1", "b", "p1", "|", "a2", "b", "p2"}},
         {"a's connection reset", [](Connected& s) { s.toA.Reset(); }, {"a1", "b", "p1", "|", "b", "p2"}},
-        {"a's connection reset twice", [](Connected& s) { s.toA.Reset(); s.toA.Reset(); },
+        {"a's connection reset twice",
+         [](Connected& s) {
+             s.toA.Reset();
+             s.toA.Reset();
+         },
          {"a1", "b", "p1", "|", "b", "p2"}},
-        {"a's connection destroyed", [](Connected& s) { Connection gone = std::move(s.toA); },
+        {"a's connection destroyed",
+         [](Connected& s) { Connection gone = std::move(s.toA); },
          {"a1", "b", "p1", "|", "b", "p2"}},
         {"a's connection moved out: the moved-from one owns nothing",
          [](Connected& s) {
@@ -168,7 +178,8 @@ TEST(Event, ConnectionsUnsubscribeWhenTheyOrTheirTargetsGo) {
              s.toA = std::move(same);
          },
          {"a1", "b", "p1", "|", "a2", "b", "p2"}},
-        {"a reconnected: the old listener goes", [](Connected& s) { s.toA = s.event->Connect(s.a, &Listener::OnRaised); },
+        {"a reconnected: the old listener goes",
+         [](Connected& s) { s.toA = s.event->Connect(s.a, &Listener::OnRaised); },
          {"a1", "b", "p1", "|", "b", "p2", "a"}},
         {"a's object destroyed: its member is not called",
          [](Connected& s) { s.engine.runtime().DestroyImmediate(&s.a->gameObject()); },
@@ -178,7 +189,8 @@ TEST(Event, ConnectionsUnsubscribeWhenTheyOrTheirTargetsGo) {
              s.toA = s.event->Connect(s.a.Get(), [](Listener& listener, int value) { listener.OnValue(value * 10); });
          },
          {"a1", "b", "p1", "|", "b", "p2", "a20"}},
-        {"the event dies first: the connections outlive it", [](Connected& s) { s.event.reset(); },
+        {"the event dies first: the connections outlive it",
+         [](Connected& s) { s.event.reset(); },
          {"a1", "b", "p1", "|"}},
         {"the connections die first: the event outlives them",
          [](Connected& s) {

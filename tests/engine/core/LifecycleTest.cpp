@@ -72,7 +72,10 @@ private:
 
 class Lifecycle : public testing::Test {
 protected:
-    void SetUp() override { WiredRecorder::sink = &events; WiredRecorder::throwInNext.clear(); }
+    void SetUp() override {
+        WiredRecorder::sink = &events;
+        WiredRecorder::throwInNext.clear();
+    }
     void TearDown() override { WiredRecorder::sink = nullptr; }
 
     TestSupport::EventRecorder events;
@@ -124,7 +127,8 @@ TEST_F(Lifecycle, DisabledComponentAwakesButIsNotEnabledOrStepped) {
 }
 
 TEST_F(Lifecycle, ExceptionInAnyHookIsLoggedAndTheLoopGoesOn) {
-    const char* hooks[] = {"Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate", "OnDisable", "OnDestroy"};
+    const char* hooks[] = {"Awake",      "OnEnable",    "Start",     "Update",
+                           "LateUpdate", "FixedUpdate", "OnDisable", "OnDestroy"};
     for (const char* hook : hooks) {
         SCOPED_TRACE(hook);
         events.Clear();
@@ -228,21 +232,34 @@ TEST_F(Lifecycle, ChildrenReadAsTheyNowAreInTheStepsOfTheirParent) {
     };
     const auto switchHolderOn = [](GameObject& holder, GameObject&) { holder.SetActive(true); };
     const Case cases[] = {
-        {"the parent's holder switched on", false, false, switchHolderOn,
+        {"the parent's holder switched on",
+         false,
+         false,
+         switchHolderOn,
          {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable"}},
-        {"two levels up switched on", true, false, switchHolderOn,
+        {"two levels up switched on",
+         true,
+         false,
+         switchHolderOn,
          {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable"}},
-        {"the parent moved out of the holder", false, false,
+        {"the parent moved out of the holder",
+         false,
+         false,
          [](GameObject&, GameObject& parent) { parent.transform().SetParent(nullptr); },
          {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable"}},
-        {"switched off again", false, false,
+        {"switched off again",
+         false,
+         false,
          [](GameObject& holder, GameObject&) {
              holder.SetActive(true);
              holder.SetActive(false);
          },
-         {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable", "OnDisable: inactive, none",
-          "child.OnDisable"}},
-        {"a child switched off in the parent's creation step never wakes", false, true, switchHolderOn,
+         {"Awake: active, found", "OnEnable: active, found", "child.Awake", "child.OnEnable",
+          "OnDisable: inactive, none", "child.OnDisable"}},
+        {"a child switched off in the parent's creation step never wakes",
+         false,
+         true,
+         switchHolderOn,
          {"Awake: active, found", "OnEnable: inactive, none"}},
     };
     for (const Case& c : cases) {
@@ -363,12 +380,18 @@ TEST(FrameLoop, SystemsPlacedBeforeOthersOpenAndCloseTheFrame) {
     events.Clear();
     engine.StepFrame(0.02f);
     EXPECT_THAT(events, ElementsAre("first", "first 2", "early", "r.Start", "d.Start", "r.FixedUpdate", "d.FixedUpdate",
-                                    "r.Update", "d.Update", "r.LateUpdate", "d.LateUpdate", "d.OnDisable", "d.OnDestroy",
-                                    "last", "late"));
+                                    "r.Update", "d.Update", "r.LateUpdate", "d.LateUpdate", "d.OnDisable",
+                                    "d.OnDestroy", "last", "late"));
 }
 
 TEST(FrameLoop, RemovedSystemsRunNoMoreAndAddedOnesMoveNone) {
-    enum class Act { RemovedBeforeTheFrame, RemovesItself, RemovedByAnEarlierOne, UnknownIdRemoved, AddsManyWhileRunning };
+    enum class Act {
+        RemovedBeforeTheFrame,
+        RemovesItself,
+        RemovedByAnEarlierOne,
+        UnknownIdRemoved,
+        AddsManyWhileRunning
+    };
     struct Case {
         const char* name;
         Act act;
@@ -381,7 +404,10 @@ TEST(FrameLoop, RemovedSystemsRunNoMoreAndAddedOnesMoveNone) {
         {"removed by a system before it", Act::RemovedByAnEarlierOne, {"remover", "other"}, {"remover", "other"}},
         {"an unknown id and 0 are ignored", Act::UnknownIdRemoved, {"system", "other"}, {"system", "other"}},
         // Those added while the system runs go after the others and join this frame's run.
-        {"adds many while it runs", Act::AddsManyWhileRunning, {"system", "other", "added"}, {"system", "other", "added"}},
+        {"adds many while it runs",
+         Act::AddsManyWhileRunning,
+         {"system", "other", "added"},
+         {"system", "other", "added"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,26 +421,33 @@ TEST(FrameLoop, RemovedSystemsRunNoMoreAndAddedOnesMoveNone) {
         } state{engine.runtime(), c.act, {}, 0, false};
         State* const shared = &state;
         if (c.act == Act::RemovedByAnEarlierOne) {
-            state.runtime.AddSystem(Engine::FramePhase::Early, [shared] {
-                shared->events.push_back("remover");
-                shared->runtime.RemoveSystem(shared->id);
-            }, Engine::SystemPlace::BeforeOthers);
+            state.runtime.AddSystem(
+                Engine::FramePhase::Early,
+                [shared] {
+                    shared->events.push_back("remover");
+                    shared->runtime.RemoveSystem(shared->id);
+                },
+                Engine::SystemPlace::BeforeOthers);
         }
         // A closure small enough to live inside its function object: were the running one moved
         // by the additions, reading its capture after them would read freed memory.
-        state.id = state.runtime.AddSystem(Engine::FramePhase::Early, [shared] {
-            shared->events.push_back("system");
-            if (shared->act == Act::RemovesItself) shared->runtime.RemoveSystem(shared->id);
-            if (shared->act == Act::AddsManyWhileRunning && !shared->added) {
-                for (int i = 0; i < 100; ++i) {
-                    shared->runtime.AddSystem(Engine::FramePhase::Early, [shared, i] {
-                        if (i == 0) shared->events.push_back("added");
-                    });
-                    shared->runtime.AddSystem(Engine::FramePhase::Early, [] {}, Engine::SystemPlace::BeforeOthers);
+        state.id = state.runtime.AddSystem(
+            Engine::FramePhase::Early,
+            [shared] {
+                shared->events.push_back("system");
+                if (shared->act == Act::RemovesItself) shared->runtime.RemoveSystem(shared->id);
+                if (shared->act == Act::AddsManyWhileRunning && !shared->added) {
+                    for (int i = 0; i < 100; ++i) {
+                        shared->runtime.AddSystem(Engine::FramePhase::Early, [shared, i] {
+                            if (i == 0) shared->events.push_back("added");
+                        });
+                        shared->runtime.AddSystem(
+                            Engine::FramePhase::Early, [] {}, Engine::SystemPlace::BeforeOthers);
+                    }
+                    shared->added = true;
                 }
-                shared->added = true;
-            }
-        }, Engine::SystemPlace::BeforeOthers);
+            },
+            Engine::SystemPlace::BeforeOthers);
         state.runtime.AddSystem(Engine::FramePhase::Early, [shared] { shared->events.push_back("other"); });
         if (c.act == Act::RemovedBeforeTheFrame) state.runtime.RemoveSystem(state.id);
         if (c.act == Act::UnknownIdRemoved) {

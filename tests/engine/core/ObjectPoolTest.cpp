@@ -18,11 +18,14 @@ using testing::HasSubstr;
 // A pool of numbered items that writes every callback into a journal: "create 1", "get 1" ...
 struct JournaledPool {
     explicit JournaledPool(bool collectionCheck = true, int maxSize = 10000)
-        : pool([this] { journal.Record("create " + std::to_string(++made)); return made; },
-               [this](int& item) { journal.Record("get " + std::to_string(item)); },
-               [this](int& item) { journal.Record("release " + std::to_string(item)); },
-               [this](int& item) { journal.Record("destroy " + std::to_string(item)); }, collectionCheck, 10,
-               maxSize) {}
+        : pool(
+              [this] {
+                  journal.Record("create " + std::to_string(++made));
+                  return made;
+              },
+              [this](int& item) { journal.Record("get " + std::to_string(item)); },
+              [this](int& item) { journal.Record("release " + std::to_string(item)); },
+              [this](int& item) { journal.Record("destroy " + std::to_string(item)); }, collectionCheck, 10, maxSize) {}
 
     TestSupport::EventRecorder journal;
     int made = 0;

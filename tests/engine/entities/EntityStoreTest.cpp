@@ -1,13 +1,13 @@
 #include "engine/entities/EntityStore.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
 #include "engine/entities/EntityTypes.h"
@@ -16,9 +16,9 @@
 namespace {
 
 using Engine::BoxedValue;
+using Engine::EngineError;
 using Engine::Entity;
 using Engine::EntityStore;
-using Engine::EngineError;
 using Engine::TypeInfo;
 
 struct Position {
@@ -244,60 +244,73 @@ TEST_F(EntityStoreTest, WalkVisitsWhatHeldTheTypeWhateverTheActionChanges) {
     };
     const std::vector<Case> cases = {
         {"changes nothing", [](WalkScene&, Entity, int) {}, {0, 10, 20, 30, 40, 50}, {1, 11, 21, 31, 41, 51}},
-        {"destroys the current one", [](WalkScene& w, Entity e, int) { w.store.DestroyEntity(e); },
-         {-1, -1, -1, -1, -1, -1}, {}},
+        {"destroys the current one",
+         [](WalkScene& w, Entity e, int) { w.store.DestroyEntity(e); },
+         {-1, -1, -1, -1, -1, -1},
+         {}},
         {"destroys a later one",
          [](WalkScene& w, Entity, int step) {
              if (step == 0) w.store.DestroyEntity(w.holders[3]);
          },
-         {0, 10, 20, -1, 40, 50}, {1, 11, 21, 41, 51}},
+         {0, 10, 20, -1, 40, 50},
+         {1, 11, 21, 41, 51}},
         {"removes it from an earlier one",
          [](WalkScene& w, Entity, int step) {
              if (step == 2) w.store.RemoveComponent<Health>(w.holders[0]);
          },
-         {0, 10, 20, 30, 40, 50}, {11, 21, 31, 41, 51}},
+         {0, 10, 20, 30, 40, 50},
+         {11, 21, 31, 41, 51}},
         {"adds it to an earlier entity",
          [](WalkScene& w, Entity, int step) {
              if (step == 3) w.store.AddComponent(w.bare, Health{99});
          },
-         {0, 10, 20, 30, 40, 50}, {1, 11, 99, 21, 31, 41, 51}},
+         {0, 10, 20, 30, 40, 50},
+         {1, 11, 99, 21, 31, 41, 51}},
         {"adds it by type descriptor to an earlier entity",
          [](WalkScene& w, Entity, int step) {
              const Health added{99};
              if (step == 3) w.store.AddComponentRaw(w.bare, w.store.types().Get<Health>(), &added);
          },
-         {0, 10, 20, 30, 40, 50}, {1, 11, 99, 21, 31, 41, 51}},
+         {0, 10, 20, 30, 40, 50},
+         {1, 11, 99, 21, 31, 41, 51}},
         {"removes it by type descriptor from a later one",
          [](WalkScene& w, Entity, int step) {
              if (step == 0) w.store.RemoveComponent(w.holders[3], w.store.types().Get<Health>());
          },
-         {0, 10, 20, -1, 40, 50}, {1, 11, 21, 41, 51}},
-        {"creates holders", [](WalkScene& w, Entity, int step) { w.store.AddComponent(w.store.CreateEntity(), Health{100 + step}); },
-         {0, 10, 20, 30, 40, 50}, {1, 11, 21, 31, 41, 51, 100, 101, 102, 103, 104, 105}},
+         {0, 10, 20, -1, 40, 50},
+         {1, 11, 21, 41, 51}},
+        {"creates holders",
+         [](WalkScene& w, Entity, int step) { w.store.AddComponent(w.store.CreateEntity(), Health{100 + step}); },
+         {0, 10, 20, 30, 40, 50},
+         {1, 11, 21, 31, 41, 51, 100, 101, 102, 103, 104, 105}},
         {"removes and adds it back on the current one",
          [](WalkScene& w, Entity e, int step) {
              if (step != 1) return;
              w.store.RemoveComponent<Health>(e);
              w.store.AddComponent(e, Health{7});
          },
-         {0, 7, 20, 30, 40, 50}, {1, 8, 21, 31, 41, 51}},
+         {0, 7, 20, 30, 40, 50},
+         {1, 8, 21, 31, 41, 51}},
         {"frees a later slot and reuses it",
          [](WalkScene& w, Entity, int step) {
              if (step != 0) return;
              w.store.DestroyEntity(w.holders[2]);
              w.store.AddComponent(w.store.CreateEntity(), Health{77});   // the freed index, a new version
          },
-         {0, 10, -1, 30, 40, 50}, {1, 11, 31, 41, 51, 77}},
+         {0, 10, -1, 30, 40, 50},
+         {1, 11, 31, 41, 51, 77}},
         {"destroys a bare entity",
          [](WalkScene& w, Entity, int step) {
              if (step == 0) w.store.DestroyEntity(w.bare);
          },
-         {0, 10, 20, 30, 40, 50}, {1, 11, 21, 31, 41, 51}},
+         {0, 10, 20, 30, 40, 50},
+         {1, 11, 21, 31, 41, 51}},
         {"destroys everything",
          [](WalkScene& w, Entity, int step) {
              if (step == 1) w.store.DestroyAllEntities();
          },
-         {0, -1, -1, -1, -1, -1}, {}},
+         {0, -1, -1, -1, -1, -1},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,9 +356,8 @@ TEST_F(EntityStoreTest, WalksNest) {
         const int at = step++;
         if (at == 0) {
             // An inner walk over the same type that changes values only.
-            store.ForEachEntityWith<Health>([&](Entity inner) {
-                store.SetComponent(inner, Health{store.GetComponent<Health>(inner).value + 1});
-            });
+            store.ForEachEntityWith<Health>(
+                [&](Entity inner) { store.SetComponent(inner, Health{store.GetComponent<Health>(inner).value + 1}); });
         } else if (at == 1) {
             // A walk over another type that takes Health from a member the outer walk has still to
             // visit, and reads each member's Health, not the Position it walks.
@@ -364,14 +376,12 @@ TEST_F(EntityStoreTest, WalksNest) {
         note("outer again", outer);   // after the inner walk: the outer walk's own entity and value
     });
     EXPECT_EQ(journal, (std::vector<std::string>{
-                           "outer h0 0", "outer again h0 1",
-                           "outer h1 11", "by position h0 1", "by position h1 11", "by position h2 21",
-                           "by position h3 31", "by position h4 41", "by position h5 -", "outer again h1 11",
-                           "outer h2 21", "inner h0 1", "inner h1 11", "inner h2 21", "inner h3 31", "inner h4 -",
-                           "outer again h2 21",
-                           "outer h3 31", "outer again h3 31",
-                           "outer h4 -", "outer again h4 -",
-                           "outer h5 -", "outer again h5 -",
+                           "outer h0 0",        "outer again h0 1",  "outer h1 11",       "by position h0 1",
+                           "by position h1 11", "by position h2 21", "by position h3 31", "by position h4 41",
+                           "by position h5 -",  "outer again h1 11", "outer h2 21",       "inner h0 1",
+                           "inner h1 11",       "inner h2 21",       "inner h3 31",       "inner h4 -",
+                           "outer again h2 21", "outer h3 31",       "outer again h3 31", "outer h4 -",
+                           "outer again h4 -",  "outer h5 -",        "outer again h5 -",
                        }));
 
     // Once an inner walk ends, the outer one goes on from its own place, also when its action

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Errors.h"
 #include "engine/reflect/Registration.h"
 #include "support/EngineFixture.h"
-#include "engine/base/Errors.h"
 
 namespace {
 

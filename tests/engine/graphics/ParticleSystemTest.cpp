@@ -42,7 +42,10 @@ TEST(ParticleSystem, BurstsEmitAtTheirTimesUpToTheMaximum) {
         int atStart;
         int afterHalfASecond;
     };
-    const Case cases[] = {{{{0.0f, 5}}, 1000, 5, 5}, {{{0.0f, 5}}, 3, 3, 3}, {{{0.0f, 2}, {0.25f, 4}}, 1000, 2, 6}, {{}, 10, 0, 0}};
+    const Case cases[] = {{{{0.0f, 5}}, 1000, 5, 5},
+                          {{{0.0f, 5}}, 3, 3, 3},
+                          {{{0.0f, 2}, {0.25f, 4}}, 1000, 2, 6},
+                          {{}, 10, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxParticles);
         ParticleSystem& system = MakeSystem(true, c.bursts, c.maxParticles);
@@ -244,7 +247,8 @@ TEST(ParticleSystem, ParticlesMoveWithTheirStartSpeedAndGravity) {
 // instead of an error that names the file and the field.
 TEST(ParticleSystem, StopActionAndShapeAreReadFromSceneData) {
     TestSupport::EngineFixture engine;
-    ASSERT_TRUE(engine.LoadScene(R"({"objects": [{"name": "Dust", "components": [{"type": "Engine.ParticleSystem", "fields":
+    ASSERT_TRUE(
+        engine.LoadScene(R"({"objects": [{"name": "Dust", "components": [{"type": "Engine.ParticleSystem", "fields":
         {"stopAction": "Disable", "shapeType": "Cone", "shapeAngle": 40, "shapeRadius": 0.2, "startSpeed": 1.5, "gravityModifier": 0.3}}]}]})"));
     const ParticleSystem* dust = Engine::GameObject::Find("Dust")->GetComponent<ParticleSystem>();
     EXPECT_EQ(dust->stopAction, ParticleSystemStopAction::Disable);
@@ -255,10 +259,13 @@ TEST(ParticleSystem, StopActionAndShapeAreReadFromSceneData) {
     EXPECT_EQ(dust->gravityModifier, 0.3f);
 
     TestSupport::LogCapture log;
-    EXPECT_FALSE(engine.LoadScene(R"({"objects": [{"name": "Dust", "components": [{"type": "Engine.ParticleSystem", "fields":
-        {"stopAction": "Vanish"}}]}]})", "Resources/Dust.json"));
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Resources/Dust.json"),
-                                                                  testing::HasSubstr("field 'stopAction': 'Vanish' is not a value"))));
+    EXPECT_FALSE(
+        engine.LoadScene(R"({"objects": [{"name": "Dust", "components": [{"type": "Engine.ParticleSystem", "fields":
+        {"stopAction": "Vanish"}}]}]})",
+                         "Resources/Dust.json"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(
+                                  testing::AllOf(testing::HasSubstr("Resources/Dust.json"),
+                                                 testing::HasSubstr("field 'stopAction': 'Vanish' is not a value"))));
 }
 
 }  // namespace

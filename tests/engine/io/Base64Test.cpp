@@ -1,10 +1,10 @@
 #include "engine/io/Base64.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using Engine::Base64;
 using Bytes = std::vector<std::uint8_t>;
@@ -16,9 +16,17 @@ Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 }  // namespace
 
 TEST(Base64, Rfc4648TestVectors) {
-    struct Case { const char* plain; const char* encoded; };
-    const Case cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-                          {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    struct Case {
+        const char* plain;
+        const char* encoded;
+    };
+    const Case cases[] = {{"", ""},
+                          {"f", "Zg=="},
+                          {"fo", "Zm8="},
+                          {"foo", "Zm9v"},
+                          {"foob", "Zm9vYg=="},
+                          {"fooba", "Zm9vYmE="},
+                          {"foobar", "Zm9vYmFy"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plain);
         EXPECT_EQ(Base64::Encode(ToBytes(c.plain)), c.encoded);

@@ -1,12 +1,12 @@
 #include "engine/io/BinaryReader.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/io/BinaryWriter.h"
 
@@ -58,7 +58,11 @@ TEST(BinaryReader, ReadsBackEverythingTheWriterWrote) {
 }
 
 TEST(BinaryReader, ReadingPastTheEndThrowsAndKeepsThePosition) {
-    struct Case { const char* name; Bytes data; void (*read)(BinaryReader&); };
+    struct Case {
+        const char* name;
+        Bytes data;
+        void (*read)(BinaryReader&);
+    };
     const Case cases[] = {
         {"int32 from 3 bytes", {1, 2, 3}, [](BinaryReader& r) { (void)r.ReadInt32(); }},
         {"int64 from 7 bytes", {1, 2, 3, 4, 5, 6, 7}, [](BinaryReader& r) { (void)r.ReadInt64(); }},
@@ -85,7 +89,10 @@ TEST(BinaryReader, ReadingPastTheEndThrowsAndKeepsThePosition) {
 }
 
 TEST(BinaryReader, MalformedSevenBitLengthsThrowMalformedDataError) {
-    struct Case { const char* name; Bytes data; };
+    struct Case {
+        const char* name;
+        Bytes data;
+    };
     const Case cases[] = {
         {"six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}},
         {"five bytes still continuing", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},

@@ -1,9 +1,9 @@
 #include "engine/io/CopyBytes.h"
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,17 @@
 #include "engine/io/Utf16.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 using Engine::Utf16;
 
 TEST(Utf16, ValidTextRoundTrips) {
-    struct Case { const char* name; std::string utf8; std::u16string utf16; };
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::u16string utf16;
+    };
     const Case cases[] = {
         {"empty", "", u""},
         {"ascii", "Pomvale 42", u"Pomvale 42"},
@@ -28,18 +32,31 @@ TEST(Utf16, ValidTextRoundTrips) {
 }
 
 TEST(Utf16, InvalidUtf8DecodesAsReplacementCharacters) {
-    struct Case { const char* name; std::string utf8; std::u16string expected; };
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::u16string expected;
+    };
     const Case cases[] = {
-        {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         u"a\uFFFDb"},
         {"lead byte at the end", "a\xC3", u"a\uFFFD"},
-        {"cut three-byte form", "\xE2\x82" "x", u"\uFFFDx"},
+        {"cut three-byte form",
+         "\xE2\x82"
+         "x",
+         u"\uFFFDx"},
         {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
         {"overlong three-byte", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
         {"F5 lead", "\xF5\x80", u"\uFFFD\uFFFD"},
         {"FF byte", "\xFF", u"\uFFFD"},
-        {"cut four-byte form then ascii", "\xF0\x9F\x8D" "a", u"\uFFFDa"},
+        {"cut four-byte form then ascii",
+         "\xF0\x9F\x8D"
+         "a",
+         u"\uFFFDa"},
         {"two leads", "\xC3\xC3\xA9", u"\uFFFD\u00E9"},
     };
     for (const Case& c : cases) {
@@ -50,9 +67,15 @@ TEST(Utf16, InvalidUtf8DecodesAsReplacementCharacters) {
 }
 
 TEST(Utf16, UnpairedSurrogatesEncodeAsReplacement) {
-    struct Case { const char* name; std::u16string utf16; std::string expected; };
+    struct Case {
+        const char* name;
+        std::u16string utf16;
+        std::string expected;
+    };
     const Case cases[] = {
-        {"lone high", std::u16string{0xD83C, u'a'}, "\xEF\xBF\xBD" "a"},
+        {"lone high", std::u16string{0xD83C, u'a'},
+         "\xEF\xBF\xBD"
+         "a"},
         {"lone high at the end", std::u16string{u'a', 0xD83C}, "a\xEF\xBF\xBD"},
         {"lone low", std::u16string{0xDF4E}, "\xEF\xBF\xBD"},
         {"reversed pair", std::u16string{0xDF4E, 0xD83C}, "\xEF\xBF\xBD\xEF\xBF\xBD"},

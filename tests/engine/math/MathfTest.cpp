@@ -1,10 +1,10 @@
 #include "engine/math/Mathf.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 using Engine::Mathf;
 
@@ -16,9 +16,12 @@ constexpr float inf = std::numeric_limits<float>::infinity();
 }  // namespace
 
 TEST(Mathf, RoundToIntRoundsHalvesToEven) {
-    struct Case { float value; int expected; };
-    const Case cases[] = {{0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {3.5f, 4},    {-0.5f, 0},  {-1.5f, -2},
-                          {-2.5f, -2}, {0.49f, 0},  {0.51f, 1},  {-0.51f, -1}, {7.0f, 7},   {1e7f + 1.0f, 10000001},
+    struct Case {
+        float value;
+        int expected;
+    };
+    const Case cases[] = {{0.5f, 0},      {1.5f, 2},  {2.5f, 2},  {3.5f, 4},    {-0.5f, 0}, {-1.5f, -2},
+                          {-2.5f, -2},    {0.49f, 0}, {0.51f, 1}, {-0.51f, -1}, {7.0f, 7},  {1e7f + 1.0f, 10000001},
                           {2.4999998f, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << c.value);
@@ -31,10 +34,20 @@ TEST(Mathf, RoundToIntRoundsHalvesToEven) {
 }
 
 TEST(Mathf, FloatToIntConversionsSaturateAndMapNanToZero) {
-    struct Case { float value; int expected; };
-    const Case cases[] = {{floatNan, 0},           {inf, INT_MAX},          {-inf, INT_MIN},  {1e20f, INT_MAX},
-                          {-1e20f, INT_MIN},  {2147483648.0f, INT_MAX}, {-2147483648.0f, INT_MIN},
-                          {2147483520.0f, 2147483520}, {-3.9f, -3}, {3.9f, 3}};
+    struct Case {
+        float value;
+        int expected;
+    };
+    const Case cases[] = {{floatNan, 0},
+                          {inf, INT_MAX},
+                          {-inf, INT_MIN},
+                          {1e20f, INT_MAX},
+                          {-1e20f, INT_MIN},
+                          {2147483648.0f, INT_MAX},
+                          {-2147483648.0f, INT_MIN},
+                          {2147483520.0f, 2147483520},
+                          {-3.9f, -3},
+                          {3.9f, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "value " << c.value);
         EXPECT_EQ(Mathf::SaturatingFloatToInt(c.value), c.expected);
@@ -53,10 +66,15 @@ TEST(Mathf, FloatToIntConversionsSaturateAndMapNanToZero) {
 }
 
 TEST(Mathf, ClampTestsTheLowerBoundFirst) {
-    struct Case { float value, min, max, expected; };
-    const Case cases[] = {{5.0f, 0.0f, 10.0f, 5.0f}, {-1.0f, 0.0f, 10.0f, 0.0f}, {11.0f, 0.0f, 10.0f, 10.0f},
+    struct Case {
+        float value, min, max, expected;
+    };
+    const Case cases[] = {{5.0f, 0.0f, 10.0f, 5.0f},
+                          {-1.0f, 0.0f, 10.0f, 0.0f},
+                          {11.0f, 0.0f, 10.0f, 10.0f},
                           // min > max: below min gives min, otherwise max.
-                          {-3.0f, 0.0f, -1.0f, 0.0f}, {2.0f, 0.0f, -1.0f, -1.0f}};
+                          {-3.0f, 0.0f, -1.0f, 0.0f},
+                          {2.0f, 0.0f, -1.0f, -1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in [" << c.min << ", " << c.max << "]");
         EXPECT_EQ(Mathf::Clamp(c.value, c.min, c.max), c.expected);
@@ -87,9 +105,14 @@ TEST(Mathf, InterpolationHelpers) {
 }
 
 TEST(Mathf, PeriodicAndAngleHelpers) {
-    struct Case { float t, length, repeat, pingPong; };
-    const Case cases[] = {{0.0f, 3.0f, 0.0f, 0.0f}, {4.0f, 3.0f, 1.0f, 2.0f}, {-1.0f, 3.0f, 2.0f, 1.0f},
-                          {7.0f, 3.0f, 1.0f, 1.0f}, {3.0f, 3.0f, 0.0f, 3.0f}};
+    struct Case {
+        float t, length, repeat, pingPong;
+    };
+    const Case cases[] = {{0.0f, 3.0f, 0.0f, 0.0f},
+                          {4.0f, 3.0f, 1.0f, 2.0f},
+                          {-1.0f, 3.0f, 2.0f, 1.0f},
+                          {7.0f, 3.0f, 1.0f, 1.0f},
+                          {3.0f, 3.0f, 0.0f, 3.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t " << c.t);
         EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, c.length), c.repeat);

@@ -43,13 +43,16 @@ TEST(Matrix4x4, TrsAppliesScaleThenRotationThenTranslation) {
     ExpectNear(m.MultiplyPoint(Vector3::forward), {12.0f, 0.0f, 0.0f});
     ExpectNear(m.MultiplyVector(Vector3::forward), {2.0f, 0.0f, 0.0f});
     Matrix4x4 composed = Matrix4x4::Translate({10.0f, 0.0f, 0.0f}) *
-                         Matrix4x4::Rotate(Quaternion::Euler(0.0f, 90.0f, 0.0f)) *
-                         Matrix4x4::Scale({2.0f, 2.0f, 2.0f});
+                         Matrix4x4::Rotate(Quaternion::Euler(0.0f, 90.0f, 0.0f)) * Matrix4x4::Scale({2.0f, 2.0f, 2.0f});
     ExpectNear(composed, m);
 }
 
 TEST(Matrix4x4, InverseAndDecompositionRoundTrip) {
-    struct Case { Vector3 position; Vector3 euler; Vector3 scale; };
+    struct Case {
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+    };
     const Case cases[] = {{{1.0f, 2.0f, 3.0f}, {10.0f, 20.0f, 30.0f}, {1.0f, 1.0f, 1.0f}},
                           {{-5.0f, 0.5f, 100.0f}, {-60.0f, 170.0f, 45.0f}, {2.0f, 3.0f, 4.0f}},
                           {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.5f, 0.25f, 8.0f}},
@@ -83,7 +86,11 @@ TEST(Matrix4x4, InverseAndDecompositionRoundTrip) {
 
 TEST(Matrix4x4, PerspectiveMapsTheFrustumToGlClipSpace) {
     Matrix4x4 p = Matrix4x4::Perspective(90.0f, 2.0f, 1.0f, 100.0f);
-    struct Case { Vector3 viewPoint; Vector3 ndc; const char* name; };
+    struct Case {
+        Vector3 viewPoint;
+        Vector3 ndc;
+        const char* name;
+    };
     const Case cases[] = {{{0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}, "near plane centre"},
                           {{0.0f, 0.0f, -100.0f}, {0.0f, 0.0f, 1.0f}, "far plane centre"},
                           {{2.0f, 1.0f, -1.0f}, {1.0f, 1.0f, -1.0f}, "near top-right corner"},

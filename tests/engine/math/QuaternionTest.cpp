@@ -1,8 +1,8 @@
 #include "engine/math/Quaternion.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "support/VectorExpect.h"
 
@@ -26,7 +26,12 @@ void ExpectSameRotation(Quaternion a, Quaternion b, float tolerance = 1e-4f) {
 }  // namespace
 
 TEST(Quaternion, KnownRotationsInLeftHandedYUpSpace) {
-    struct Case { Vector3 euler; Vector3 input; Vector3 expected; const char* name; };
+    struct Case {
+        Vector3 euler;
+        Vector3 input;
+        Vector3 expected;
+        const char* name;
+    };
     const Case cases[] = {
         {{0.0f, 90.0f, 0.0f}, Vector3::forward, Vector3::right, "yaw 90 turns forward to right"},
         {{0.0f, -90.0f, 0.0f}, Vector3::forward, Vector3::left, "yaw -90 turns forward to left"},
@@ -55,7 +60,10 @@ TEST(Quaternion, EulerComposesZThenXThenY) {
 }
 
 TEST(Quaternion, EulerAnglesRoundTrip) {
-    struct Case { Vector3 euler; Vector3 expected; };
+    struct Case {
+        Vector3 euler;
+        Vector3 expected;
+    };
     const Case cases[] = {
         {{10.0f, 20.0f, 30.0f}, {10.0f, 20.0f, 30.0f}},
         {{-10.0f, -20.0f, -30.0f}, {350.0f, 340.0f, 330.0f}},
@@ -79,7 +87,10 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
 }
 
 TEST(Quaternion, LookRotationPointsForwardWithUpUpwards) {
-    struct Case { Vector3 forward; Vector3 up; };
+    struct Case {
+        Vector3 forward;
+        Vector3 up;
+    };
     const Case cases[] = {{{1.0f, 0.0f, 0.0f}, Vector3::up},
                           {{0.3f, -0.5f, -2.0f}, Vector3::up},
                           {{0.0f, 0.0f, -1.0f}, Vector3::up},

@@ -11,9 +11,15 @@ TEST(Rect, EdgesContainsAndOverlaps) {
     EXPECT_EQ(r.yMax(), 8.0f);
     EXPECT_EQ(r.center(), Vector2(3.0f, 5.0f));
     EXPECT_EQ(Rect::MinMaxRect(1.0f, 2.0f, 5.0f, 8.0f), r);
-    struct Case { Vector2 point; bool inside; };
-    const Case cases[] = {{{1.0f, 2.0f}, true}, {{4.99f, 7.99f}, true}, {{5.0f, 3.0f}, false},
-                          {{3.0f, 8.0f}, false}, {{0.99f, 3.0f}, false}};
+    struct Case {
+        Vector2 point;
+        bool inside;
+    };
+    const Case cases[] = {{{1.0f, 2.0f}, true},
+                          {{4.99f, 7.99f}, true},
+                          {{5.0f, 3.0f}, false},
+                          {{3.0f, 8.0f}, false},
+                          {{0.99f, 3.0f}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
         EXPECT_EQ(r.Contains(c.point), c.inside);

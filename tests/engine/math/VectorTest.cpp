@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
@@ -16,7 +16,10 @@ using Engine::Vector3Int;
 using Engine::Vector4;
 
 TEST(Vector3, CrossFollowsTheLeftHandedAxes) {
-    struct Case { Vector3 a, b, expected; const char* name; };
+    struct Case {
+        Vector3 a, b, expected;
+        const char* name;
+    };
     const Case cases[] = {{Vector3::right, Vector3::up, Vector3::forward, "right x up"},
                           {Vector3::up, Vector3::forward, Vector3::right, "up x forward"},
                           {Vector3::forward, Vector3::right, Vector3::up, "forward x right"},

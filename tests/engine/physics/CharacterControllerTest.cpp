@@ -13,9 +13,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -77,7 +77,14 @@ TEST_F(ControllerScene, SlidesAlongAWallInsteadOfPassingThrough) {
         {"thin wall behind", {0, 1, -1}, {20, 2, 0.1f}, {}, {1, 0, -3}, 1, {0, 0, 1}, 1.0f},
         {"turned wall", {2, 1, 0}, {1, 2, 20}, {0, 45, 0}, {3, 0, 0}, 1, {-diagonal, 0, diagonal}, 3.0f * diagonal},
         // Lower than the character, like a hedge: pressing into it for long must not lift him.
-        {"low wall pressed into for long", {1.5f, 0.45f, 0}, {1, 0.9f, 40}, {}, {0.05f, 0, 0.05f}, 200, {-1, 0, 0}, 10.0f},
+        {"low wall pressed into for long",
+         {1.5f, 0.45f, 0},
+         {1, 0.9f, 40},
+         {},
+         {0.05f, 0, 0.05f},
+         200,
+         {-1, 0, 0},
+         10.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,9 +11,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
 #include "support/VectorExpect.h"
+#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -97,18 +97,28 @@ TEST(Collider, ClosestPointOfEveryShapeInWorldSpace) {
         {"box, inside is the point itself", Box({}, {2, 2, 2}), {}, {0.3f, -0.9f, 0.2f}, {0.3f, -0.9f, 0.2f}},
         {"box, rotated", Box({}, {2, 2, 2}), {{0, 0, 0}, {0, 45, 0}, Vector3::one}, {3, 0, 0}, {root2, 0, 0}},
         {"box, scaled", Box({}, Vector3::one), {{0, 0, 0}, {}, {4, 1, 1}}, {3, 0, 0}, {2, 0, 0}},
-        {"box, centre rotates with the object", Box({0, 0, 1}, Vector3::one), {{0, 0, 0}, {0, 90, 0}, Vector3::one},
-         {3, 0, 0}, {1.5f, 0, 0}},
+        {"box, centre rotates with the object",
+         Box({0, 0, 1}, Vector3::one),
+         {{0, 0, 0}, {0, 90, 0}, Vector3::one},
+         {3, 0, 0},
+         {1.5f, 0, 0}},
         {"capsule y, side", Capsule(0.5f, 2, 1), {}, {2, 0.2f, 0}, {0.5f, 0.2f, 0}},
         {"capsule y, end", Capsule(0.5f, 2, 1), {}, {0, 3, 0}, {0, 1, 0}},
         {"capsule x", Capsule(0.5f, 2, 0), {}, {3, 0, 0}, {1, 0, 0}},
         {"capsule x, side", Capsule(0.5f, 2, 0), {}, {0.3f, 2, 0}, {0.3f, 0.5f, 0}},
         {"capsule z, scaled along its axis", Capsule(0.5f, 2, 2), {{0, 0, 0}, {}, {1, 1, 2}}, {0, 0, 5}, {0, 0, 2}},
-        {"capsule, lying after a turn", Capsule(0.5f, 2, 1), {{0, 0, 0}, {0, 0, 90}, Vector3::one}, {-3, 0, 0}, {-1, 0, 0}},
+        {"capsule, lying after a turn",
+         Capsule(0.5f, 2, 1),
+         {{0, 0, 0}, {0, 0, 90}, Vector3::one},
+         {-3, 0, 0},
+         {-1, 0, 0}},
         {"capsule shorter than its width is a sphere", Capsule(0.5f, 0.5f, 1), {}, {0, 3, 0}, {0, 0.5f, 0}},
         {"controller, above", Controller({0, 1, 0}, 0.5f, 2), {}, {0, 5, 0}, {0, 2, 0}},
-        {"controller stays upright when turned", Controller({}, 0.5f, 2), {{0, 0, 0}, {90, 0, 0}, Vector3::one},
-         {0, 5, 0}, {0, 1, 0}},
+        {"controller stays upright when turned",
+         Controller({}, 0.5f, 2),
+         {{0, 0, 0}, {90, 0, 0}, Vector3::one},
+         {0, 5, 0},
+         {0, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

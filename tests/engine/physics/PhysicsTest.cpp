@@ -12,8 +12,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
+#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST(Physics, OverlapSphereKeepsTheLayersOfTheMask) {
         std::array<Handle<Collider>, 8> buffer;
         const int count = Physics::OverlapSphereNonAlloc(Vector3::zero, 1.0f, buffer, c.mask);
         ASSERT_EQ(count, static_cast<int>(c.expected.size()));
-        for (int i = 0; i < count; ++i) EXPECT_EQ(buffer[static_cast<std::size_t>(i)]->name(), c.expected[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(buffer[static_cast<std::size_t>(i)]->name(), c.expected[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -108,7 +109,8 @@ TEST(Physics, OverlapSphereFindsOnlyEnabledCollidersOfActiveObjects) {
 
     switched.SetEnabled(true);
     parent.SetActive(true);
-    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.0f)), (std::vector<std::string>{"touching", "switched", "child"}))
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3::zero, 1.0f)),
+              (std::vector<std::string>{"touching", "switched", "child"}))
         << "enabled again: found again, in the order enabled";
 }
 

@@ -18,8 +18,8 @@
 
 namespace PhysicsTest {
 
-inline Engine::GameObject& MakeObject(const std::string& name, Engine::Vector3 position, const std::string& tag = "Untagged",
-                                      int layer = 0) {
+inline Engine::GameObject& MakeObject(const std::string& name, Engine::Vector3 position,
+                                      const std::string& tag = "Untagged", int layer = 0) {
     Engine::GameObject& object = Engine::GameObject::Create(name);
     object.transform().SetPosition(position);
     object.SetTag(tag);
@@ -54,9 +54,7 @@ public:
     }
 
 private:
-    void Write(const std::string& what) {
-        TestSupport::RecordTo(journal, name() + ": " + what);
-    }
+    void Write(const std::string& what) { TestSupport::RecordTo(journal, name() + ": " + what); }
 };
 
 inline Recorder& Record(Engine::GameObject& object, TestSupport::EventRecorder& journal) {

@@ -12,9 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ constexpr float fixedStep = 0.02f;   // one frame of this length runs exactly on
 // trigger, a box tagged "Well", 5 units away.
 class TriggerScene : public testing::Test {
 public:
-    TriggerScene()
-        : player(MakeObject("Player", {0, 0, 0}, "Player")), well(MakeObject("Well", {5, 0, 0}, "Well")) {
+    TriggerScene() : player(MakeObject("Player", {0, 0, 0}, "Player")), well(MakeObject("Well", {5, 0, 0}, "Well")) {
         player.AddComponent<Engine::Rigidbody>().isKinematic = true;
         playerTrigger = &player.AddComponent<Engine::SphereCollider>();
         playerTrigger->isTrigger = true;
@@ -98,18 +97,33 @@ TEST_F(TriggerScene, SwitchingEitherSideOffEndsTheContactAtOnce) {
     };
     const std::vector<std::string> both{"Player: exit Well", "Well: exit Player"};
     const Case cases[] = {
-        {"well collider disabled", [](TriggerScene& s) { s.wellTrigger->SetEnabled(false); },
-         [](TriggerScene& s) { s.wellTrigger->SetEnabled(true); }, both, {}},
-        {"player trigger disabled", [](TriggerScene& s) { s.playerTrigger->SetEnabled(false); },
-         [](TriggerScene& s) { s.playerTrigger->SetEnabled(true); }, both, {}},
+        {"well collider disabled",
+         [](TriggerScene& s) { s.wellTrigger->SetEnabled(false); },
+         [](TriggerScene& s) { s.wellTrigger->SetEnabled(true); },
+         both,
+         {}},
+        {"player trigger disabled",
+         [](TriggerScene& s) { s.playerTrigger->SetEnabled(false); },
+         [](TriggerScene& s) { s.playerTrigger->SetEnabled(true); },
+         both,
+         {}},
         // An object switched off hears nothing itself.
-        {"well deactivated", [](TriggerScene& s) { s.well.SetActive(false); },
-         [](TriggerScene& s) { s.well.SetActive(true); }, {"Player: exit Well"}, {}},
-        {"player deactivated", [](TriggerScene& s) { s.player.SetActive(false); },
-         [](TriggerScene& s) { s.player.SetActive(true); }, {"Well: exit Player"}, {}},
+        {"well deactivated",
+         [](TriggerScene& s) { s.well.SetActive(false); },
+         [](TriggerScene& s) { s.well.SetActive(true); },
+         {"Player: exit Well"},
+         {}},
+        {"player deactivated",
+         [](TriggerScene& s) { s.player.SetActive(false); },
+         [](TriggerScene& s) { s.player.SetActive(true); },
+         {"Well: exit Player"},
+         {}},
         // Without a body the pair is no contact any more, found at the next fixed step.
-        {"player body disabled", [](TriggerScene& s) { s.player.GetComponent<Engine::Rigidbody>()->SetEnabled(false); },
-         [](TriggerScene& s) { s.player.GetComponent<Engine::Rigidbody>()->SetEnabled(true); }, {}, both},
+        {"player body disabled",
+         [](TriggerScene& s) { s.player.GetComponent<Engine::Rigidbody>()->SetEnabled(false); },
+         [](TriggerScene& s) { s.player.GetComponent<Engine::Rigidbody>()->SetEnabled(true); },
+         {},
+         both},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +136,8 @@ TEST_F(TriggerScene, SwitchingEitherSideOffEndsTheContactAtOnce) {
         journal.Clear();
         c.undo(*this);
         engine.StepFrame(fixedStep);
-        EXPECT_THAT(journal, ElementsAre("Player: enter Well", "Well: enter Player")) << "switched on again: a new contact";
+        EXPECT_THAT(journal, ElementsAre("Player: enter Well", "Well: enter Player"))
+            << "switched on again: a new contact";
         player.transform().SetPosition({0, 0, 0});
         engine.StepFrame(fixedStep);
         journal.Clear();

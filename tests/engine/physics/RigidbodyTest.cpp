@@ -14,9 +14,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Runtime.h"
-#include "PhysicsTestSupport.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "PhysicsTestSupport.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST(Rigidbody, FruitsPileUpInsteadOfSinkingIntoEachOtherOrThePan) {
     TestSupport::EngineFixture engine;
     Pan(0.05f);
     std::vector<Rigidbody*> fruits;
-    const Vector3 drops[] = {{0, 0.3f, 0}, {0, 0.6f, 0}, {0.03f, 0.9f, 0.02f}, {-0.04f, 1.2f, 0.01f}, {0.02f, 1.5f, -0.05f}};
+    const Vector3 drops[] = {
+        {0, 0.3f, 0}, {0, 0.6f, 0}, {0.03f, 0.9f, 0.02f}, {-0.04f, 1.2f, 0.01f}, {0.02f, 1.5f, -0.05f}};
     for (Vector3 drop : drops) fruits.push_back(&Fruit(drop));
     engine.StepSeconds(3.0f, fixedStep);
     for (std::size_t i = 0; i < fruits.size(); ++i) {
@@ -158,10 +159,8 @@ TEST(Rigidbody, ForceModesChangeTheVelocityAtOnceOrOverTheNextStep) {
         float afterOneStep;
     };
     const Case cases[] = {
-        {ForceMode::VelocityChange, 4.0f, 2.0f, 2.0f},
-        {ForceMode::Impulse, 4.0f, 0.5f, 0.5f},
-        {ForceMode::Force, 4.0f, 0.0f, 0.5f * fixedStep},
-        {ForceMode::Acceleration, 4.0f, 0.0f, 2.0f * fixedStep},
+        {ForceMode::VelocityChange, 4.0f, 2.0f, 2.0f},          {ForceMode::Impulse, 4.0f, 0.5f, 0.5f},
+        {ForceMode::Force, 4.0f, 0.0f, 0.5f * fixedStep},       {ForceMode::Acceleration, 4.0f, 0.0f, 2.0f * fixedStep},
         {ForceMode::Impulse, 0.0f, 2.0f / 1e-7f, 2.0f / 1e-7f},   // a mass of 0 counts as the smallest mass
     };
     for (const Case& c : cases) {

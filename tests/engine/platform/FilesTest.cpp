@@ -1,12 +1,11 @@
 #include "engine/platform/Files.h"
 
-#include <unistd.h>
+#include <filesystem>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
+#include <unistd.h>
 
 #include "support/TempDir.h"
 
@@ -16,7 +15,8 @@ TEST(Files, PrepareWritableFolderMakesTheFolderOrSaysInOneLineWhyNot) {
     TestSupport::TempDir folder;
     folder.WriteFile("a file", "x");
     std::filesystem::create_directories(folder / "read-only");
-    std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(folder / "read-only",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     struct Case {
         const char* name;
         std::filesystem::path path;

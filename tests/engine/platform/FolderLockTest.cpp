@@ -1,10 +1,10 @@
 #include "engine/platform/FolderLock.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <optional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "support/TempDir.h"
 

@@ -50,7 +50,8 @@ TEST(SystemInfo, FiguresOfThisMachineAreSane) {
     const std::int64_t memoryBytes = static_cast<std::int64_t>(memoryMb) * 1048576;
     // A small test process may hold less than a MiB; a block of 4 MiB in use shows in the figures.
     std::vector<char> block(4 * 1048576, 'x');
-    for (const std::int64_t figure : {Engine::Profiler::GetTotalReservedMemoryLong(), Engine::Profiler::GetTotalAllocatedMemoryLong()}) {
+    for (const std::int64_t figure :
+         {Engine::Profiler::GetTotalReservedMemoryLong(), Engine::Profiler::GetTotalAllocatedMemoryLong()}) {
         if (!glibcAllocator) {
             EXPECT_EQ(figure, 0) << "no figure is invented";
             continue;

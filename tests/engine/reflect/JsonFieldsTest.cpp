@@ -1,4 +1,6 @@
 
+#include "engine/core/JsonFields.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -15,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Registration.h"
-#include "engine/core/JsonFields.h"
 #include "engine/runtime/EngineTypes.h"
 
 namespace {
@@ -86,7 +87,8 @@ struct Engine::CustomValue<Tagged> {
         ops.typeName = "Tagged";
         ops.toJson = [](const void* value, json& out) { out = "tag:" + static_cast<const Tagged*>(value)->text; };
         ops.fromJson = [](void* value, const json& in) -> std::string {
-            if (!in.is_string() || in.get<std::string>().rfind("tag:", 0) != 0) return "expected a text starting with tag:";
+            if (!in.is_string() || in.get<std::string>().rfind("tag:", 0) != 0)
+                return "expected a text starting with tag:";
             static_cast<Tagged*>(value)->text = in.get<std::string>().substr(4);
             return {};
         };
@@ -100,7 +102,8 @@ class JsonFields : public testing::Test {
 protected:
     JsonFields() {
         Engine::RegisterEngineTypes(registry);
-        registry.Enum<Mood>("Mood", "Tests.Mood", {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
+        registry.Enum<Mood>("Mood", "Tests.Mood",
+                            {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
         registry.Enum<Shade>("Shade", "Tests.Shade", {{"Light", Shade::Light}, {"Dark", Shade::Dark}});
         registry.Struct<Inner>("Inner", "Tests.Inner").Field("x", &Inner::x).Field("values", &Inner::values);
         registry.Class<AllKinds>("AllKinds", "Tests.AllKinds")
@@ -145,7 +148,8 @@ protected:
     std::vector<std::string> Read(AllKinds& target, const std::string& text) const {
         const Engine::JsonParseResult parsed = ParseJson(text);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        return FieldsFromJson(Type(), &target, parsed.value, {}, "Scenes/Main.json: object 'Root' component 'AllKinds'");
+        return FieldsFromJson(Type(), &target, parsed.value, {},
+                              "Scenes/Main.json: object 'Root' component 'AllKinds'");
     }
 
     Engine::TypeRegistry registry;
@@ -249,8 +253,15 @@ TEST_F(JsonFields, FloatsRoundTripBitForBit) {
     EXPECT_TRUE(std::isnan(nanCopy.f));
     EXPECT_TRUE(std::isnan(nanCopy.d));
 
-    const double doubles[] = {-0.0, 4.9406564584124654e-324, DBL_MIN, DBL_MAX, 0.1, 1e300, -1e-300,
-                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    const double doubles[] = {-0.0,
+                              4.9406564584124654e-324,
+                              DBL_MIN,
+                              DBL_MAX,
+                              0.1,
+                              1e300,
+                              -1e-300,
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
     for (const double value : doubles) {
         SCOPED_TRACE(testing::Message() << "double " << value);
         AllKinds original;
@@ -389,8 +400,11 @@ TEST_F(JsonFields, UnknownKeysCanBeSkippedAndNamed) {
     };
     const Case cases[] = {
         {"top level", R"({"old": 1, "i32": 7, "gone": [1]})", {"old", "gone"}, 0, 7},
-        {"inside a struct and a list", R"({"i32": 7, "inner": {"zz": 1}, "inners": [{}, {"y": 2}]})",
-         {"inner.zz", "inners[1].y"}, 0, 7},
+        {"inside a struct and a list",
+         R"({"i32": 7, "inner": {"zz": 1}, "inners": [{}, {"y": 2}]})",
+         {"inner.zz", "inners[1].y"},
+         0,
+         7},
         {"a field not serialised is unknown too", R"({"hidden": 1, "i32": 7})", {"hidden"}, 0, 7},
         {"a real problem still stops the read", R"({"old": 1, "i32": 7, "s": 5})", {"old"}, 1, 4},
     };
@@ -399,7 +413,8 @@ TEST_F(JsonFields, UnknownKeysCanBeSkippedAndNamed) {
         AllKinds target;
         target.i32 = 4;
         std::vector<std::string> skipped;
-        const std::vector<std::string> errors = FieldsFromJson(Type(), &target, json::parse(c.text), {}, "Balance", &skipped);
+        const std::vector<std::string> errors =
+            FieldsFromJson(Type(), &target, json::parse(c.text), {}, "Balance", &skipped);
         EXPECT_EQ(skipped, c.skipped);
         EXPECT_EQ(errors.size(), c.errors);
         EXPECT_EQ(target.i32, c.i32);
@@ -462,8 +477,6 @@ TEST(JsonText, CompactTextNeverThrowsOnBadUtf8) {
     const json value = std::string("bad \xff byte");
     EXPECT_NO_THROW({ const std::string text = WriteCompact(value); });
 }
-
-
 
 // A record that may hold another of its own class, and a list that may be absent.
 struct Link {

@@ -1,10 +1,10 @@
 
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "engine/reflect/Registration.h"
+#include <gtest/gtest.h>
+
 #include "engine/base/Errors.h"
+#include "engine/reflect/Registration.h"
 
 namespace {
 
@@ -71,10 +71,8 @@ TEST(TypeRegistry, AFullNameAloneGivesItsLastPartAsTheShortName) {
         const char* fullName;
     };
     const Case cases[] = {
-        {registry.Get<Root>(), "Root", "Test.Root"},
-        {registry.Get<Middle>(), "Outer+Middle", "Test.Outer+Middle"},
-        {registry.Get<IMark>(), "IMark", "IMark"},
-        {registry.Get<Holder>(), "Holder`1", "Test.Deep.Holder`1"},
+        {registry.Get<Root>(), "Root", "Test.Root"}, {registry.Get<Middle>(), "Outer+Middle", "Test.Outer+Middle"},
+        {registry.Get<IMark>(), "IMark", "IMark"},   {registry.Get<Holder>(), "Holder`1", "Test.Deep.Holder`1"},
         {registry.Get<Kind>(), "Kind", "Test.Kind"},
     };
     for (const Case& c : cases) {

@@ -1,13 +1,12 @@
-#include "engine/reflect/TypeInfo.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/reflect/TypeInfo.h"
 #include "engine/reflect/ValueTraits.h"
 
 namespace {
@@ -32,10 +31,18 @@ Row RowOf(const char* cppName) {
 // that kind: its size, its signedness, and whether it is read as a whole number.
 TEST(ValueKindTraits, PrimitiveRowsAgreeWithTheirCppTypes) {
     const std::vector<Row> rows = {
-        RowOf<bool>("bool"),         RowOf<std::uint8_t>("uint8_t"),   RowOf<std::int8_t>("int8_t"),
-        RowOf<char16_t>("char16_t"), RowOf<std::int16_t>("int16_t"),   RowOf<std::uint16_t>("uint16_t"),
-        RowOf<std::int32_t>("int32_t"), RowOf<std::uint32_t>("uint32_t"), RowOf<std::int64_t>("int64_t"),
-        RowOf<std::uint64_t>("uint64_t"), RowOf<float>("float"),        RowOf<double>("double"),
+        RowOf<bool>("bool"),
+        RowOf<std::uint8_t>("uint8_t"),
+        RowOf<std::int8_t>("int8_t"),
+        RowOf<char16_t>("char16_t"),
+        RowOf<std::int16_t>("int16_t"),
+        RowOf<std::uint16_t>("uint16_t"),
+        RowOf<std::int32_t>("int32_t"),
+        RowOf<std::uint32_t>("uint32_t"),
+        RowOf<std::int64_t>("int64_t"),
+        RowOf<std::uint64_t>("uint64_t"),
+        RowOf<float>("float"),
+        RowOf<double>("double"),
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.cppName);

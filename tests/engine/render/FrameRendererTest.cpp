@@ -7,12 +7,12 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Gizmos.h"
 #include "engine/core/GameObject.h"
-#include "engine/graphics/ParticleSystem.h"
+#include "engine/core/Gizmos.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "RenderFixture.h"
@@ -215,11 +215,13 @@ TEST(FrameRenderer, DebugLinesShowForTheirTime) {
     const Vector3 onLine = camera->WorldToScreenPoint({1, 0, 0});
     Picture shot = render.Shot(1);
     int green = 0;
-    for (int dy = -1; dy <= 1; ++dy) green += Near(shot.At({onLine.x, onLine.y + static_cast<float>(dy)}), Color::green, 40) ? 1 : 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        green += Near(shot.At({onLine.x, onLine.y + static_cast<float>(dy)}), Color::green, 40) ? 1 : 0;
     EXPECT_GE(green, 1);
     render.Frame(0.2f);
     shot = render.Shot(1);
-    for (int dy = -1; dy <= 1; ++dy) EXPECT_TRUE(Near(shot.At({onLine.x, onLine.y + static_cast<float>(dy)}), Color::black));
+    for (int dy = -1; dy <= 1; ++dy)
+        EXPECT_TRUE(Near(shot.At({onLine.x, onLine.y + static_cast<float>(dy)}), Color::black));
 }
 
 // Faults caught: gizmos not drawn, drawn without their matrix or colour, wire shapes filled,
@@ -251,7 +253,8 @@ TEST(FrameRenderer, GizmosAndDebugLinesShowOnlyWhereDebugShapesAre) {
                             {"debug line", {1, -2.5f, 0}, green}};
     auto nearLine = [](const Picture& shot, Vector3 screen, bool (*matches)(Rgb)) {
         for (int d = -1; d <= 1; ++d) {
-            if (matches(shot.At({screen.x + static_cast<float>(d), screen.y})) || matches(shot.At({screen.x, screen.y + static_cast<float>(d)}))) {
+            if (matches(shot.At({screen.x + static_cast<float>(d), screen.y})) ||
+                matches(shot.At({screen.x, screen.y + static_cast<float>(d)}))) {
                 return true;
             }
         }
@@ -288,7 +291,8 @@ TEST(FrameRenderer, GizmosAndDebugLinesShowOnlyWhereDebugShapesAre) {
 TEST(FrameRenderer, CountsItsWork) {
     RenderFixture render;
     AddMainCamera({0, 0, -5});
-    for (int i = 0; i < 10; ++i) AddMesh(i % 2 == 0 ? PrimitiveMesh::Cube : PrimitiveMesh::Sphere, {0, 0, static_cast<float>(i)}, Color::white);
+    for (int i = 0; i < 10; ++i)
+        AddMesh(i % 2 == 0 ? PrimitiveMesh::Cube : PrimitiveMesh::Sphere, {0, 0, static_cast<float>(i)}, Color::white);
     render.Frame();
     const Engine::RenderStats& stats = render.window().renderStats();
     EXPECT_EQ(stats.cameras, 1);

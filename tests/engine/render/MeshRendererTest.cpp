@@ -31,7 +31,13 @@ TEST(MeshRenderer, BoundsEncloseTheMeshWhereItIsDrawn) {
     const Case cases[] = {
         {"unit cube", PrimitiveMesh::Cube, {1, 2, 3}, {0, 0, 0}, {1, 1, 1}, {1, 2, 3}, {1, 1, 1}},
         {"stretched capsule", PrimitiveMesh::Capsule, {0, 0, 0}, {0, 0, 0}, {2, 1, 1}, {0, 0, 0}, {2, 2, 1}},
-        {"cube turned 45 degrees", PrimitiveMesh::Cube, {0, 0, 0}, {0, 45, 0}, {1, 1, 1}, {0, 0, 0}, {1.41421f, 1, 1.41421f}},
+        {"cube turned 45 degrees",
+         PrimitiveMesh::Cube,
+         {0, 0, 0},
+         {0, 45, 0},
+         {1, 1, 1},
+         {0, 0, 0},
+         {1.41421f, 1, 1.41421f}},
         {"plane lying flat", PrimitiveMesh::Plane, {0, -1, 0}, {0, 0, 0}, {0.5f, 1, 0.5f}, {0, -1, 0}, {5, 0, 5}},
         {"cylinder on its side", PrimitiveMesh::Cylinder, {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
     };

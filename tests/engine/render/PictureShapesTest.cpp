@@ -21,7 +21,9 @@ std::vector<std::uint8_t> Picture(int width, int height, Distance distance) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::size_t at = static_cast<std::size_t>(y * width + x) * 4;
-            const float coverage = std::fmin(std::fmax(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f), 1.0f);
+            const float coverage =
+                std::fmin(std::fmax(0.5f - distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f),
+                          1.0f);
             rgba[at] = rgba[at + 1] = rgba[at + 2] = 255;
             rgba[at + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0f));
         }
@@ -106,11 +108,23 @@ TEST(PictureShapes, FilledImagesShowTheirShare) {
         {"vertical from the bottom", Method::Vertical, 0, true, 0.5f, {0.5f, 0.4f}, {0.5f, 0.6f}},
         {"vertical from the top", Method::Vertical, 1, true, 0.5f, {0.5f, 0.6f}, {0.5f, 0.4f}},
         {"radial 360 from the bottom, clockwise", Method::Radial360, 0, true, 0.25f, {0.2f, 0.2f}, {0.8f, 0.2f}},
-        {"radial 360 from the bottom, counter-clockwise", Method::Radial360, 0, false, 0.25f, {0.8f, 0.2f}, {0.2f, 0.2f}},
+        {"radial 360 from the bottom, counter-clockwise",
+         Method::Radial360,
+         0,
+         false,
+         0.25f,
+         {0.8f, 0.2f},
+         {0.2f, 0.2f}},
         {"radial 360 from the top, three quarters", Method::Radial360, 2, true, 0.75f, {0.2f, 0.2f}, {0.2f, 0.8f}},
         {"radial 180 from the bottom, clockwise", Method::Radial180, 0, true, 0.5f, {0.2f, 0.5f}, {0.8f, 0.5f}},
         {"radial 90 from the bottom-left, clockwise", Method::Radial90, 0, true, 0.5f, {0.2f, 0.7f}, {0.7f, 0.2f}},
-        {"radial 90 from the bottom-left, counter-clockwise", Method::Radial90, 0, false, 0.5f, {0.7f, 0.2f}, {0.2f, 0.7f}},
+        {"radial 90 from the bottom-left, counter-clockwise",
+         Method::Radial90,
+         0,
+         false,
+         0.5f,
+         {0.7f, 0.2f},
+         {0.2f, 0.7f}},
         {"full radial is the whole picture", Method::Radial360, 3, false, 1.0f, {0.01f, 0.01f}, {-1.0f, -1.0f}},
     };
     for (const Case& c : cases) {
@@ -167,15 +181,17 @@ TEST(PictureShapes, TilingTooFineOrBadDrawsBoundedOrNothing) {
     EXPECT_LE(tiles.size(), static_cast<std::size_t>(Engine::detail::maxTiles));
     EXPECT_GT(tiles.size(), static_cast<std::size_t>(Engine::detail::maxTiles) / 2);
     double area = 0.0;
-    for (const Tile& tile : tiles) area += static_cast<double>(tile.high.x - tile.low.x) * static_cast<double>(tile.high.y - tile.low.y);
+    for (const Tile& tile : tiles)
+        area += static_cast<double>(tile.high.x - tile.low.x) * static_cast<double>(tile.high.y - tile.low.y);
     EXPECT_NEAR(area, 1.0e6, 10.0);   // float corners round a little
 
     const float nan = std::nanf("");
     const struct {
         Rect rect;
         Vector2 tile;
-    } empty[] = {{{0, 0, 0, 10}, {1, 1}}, {{0, 0, 10, -5}, {1, 1}}, {{0, 0, 10, 10}, {0, 1}}, {{0, 0, 10, 10}, {1, -1}},
-                 {{0, 0, 10, 10}, {nan, 1}}, {{0, 0, nan, 10}, {1, 1}}, {{0, 0, INFINITY, 10}, {1, 1}}};
+    } empty[] = {{{0, 0, 0, 10}, {1, 1}},       {{0, 0, 10, -5}, {1, 1}},   {{0, 0, 10, 10}, {0, 1}},
+                 {{0, 0, 10, 10}, {1, -1}},     {{0, 0, 10, 10}, {nan, 1}}, {{0, 0, nan, 10}, {1, 1}},
+                 {{0, 0, INFINITY, 10}, {1, 1}}};
     for (const auto& c : empty) {
         Engine::detail::TileRect(c.rect, c.tile, tiles);
         EXPECT_TRUE(tiles.empty());
@@ -209,7 +225,13 @@ TEST(PictureShapes, MipmapLevelsHalveThePictureByAlphaWeightedMeans) {
     };
     const Case cases[] = {
         {"opaque", 4, 2, repeat(red, 8), 2, 1, red},
-        {"one opaque white among transparent black", 2, 2, {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 1, {255, 255, 255, 64}},
+        {"one opaque white among transparent black",
+         2,
+         2,
+         {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         1,
+         1,
+         {255, 255, 255, 64}},
         {"all transparent keeps the mean colour", 2, 1, {200, 100, 0, 0, 100, 100, 0, 0}, 1, 1, {150, 100, 0, 0}},
         {"odd sizes round down", 3, 3, repeat(red, 9), 1, 1, red},
         {"a column stays one wide", 1, 4, repeat(red, 4), 1, 2, red},

@@ -132,8 +132,8 @@ Picture RenderFixture::Shot(int frames, const std::string& keptAs) {
         }
         std::error_code ignored;
         std::filesystem::create_directories(keep, ignored);
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"), std::filesystem::copy_options::overwrite_existing,
-                                   ignored);
+        std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
     }
     return ReadPng(file);
 }

@@ -20,9 +20,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
-#include "RenderTestTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "RenderTestTypes.h"
 
 namespace RenderTests {
 
@@ -39,7 +39,8 @@ struct Picture {
     std::vector<std::uint8_t> rgb;
 
     [[nodiscard]] Rgb AtRow(int x, int row) const {
-        const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+        const std::size_t at =
+            (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb[at], rgb[at + 1], rgb[at + 2]};
     }
     // At a screen point in pixels with the origin at the bottom left, as the engine counts.
@@ -54,9 +55,11 @@ void WritePng(const std::filesystem::path& file, int width, int height, const st
 
 // Whether two colours are within tolerance on every channel.
 [[nodiscard]] inline bool Near(Rgb pixel, Engine::Color expected, int tolerance = 3) {
-    auto channel = [](float value) { return static_cast<int>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255.0f)); };
-    return std::abs(pixel.r - channel(expected.r)) <= tolerance && std::abs(pixel.g - channel(expected.g)) <= tolerance &&
-           std::abs(pixel.b - channel(expected.b)) <= tolerance;
+    auto channel = [](float value) {
+        return static_cast<int>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255.0f));
+    };
+    return std::abs(pixel.r - channel(expected.r)) <= tolerance &&
+           std::abs(pixel.g - channel(expected.g)) <= tolerance && std::abs(pixel.b - channel(expected.b)) <= tolerance;
 }
 
 inline std::string Show(Rgb pixel) {

@@ -8,8 +8,8 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/SceneRenderSettings.h"
-#include "RenderTestTypes.h"
 #include "support/LogCapture.h"
+#include "RenderTestTypes.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SceneRenderSettings.h"
-#include "RenderTestTypes.h"
 #include "support/LogCapture.h"
+#include "RenderTestTypes.h"
 
 namespace {
 

@@ -16,7 +16,8 @@ std::string Describe(const std::vector<TextRun>& runs) {
         text += "[" + run.text + (run.bold ? "|b" : "") + (run.italic ? "|i" : "");
         if (run.color) {
             char color[48];
-            std::snprintf(color, sizeof color, "|%.2f,%.2f,%.2f,%.2f", run.color->r, run.color->g, run.color->b, run.color->a);
+            std::snprintf(color, sizeof color, "|%.2f,%.2f,%.2f,%.2f", run.color->r, run.color->g, run.color->b,
+                          run.color->a);
             text += color;
         }
         char size[16];

@@ -7,21 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Gizmos.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Gizmos.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/SceneRenderSettings.h"
 #include "engine/render/detail/GizmoShapes.h"
-#include "engine/assets/Sprite.h"
-#include "engine/graphics/SpriteRenderer.h"
-#include "RenderTestTypes.h"
 #include "support/LogCapture.h"
+#include "RenderTestTypes.h"
 
 namespace {
 
@@ -61,8 +61,9 @@ TEST(SceneFrame, AFillValueShowsTheMeshFilledFromItsBottom) {
         float height;   // world units, of a cylinder 2 high scaled by 3
     };
     const Case cases[] = {
-        {"never set", false, 0.0f, true, 6.0f}, {"empty", true, 0.0f, false, 0.0f}, {"a quarter", true, 0.25f, true, 1.5f},
-        {"full", true, 1.0f, true, 6.0f},       {"beyond full", true, 2.0f, true, 6.0f},
+        {"never set", false, 0.0f, true, 6.0f},  {"empty", true, 0.0f, false, 0.0f},
+        {"a quarter", true, 0.25f, true, 1.5f},  {"full", true, 1.0f, true, 6.0f},
+        {"beyond full", true, 2.0f, true, 6.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +132,8 @@ TEST(SceneFrame, TransparentRenderersGoFarToNearForEachCamera) {
     auto order = [&frame](const Engine::CameraPass& pass) {
         std::vector<float> z;
         for (const Engine::InstanceGroup& group : pass.transparentGroups) {
-            for (int i = 0; i < group.count; ++i) z.push_back(frame.instances[static_cast<std::size_t>(group.first + i)].model[14]);
+            for (int i = 0; i < group.count; ++i)
+                z.push_back(frame.instances[static_cast<std::size_t>(group.first + i)].model[14]);
         }
         return z;
     };
@@ -233,7 +235,8 @@ TEST(SceneFrame, RenderCallbacksRunAroundEachCameraAndItsPassKeepsTheirSettings)
             Engine::RenderSettings::SetFog(true);
         });
     const int removed = first.AddRenderCallbacks([&calls] { calls.push_back("removed"); }, nullptr);
-    first.AddRenderCallbacks([] { throw std::runtime_error("broken callback"); }, [&calls] { calls.push_back("after first"); });
+    first.AddRenderCallbacks([] { throw std::runtime_error("broken callback"); },
+                             [&calls] { calls.push_back("after first"); });
     first.AddRenderCallbacks([&calls] { calls.push_back("before first"); }, nullptr);
     first.RemoveRenderCallbacks(removed);
 
@@ -253,7 +256,8 @@ std::vector<float> PassXs(const SceneFrame& frame, const Engine::CameraPass& pas
     std::vector<float> xs;
     for (const auto* groups : {&pass.opaqueGroups, &pass.transparentGroups}) {
         for (const Engine::InstanceGroup& group : *groups) {
-            for (int i = 0; i < group.count; ++i) xs.push_back(frame.instances[static_cast<std::size_t>(group.first + i)].model[12]);
+            for (int i = 0; i < group.count; ++i)
+                xs.push_back(frame.instances[static_cast<std::size_t>(group.first + i)].model[12]);
         }
     }
     return xs;

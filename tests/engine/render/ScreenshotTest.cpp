@@ -11,8 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "RenderFixture.h"
 #include "PomvaleBuildPaths.h"
+#include "RenderFixture.h"
 
 namespace {
 
@@ -80,19 +80,22 @@ TEST(Screenshot, ShowsTheCubeThePanelAndTheLabelWhereTheEngineSaysTheyAre) {
     for (int dx = -2; dx <= 2; ++dx) {
         for (int dy = -2; dy <= 2; ++dy) {
             const Rgb pixel = shot.At({centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy)});
-            EXPECT_TRUE(IsCubeRed(pixel)) << "at the cube's centre " << dx << ", " << dy << ": " << RenderTests::Show(pixel);
+            EXPECT_TRUE(IsCubeRed(pixel))
+                << "at the cube's centre " << dx << ", " << dy << ": " << RenderTests::Show(pixel);
         }
     }
     PixelBox projected;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 local{(corner & 1) != 0 ? 0.5f : -0.5f, (corner & 2) != 0 ? 0.5f : -0.5f, (corner & 4) != 0 ? 0.5f : -0.5f};
+        const Vector3 local{(corner & 1) != 0 ? 0.5f : -0.5f, (corner & 2) != 0 ? 0.5f : -0.5f,
+                            (corner & 4) != 0 ? 0.5f : -0.5f};
         const Vector3 screen = camera->WorldToScreenPoint(cube.TransformPoint(local));
         projected.Add({screen.x, screen.y});
     }
     PixelBox drawn;
     for (int row = 0; row < shot.height; ++row) {
         for (int x = 0; x < shot.width; ++x) {
-            if (IsCubeRed(shot.AtRow(x, row))) drawn.Add({static_cast<float>(x) + 0.5f, static_cast<float>(shot.height - row) - 0.5f});
+            if (IsCubeRed(shot.AtRow(x, row)))
+                drawn.Add({static_cast<float>(x) + 0.5f, static_cast<float>(shot.height - row) - 0.5f});
         }
     }
     EXPECT_NEAR(drawn.left, projected.left, 2.0f);
@@ -101,14 +104,17 @@ TEST(Screenshot, ShowsTheCubeThePanelAndTheLabelWhereTheEngineSaysTheyAre) {
     EXPECT_NEAR(drawn.top, projected.top, 2.0f);
 
     // The panel's colour inside its rectangle, away from the text; its rounded corner shows the sky.
-    const PixelBox panel = ScreenBox(*dynamic_cast<Engine::RectTransform*>(&Engine::GameObject::Find("Panel")->transform()));
+    const PixelBox panel =
+        ScreenBox(*dynamic_cast<Engine::RectTransform*>(&Engine::GameObject::Find("Panel")->transform()));
     EXPECT_NEAR(panel.right - panel.left, 450.0f, 0.5f);
     const Vector2 insidePanel{panel.left + 30.0f, (panel.bottom + panel.top) * 0.5f};
-    EXPECT_TRUE(RenderTests::Near(shot.At(insidePanel), {1.0f, 0.85f, 0.4f, 1.0f})) << RenderTests::Show(shot.At(insidePanel));
+    EXPECT_TRUE(RenderTests::Near(shot.At(insidePanel), {1.0f, 0.85f, 0.4f, 1.0f}))
+        << RenderTests::Show(shot.At(insidePanel));
     EXPECT_TRUE(RenderTests::Near(shot.At({panel.left + 1.0f, panel.top - 1.0f}), {0.55f, 0.75f, 0.92f, 1.0f}, 12));
 
     // Dark text pixels where the label is, mixed with the panel's colour between the letters.
-    const PixelBox label = ScreenBox(*dynamic_cast<Engine::RectTransform*>(&Engine::GameObject::Find("Label")->transform()));
+    const PixelBox label =
+        ScreenBox(*dynamic_cast<Engine::RectTransform*>(&Engine::GameObject::Find("Label")->transform()));
     int dark = 0;
     int panelColoured = 0;
     int darkOutside = 0;

@@ -21,13 +21,26 @@ TEST(SdlEvents, KeysMapToTheEnginesNames) {
         KeyCode expected;
     };
     const Case cases[] = {
-        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},          {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},      {SDLK_F1, KeyCode::F1},        {SDLK_F12, KeyCode::F12},
-        {SDLK_SPACE, KeyCode::Space},   {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_ENTER, KeyCode::Return},
-        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete},
-        {SDLK_LEFT, KeyCode::LeftArrow}, {SDLK_UP, KeyCode::UpArrow},   {SDLK_LSHIFT, KeyCode::LeftShift},
-        {SDLK_RCTRL, KeyCode::RightControl}, {SDLK_HOME, KeyCode::Home}, {SDLK_END, KeyCode::End},
-        {SDLK_F13, KeyCode::None}, {SDLK_VOLUMEUP, KeyCode::None},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_DELETE, KeyCode::Delete},
+        {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RCTRL, KeyCode::RightControl},
+        {SDLK_HOME, KeyCode::Home},
+        {SDLK_END, KeyCode::End},
+        {SDLK_F13, KeyCode::None},
+        {SDLK_VOLUMEUP, KeyCode::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));

@@ -58,7 +58,7 @@ struct DesktopScene {
             const char* name;
             SDL_Keycode key;
             bool repeat;
-        } keys[] = {{"<home>", SDLK_HOME, false}, {"<end>", SDLK_END, false},   {"<del>", SDLK_DELETE, false},
+        } keys[] = {{"<home>", SDLK_HOME, false},    {"<end>", SDLK_END, false},      {"<del>", SDLK_DELETE, false},
                     {"<bs>", SDLK_BACKSPACE, false}, {"<bs~>", SDLK_BACKSPACE, true}, {"<left>", SDLK_LEFT, false},
                     {"<right>", SDLK_RIGHT, false}};
         for (const auto& key : keys) {
@@ -118,7 +118,11 @@ TEST(SdlTextEditing, KeySequencesEditTheFocusedField) {
         {"copy, then paste at the end", "hello", {"^a", "^c", "<end>", "^v"}, "hellohello", "", "hello"},
         {"cut", "hello", {"^a", "^x"}, "", "old", "hello"},
         {"copy without a selection keeps the clipboard", "hello", {"^c", "^x"}, "hello", "old"},
-        {"Shift+Left selects, cut, paste at the start", "hello", {"+<left>", "+<left>", "^x", "<home>", "^v"}, "lohel", "",
+        {"Shift+Left selects, cut, paste at the start",
+         "hello",
+         {"+<left>", "+<left>", "^x", "<home>", "^v"},
+         "lohel",
+         "",
          "lo"},
         {"paste replaces the selection", "hello", {"^a", "^v"}, "world", "world"},
         {"a pasted line break is dropped in a one-line field", "x", {"^v"}, "xab", "a\nb"},
@@ -126,7 +130,13 @@ TEST(SdlTextEditing, KeySequencesEditTheFocusedField) {
         {"paste into a number field keeps the digits", "1", {"^v"}, "123", "2a3", nullptr, Type::IntegerNumber},
         {"a sign typed at the start of a number", "12", {"<home>", "-"}, "-12", "", nullptr, Type::IntegerNumber},
         {"no digit in front of the sign", "-12", {"<home>", "5"}, "-12", "", nullptr, Type::IntegerNumber},
-        {"select all in a number field, then a negative number", "12", {"^a", "-7"}, "-7", "", nullptr, Type::IntegerNumber},
+        {"select all in a number field, then a negative number",
+         "12",
+         {"^a", "-7"},
+         "-7",
+         "",
+         nullptr,
+         Type::IntegerNumber},
         {"a rejected character keeps the selection's text", "12", {"^a", "x"}, "12", "", nullptr, Type::IntegerNumber},
         {"Left and Backspace step over a whole character", "h\xC3\xA9!", {"<left>", "<bs>"}, "h!"},
         {"Delete takes a whole character", "h\xC3\xA9", {"<left>", "<del>"}, "h"},
@@ -136,7 +146,8 @@ TEST(SdlTextEditing, KeySequencesEditTheFocusedField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DesktopScene scene;
-        auto& field = TestSupport::MakeImageRect("Field", scene.canvas.rectTransform()).gameObject().AddComponent<InputField>();
+        auto& field =
+            TestSupport::MakeImageRect("Field", scene.canvas.rectTransform()).gameObject().AddComponent<InputField>();
         field.contentType = c.type;
         field.characterLimit = c.limit;
         field.SetText(c.text);
@@ -181,7 +192,8 @@ TEST(SdlWheel, TheWheelScrollsTheViewUnderTheMouseWithinItsEnds) {
                            .gameObject()
                            .AddComponent<Engine::ScrollView>();
         scroll.horizontal = false;
-        Engine::RectTransform& content = TestSupport::MakeImageRect("Content", scroll.transform(), {}, {200.0f, 1000.0f});
+        Engine::RectTransform& content =
+            TestSupport::MakeImageRect("Content", scroll.transform(), {}, {200.0f, 1000.0f});
         content.SetAnchorMin({0.5f, 1.0f});
         content.SetAnchorMax({0.5f, 1.0f});
         content.SetPivot({0.5f, 1.0f});

@@ -2,20 +2,21 @@
 // group alpha, masks, rich-text labels, and canvases seen through a camera. Overlay canvases here
 // have scale 1 on the 540 x 960 window, so canvas units are pixels.
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
-#include "engine/graphics/ParticleSystem.h"
 #include "engine/core/Transform.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -23,10 +24,9 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/assets/Sprite.h"
-#include "RenderFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiTestTree.h"
+#include "RenderFixture.h"
 
 namespace {
 
@@ -193,11 +193,27 @@ TEST(UiRenderer, BestFitLabelsShrinkUntilTheyFit) {
         {"without best fit the word breaks", "Performance", {100, 60}, false, 10, 40, 40, true, false},
         {"a text that fits keeps its size", "Logs", {100, 60}, true, 10, 40, 40, false, true},
         {"two words that fit on two lines keep their size", "Chroma Key", {150, 100}, true, 10, 40, 40, false, true},
-        {"lines below the bottom shrink the text", "one two three four five six seven eight", {200, 60}, true, 5, 5, 30, false, true},
+        {"lines below the bottom shrink the text",
+         "one two three four five six seven eight",
+         {200, 60},
+         true,
+         5,
+         5,
+         30,
+         false,
+         true},
         {"never below the smallest size", "Performance", {40, 30}, true, 16, 16, 16, true, false},
         {"a smallest size that is no number counts as 1", "Performance", {100, 60}, true, nan, 1, 20, false, true},
         {"a smallest size below 0 counts as 1", "Performance", {100, 60}, true, -4, 1, 20, false, true},
-        {"a size far beyond any screen is searched from a size that is not", "Performance", {100, 60}, true, 10, 10, 20, false, true},
+        {"a size far beyond any screen is searched from a size that is not",
+         "Performance",
+         {100, 60},
+         true,
+         10,
+         10,
+         20,
+         false,
+         true},
     };
     RenderFixture render;
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
@@ -225,11 +241,13 @@ TEST(UiRenderer, BestFitLabelsShrinkUntilTheyFit) {
         EXPECT_GE(text.fontSize, c.lowest);
         EXPECT_LE(text.fontSize, c.highest);
         EXPECT_EQ(text.wordBroken, c.wordBroken);
-        const bool inside = text.glyphs.xMin() >= text.rect.xMin() - 0.5f && text.glyphs.xMax() <= text.rect.xMax() + 0.5f &&
-                            text.glyphs.yMin() >= text.rect.yMin() - 0.5f && text.glyphs.yMax() <= text.rect.yMax() + 0.5f;
-        EXPECT_EQ(inside, c.inside) << "glyphs " << text.glyphs.xMin() << ".." << text.glyphs.xMax() << " x " << text.glyphs.yMin()
-                                    << ".." << text.glyphs.yMax() << " in " << text.rect.xMin() << ".." << text.rect.xMax() << " x "
-                                    << text.rect.yMin() << ".." << text.rect.yMax();
+        const bool inside =
+            text.glyphs.xMin() >= text.rect.xMin() - 0.5f && text.glyphs.xMax() <= text.rect.xMax() + 0.5f &&
+            text.glyphs.yMin() >= text.rect.yMin() - 0.5f && text.glyphs.yMax() <= text.rect.yMax() + 0.5f;
+        EXPECT_EQ(inside, c.inside) << "glyphs " << text.glyphs.xMin() << ".." << text.glyphs.xMax() << " x "
+                                    << text.glyphs.yMin() << ".." << text.glyphs.yMax() << " in " << text.rect.xMin()
+                                    << ".." << text.rect.xMax() << " x " << text.rect.yMin() << ".."
+                                    << text.rect.yMax();
     }
 }
 
@@ -339,12 +357,15 @@ TEST(UiRenderer, TiledImagesRepeatTheirSpriteAtItsNativeSize) {
             SCOPED_TRACE(testing::Message() << "tile " << tile);
             const float x = left + static_cast<float>(tile) * 20.0f * s;
             for (const float row : {-5.0f, 5.0f}) {
-                EXPECT_TRUE(Near(shot.At({x + 4.0f * s, centre.y + row * s}), Color::red, 8)) << Show(shot.At({x + 4.0f * s, centre.y + row * s}));
-                EXPECT_TRUE(Near(shot.At({x + 16.0f * s, centre.y + row * s}), Color::blue, 8)) << Show(shot.At({x + 16.0f * s, centre.y + row * s}));
+                EXPECT_TRUE(Near(shot.At({x + 4.0f * s, centre.y + row * s}), Color::red, 8))
+                    << Show(shot.At({x + 4.0f * s, centre.y + row * s}));
+                EXPECT_TRUE(Near(shot.At({x + 16.0f * s, centre.y + row * s}), Color::blue, 8))
+                    << Show(shot.At({x + 16.0f * s, centre.y + row * s}));
             }
         }
         // The cut tile shows the red half only, and nothing lies past the rectangle.
-        EXPECT_TRUE(Near(shot.At({left + 104.0f * s, centre.y}), Color::red, 8)) << Show(shot.At({left + 104.0f * s, centre.y}));
+        EXPECT_TRUE(Near(shot.At({left + 104.0f * s, centre.y}), Color::red, 8))
+            << Show(shot.At({left + 104.0f * s, centre.y}));
         EXPECT_TRUE(Near(shot.At({left + 113.0f * s, centre.y}), Color::black));
         EXPECT_TRUE(Near(shot.At({centre.x, centre.y + 13.0f * s}), Color::black));
     }
@@ -584,11 +605,14 @@ TEST(UiRenderer, AnOpaqueImageOverTheScreenHidesTheScene) {
             parent = &mask;
         }
         if (c.cover == Cover::Faded) {
-            Engine::RectTransform& group = TestSupport::MakeRect("Group", canvas.transform(), Vector2::zero, {540, 960});
+            Engine::RectTransform& group =
+                TestSupport::MakeRect("Group", canvas.transform(), Vector2::zero, {540, 960});
             group.gameObject().AddComponent<Engine::CanvasGroup>().SetAlpha(0.5f);
             parent = &group;
         }
-        const Vector2 size = c.cover == Cover::ShortOfAnEdge ? Vector2{538, 960} : c.cover == Cover::Turned ? Vector2{1000, 1000} : Vector2{600, 1000};
+        const Vector2 size = c.cover == Cover::ShortOfAnEdge ? Vector2{538, 960}
+                             : c.cover == Cover::Turned      ? Vector2{1000, 1000}
+                                                             : Vector2{600, 1000};
         Image& cover = AddImage(*parent, c.cover == Cover::ShortOfAnEdge ? Vector2{-1, 0} : Vector2::zero, size,
                                 c.cover == Cover::SeeThrough ? Color{0, 0, 1, 0.99f} : Color::blue);
         if (c.cover == Cover::Picture) cover.sprite = &halves;
@@ -603,12 +627,15 @@ TEST(UiRenderer, AnOpaqueImageOverTheScreenHidesTheScene) {
         cube.SetActive(false);
         (void)render.Shot(1);
         const int drawsWithout = render.window().renderStats().drawCalls;
-        EXPECT_EQ(drawsWithCube == drawsWithout, c.hidesScene) << drawsWithCube << " draws with the cube, " << drawsWithout << " without";
-        EXPECT_TRUE(Near(withCube.At({centre.x, centre.y + 300}), Color::green)) << Show(withCube.At({centre.x, centre.y + 300}));
+        EXPECT_EQ(drawsWithCube == drawsWithout, c.hidesScene)
+            << drawsWithCube << " draws with the cube, " << drawsWithout << " without";
+        EXPECT_TRUE(Near(withCube.At({centre.x, centre.y + 300}), Color::green))
+            << Show(withCube.At({centre.x, centre.y + 300}));
         if (c.cover == Cover::Plain) {
             EXPECT_TRUE(Near(withCube.At(centre), Color::blue)) << Show(withCube.At(centre));
         }
-        for (GameObject* made : {&cube, &canvas.gameObject(), &above.gameObject()}) render.engine().runtime().DestroyImmediate(made);
+        for (GameObject* made : {&cube, &canvas.gameObject(), &above.gameObject()})
+            render.engine().runtime().DestroyImmediate(made);
     }
 }
 

@@ -20,10 +20,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "RenderFixture.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/UiTestTree.h"
+#include "RenderFixture.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ public:
     std::vector<Seen> frames;
 
     void Update() override {
-        frames.push_back({Engine::Input::GetKeyDown(KeyCode::A), Engine::Input::GetKey(KeyCode::A), Engine::Input::GetKeyUp(KeyCode::A),
-                          Engine::Input::inputString(), Engine::Input::touches(), Engine::Input::mousePosition()});
+        frames.push_back({Engine::Input::GetKeyDown(KeyCode::A), Engine::Input::GetKey(KeyCode::A),
+                          Engine::Input::GetKeyUp(KeyCode::A), Engine::Input::inputString(), Engine::Input::touches(),
+                          Engine::Input::mousePosition()});
     }
 };
 

@@ -6,20 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/assets/Sprite.h"
-#include "engine/graphics/SpriteRenderer.h"
-#include "RenderFixture.h"
 #include "support/UiTestTree.h"
+#include "RenderFixture.h"
 
 namespace {
 
@@ -99,12 +99,23 @@ TEST(WorldUi, SpriteRenderersShowTheirPictureFacingTheirTransform) {
     };
     // The sprite is 4 x 2 metres at the origin: red on its left, blue on its right.
     const std::vector<Case> cases = {
-        {"plain", [](SpriteRenderer&) {}, {{"left", {-1, 0, 0}, Color::red}, {"right", {1, 0, 0}, Color::blue}, {"outside", {2.5f, 0, 0}, Color::black}}},
-        {"flipped", [](SpriteRenderer& s) { s.flipX = true; }, {{"left", {-1, 0, 0}, Color::blue}, {"right", {1, 0, 0}, Color::red}}},
-        {"tinted", [](SpriteRenderer& s) { s.color = Color(0.5f, 0.5f, 0.5f, 1.0f); }, {{"left", {-1, 0, 0}, {0.5f, 0, 0, 1}}}},
-        {"seen from behind", [](SpriteRenderer& s) { s.transform().SetRotation(Quaternion::Euler(0, 180, 0)); },
+        {"plain",
+         [](SpriteRenderer&) {},
+         {{"left", {-1, 0, 0}, Color::red},
+          {"right", {1, 0, 0}, Color::blue},
+          {"outside", {2.5f, 0, 0}, Color::black}}},
+        {"flipped",
+         [](SpriteRenderer& s) { s.flipX = true; },
          {{"left", {-1, 0, 0}, Color::blue}, {"right", {1, 0, 0}, Color::red}}},
-        {"no sprite", [](SpriteRenderer& s) { s.sprite = nullptr; }, {{"left", {-1, 0, 0}, Color::black}, {"right", {1, 0, 0}, Color::black}}},
+        {"tinted",
+         [](SpriteRenderer& s) { s.color = Color(0.5f, 0.5f, 0.5f, 1.0f); },
+         {{"left", {-1, 0, 0}, {0.5f, 0, 0, 1}}}},
+        {"seen from behind",
+         [](SpriteRenderer& s) { s.transform().SetRotation(Quaternion::Euler(0, 180, 0)); },
+         {{"left", {-1, 0, 0}, Color::blue}, {"right", {1, 0, 0}, Color::red}}},
+        {"no sprite",
+         [](SpriteRenderer& s) { s.sprite = nullptr; },
+         {{"left", {-1, 0, 0}, Color::black}, {"right", {1, 0, 0}, Color::black}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +188,10 @@ TEST(WorldUi, WorldCanvasesDrawInTheSceneWithDepth) {
     text.alignment = Engine::TextAnchor::MiddleCenter;
     Engine::RectTransform& mask = TestSupport::MakeRect("Mask", panel.rectTransform(), {100, -50}, {100, 60});
     mask.gameObject().AddComponent<Engine::RectMask>();
-    TestSupport::MakeImageRect("Masked", mask, Vector2::zero, {300, 300}).gameObject().GetComponent<Engine::Image>()->color = Color::red;
+    TestSupport::MakeImageRect("Masked", mask, Vector2::zero, {300, 300})
+        .gameObject()
+        .GetComponent<Engine::Image>()
+        ->color = Color::red;
     AddCube({-1.5f, -0.6f, -1}, {0.5f, 0.5f, 0.5f}, Color::blue);   // in front of the panel
     // Behind the camera: nothing of it may show.
     AddWorldCanvas({0, 0, -12}, {4000, 4000}, Color::magenta);

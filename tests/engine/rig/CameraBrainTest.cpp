@@ -55,7 +55,12 @@ TEST(CameraBrain, TakesThePoseOfTheMostRecentlyActivatedLiveCamera) {
     };
     const std::vector<Step> steps = {
         {"C was activated last", [] {}, &c},
-        {"A activated again", [&a] { a.gameObject().SetActive(false); a.gameObject().SetActive(true); }, &a},
+        {"A activated again",
+         [&a] {
+             a.gameObject().SetActive(false);
+             a.gameObject().SetActive(true);
+         },
+         &a},
         {"A switched off: C is the latest live one", [&a] { a.gameObject().SetActive(false); }, &c},
         {"C disabled: B", [&c] { c.SetEnabled(false); }, &b},
         {"B's object off too: none live", [&b] { b.gameObject().SetActive(false); }, nullptr},
@@ -70,7 +75,8 @@ TEST(CameraBrain, TakesThePoseOfTheMostRecentlyActivatedLiveCamera) {
             EXPECT_EQ(rig.CameraPosition(), last);
         } else {
             EXPECT_EQ(rig.CameraPosition(), step.expected->transform().position());
-            EXPECT_LT(Quaternion::Angle(rig.cameraObject.transform().rotation(), step.expected->transform().rotation()), 0.01f);
+            EXPECT_LT(Quaternion::Angle(rig.cameraObject.transform().rotation(), step.expected->transform().rotation()),
+                      0.01f);
         }
         last = rig.CameraPosition();
     }

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneTestTypes.h"
 #include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/ResourceService.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "SceneTestTypes.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ TEST_F(InstantiateTest, AComponentCopyReturnsTheMatchingComponentOfTheCopy) {
 }
 
 TEST_F(InstantiateTest, AnInactiveOriginalGivesAnInactiveCopyThatWakesWhenActivated) {
-    ASSERT_TRUE(engine.LoadScene(R"({"objects": [{"name": "Sleeper", "active": false, "components": [{"type": "Door"}]}]})"));
+    ASSERT_TRUE(
+        engine.LoadScene(R"({"objects": [{"name": "Sleeper", "active": false, "components": [{"type": "Door"}]}]})"));
     GameObject& copy = Instantiate(*Named("Sleeper"));
     EXPECT_FALSE(copy.activeSelf());
     EXPECT_THAT(Events(), testing::IsEmpty());
@@ -125,7 +126,8 @@ TEST_F(InstantiateTest, CopiesOfTemplatesRunTheirHooksAndTakeTheTemplatesActiveF
         {"id": 1, "name": "Crate", "components": [{"type": "Door", "fields": {"label": "lid", "target": {"ref": 2}}}]},
         {"id": 2, "name": "Lid", "parent": 1}
     ]})");
-    engine.WriteAsset("Resources/Hidden.json", R"({"objects": [{"name": "Hidden", "active": false, "components": [{"type": "Door"}]}]})");
+    engine.WriteAsset("Resources/Hidden.json",
+                      R"({"objects": [{"name": "Hidden", "active": false, "components": [{"type": "Door"}]}]})");
     GameObject* crate = Engine::Resources::Load<GameObject>("Crate");
     ASSERT_NE(crate, nullptr);
     EXPECT_THAT(Events(), testing::IsEmpty());

@@ -6,11 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneTestTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "SceneTestTypes.h"
 
 namespace {
 
@@ -136,7 +136,8 @@ TEST_F(ResourceServiceTest, BadTemplatesAreErrors) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"objects": [{"name": "A"}, {"name": "B"}]})", "Resources/Bad.json: a template holds exactly one root object, not 2"},
+        {R"({"objects": [{"name": "A"}, {"name": "B"}]})",
+         "Resources/Bad.json: a template holds exactly one root object, not 2"},
         {R"({"objects": []})", "a template holds exactly one root object, not 0"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"target": {"template": "Bad"}}}]}]})",
          "field 'target': the template 'Bad' refers to itself"},

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "SceneTestTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "SceneTestTypes.h"
 
 namespace {
 
@@ -137,18 +137,22 @@ TEST_F(SceneSerializerTest, ABadFileGivesOneErrorNamingTheFileAndThePlaceAndBuil
         {R"({"objects": [{"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B"}]})",
          "object 'A': parent 2 is not an object listed before it"},
         {R"({"objects": [{"name": "A", "postion": [1, 2, 3]}]})", "object 'A': unknown key 'postion'"},
-        {R"({"objects": [{"name": "A", "position": [1, 2]}]})", "object 'A': \"position\" must be an array of 3 numbers"},
+        {R"({"objects": [{"name": "A", "position": [1, 2]}]})",
+         "object 'A': \"position\" must be an array of 3 numbers"},
         {R"({"objects": [{"name": "A", "layer": 40}]})", "object 'A': \"layer\" must be a whole number from 0 to 31"},
         {R"({"objects": [{"name": "A", "rotation": [0, 0, 0, 1], "euler": [0, 0, 0]}]})", "not both"},
         {R"({"objects": [{"name": "A", "components": [{"type": "AbstractPart"}]}]})",
          "component 'AbstractPart': 'AbstractPart' is abstract and cannot be added"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "GardenSettings"}]}]})", "'GardenSettings' is not a component type"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "GardenSettings"}]}]})",
+         "'GardenSettings' is not a component type"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Transform"}, {"type": "WideTransform"}]}]})",
          "the object already has a transform entry"},
-        {R"({"objects": [{"name": "A", "components": [{"fields": {}}]}]})", "object 'A' components[0]: missing \"type\""},
+        {R"({"objects": [{"name": "A", "components": [{"fields": {}}]}]})",
+         "object 'A' components[0]: missing \"type\""},
         {R"({"objects": [3]})", "Scenes/Main.json: objects[0]: expected an object"},
     };
-    ASSERT_TRUE(engine.LoadScene(R"({"objects": [{"name": "Before", "components": [{"type": "Door"}]}]})", "Before.json"));
+    ASSERT_TRUE(
+        engine.LoadScene(R"({"objects": [{"name": "Before", "components": [{"type": "Door"}]}]})", "Before.json"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Events().Clear();
@@ -165,13 +169,15 @@ TEST_F(SceneSerializerTest, ABadFileGivesOneErrorNamingTheFileAndThePlaceAndBuil
 TEST_F(SceneSerializerTest, EveryProblemOfAFileIsReportedInTheOneError) {
     TestSupport::LogCapture log;
     EXPECT_FALSE(engine.LoadScene(R"({"objects": [{"name": "A", "components": [
-        {"type": "Door", "fields": {"delay": "x", "count": "y"}}, {"type": "Nope"}]}]})", "Scenes/Main.json"));
+        {"type": "Door", "fields": {"delay": "x", "count": "y"}}, {"type": "Nope"}]}]})",
+                                  "Scenes/Main.json"));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_THAT(log.Errors()[0], HasSubstr("unknown component type 'Nope'"));
     // Field problems are found once the objects exist, so a file with only those lists them all.
     log.Clear();
     EXPECT_FALSE(engine.LoadScene(R"({"objects": [{"name": "A", "components": [
-        {"type": "Door", "fields": {"delay": "x", "count": "y"}}]}]})", "Scenes/Main.json"));
+        {"type": "Door", "fields": {"delay": "x", "count": "y"}}]}]})",
+                                  "Scenes/Main.json"));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_THAT(log.Errors()[0], HasSubstr("field 'delay'"));
     EXPECT_THAT(log.Errors()[0], HasSubstr("field 'count'"));

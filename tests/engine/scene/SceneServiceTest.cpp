@@ -6,12 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "SceneTestTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "PomvaleBuildPaths.h"
+#include "SceneTestTypes.h"
 
 namespace {
 
@@ -39,8 +39,10 @@ protected:
     SceneServiceTest() : engine(SceneTest::FixtureOptions()) {
         Events().Clear();
         engine.WriteAsset("BuildScenes.json", R"(["Scenes/First.json", "Scenes/Second.json"])");
-        engine.WriteAsset("Scenes/First.json", R"({"objects": [{"name": "FirstRoot", "components": [{"type": "Door"}]}]})");
-        engine.WriteAsset("Scenes/Second.json", R"({"objects": [{"name": "SecondRoot", "components": [{"type": "Door"}]}]})");
+        engine.WriteAsset("Scenes/First.json",
+                          R"({"objects": [{"name": "FirstRoot", "components": [{"type": "Door"}]}]})");
+        engine.WriteAsset("Scenes/Second.json",
+                          R"({"objects": [{"name": "SecondRoot", "components": [{"type": "Door"}]}]})");
     }
 
     Engine::SceneService& scenes() { return engine.runtime().scenes(); }
@@ -113,7 +115,8 @@ TEST_F(SceneServiceTest, EveryRootIsActiveBeforeAnyCreationStepRuns) {
 TEST_F(SceneServiceTest, SubscribersAndTheFirstSceneHooksRunAfterCreationAndBeforeStart) {
     TestSupport::EventRecorder& events = Events();
     scenes().SubscribeSceneLoaded([&events](const Engine::SceneInfo& scene) { events.Record("loaded " + scene.name); });
-    const int once = Engine::SceneManager::SubscribeSceneLoaded([&events](const Engine::SceneInfo&) { events.Record("once"); });
+    const int once =
+        Engine::SceneManager::SubscribeSceneLoaded([&events](const Engine::SceneInfo&) { events.Record("once"); });
     engine.runtime().AddAfterFirstSceneLoad([&events] { events.Record("first scene hook"); });
     ASSERT_TRUE(scenes().LoadSceneNow(0));
     Engine::SceneManager::UnsubscribeSceneLoaded(once);

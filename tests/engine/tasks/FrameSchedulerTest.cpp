@@ -1,14 +1,14 @@
 #include "engine/tasks/FrameScheduler.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -171,8 +171,13 @@ TEST(FrameScheduler, TheRuntimeResumesRoutinesInItsFrames) {
 // A wait lasts from the moment it began, inside a frame or between two: with 0.25 s frames, half a
 // second begun before frame N + 1 has passed at the end of frame N + 2.
 TEST(FrameScheduler, WaitsBegunOutsideAFrameCountFromTheNextFrame) {
-    enum class Where { BeforeTheFirstFrame, BetweenFrames, InAFrameStep, InASceneLoadBeforeTheFirstFrame,
-                       InASceneLoadAtTheEndOfAFrame };
+    enum class Where {
+        BeforeTheFirstFrame,
+        BetweenFrames,
+        InAFrameStep,
+        InASceneLoadBeforeTheFirstFrame,
+        InASceneLoadAtTheEndOfAFrame
+    };
     struct Case {
         const char* name;
         Where where;
@@ -196,7 +201,8 @@ TEST(FrameScheduler, WaitsBegunOutsideAFrameCountFromTheNextFrame) {
         {"0.5 s, a scene load at the end of frame 2", Where::InASceneLoadAtTheEndOfAFrame, Wait::HalfSecond, 4},
         {"0.5 s real time, a scene load at the end of frame 2", Where::InASceneLoadAtTheEndOfAFrame,
          Wait::HalfSecondRealtime, 4},
-        {"a condition, a scene load at the end of frame 2", Where::InASceneLoadAtTheEndOfAFrame, Wait::UntilSecondCheck, 3},
+        {"a condition, a scene load at the end of frame 2", Where::InASceneLoadAtTheEndOfAFrame, Wait::UntilSecondCheck,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,15 +212,14 @@ TEST(FrameScheduler, WaitsBegunOutsideAFrameCountFromTheNextFrame) {
         };
         TestSupport::EngineFixture engine(options);
         engine.WriteAsset("BuildScenes.json", R"(["Scenes/Waits.json"])");
-        engine.WriteAsset("Scenes/Waits.json", R"({"objects": [{"name": "Starter", "components": [{"type": "WaitStarter"}]}]})");
+        engine.WriteAsset("Scenes/Waits.json",
+                          R"({"objects": [{"name": "Starter", "components": [{"type": "WaitStarter"}]}]})");
         WaitStarter::wait = c.wait;
         WaitStarter::inUpdateOfFrame2 = c.where == Where::InAFrameStep;
         WaitStarter::resumedIn = -1;
         Task<void> direct;
         switch (c.where) {
-            case Where::BeforeTheFirstFrame:
-                direct = WaitThenNote(c.wait, WaitStarter::resumedIn);
-                break;
+            case Where::BeforeTheFirstFrame: direct = WaitThenNote(c.wait, WaitStarter::resumedIn); break;
             case Where::BetweenFrames:
                 engine.StepFrames(2, 0.25f);
                 direct = WaitThenNote(c.wait, WaitStarter::resumedIn);
@@ -223,9 +228,7 @@ TEST(FrameScheduler, WaitsBegunOutsideAFrameCountFromTheNextFrame) {
                 engine.StepFrame(0.25f);
                 Engine::GameObject::Create("Starter").AddComponent<WaitStarter>();
                 break;
-            case Where::InASceneLoadBeforeTheFirstFrame:
-                ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
-                break;
+            case Where::InASceneLoadBeforeTheFirstFrame: ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0)); break;
             case Where::InASceneLoadAtTheEndOfAFrame:
                 engine.StepFrame(0.25f);
                 Engine::SceneManager::LoadScene(0);

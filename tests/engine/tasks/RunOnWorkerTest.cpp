@@ -1,13 +1,13 @@
 #include "engine/tasks/RunOnWorker.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/tasks/Awaitables.h"
@@ -95,9 +95,9 @@ TEST(RunOnWorker, ARoutineWhoseOwnerDiedDuringTheWorkIsNotResumed) {
     std::atomic<bool> release = false;
     std::thread::id resumedOn;
     Task<std::string> task = Compose(resumedOn, [&] {
-        while (!release) std::this_thread::yield();
-        return std::string("late");
-    }).BindTo(owner.get());
+                                 while (!release) std::this_thread::yield();
+                                 return std::string("late");
+                             }).BindTo(owner.get());
     owner.reset();
     release = true;
     ASSERT_TRUE(StepUntilDone(frames, task));

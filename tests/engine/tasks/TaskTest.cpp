@@ -1,12 +1,12 @@
 #include "engine/tasks/Task.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
 #include "engine/tasks/Awaitables.h"

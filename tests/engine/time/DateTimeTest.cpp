@@ -1,14 +1,18 @@
 #include "engine/time/DateTime.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 using namespace Engine;
 
 TEST(DateTime, KnownTickCounts) {
-    struct Case { DateTimeParts parts; std::int64_t ticks; const char* name; };
+    struct Case {
+        DateTimeParts parts;
+        std::int64_t ticks;
+        const char* name;
+    };
     const Case cases[] = {
         {{1, 1, 1}, 0, "the first day"},
         {{1970, 1, 1}, 621355968000000000, "unix epoch"},
@@ -47,9 +51,12 @@ TEST(DateTime, BreakdownOfAKnownDate) {
     EXPECT_EQ(p.dayOfWeek, 6);
     EXPECT_EQ(p.dayOfYear, 196);
     // Year ends and leap years across the cycle boundaries.
-    struct Case { std::int64_t days; int year, month, day; };
-    const Case cases[] = {{365, 2, 1, 1},         {1460, 4, 12, 31},  {146096, 400, 12, 31},
-                          {146097, 401, 1, 1},    {36523, 100, 12, 31}, {36524, 101, 1, 1}};
+    struct Case {
+        std::int64_t days;
+        int year, month, day;
+    };
+    const Case cases[] = {{365, 2, 1, 1},      {1460, 4, 12, 31},    {146096, 400, 12, 31},
+                          {146097, 401, 1, 1}, {36523, 100, 12, 31}, {36524, 101, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "day " << c.days);
         DateTimeParts q = BreakDownTicks(c.days * TicksPerDay);
@@ -64,12 +71,13 @@ TEST(DateTime, BreakdownOfAKnownDate) {
 }
 
 TEST(DateTime, InvalidCalendarFieldsAreRejected) {
-    const DateTimeParts cases[] = {{2023, 2, 29}, {1900, 2, 29}, {2023, 4, 31}, {2023, 13, 1}, {2023, 0, 1},
-                                   {0, 1, 1},     {10000, 1, 1}, {2023, 1, 0},  {2023, 1, 1, 24}, {2023, 1, 1, 0, 60},
-                                   {2023, 1, 1, 0, 0, 60}, {2023, 1, 1, 0, 0, 0, 1000}};
+    const DateTimeParts cases[] = {{2023, 2, 29},       {1900, 2, 29},          {2023, 4, 31},
+                                   {2023, 13, 1},       {2023, 0, 1},           {0, 1, 1},
+                                   {10000, 1, 1},       {2023, 1, 0},           {2023, 1, 1, 24},
+                                   {2023, 1, 1, 0, 60}, {2023, 1, 1, 0, 0, 60}, {2023, 1, 1, 0, 0, 0, 1000}};
     for (const DateTimeParts& p : cases) {
-        SCOPED_TRACE(testing::Message() << p.year << "-" << p.month << "-" << p.day << " " << p.hour << ":"
-                                        << p.minute << ":" << p.second);
+        SCOPED_TRACE(testing::Message() << p.year << "-" << p.month << "-" << p.day << " " << p.hour << ":" << p.minute
+                                        << ":" << p.second);
         EXPECT_FALSE(TicksFromParts(p).has_value());
     }
     EXPECT_TRUE(TicksFromParts({2000, 2, 29}).has_value());

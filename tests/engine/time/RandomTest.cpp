@@ -1,17 +1,19 @@
 #include "engine/time/Random.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <limits>
 #include <set>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 using Engine::Random;
 
 TEST(Random, IntDrawExcludesTheMaximum) {
     Random random(12345);
-    struct Case { int min, max; };
+    struct Case {
+        int min, max;
+    };
     const Case cases[] = {{0, 2}, {-3, 3}, {1, 7}, {0, 1}, {INT_MIN, INT_MIN + 3}, {INT_MAX - 3, INT_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "[" << c.min << ", " << c.max << ")");
@@ -57,13 +59,15 @@ TEST(Random, FloatDrawsStayWithinBothEnds) {
 
 TEST(Random, ScriptedDrawsForceExactValues) {
     Random random(7);
-    struct Case { double unit; int intDraw; float floatDraw; float value; };
+    struct Case {
+        double unit;
+        int intDraw;
+        float floatDraw;
+        float value;
+    };
     // Range(0, 10), Range(-0.1, 0.3) and Value() each take one scripted value.
-    const Case cases[] = {{1.0, 9, 0.3f, 1.0f},
-                          {0.0, 0, -0.1f, 0.0f},
-                          {0.5, 5, 0.1f, 0.5f},
-                          {0.999, 9, 0.2996f, 0.999f},
-                          {2.0, 9, 0.3f, 1.0f},      // clamped to 1
+    const Case cases[] = {{1.0, 9, 0.3f, 1.0f},        {0.0, 0, -0.1f, 0.0f}, {0.5, 5, 0.1f, 0.5f},
+                          {0.999, 9, 0.2996f, 0.999f}, {2.0, 9, 0.3f, 1.0f},      // clamped to 1
                           {-1.0, 0, -0.1f, 0.0f}};   // clamped to 0
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "unit " << c.unit);

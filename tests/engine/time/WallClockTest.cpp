@@ -1,9 +1,9 @@
 #include "engine/time/WallClock.h"
 
-#include <gtest/gtest.h>
-
 #include <ctime>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/time/DateTime.h"
 #include "engine/time/Stopwatch.h"

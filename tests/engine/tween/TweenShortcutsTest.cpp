@@ -37,8 +37,13 @@ TEST(TweenShortcuts, MoveOneValueOfTheirTargetFromWhereItIsToTheEnd) {
     const Case cases[] = {
         {"local height", [](Target& t) { return Engine::TweenLocalY(t.object.transform(), 5.0f, 0.5f); },
          [](const Target& t) { return t.object.transform().localPosition().y; }, 2.0f, 5.0f,
-         [](const Target& t) { return t.object.transform().localPosition().x == 1.0f && t.object.transform().localPosition().z == 3.0f; }},
-        {"local scale", [](Target& t) { return Engine::TweenLocalScale(t.object.transform(), {3.0f, 3.0f, 3.0f}, 0.5f); },
+         [](const Target& t) {
+             return t.object.transform().localPosition().x == 1.0f && t.object.transform().localPosition().z == 3.0f;
+         }},
+        {"local scale",
+         [](Target& t) {
+             return Engine::TweenLocalScale(t.object.transform(), {3.0f, 3.0f, 3.0f}, 0.5f);
+         },
          [](const Target& t) { return t.object.transform().localScale().y; }, 1.0f, 3.0f,
          [](const Target& t) { return t.object.transform().localScale().x == t.object.transform().localScale().z; }},
         {"alpha", [](Target& t) { return Engine::TweenAlpha(t.image, 0.0f, 0.5f); },

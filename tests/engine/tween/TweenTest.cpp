@@ -64,7 +64,8 @@ TEST(Tween, EasesOutQuadraticallyOverScaledTimeAndCompletesOnceOnTheEndValue) {
         }
         engine.StepFrames(3, c.delta);
         ASSERT_EQ(calls.values.size(), c.expected.size());
-        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(calls.values[i], c.expected[i]) << "update " << i;
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_FLOAT_EQ(calls.values[i], c.expected[i]) << "update " << i;
         EXPECT_EQ(calls.values.back(), c.to);
         EXPECT_EQ(calls.completed, 1);
         EXPECT_FALSE(tween.IsActive());
@@ -85,12 +86,29 @@ TEST(Tween, EasesAndLoopsShapeEveryPass) {
     };
     const Case cases[] = {
         {"linear", Ease::Linear, 1, LoopType::Restart, 5, {1.5f, 2.0f, 2.5f, 3.0f}, 1},
-        {"out-flash is quick at first", Ease::OutFlash, 1, LoopType::Restart, 5, {1.7653669f, 2.4142137f, 2.8477590f, 3.0f}, 1},
+        {"out-flash is quick at first",
+         Ease::OutFlash,
+         1,
+         LoopType::Restart,
+         5,
+         {1.7653669f, 2.4142137f, 2.8477590f, 3.0f},
+         1},
         {"restart", Ease::Linear, 2, LoopType::Restart, 9, {1.5f, 2.0f, 2.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f}, 1},
         {"yoyo comes back", Ease::Linear, 2, LoopType::Yoyo, 9, {1.5f, 2.0f, 2.5f, 3.0f, 2.5f, 2.0f, 1.5f, 1.0f}, 1},
-        {"incremental goes on", Ease::Linear, 2, LoopType::Incremental, 9, {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f}, 1},
-        {"endless never completes", Ease::Linear, -1, LoopType::Incremental, 12,
-         {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f, 6.5f, 7.0f}, 0},
+        {"incremental goes on",
+         Ease::Linear,
+         2,
+         LoopType::Incremental,
+         9,
+         {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f},
+         1},
+        {"endless never completes",
+         Ease::Linear,
+         -1,
+         LoopType::Incremental,
+         12,
+         {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f, 6.0f, 6.5f, 7.0f},
+         0},
         {"no loops is one pass", Ease::Linear, 0, LoopType::Yoyo, 5, {1.5f, 2.0f, 2.5f, 3.0f}, 1},
     };
     for (const Case& c : cases) {
@@ -100,7 +118,8 @@ TEST(Tween, EasesAndLoopsShapeEveryPass) {
         const TweenHandle tween = Record(calls, 1.0f, 3.0f, 1.0f).SetEase(c.ease).SetLoops(c.loops, c.type);
         engine.StepFrames(c.frames, 0.25f);
         ASSERT_EQ(calls.values.size(), c.expected.size());
-        for (std::size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(calls.values[i], c.expected[i]) << "update " << i;
+        for (std::size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_FLOAT_EQ(calls.values[i], c.expected[i]) << "update " << i;
         EXPECT_EQ(calls.completed, c.completed);
         EXPECT_EQ(tween.IsActive(), c.completed == 0);
     }
@@ -149,12 +168,10 @@ TEST(Tween, KillStopsWithoutCompleting) {
         TestSupport::EngineFixture engine;
         Calls calls;
         TweenHandle tween;
-        tween = Tween::Float(0.0f, 1.0f, 1.0f,
-                             [&](float value) {
-                                 calls.values.push_back(value);
-                                 if (static_cast<int>(calls.values.size()) == c.killAtUpdate) tween.Kill();
-                             })
-                    .OnComplete([&calls] { ++calls.completed; });
+        tween = Tween::Float(0.0f, 1.0f, 1.0f, [&](float value) {
+                    calls.values.push_back(value);
+                    if (static_cast<int>(calls.values.size()) == c.killAtUpdate) tween.Kill();
+                }).OnComplete([&calls] { ++calls.completed; });
         if (c.killAtUpdate == 0) tween.Kill();
         EXPECT_EQ(tween.IsActive(), c.killAtUpdate != 0);
         engine.StepFrames(6, 0.25f);
@@ -319,9 +336,9 @@ TEST(Tween, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     int updates = 0;
     int completed = 0;
     const TweenHandle tween = Tween::Float(0.0f, 1.0f, 0.5f, [&](float) {
-        ++updates;
-        throw std::runtime_error("update went wrong");
-    }).OnComplete([&completed] { ++completed; });
+                                  ++updates;
+                                  throw std::runtime_error("update went wrong");
+                              }).OnComplete([&completed] { ++completed; });
     engine.StepFrames(3, 0.25f);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(completed, 1);

@@ -60,11 +60,20 @@ TEST(ContentSizeFitter, SizesTheRectangleToItsContent) {
     };
     const Case cases[] = {
         {"preferred size", Fit::PreferredSize, false, 210.0f, {5.0f, 55.0f, 125.0f}, {40.0f, 60.0f, 80.0f}},
-        {"preferred size over anchors that stretch", Fit::PreferredSize, true, 210.0f, {5.0f, 55.0f, 125.0f}, {40.0f, 60.0f, 80.0f}},
+        {"preferred size over anchors that stretch",
+         Fit::PreferredSize,
+         true,
+         210.0f,
+         {5.0f, 55.0f, 125.0f},
+         {40.0f, 60.0f, 80.0f}},
         {"minimum size", Fit::MinSize, false, 90.0f, {5.0f, 35.0f, 65.0f}, {20.0f, 20.0f, 20.0f}},
         // 10 units over the minimum of 90 shared out by the rows' spans up to their preferred size.
-        {"unconstrained keeps the height and squeezes the rows", Fit::Unconstrained, false, 100.0f,
-         {5.0f, 36.6667f, 70.0f}, {21.6667f, 23.3333f, 25.0f}},
+        {"unconstrained keeps the height and squeezes the rows",
+         Fit::Unconstrained,
+         false,
+         100.0f,
+         {5.0f, 36.6667f, 70.0f},
+         {21.6667f, 23.3333f, 25.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

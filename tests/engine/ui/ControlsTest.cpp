@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
@@ -22,8 +22,8 @@ namespace {
 
 using Engine::RectTransform;
 using Engine::Vector2;
-using TestSupport::EngineFixture;
 using testing::ElementsAre;
+using TestSupport::EngineFixture;
 
 struct Scene {
     EngineFixture engine{TestSupport::UiFixtureOptions()};
@@ -37,7 +37,9 @@ struct Scene {
     }
     template <class T>
     T& Control(const std::string& name, Vector2 at = {}, Vector2 size = {100.0f, 100.0f}) {
-        return TestSupport::MakeImageRect(name, canvas.rectTransform(), at, size).gameObject().template AddComponent<T>();
+        return TestSupport::MakeImageRect(name, canvas.rectTransform(), at, size)
+            .gameObject()
+            .template AddComponent<T>();
     }
 };
 
@@ -83,8 +85,8 @@ TEST(Selectable, TintsItsTargetGraphicByItsState) {
         float multiplier;
         Engine::Color expected;
     };
-    const Engine::Color normal{1.0f, 1.0f, 1.0f, 1.0f}, pressed{0.8f, 0.2f, 0.2f, 1.0f}, selected{0.2f, 0.8f, 0.2f, 1.0f},
-        disabled{0.5f, 0.5f, 0.5f, 0.5f};
+    const Engine::Color normal{1.0f, 1.0f, 1.0f, 1.0f}, pressed{0.8f, 0.2f, 0.2f, 1.0f},
+        selected{0.2f, 0.8f, 0.2f, 1.0f}, disabled{0.5f, 0.5f, 0.5f, 0.5f};
     const Case cases[] = {
         {"untouched", true, Input::None, 1.0f, normal},
         {"held down", true, Input::Hold, 1.0f, pressed},
@@ -211,7 +213,10 @@ TEST(InputField, DropsWhatTheContentTypeAndLimitForbid) {
         {Type::DecimalNumber, 0, "1.2.3-", "1.23"},
         {Type::Alphanumeric, 0, "ab_c 9!", "abc9"},
         {Type::Standard, 3, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"},
-        {Type::Standard, 2, "a\xF0\x9F\x8D\x8E" "b", "a\xF0\x9F\x8D\x8E"},   // a character beyond 16 bits counts once
+        {Type::Standard, 2,
+         "a\xF0\x9F\x8D\x8E"
+         "b",
+         "a\xF0\x9F\x8D\x8E"},   // a character beyond 16 bits counts once
         {Type::Standard, 0, "ok\xFF", "ok\xEF\xBF\xBD"},                      // broken UTF-8 becomes U+FFFD
         {Type::Standard, 0, "ab\b\bc", "c"},
     };

@@ -22,8 +22,8 @@ namespace {
 using Engine::PointerEventData;
 using Engine::RectTransform;
 using Engine::Vector2;
-using TestSupport::EngineFixture;
 using testing::ElementsAre;
+using TestSupport::EngineFixture;
 
 // Writes every event it gets as "<object>:<event>".
 class Recorder final : public Engine::Component,
@@ -82,7 +82,8 @@ TEST(EventSystem, ClickGoesToTheNearestHandlingAncestorOfTheTopmostHit) {
     RectTransform& panel = TestSupport::MakeImageRect("Panel", scene.canvas.rectTransform(), {}, {400.0f, 400.0f});
     scene.Record(panel.gameObject());
     RectTransform& icon = TestSupport::MakeImageRect("Icon", panel, {}, {100.0f, 100.0f});
-    RectTransform& cover = TestSupport::MakeImageRect("Cover", scene.canvas.rectTransform(), {150.0f, 0.0f}, {100.0f, 100.0f});
+    RectTransform& cover =
+        TestSupport::MakeImageRect("Cover", scene.canvas.rectTransform(), {150.0f, 0.0f}, {100.0f, 100.0f});
     scene.Record(cover.gameObject());
 
     scene.Click({0.0f, 0.0f});
@@ -251,8 +252,10 @@ TEST(EventSystem, HitsSkipWhatDoesNotTakeRayCasts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scene scene;
-        scene.Record(TestSupport::MakeImageRect("Under", scene.canvas.rectTransform(), {}, {300.0f, 300.0f}).gameObject());
-        RectTransform& holder = TestSupport::MakeRect("Holder", scene.canvas.rectTransform(), {-200.0f, 0.0f}, {100.0f, 100.0f});
+        scene.Record(
+            TestSupport::MakeImageRect("Under", scene.canvas.rectTransform(), {}, {300.0f, 300.0f}).gameObject());
+        RectTransform& holder =
+            TestSupport::MakeRect("Holder", scene.canvas.rectTransform(), {-200.0f, 0.0f}, {100.0f, 100.0f});
         holder.gameObject().AddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(c.groupBlocks);
         if (c.masked) holder.gameObject().AddComponent<Engine::RectMask>();
         // The cover sticks out of its holder to the right, over the centre of Under.
@@ -284,7 +287,8 @@ TEST(EventSystem, WorldCanvasIsSeenThroughItsCamera) {
     scene.engine.Click(centre.x, centre.y);
     EXPECT_THAT(scene.log, ElementsAre("Spot:down", "Spot:up", "Spot:click"));
     EXPECT_EQ(recorder.pressCamera, &camera);
-    const auto local = Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(spot, {centre.x, centre.y}, &camera);
+    const auto local =
+        Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(spot, {centre.x, centre.y}, &camera);
     ASSERT_TRUE(local.has_value());
     EXPECT_NEAR(local->x, 0.0f, 1e-3f);
     EXPECT_NEAR(local->y, 0.0f, 1e-3f);

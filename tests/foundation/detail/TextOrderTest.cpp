@@ -1,9 +1,9 @@
 #include "foundation/detail/TextOrder.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,7 +25,10 @@ TEST(TextOrder, LettersBeforeTheirCaseDigitsBeforeLettersBytesBeyondAsciiByCodeP
         {"a b", "ab", -1},                   // a blank comes before a letter
         {"app", "apple", -1},                // a start of the other comes first
         {"App", "apple", -1},                // ... even when case differs
-        {"zebra", "\xC3\xA9" "clair", -1},   // "é" comes after every ASCII letter
+        {"zebra",
+         "\xC3\xA9"
+         "clair",
+         -1},   // "é" comes after every ASCII letter
         {"\xC3\xA9", "\xC4\x80", -1},        // U+00E9 before U+0100
         {"\xE2\x82\xAC", "\xF0\x9F\x8D\x8E", -1},   // U+20AC before U+1F34E, by code point
         {"", "a", -1},
@@ -41,8 +44,35 @@ TEST(TextOrder, LettersBeforeTheirCaseDigitsBeforeLettersBytesBeyondAsciiByCodeP
 
 TEST(TextOrder, IsAStrictWeakOrderWhereOnlyTheSameBytesAreEqual) {
     const std::vector<std::string> texts = {
-        "", "a", "A", "b", "B", "ab", "aB", "Ab", "AB", "a b", "a_b", "a1", "a10", "a2", "_", "0", "9", "z", "Z",
-        "\xC3\xA9", "e", "E", "\xC3\xA9t\xC3\xA9", "\x7F", "\x01", "a\x80", "a\xFF", "\xFF", "\xC0",
+        "",
+        "a",
+        "A",
+        "b",
+        "B",
+        "ab",
+        "aB",
+        "Ab",
+        "AB",
+        "a b",
+        "a_b",
+        "a1",
+        "a10",
+        "a2",
+        "_",
+        "0",
+        "9",
+        "z",
+        "Z",
+        "\xC3\xA9",
+        "e",
+        "E",
+        "\xC3\xA9t\xC3\xA9",
+        "\x7F",
+        "\x01",
+        "a\x80",
+        "a\xFF",
+        "\xFF",
+        "\xC0",
     };
     for (const std::string& a : texts) {
         EXPECT_EQ(CompareText(a, a), 0);

@@ -1,10 +1,8 @@
-#include "game/analytics/PomvaleRateUsWindow.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/GameTimeController.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "game/analytics/HCAnalyticsManager.h"
 #include "game/analytics/PomvaleRateApp.h"
+#include "game/analytics/PomvaleRateUsWindow.h"
 #include "game/analytics/RateUsData.h"
 #include "tests/game/GameFixture.h"
 
@@ -45,11 +44,13 @@ struct RateUs {
 
     RateUs() {
         game.MakeRoot();
-        Engine::GameObject& object = Engine::GameObject::Create("RateUs", &HalvernTools::Windows::Require().transform());
+        Engine::GameObject& object =
+            Engine::GameObject::Create("RateUs", &HalvernTools::Windows::Require().transform());
         object.SetActive(false);
         window = &object.AddComponent<Pomvale::PomvaleRateUsWindow>();
         for (int i = 0; i < 5; ++i) {
-            Engine::GameObject& starObject = Engine::GameObject::Create("Star" + std::to_string(i), &object.transform());
+            Engine::GameObject& starObject =
+                Engine::GameObject::Create("Star" + std::to_string(i), &object.transform());
             auto& star = starObject.AddComponent<Pomvale::RateStar>();
             star.ActiveStar = &Engine::GameObject::Create("Lit", &starObject.transform());
             window->stars.emplace_back(&star);

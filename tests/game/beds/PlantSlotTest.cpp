@@ -1,15 +1,15 @@
 #include "game/beds/PlantSlot.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/beds/PlantSlotsController.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/SimpleDepotsController.h"
@@ -36,7 +36,7 @@ Pomvale::PlantSlotData Record(const Pomvale::PlantSlot& bed) {
 TEST(PlantSlotsView, BedsFollowThePatternAndIndexTwoSkipsAPlace) {
     GameFixture game;
     auto& view = Engine::GameObject::Create("Beds").AddComponent<Pomvale::PlantSlotsView>();
-    const std::vector<Vector3> expected = {{0, 0, 0},  {3, 0, 3},  {0, 0, 6},  {3, 0, 9}, {-3, 0, 9},
+    const std::vector<Vector3> expected = {{0, 0, 0},  {3, 0, 3},  {0, 0, 6},   {3, 0, 9}, {-3, 0, 9},
                                            {0, 0, 12}, {3, 0, 15}, {-3, 0, 15}, {0, 0, 18}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -78,7 +78,8 @@ TEST(PlantSlotsView, EachSeedGoesIntoTheNewestBedAndLaysOneNewBed) {
     ASSERT_EQ(garden.beds->slots.size(), 3u);
     EXPECT_EQ(root.slots->Count(), 3);
     EXPECT_EQ(garden.Bed(2).transform().localPosition(), (Vector3{0, 0, 6}));
-    const std::vector<PlantSlotPhase> phases = {PlantSlotPhase::Inactive, PlantSlotPhase::Inactive, PlantSlotPhase::Empty};
+    const std::vector<PlantSlotPhase> phases = {PlantSlotPhase::Inactive, PlantSlotPhase::Inactive,
+                                                PlantSlotPhase::Empty};
     for (std::size_t i = 0; i < phases.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(garden.Bed(i).Phase(), phases[i]);
@@ -208,7 +209,6 @@ TEST(PlantSlot, RestoredWaterIsNoFillEvenWithASmallerTemplateCapacity) {
     EXPECT_EQ(garden.Bed(0).waterDepot->Amount(), 8);
     EXPECT_EQ(garden.Bed(0).waterDepot->Capacity(), 10);
 }
-
 
 // The watering can as a plain water depot beside the garden: each transfer from it into a bed
 // flies its units, and the bed's water lands one unit at a time.
@@ -387,7 +387,8 @@ TEST(FenceReach, KeepsItsNearEndAndReachesPastTheFenceAsTheBedsMoveIt) {
         const Engine::BoxCollider& solid = *piece.GetComponent<Engine::BoxCollider>();
         for (const int beds : {1, 13, 40}) {
             SCOPED_TRACE(testing::Message() << beds << " beds");
-            while (static_cast<int>(garden.beds->slots.size()) < beds) garden.beds->PlantSeed(InventoryItemType::AppleSeed);
+            while (static_cast<int>(garden.beds->slots.size()) < beds)
+                garden.beds->PlantSeed(InventoryItemType::AppleSeed);
             const float fenceAt = fence.transform().position().z;
             ASSERT_FLOAT_EQ(fenceAt, garden.beds->slots.back()->transform().position().z + 8.0f);
             EXPECT_NEAR(solid.bounds().min().z, -8.45f, 1e-3f);

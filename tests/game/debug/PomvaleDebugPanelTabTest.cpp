@@ -45,7 +45,8 @@ struct TabScene {
         page = &Awoken<PomvaleDebugPanelTab>(
             "GamePage",
             [this](PomvaleDebugPanelTab& tab) {
-                tab.cameraIndex = &TestSupport::MakeRect("Index", canvas.transform()).gameObject().AddComponent<Engine::Label>();
+                tab.cameraIndex =
+                    &TestSupport::MakeRect("Index", canvas.transform()).gameObject().AddComponent<Engine::Label>();
                 for (int i = 0; i < 3; ++i) tab.skinSetButtons.emplace_back(&MakeButton("Set" + std::to_string(i)));
                 tab.changeSkinBtn = &MakeButton("Skin");
             },
@@ -65,7 +66,8 @@ struct TabScene {
     [[nodiscard]] std::vector<bool> GreenButtons() const {
         std::vector<bool> green;
         for (const auto& button : page->skinSetButtons) {
-            green.push_back(button->colors.normalColor == Engine::Color::green && button->colors.selectedColor == Engine::Color::green);
+            green.push_back(button->colors.normalColor == Engine::Color::green &&
+                            button->colors.selectedColor == Engine::Color::green);
         }
         return green;
     }
@@ -79,12 +81,9 @@ TEST(PomvaleDebugPanelTab, StepsThroughTheFiveCamerasBothWays) {
         int expected;
     };
     const Case cases[] = {
-        {"next from 4 wraps to 0", 4, {1}, 0},
-        {"previous from 0 wraps to 4", 0, {-1}, 4},
-        {"steps are clamped to one", 1, {7, -9}, 1},
-        {"a stored index past the list", 12, {}, 2},
-        {"a negative stored index", -7, {}, 3},
-        {"a stored index far below zero", -2147483647, {}, 3},
+        {"next from 4 wraps to 0", 4, {1}, 0},       {"previous from 0 wraps to 4", 0, {-1}, 4},
+        {"steps are clamped to one", 1, {7, -9}, 1}, {"a stored index past the list", 12, {}, 2},
+        {"a negative stored index", -7, {}, 3},      {"a stored index far below zero", -2147483647, {}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +132,8 @@ TEST(PomvaleDebugPanelTab, ThemeSetButtonsSwitchSetsAndMarkTheActiveOne) {
     scene.page->skinSetButtons[2]->onClick.Invoke();
     EXPECT_EQ(HcUtils::ThemeSet::activeSet, 2);
     EXPECT_EQ(scene.GreenButtons(), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(scene.page->skinSetButtons[0]->colors.pressedColor, Engine::ColorBlock{}.pressedColor) << "other colours stay";
+    EXPECT_EQ(scene.page->skinSetButtons[0]->colors.pressedColor, Engine::ColorBlock{}.pressedColor)
+        << "other colours stay";
     scene.themes.ActivateSet(1);
     scene.page->gameObject().SetActive(false);
     scene.page->gameObject().SetActive(true);

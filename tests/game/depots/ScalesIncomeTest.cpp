@@ -17,9 +17,9 @@
 #include "game/GameConfig.h"
 #include "game/PomvaleRoot.h"
 #include "game/levels/PomvaleMoneyController.h"
+#include "game/plants/TreesConfig.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerConfig.h"
-#include "game/plants/TreesConfig.h"
 #include "kit/depots/TransferPair.h"
 #include "kit/resources/BaseResource.h"
 #include "kit/resources/Coin.h"
@@ -59,7 +59,8 @@ TEST(ScalesIncome, PaysTheFruitThatLandedInCoins) {
         {"45", Fruit(4, lemon) + Fruit(5, apple), 30, false, 45, 15, 3},
         {"17 of 20: exactly 0.85", Fruit(17, apple), 20, false, 17, 17, 1},
         {"29: the most in coins of 1", Fruit(2, lemon) + Fruit(9, apple), 30, false, 29, 29, 1},
-        {"239: 14 left over, the most below 240", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 30, false, 239, 15, 15},
+        {"239: 14 left over, the most below 240", Fruit(2, cherry) + Fruit(3, lemon) + Fruit(9, apple), 30, false, 239,
+         15, 15},
         {"a full basket of cherries: 6000, the largest payout", Fruit(30, cherry), 30, true, 6000, 15, 400},
     };
     for (const Case& c : cases) {
@@ -119,15 +120,17 @@ TEST(ScalesIncome, AQuitDuringAPayoutSavesWhatIsNotPaidYet) {
         for (ResourceType kind : c.fruit) scene.basket->Add(kind);
         ASSERT_NE(scene.basket->Transfer(*scene.pan, ResourceType::Default), nullptr);
         bool paying = false;
-        const bool reached = scene.game.StepUntil([&] {
-            paying = paying || scene.income->Locked();
-            if (paying) {
-                EXPECT_EQ(root->character->UnpaidIncome(), c.income - (root->money->amount() - before))
-                    << "after " << coinsLanded << " coins";
-            }
-            if (c.quitAfterCoins < 0) return scene.Settled();
-            return paying && coinsLanded == c.quitAfterCoins;
-        }, 600);
+        const bool reached = scene.game.StepUntil(
+            [&] {
+                paying = paying || scene.income->Locked();
+                if (paying) {
+                    EXPECT_EQ(root->character->UnpaidIncome(), c.income - (root->money->amount() - before))
+                        << "after " << coinsLanded << " coins";
+                }
+                if (c.quitAfterCoins < 0) return scene.Settled();
+                return paying && coinsLanded == c.quitAfterCoins;
+            },
+            600);
         ASSERT_TRUE(reached);
         scene.Restart();
         root = &scene.game.root();
@@ -160,7 +163,8 @@ TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     };
     scene.income->ValuesChanged.AddListener(look);
     bool shownDuringTheSale = false;
-    scene.income->ValuesChanged.AddListener([&] { shownDuringTheSale = shownDuringTheSale || scene.income->text->gameObject().activeSelf(); });
+    scene.income->ValuesChanged.AddListener(
+        [&] { shownDuringTheSale = shownDuringTheSale || scene.income->text->gameObject().activeSelf(); });
     scene.game.root().money->AmountChanged.AddListener([&look](int /*amount*/) { look(); });
     const ScalesScene::Payout payout = scene.Pay(Fruit(26, apple));
     ASSERT_TRUE(payout.settled);
@@ -202,7 +206,8 @@ TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
         bool payoutsOverlapped = false;
         auto checkLabel = [&] {
             int flying = 0;
-            for (const HcUtils::Coin* coin : Engine::Runtime::Current().FindObjectsOfType<HcUtils::Coin>()) flying += coin->gameObject().activeSelf();
+            for (const HcUtils::Coin* coin : Engine::Runtime::Current().FindObjectsOfType<HcUtils::Coin>())
+                flying += coin->gameObject().activeSelf();
             const int inTheAir = flying * static_cast<int>(scene.coinTarget->CoinValue());
             const int gained = money.amount() - before;
             if (scene.income->Locked() && scene.pan->Locked()) payoutsOverlapped = true;
@@ -258,7 +263,8 @@ TEST(ScalesIncome, WhatWasOwedAtTheQuitIsPaidOnceAtTheNextStart) {
         {"nothing owed", 0, 0, nullptr},
         {"10 owed", 10, 10, nullptr},
         {"the most a sale can owe", 6000, 6000, nullptr},
-        {"one more than a sale can owe", 6001, 0, "the save says the scales owe 6001, more than a sale can earn (6000)"},
+        {"one more than a sale can owe", 6001, 0,
+         "the save says the scales owe 6001, more than a sale can earn (6000)"},
         {"2^40", std::int64_t{1} << 40, 0, "the save says the scales owe 1099511627776, more than a sale can earn"},
         {"the largest Int64", std::numeric_limits<std::int64_t>::max(), 0,
          "the save says the scales owe 9223372036854775807, more than a sale can earn"},
@@ -324,7 +330,8 @@ TEST(ScalesIncome, AResetDuringASalePaysNothingOfTheOldGame) {
         EXPECT_TRUE(scene.pan->fruits.empty());
         EXPECT_FALSE(scene.income->Locked() || scene.coinTarget->Locked() || scene.pan->Locked());
         // The fruit still shown are those of the basket, which is not the gardener's here: he empties his own.
-        EXPECT_EQ(Engine::Runtime::Current().FindObjectsOfType<HcUtils::FruitResource>().size(), scene.basket->stack.size())
+        EXPECT_EQ(Engine::Runtime::Current().FindObjectsOfType<HcUtils::FruitResource>().size(),
+                  scene.basket->stack.size())
             << "fruit left on the pan or in the air";
         scene.Restart();
         EXPECT_EQ(scene.game.root().money->amount(), newGame) << "after a restart";

@@ -90,7 +90,8 @@ ScalesScene::Payout ScalesScene::Pay(const std::vector<HcUtils::ResourceType>& f
     Payout result;
     Pomvale::PomvaleMoneyController& money = *game.root().money;
     result.moneyBefore = money.amount();
-    const int listener = money.AmountChanged.AddListener([&result](int amount) { result.moneySteps.push_back(amount); });
+    const int listener =
+        money.AmountChanged.AddListener([&result](int amount) { result.moneySteps.push_back(amount); });
     const Engine::GameObject& x2 = income->x2Text->gameObject();
     for (HcUtils::ResourceType kind : fruit) basket->Add(kind);
     const int loaded = basket->Amount();
@@ -114,9 +115,12 @@ bool ScalesScene::Settled() const {
            units == basket->stack.size() && income->Held() == 0;
 }
 
-std::vector<HcUtils::ResourceType> Fruit(int n, HcUtils::ResourceType kind) { return std::vector<HcUtils::ResourceType>(static_cast<std::size_t>(n), kind); }
+std::vector<HcUtils::ResourceType> Fruit(int n, HcUtils::ResourceType kind) {
+    return std::vector<HcUtils::ResourceType>(static_cast<std::size_t>(n), kind);
+}
 
-std::vector<HcUtils::ResourceType> operator+(std::vector<HcUtils::ResourceType> a, const std::vector<HcUtils::ResourceType>& b) {
+std::vector<HcUtils::ResourceType> operator+(std::vector<HcUtils::ResourceType> a,
+                                             const std::vector<HcUtils::ResourceType>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }

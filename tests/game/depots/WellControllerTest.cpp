@@ -1,9 +1,9 @@
 #include "game/depots/WellController.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECSUtils.h"
 #include "game/depots/WellData.h"

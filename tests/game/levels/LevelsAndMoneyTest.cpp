@@ -1,12 +1,11 @@
-#include "game/levels/PomvaleLevelsController.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ECSGame/levels/Level.h"
 #include "engine/runtime/Runtime.h"
+#include "game/levels/PomvaleLevelsController.h"
 #include "game/levels/PomvaleMoneyController.h"
 #include "game/levels/PomvaleMoneySkinController.h"
 #include "game/levels/PomvaleProgressSkinController.h"

@@ -1,13 +1,12 @@
-#include "game/player/SimpleCharacterMover.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
-#include "support/LogCapture.h"
+#include "game/player/SimpleCharacterMover.h"
 #include "game/player/WellMover.h"
+#include "support/LogCapture.h"
 #include "tests/game/player/PlayerScene.h"
 
 namespace GameTests {
@@ -94,7 +93,9 @@ TEST(WellMover, ClimbsByTheJoysticksHeightAndDownForAPushDown) {
         Vector2 offset;
         float climbSpeed;   // the animation's, and the height climbed per second over 3
     };
-    const Case cases[] = {{"up", {0.0f, 100.0f}, 1.0f}, {"half down", {0.0f, -50.0f}, -0.5f}, {"sideways", {100.0f, 0.0f}, 0.0f}};
+    const Case cases[] = {{"up", {0.0f, 100.0f}, 1.0f},
+                          {"half down", {0.0f, -50.0f}, -0.5f},
+                          {"sideways", {100.0f, 0.0f}, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PlayerScene scene;

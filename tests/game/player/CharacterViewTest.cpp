@@ -1,7 +1,5 @@
 #include "game/player/CharacterView.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -10,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "PomvaleBuildPaths.h"
+#include <gtest/gtest.h>
+
+#include "engine/animation/AnimatorControllerReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/animation/AnimatorControllerReader.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "PomvaleBuildPaths.h"
 
 namespace GameTests {
 namespace {
@@ -40,9 +40,11 @@ TEST(CharacterView, FiresATriggerOnlyWhenTheStateChanges) {
     const Case cases[] = {
         {"holding still in one direction", {State::Move, State::Move, State::Move}, {{"Move", 1}}},
         {"walking and stopping", {State::Idle, State::Move, State::Idle, State::Move}, {{"Idle", 2}, {"Move", 2}}},
-        {"climbing and none fire nothing but are kept", {State::Dig, State::Climbing, State::Dig, State::None, State::None},
+        {"climbing and none fire nothing but are kept",
+         {State::Dig, State::Climbing, State::Dig, State::None, State::None},
          {{"Dig", 2}}},
-        {"the climbing choreography", {State::StartClimbing, State::EndClimbing, State::Idle},
+        {"the climbing choreography",
+         {State::StartClimbing, State::EndClimbing, State::Idle},
          {{"StartClimbing", 1}, {"EndClimbing", 1}, {"Idle", 1}}},
     };
     for (const Case& c : cases) {
@@ -52,7 +54,8 @@ TEST(CharacterView, FiresATriggerOnlyWhenTheStateChanges) {
         EXPECT_EQ(scene.view.state, c.states.back());
         for (const char* trigger : {"Idle", "Move", "StartClimbing", "EndClimbing", "Dig", "Climbing", "None"}) {
             const auto expected = c.fired.find(trigger);
-            EXPECT_EQ(scene.animator.TriggerCount(trigger), expected == c.fired.end() ? 0 : expected->second) << trigger;
+            EXPECT_EQ(scene.animator.TriggerCount(trigger), expected == c.fired.end() ? 0 : expected->second)
+                << trigger;
         }
     }
 }
@@ -69,11 +72,11 @@ TEST(CharacterView, SetsAFloatOnlyForANewValueAndTheClimbingFlagEveryTime) {
     };
     const Case cases[] = {
         {"move speed", [](Pomvale::CharacterView& v, float x) { v.SetMoveSpeed(x); },
-         [](const Engine::Animator& a) { return a.GetFloat("MoveSpeed"); }, [](Engine::Animator& a) { a.SetFloat("MoveSpeed", 9.0f); },
-         false},
+         [](const Engine::Animator& a) { return a.GetFloat("MoveSpeed"); },
+         [](Engine::Animator& a) { a.SetFloat("MoveSpeed", 9.0f); }, false},
         {"climb speed", [](Pomvale::CharacterView& v, float x) { v.SetClimbSpeed(x); },
-         [](const Engine::Animator& a) { return a.GetFloat("ClimbSpeed"); }, [](Engine::Animator& a) { a.SetFloat("ClimbSpeed", 9.0f); },
-         false},
+         [](const Engine::Animator& a) { return a.GetFloat("ClimbSpeed"); },
+         [](Engine::Animator& a) { a.SetFloat("ClimbSpeed", 9.0f); }, false},
         {"climbing flag", [](Pomvale::CharacterView& v, float x) { v.SetIsClimbing(x > 0.0f); },
          [](const Engine::Animator& a) { return a.GetBool("isClimbing") ? 1.0f : 0.0f; },
          [](Engine::Animator& a) { a.SetBool("isClimbing", false); }, true},
@@ -158,10 +161,10 @@ TEST(CharacterView, TheLastStateAskedForBetweenTwoFramesIsTheOneShown) {
          join(join(then({State::Idle}, 10), then({State::Move}, 30)),
               join(then({State::Idle}, 30), then({State::Move, State::Idle}, 1))),
          "Idle"},
-        {"stopped to dig in the frame he walked",
-         join(then({State::Idle}, 10), then({State::Move, State::Dig}, 1)), "Dig"},
-        {"out of the well and off again",
-         join(then({State::EndClimbing}, 10), then({State::Idle, State::Move}, 1)), "Move"},
+        {"stopped to dig in the frame he walked", join(then({State::Idle}, 10), then({State::Move, State::Dig}, 1)),
+         "Dig"},
+        {"out of the well and off again", join(then({State::EndClimbing}, 10), then({State::Idle, State::Move}, 1)),
+         "Move"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

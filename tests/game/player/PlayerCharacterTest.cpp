@@ -1,12 +1,12 @@
 #include "game/player/PlayerCharacter.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/Time.h"
@@ -65,7 +65,8 @@ TEST(PlayerCharacter, TheScanWatersTheNearestBedOnly) {
         PlayerScene scene(Unlocked(true, false, 30));
         HcUtils::PlantWaterDepot& a = scene.BedWater(c.a, 0, 10, "A");
         HcUtils::PlantWaterDepot& b = scene.BedWater(c.b, 0, 10, "B");
-        ASSERT_TRUE(scene.StepUntil([&] { return scene.can->Amount() == 20 && ActiveUnits() == 0 && !scene.can->Locked(); }));
+        ASSERT_TRUE(
+            scene.StepUntil([&] { return scene.can->Amount() == 20 && ActiveUnits() == 0 && !scene.can->Locked(); }));
         EXPECT_EQ(a.Amount(), c.aWatered ? 10 : 0);
         EXPECT_EQ(b.Amount(), c.aWatered ? 0 : 10);
         // The watered bed is full now; a full nearest bed is not passed over for the other.
@@ -197,7 +198,8 @@ TEST(PlayerCharacter, DiggingTakesControlFor2_5SecondsAndBringsTheBasketBackAfte
         EXPECT_FALSE(scene.basket->gameObject().activeSelf());
         EXPECT_TRUE(scene.basket->Locked());
         ASSERT_EQ(scene.effects->dustEffect.list.size(), 1u);
-        EXPECT_EQ(scene.effects->dustEffect.list[0]->transform().position(), bed.transform().position() + Vector3(0.0f, 0.1f, 0.0f));
+        EXPECT_EQ(scene.effects->dustEffect.list[0]->transform().position(),
+                  bed.transform().position() + Vector3(0.0f, 0.1f, 0.0f));
         Vector3 towards = bed.transform().position() - scene.Position();
         towards.y = 0.0f;
         EXPECT_NEAR(Vector3::Angle(scene.character->transform().forward(), towards), 0.0f, 0.1f);
@@ -250,7 +252,9 @@ TEST(PlayerCharacter, ClimbsIntoTheWellFillsTheCanAndClimbsOut) {
     ASSERT_TRUE(scene.StepUntil([&] { return log.Contains("Enter Well"); }));
     EXPECT_NEAR(Now() - touched, 1.0f, 2.5f * frame);
     EXPECT_EQ(scene.Position(), well.entrance);
-    EXPECT_LT(Engine::Quaternion::Angle(scene.character->transform().rotation(), well.well->entranceTransform->rotation()), 0.5f);
+    EXPECT_LT(Engine::Quaternion::Angle(scene.character->transform().rotation(),
+                                        well.well->entranceTransform->rotation()),
+              0.5f);
     EXPECT_EQ(scene.character->activeArea, Area::Well);
     EXPECT_EQ(scene.character->activeMover.Get(), scene.climber);
     EXPECT_FALSE(scene.walker->enabled());
@@ -315,8 +319,9 @@ TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
         bool toScales;   // else from a tree
         bool intoWell;   // else digging
     };
-    for (const Case& c : {Case{"digging: basket to scales", true, false}, Case{"digging: tree to basket", false, false},
-                          Case{"into the well: basket to scales", true, true}, Case{"into the well: tree to basket", false, true}}) {
+    for (const Case& c :
+         {Case{"digging: basket to scales", true, false}, Case{"digging: tree to basket", false, false},
+          Case{"into the well: basket to scales", true, true}, Case{"into the well: tree to basket", false, true}}) {
         SCOPED_TRACE(c.name);
         GardenPlayer world;
         PlayerScene& scene = world.scene;
@@ -334,7 +339,8 @@ TEST(PlayerCharacter, HidingTheBasketMidTransferEndsItCleanly) {
         } else {
             tree = &scene.Tree({1.0f, 0.0f, 0.0f}, 10);
         }
-        ASSERT_TRUE(scene.StepUntil([&] { return c.toScales ? scene.basket->Amount() <= 7 : scene.basket->Amount() >= 3; }));
+        ASSERT_TRUE(
+            scene.StepUntil([&] { return c.toScales ? scene.basket->Amount() <= 7 : scene.basket->Amount() >= 3; }));
         if (well != nullptr) {
             scene.character->OnTriggerEnter(*well->opening);
         } else {
@@ -394,7 +400,8 @@ TEST(PlayerCharacter, EveryChangeOfTheBasketIsWrittenToThePlayerRecord) {
     ASSERT_NE(top, nullptr);
     Engine::Runtime::Current().Destroy(&top->gameObject());
     scene.Step(2);
-    EXPECT_EQ(Saved(scene), std::vector<ResourceType>(2, ResourceType::Apple)) << "a shown fruit destroyed from outside";
+    EXPECT_EQ(Saved(scene), std::vector<ResourceType>(2, ResourceType::Apple))
+        << "a shown fruit destroyed from outside";
 }
 
 // What the record holds at the quit is in the basket at the next start, laid as the basket lays
@@ -410,7 +417,9 @@ TEST(PlayerCharacter, TheSavedBasketIsLaidBackAtStart) {
     const Case cases[] = {
         {"kinds kept in order", {Lemon, Cherry, Apple}, {Lemon, Cherry, Apple}, nullptr},
         {"a full basket", {Apple, Apple, Apple, Apple}, {Apple, Apple, Apple, Apple}, nullptr},
-        {"more than the basket holds", {Apple, Lemon, Apple, Apple, Cherry}, {Apple, Lemon, Apple, Apple},
+        {"more than the basket holds",
+         {Apple, Lemon, Apple, Apple, Cherry},
+         {Apple, Lemon, Apple, Apple},
          "the saved basket holds 5 fruit but has room for 4; the rest is left out"},
         {"kinds that are no fruit", {Water, Apple, Coin, Default}, {Apple}, "holds 3 things that are no fruit"},
         {"an older save", {}, {}, nullptr},

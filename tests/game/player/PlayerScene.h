@@ -85,7 +85,9 @@ public:
 
     void Step(int frames = 1) { game.Step(frames); }
     void StepSeconds(float seconds) { game.engine.StepSeconds(seconds, GameFixture::frame); }
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 400) { return game.StepUntil(condition, maxFrames); }
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 400) {
+        return game.StepUntil(condition, maxFrames);
+    }
     [[nodiscard]] Engine::Vector3 Position() const { return character->transform().position(); }
     // The control the character last gave its joystick link.
     [[nodiscard]] bool HasControl() const { return link->CanControl(); }

@@ -1,9 +1,9 @@
 #include "game/store/SeedStore.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/runtime/Runtime.h"
 #include "game/beds/PlantSlotsController.h"
@@ -30,12 +30,18 @@ TEST(ItemsManager, SeedPricesGrowByTheKindsFactorAndNeverWrap) {
         int price;
     };
     const Case cases[] = {
-        {InventoryItemType::AppleSeed, 1, 10},      {InventoryItemType::AppleSeed, 2, 20},
-        {InventoryItemType::AppleSeed, 4, 80},      {InventoryItemType::LemonSeed, 1, 99},
-        {InventoryItemType::LemonSeed, 2, 297},     {InventoryItemType::LemonSeed, 3, 891},
-        {InventoryItemType::CherrySeed, 1, 999},    {InventoryItemType::CherrySeed, 2, 9990},
-        {InventoryItemType::CherrySeed, 3, 99900},  {InventoryItemType::AppleSeed, 0, 5},
-        {InventoryItemType::Default, 3, 0},         {InventoryItemType::AppleSeed, 31, 2147483647},
+        {InventoryItemType::AppleSeed, 1, 10},
+        {InventoryItemType::AppleSeed, 2, 20},
+        {InventoryItemType::AppleSeed, 4, 80},
+        {InventoryItemType::LemonSeed, 1, 99},
+        {InventoryItemType::LemonSeed, 2, 297},
+        {InventoryItemType::LemonSeed, 3, 891},
+        {InventoryItemType::CherrySeed, 1, 999},
+        {InventoryItemType::CherrySeed, 2, 9990},
+        {InventoryItemType::CherrySeed, 3, 99900},
+        {InventoryItemType::AppleSeed, 0, 5},
+        {InventoryItemType::Default, 3, 0},
+        {InventoryItemType::AppleSeed, 31, 2147483647},
         {InventoryItemType::CherrySeed, 40, 2147483647},
     };
     for (const Case& c : cases) {

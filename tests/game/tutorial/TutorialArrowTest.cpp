@@ -1,9 +1,9 @@
 #include "game/tutorial/TutorialArrow.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
@@ -39,9 +39,12 @@ TEST(TutorialArrow, HangsOverItsPointOnScreenAndHoversByThePlayerPointingToItOff
         bool offScreen;
     };
     const Case cases[] = {
-        {"the middle", 0.5f, 0.5f, false},      {"inside the left margin", 0.05f, 0.5f, true},
-        {"past the left margin", 0.15f, 0.5f, false}, {"inside the right margin", 0.95f, 0.5f, true},
-        {"past the right margin", 0.85f, 0.5f, false}, {"below", 0.5f, -0.05f, true},
+        {"the middle", 0.5f, 0.5f, false},
+        {"inside the left margin", 0.05f, 0.5f, true},
+        {"past the left margin", 0.15f, 0.5f, false},
+        {"inside the right margin", 0.95f, 0.5f, true},
+        {"past the right margin", 0.85f, 0.5f, false},
+        {"below", 0.5f, -0.05f, true},
         {"above", 0.5f, 1.05f, true},
     };
     for (const Case& c : cases) {
@@ -114,7 +117,8 @@ TEST(TutorialView, ShowsOnlyTheArrowAtTheIndex) {
         std::vector<bool> active;   // arrows A and B
     };
     // The list holds A, B, A: the same arrow may stand for two chapters.
-    const Case cases[] = {{0, {true, false}}, {1, {false, true}}, {2, {true, false}}, {-1, {false, false}}, {3, {false, false}}};
+    const Case cases[] = {
+        {0, {true, false}}, {1, {false, true}}, {2, {true, false}}, {-1, {false, false}}, {3, {false, false}}};
     PlayerScene scene;
     Pomvale::TutorialArrow& a = MakeArrow({0.0f, 0.0f, 4.0f}, "A");
     Pomvale::TutorialArrow& b = MakeArrow({1.0f, 0.0f, 4.0f}, "B");

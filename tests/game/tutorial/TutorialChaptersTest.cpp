@@ -1,9 +1,7 @@
-#include "game/tutorial/PomvaleTutorialChapter.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/tutorial/TutorialSettings.h"
@@ -14,6 +12,7 @@
 #include "game/plants/PlantsController.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/store/SeedStoreController.h"
+#include "game/tutorial/PomvaleTutorialChapter.h"
 #include "game/tutorial/TutorialChapter_CollectFruits.h"
 #include "support/LogCapture.h"
 #include "tests/game/depots/ScalesScene.h"
@@ -60,8 +59,12 @@ TEST(TutorialChapters, EachChapterCompletesOnItsOwnSign) {
         std::function<void(TutorialScene&)> shownWhileRunning;
     };
     const Case cases[] = {
-        {"digging", 2, Unlocked(false, false), [](TutorialScene& t) { t.scene.character->FilledCan.Invoke(); },
-         [](TutorialScene& t) { t.scene.character->Digged.Invoke(); }, {}},
+        {"digging",
+         2,
+         Unlocked(false, false),
+         [](TutorialScene& t) { t.scene.character->FilledCan.Invoke(); },
+         [](TutorialScene& t) { t.scene.character->Digged.Invoke(); },
+         {}},
         {"a new fill of a can that is already full", 3, Unlocked(false, false, 30),
          [](TutorialScene& t) { t.scene.can->SetAmount(30); },
          [](TutorialScene& t) {
@@ -83,8 +86,12 @@ TEST(TutorialChapters, EachChapterCompletesOnItsOwnSign) {
              EXPECT_TRUE(t.scene.basket->gameObject().activeSelf());
              EXPECT_FALSE(t.scene.basket->Locked());
          }},
-        {"the first fruit on the scales", 6, Unlocked(true, true),
-         [](TutorialScene&) { FromTemplate("Scales", {10.0f, 0.0f, 10.0f}); },
+        {"the first fruit on the scales",
+         6,
+         Unlocked(true, true),
+         [](TutorialScene&) {
+             FromTemplate("Scales", {10.0f, 0.0f, 10.0f});
+         },
          [](TutorialScene& t) {
              auto* pan = Pomvale::Scales::instance()->depot.Get();
              pan->Add(ResourceType::Apple);
@@ -141,7 +148,8 @@ TEST(TutorialChapters, TheWateringChapterWaitsForTheTutorialPlantToGrowFromItsLe
         const auto makePlant = [&plant](int level) {
             Pomvale::PomvaleRoot& root = *Pomvale::PomvaleRoot::instance();
             plant = root.plants->CreatePlant(Pomvale::PlantType::AppleTree, root.slots->GetSlots().front());
-            ECSUtils::ModifyComponent<Pomvale::PlantData>(plant, [level](Pomvale::PlantData& data) { data.level = level; });
+            ECSUtils::ModifyComponent<Pomvale::PlantData>(plant,
+                                                          [level](Pomvale::PlantData& data) { data.level = level; });
         };
         if (c.startLevel >= 0) setup.onNewGame = [&makePlant, &c] { makePlant(c.startLevel); };
         TutorialScene tutorial(setup);
@@ -156,7 +164,8 @@ TEST(TutorialChapters, TheWateringChapterWaitsForTheTutorialPlantToGrowFromItsLe
         for (std::size_t i = 0; i < c.levelsAfter.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "level " << c.levelsAfter[i]);
             const int level = c.levelsAfter[i];
-            ECSUtils::ModifyComponent<Pomvale::PlantData>(plant, [level](Pomvale::PlantData& data) { data.level = level; });
+            ECSUtils::ModifyComponent<Pomvale::PlantData>(plant,
+                                                          [level](Pomvale::PlantData& data) { data.level = level; });
             tutorial.scene.Step(3);
             EXPECT_EQ(tutorial.Completed(4), static_cast<int>(i) >= c.completesAt ? 1 : 0);
         }
@@ -205,7 +214,10 @@ TEST(TutorialChapters, TheCanAndTheBasketAreUnlockedAlsoWhenTheirChaptersDoNotRu
         TutorialSetup setup;
         setup.tutorialEnabled = c.tutorialEnabled;
         setup.firstChapter = c.firstChapter;
-        if (c.completeAll) setup.onNewGame = [] { HalvernTools::ECSGame::Tutorial::TutorialController::instance()->DebugCompleteAll(); };
+        if (c.completeAll)
+            setup.onNewGame = [] {
+                HalvernTools::ECSGame::Tutorial::TutorialController::instance()->DebugCompleteAll();
+            };
         TutorialScene tutorial(setup);
         tutorial.scene.Step(2);
         for (int run = 0; run < 2; ++run) {

@@ -57,7 +57,8 @@ PlayerSetup WithTutorial(TutorialScene& made, const TutorialSetup& setup) {
     player.afterCharacter = [setup, more] {
         if (more) more();
         Tutorial::TutorialController* progress = Tutorial::TutorialController::instance();
-        if (progress == nullptr || Pomvale::PomvaleRoot::instance() == nullptr || !Pomvale::PomvaleRoot::instance()->firstLaunch()) {
+        if (progress == nullptr || Pomvale::PomvaleRoot::instance() == nullptr ||
+            !Pomvale::PomvaleRoot::instance()->firstLaunch()) {
             return;
         }
         for (int chapter = 1; chapter < setup.firstChapter; ++chapter) progress->SetCompletedCount(chapter - 1, 1);

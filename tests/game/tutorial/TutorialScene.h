@@ -35,7 +35,9 @@ public:
     [[nodiscard]] int Shown() const;
     // The arrow shown now (0 to 5), -1 when none is.
     [[nodiscard]] int ShownArrow() const;
-    [[nodiscard]] int Completed(int chapter) const { return chapters.at(static_cast<std::size_t>(chapter - 1))->completedCount(); }
+    [[nodiscard]] int Completed(int chapter) const {
+        return chapters.at(static_cast<std::size_t>(chapter - 1))->completedCount();
+    }
     // Steps until chapter (1 to 6) is shown with its arrow; false when it is not within a second.
     bool WaitForChapter(int chapter);
 

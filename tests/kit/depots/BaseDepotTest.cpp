@@ -46,7 +46,12 @@ TEST(BaseDepot, AmountSetterClampsAndRaisesItsEventsInOrder) {
         {"-3", 4, 10, -3, false, 0, {"Depleted", "ValuesChanged"}},
         {"0", 4, 10, 0, false, 0, {"Depleted", "ValuesChanged"}},
         {"capacity still unset", -1, -1, 5, false, 0, {"Filled", "Depleted", "ValuesChanged"}},
-        {"a Filled handler empties it", 4, 10, 12, true, 0,
+        {"a Filled handler empties it",
+         4,
+         10,
+         12,
+         true,
+         0,
          {"Filled", "Depleted", "ValuesChanged", "Depleted", "ValuesChanged"}},
     };
     for (const Case& c : cases) {
@@ -88,8 +93,11 @@ TEST(BaseDepot, FillStateFollowsAmountAndCapacity) {
         bool full, empty;
         float fill;
     };
-    const Case cases[] = {{7, 10, false, false, 0.7f}, {10, 10, true, false, 1.0f}, {0, 10, false, true, 0.0f},
-                          {3, 0, true, false, 0.0f},   {2, -1, true, false, 0.0f}};
+    const Case cases[] = {{7, 10, false, false, 0.7f},
+                          {10, 10, true, false, 1.0f},
+                          {0, 10, false, true, 0.0f},
+                          {3, 0, true, false, 0.0f},
+                          {2, -1, true, false, 0.0f}};
     KitFixture kit;
     TestDepot& depot = kit.MakeDepot({"A", sourcePoint});
     for (const Case& c : cases) {
@@ -278,7 +286,8 @@ TEST(BaseDepot, SmallSourceFiresEverythingInTheFirstBurstThenWaitsForDelayAndLan
         EXPECT_GE(kit.Now(), expectedEnd);
         EXPECT_LT(kit.Now(), expectedEnd + 2 * KitFixture::frame);
         EXPECT_EQ(target.Amount(), 3);
-        EXPECT_THAT(journal.lines, ElementsAre("A.Depleted", "A.LastUnitArived", "A.TransferFinished", "B.TransferFinished"));
+        EXPECT_THAT(journal.lines,
+                    ElementsAre("A.Depleted", "A.LastUnitArived", "A.TransferFinished", "B.TransferFinished"));
         EXPECT_FALSE(source.Locked());
         EXPECT_FALSE(target.Locked());
     }
@@ -428,7 +437,8 @@ TEST(BaseDepot, KindThatCannotFlyLandsAtOnceAndTheTransferStillEnds) {
     };
     const Case cases[] = {
         {"no entry for Coin", 4, false, ResourceType::Coin, "No info filled for  Coin"},
-        {"an entry without a template", 6, true, ResourceType::Water, "ResourceManager: the entry of Water has no unit template"},
+        {"an entry without a template", 6, true, ResourceType::Water,
+         "ResourceManager: the entry of Water has no unit template"},
         {"no registry at all", -1, false, ResourceType::Water, "ResourceManager: no resource registry"},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,8 @@ TEST(CoinsDepot, PaysOutOneCoinEveryFiftiethOfASecond) {
     };
     const Case cases[] = {{0, 14}, {1, 14}, {11, 9}, {27, 1}, {29, 0}};
     KitFixture kit;
-    auto& coins = MakeVariant<CoinsDepot>("Income", {0.0f, 0.0f, 0.0f}, 15, 300, [](CoinsDepot& d) { d.type = ResourceType::Coin; });
+    auto& coins = MakeVariant<CoinsDepot>("Income", {0.0f, 0.0f, 0.0f}, 15, 300,
+                                          [](CoinsDepot& d) { d.type = ResourceType::Coin; });
     auto& target = MakeVariant<RecordingDepot>("Target", {4.0f, 0.0f, 0.0f}, 0, 300);
     const auto pair = coins.Transfer(target, ResourceType::Default);
     ASSERT_NE(pair, nullptr);

@@ -57,7 +57,8 @@ public:
         received.push_back(type);
         BaseDepot::Add(type);
     }
-    std::shared_ptr<HcUtils::TransferPair> Transfer(HcUtils::IDepot& /*other*/, HcUtils::ResourceType /*type*/) override {
+    std::shared_ptr<HcUtils::TransferPair> Transfer(HcUtils::IDepot& /*other*/,
+                                                    HcUtils::ResourceType /*type*/) override {
         return nullptr;
     }
     void TransferUnit(HcUtils::IDepot& /*other*/) override {}

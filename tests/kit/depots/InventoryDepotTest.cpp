@@ -60,7 +60,8 @@ TEST(InventoryDepot, SpendTakesOneOfAKindItHolds) {
         depot.Add(ResourceType::Apple);
         EXPECT_EQ(depot.SpendItem(c.spent), c.expected);
         EXPECT_EQ(depot.Amount(), c.amount);
-        EXPECT_EQ(Slots(depot), (std::vector<SlotView>{{ResourceType::Apple, c.apples}, {ResourceType::Lemon, c.lemons}}));
+        EXPECT_EQ(Slots(depot),
+                  (std::vector<SlotView>{{ResourceType::Apple, c.apples}, {ResourceType::Lemon, c.lemons}}));
     }
 }
 

@@ -33,8 +33,9 @@ TEST(PlantWaterDepot, ArrivingWaterAimsAtTheWaterTarget) {
     target.transform().SetPosition({3.0f, 2.0f, 1.0f});
     auto& bed = MakeVariant<PlantWaterDepot>("Bed", {9.0f, 0.0f, 0.0f}, 0, 10,
                                              [&target](PlantWaterDepot& d) { d.waterTarget = &target.transform(); });
-    auto& can = MakeVariant<HcUtils::SimpleDepot>("Can", {0.0f, 0.0f, 0.0f}, 1, 10,
-                                                  [](HcUtils::SimpleDepot& d) { d.type = HcUtils::ResourceType::Water; });
+    auto& can = MakeVariant<HcUtils::SimpleDepot>("Can", {0.0f, 0.0f, 0.0f}, 1, 10, [](HcUtils::SimpleDepot& d) {
+        d.type = HcUtils::ResourceType::Water;
+    });
     ASSERT_NE(can.Transfer(bed, HcUtils::ResourceType::Water), nullptr);
     ASSERT_EQ(kit.ActiveUnits().size(), 1u);
     HcUtils::BaseResource* drop = kit.ActiveUnits()[0];

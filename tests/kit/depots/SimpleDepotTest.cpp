@@ -17,7 +17,8 @@ using testing::Eq;
 
 TEST(SimpleDepot, SendsItsOwnKindWhateverKindIsAsked) {
     KitFixture kit;
-    auto& source = MakeVariant<SimpleDepot>("A", {0.0f, 0.0f, 0.0f}, 4, 10, [](SimpleDepot& d) { d.type = ResourceType::Coin; });
+    auto& source =
+        MakeVariant<SimpleDepot>("A", {0.0f, 0.0f, 0.0f}, 4, 10, [](SimpleDepot& d) { d.type = ResourceType::Coin; });
     auto& target = MakeVariant<RecordingDepot>("B", {4.0f, 0.0f, 0.0f}, 0, 3);
     const auto pair = source.Transfer(target, ResourceType::Water);
     ASSERT_NE(pair, nullptr);

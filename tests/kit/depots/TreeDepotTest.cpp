@@ -33,9 +33,7 @@ TreeDepot& MakeTree(int points) {
 }
 
 // Point n is at height n + 1, so a fruit's height tells its point.
-int PointOf(HcUtils::IResource& fruit) {
-    return static_cast<int>(fruit.Transform().position().y) - 1;
-}
+int PointOf(HcUtils::IResource& fruit) { return static_cast<int>(fruit.Transform().position().y) - 1; }
 
 TEST(TreeDepot, FruitsOneToFiveHangAtPointsOneTwoThreeZeroOneOfFour) {
     KitFixture kit;
@@ -71,7 +69,8 @@ TEST(TreeDepot, NewFruitGrowsFromNothingToItsFullSizeInHalfASecond) {
 TEST(TreeDepot, WithoutFruitPointsFruitHangsAtTheDepotAndTheFaultIsLoggedOnce) {
     KitFixture kit;
     TestSupport::LogCapture log;
-    auto& tree = MakeVariant<TreeDepot>("Bare", treeAt, 0, 15, [](TreeDepot& t) { t.resourceType = ResourceType::Lemon; });
+    auto& tree =
+        MakeVariant<TreeDepot>("Bare", treeAt, 0, 15, [](TreeDepot& t) { t.resourceType = ResourceType::Lemon; });
     tree.CreateFruit();
     tree.CreateFruit();
     EXPECT_EQ(tree.Amount(), 2);

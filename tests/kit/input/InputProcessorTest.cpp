@@ -27,8 +27,7 @@ TEST(InputProcessor, ClassifiesTheFirstFastMovementOfATouch) {
     const Case cases[] = {
         {{20.0f, 5.0f}, SwipeType::Right},   // ratio 0.25
         {{20.0f, 10.0f}, SwipeType::None},   // ratio 0.5: a diagonal
-        {{3.0f, -30.0f}, SwipeType::Down},
-        {{0.0f, 15.0f}, SwipeType::Up},      // no sideways movement at all
+        {{3.0f, -30.0f}, SwipeType::Down},   {{0.0f, 15.0f}, SwipeType::Up},      // no sideways movement at all
         {{-25.0f, 7.0f}, SwipeType::Left},   // ratio 0.28
         {{-14.0f, -10.0f}, SwipeType::Down}, // ratio 0.71
         {{10.0f, 0.0f}, SwipeType::None},    // exactly minDistance is not enough

@@ -13,7 +13,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Registration.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/core/Event.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "kit/input/HCJoystick.h"

@@ -60,7 +60,7 @@ TEST(ResourceManager, SeedAndPlantKindsGiveTheirFruitEntry) {
         int expectedEntry;   // -1: none
     };
     const Case cases[] = {
-        {"AppleSeed", false, 1, 2}, {"CherrySeed", false, 3, 4}, {"Default seed", false, 0, -1},
+        {"AppleSeed", false, 1, 2}, {"CherrySeed", false, 3, 4},    {"Default seed", false, 0, -1},
         {"LemonTree", true, 2, 3},  {"Default plant", true, 0, -1}, {"a plant value past the kinds", true, 4, -1},
     };
     KitFixture kit;

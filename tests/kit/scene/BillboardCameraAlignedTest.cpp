@@ -29,7 +29,8 @@ TEST_F(BillboardCameraAlignedTest, TakesItsCamerasWorldRotationEveryFrame) {
     Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
     FacingBillboard& billboard = GameObject::Create("Sign").AddComponent<FacingBillboard>();
     billboard.facing = &camera;
-    HcUtils::BillboardCameraAligned& plain = GameObject::Create("Plain").AddComponent<HcUtils::BillboardCameraAligned>();
+    HcUtils::BillboardCameraAligned& plain =
+        GameObject::Create("Plain").AddComponent<HcUtils::BillboardCameraAligned>();
     plain.transform().SetRotation(Quaternion::Euler(0, 0, 45));
 
     engine.StepFrame();

@@ -41,7 +41,9 @@ TEST_F(FogDisablerTest, OnlyItsCameraDrawsWithoutFog) {
         bool enabled;
         std::vector<bool> drawn;
     };
-    const Case cases[] = {{true, true, {true, false}}, {false, true, {false, false}}, {true, false, {true, true}},
+    const Case cases[] = {{true, true, {true, false}},
+                          {false, true, {false, false}},
+                          {true, false, {true, true}},
                           {true, true, {true, false}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fog " << c.fog << " enabled " << c.enabled);

@@ -8,8 +8,8 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "kit/scene/CameraSelector.h"
@@ -102,7 +102,8 @@ TEST(KitSceneTypes, RegistersOnTheEngineAndUiTypesAlone) {
     const Engine::TypeInfo* setter = registry.FindByName("HcUtils.ThemeSetter", true);
     ASSERT_NE(setter, nullptr);
     EXPECT_TRUE(setter->isAbstract);
-    for (const char* name : {"HcUtils.ISkinController", "HcUtils.ISkinSettable", "HcUtils.Process", "Engine.MeshRenderer"}) {
+    for (const char* name :
+         {"HcUtils.ISkinController", "HcUtils.ISkinSettable", "HcUtils.Process", "Engine.MeshRenderer"}) {
         EXPECT_NE(registry.FindByName(name, true), nullptr) << name;
     }
     const Engine::TypeInfo* fog = registry.FindByName("HcUtils.FogColorThemeSetter", true);

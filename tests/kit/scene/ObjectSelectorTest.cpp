@@ -19,7 +19,8 @@ protected:
         object.SetActive(false);
         ObjectSelector& selector = object.AddComponent<ObjectSelector>();
         selector.index = index;
-        for (int i = 0; i < count; ++i) selector.objects.emplace_back(&GameObject::Create("Choice", &object.transform()));
+        for (int i = 0; i < count; ++i)
+            selector.objects.emplace_back(&GameObject::Create("Choice", &object.transform()));
         object.SetActive(true);
         return selector;
     }

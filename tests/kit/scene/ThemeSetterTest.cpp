@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Material.h"
-#include "engine/graphics/ParticleSystem.h"
+#include "engine/assets/Sprite.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Image.h"
-#include "engine/assets/Sprite.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "kit/scene/CameraThemeSetter.h"
 #include "kit/scene/FogColorThemeSetter.h"
 #include "kit/scene/ImageThemeSetter.h"

@@ -13,8 +13,8 @@
 
 namespace {
 
-using HalvernTools::TouchView;
 using HalvernTools::TouchesView;
+using HalvernTools::TouchView;
 
 // A finger-marker view on an overlay canvas, with a marker template whose clips last 0.25 s.
 struct Markers {

@@ -1,9 +1,6 @@
 // Sends through the real libcurl transport to a real local SMTP server (STARTTLS and AUTH required,
 // a throwaway certificate authority) and reads back what arrived.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -11,14 +8,17 @@
 #include <string>
 #include <thread>
 
-#include "MailTestText.h"
-#include "MainThreadQueue.h"
-#include "SmtpTestServer.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/mail/CurlMailTransport.h"
 #include "services/mail/Email.h"
 #include "services/mail/EmailToDevs.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "MailTestText.h"
+#include "MainThreadQueue.h"
+#include "SmtpTestServer.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ using HalvernTools::Email;
 using HalvernTools::EmailSendOperation;
 using HalvernTools::EmailSetup;
 using HalvernTools::EmailToDevs;
-using TestSupport::SmtpTestServer;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using TestSupport::SmtpTestServer;
 
 constexpr const char* sender = "sender@pomvale.test";
 constexpr const char* receiver = "devs@pomvale.test";
@@ -156,18 +156,21 @@ TEST_F(EmailDelivery, EveryFailureEndsAsTheErrorResultWithTheCauseLogged) {
         std::vector<const char*> logged;
     };
     const Case cases[] = {
-        {"wrong password", [](EmailSetup& setup) { setup.settings.SMTPSenderPassword = "wrong-password-16"; },
+        {"wrong password",
+         [](EmailSetup& setup) { setup.settings.SMTPSenderPassword = "wrong-password-16"; },
          {"curl error 67:", "Login denied", "SMTP response 535"}},
         {"server down", [&](EmailSetup& setup) { setup.settings.port = closedPort.Port(); }, {"curl error 7:"}},
         {"untrusted certificate",
          [](EmailSetup& setup) { setup.settings.caFile = server->UntrustedCaFile().string(); },
          {"curl error 60:"}},
-        {"server without STARTTLS", [](EmailSetup& setup) { setup.settings.port = server->PlainPort(); },
+        {"server without STARTTLS",
+         [](EmailSetup& setup) { setup.settings.port = server->PlainPort(); },
          {"curl error 64:"}},
         {"host that is not a host name",
          [](EmailSetup& setup) { setup.settings.host = "127.0.0.1/smtp?x=1"; },
          {"the SMTP server host is not a valid host name"}},
-        {"CA file missing", [](EmailSetup& setup) { setup.settings.caFile = (folder->Path() / "none.pem").string(); },
+        {"CA file missing",
+         [](EmailSetup& setup) { setup.settings.caFile = (folder->Path() / "none.pem").string(); },
          {"curl error 77:"}},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,5 @@
 #include "services/mail/Email.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -13,10 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "MailTestText.h"
-#include "MainThreadQueue.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/mail/RecordingMailTransport.h"
 #include "support/LogCapture.h"
+#include "MailTestText.h"
+#include "MainThreadQueue.h"
 
 namespace {
 
@@ -152,14 +152,17 @@ TEST_F(EmailTest, EveryFailureEndsAsTheErrorResultWithItsCauseLogged) {
     };
     const Case cases[] = {
         {"refused login",
-         [this](EmailSetup&) { transport->SetResult({false, false, "curl error 67: Login denied, SMTP response 535"}); },
+         [this](EmailSetup&) {
+             transport->SetResult({false, false, "curl error 67: Login denied, SMTP response 535"});
+         },
          false, "Email: curl error 67: Login denied, SMTP response 535"},
-        {"transport throws",
-         [](EmailSetup& setup) { setup.transport = std::make_shared<ThrowingTransport>(); }, false,
+        {"transport throws", [](EmailSetup& setup) { setup.transport = std::make_shared<ThrowingTransport>(); }, false,
          "Email: the socket caught fire"},
         {"failure without a reason",
-         [this](EmailSetup&) { transport->SetResult({false, false, ""}); }, false,
-         "failed without saying why"},
+         [this](EmailSetup&) {
+             transport->SetResult({false, false, ""});
+         },
+         false, "failed without saying why"},
         {"cancelled", [this](EmailSetup&) { transport->SetHoldUntilCancelled(true); }, true,
          "Email: sending cancelled"},
     };
@@ -187,11 +190,11 @@ TEST_F(EmailTest, RefusesToSendWithoutConfigurationOrWithUnsafeAddresses) {
         const char* logged;
     };
     const Case cases[] = {
-        {"no host", [](EmailSetup& setup) { setup.settings.host.clear(); }, "devs@pomvale.test",
-         "sender@pomvale.test", "mail is not configured: host missing"},
+        {"no host", [](EmailSetup& setup) { setup.settings.host.clear(); }, "devs@pomvale.test", "sender@pomvale.test",
+         "mail is not configured: host missing"},
         {"no addresses", [](EmailSetup&) {}, "", "", "mail is not configured: to, from missing"},
-        {"no transport", [](EmailSetup& setup) { setup.transport.reset(); }, "devs@pomvale.test",
-         "sender@pomvale.test", "no mail transport"},
+        {"no transport", [](EmailSetup& setup) { setup.transport.reset(); }, "devs@pomvale.test", "sender@pomvale.test",
+         "no mail transport"},
         {"receiver with a second command", [](EmailSetup&) {}, "devs@pomvale.test\r\nRCPT TO:<x@evil.test>",
          "sender@pomvale.test", "the receiver address is not a plain mail address"},
         {"receiver with a second recipient", [](EmailSetup&) {}, "devs@pomvale.test, x@evil.test",
@@ -266,7 +269,10 @@ TEST_F(EmailTest, FinishSendsWaitsThenCancelsAndNothingPostsAfterIt) {
     };
     const Case cases[] = {
         {"a send that ends while waiting", true, std::chrono::milliseconds(10000), "", {}},
-        {"a send still running after the wait", false, std::chrono::milliseconds(100), errorResult,
+        {"a send still running after the wait",
+         false,
+         std::chrono::milliseconds(100),
+         errorResult,
          {"Email: sending cancelled"}},
     };
     for (const Case& c : cases) {
@@ -358,10 +364,18 @@ TEST_F(EmailTest, SendFromDefaultApplicationOpensAMailtoLink) {
         const char* warning;
     };
     const Case cases[] = {
-        {"plain", "devs@pomvale.test", true,
-         {"mailto:devs@pomvale.test?subject=Broken%20save&body=line%201%0Aline%202"}, nullptr, nullptr},
-        {"address characters that would end the address", "de?v&s#%@pomvale.test", true,
-         {"mailto:de%3Fv%26s%23%25@pomvale.test?subject=Broken%20save&body=line%201%0Aline%202"}, nullptr, nullptr},
+        {"plain",
+         "devs@pomvale.test",
+         true,
+         {"mailto:devs@pomvale.test?subject=Broken%20save&body=line%201%0Aline%202"},
+         nullptr,
+         nullptr},
+        {"address characters that would end the address",
+         "de?v&s#%@pomvale.test",
+         true,
+         {"mailto:de%3Fv%26s%23%25@pomvale.test?subject=Broken%20save&body=line%201%0Aline%202"},
+         nullptr,
+         nullptr},
         {"not an address", "devs@pomvale.test\nbcc@evil.test", true, {}, "not a plain mail address", nullptr},
         {"no URL opener", "devs@pomvale.test", false, {}, nullptr, "no URL opener"},
     };

@@ -1,17 +1,17 @@
 #include "services/mail/EmailToDevs.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <regex>
 #include <string>
 
-#include "MailTestText.h"
-#include "MainThreadQueue.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/mail/RecordingMailTransport.h"
 #include "services/mail/Email.h"
 #include "support/LogCapture.h"
+#include "MailTestText.h"
+#include "MainThreadQueue.h"
 
 namespace {
 
@@ -60,9 +60,11 @@ TEST_F(EmailToDevsTest, EmailTitleIsTheTitleThenWhereAndWhenItCameFrom) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Broken save", "Broken save from Pomvale TestPhone 3 13:07 build 1.2(34)-1-Release-RTR-Android-0123456789-Cloud#34-05.03.26"},
+        {"Broken save",
+         "Broken save from Pomvale TestPhone 3 13:07 build 1.2(34)-1-Release-RTR-Android-0123456789-Cloud#34-05.03.26"},
         {"", " from Pomvale TestPhone 3 13:07 build 1.2(34)-1-Release-RTR-Android-0123456789-Cloud#34-05.03.26"},
-        {"Логи", "Логи from Pomvale TestPhone 3 13:07 build 1.2(34)-1-Release-RTR-Android-0123456789-Cloud#34-05.03.26"},
+        {"Логи",
+         "Логи from Pomvale TestPhone 3 13:07 build 1.2(34)-1-Release-RTR-Android-0123456789-Cloud#34-05.03.26"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);

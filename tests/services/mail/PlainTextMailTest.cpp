@@ -1,13 +1,13 @@
 #include "services/mail/PlainTextMail.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <regex>
 #include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "MailTestText.h"
 
@@ -191,8 +191,9 @@ TEST(PlainTextMail, MessageIdsAreUniqueAndNameTheSendersDomain) {
 
 TEST(PlainTextMail, MessageHasItsHeadersThenTheBody) {
     TimeZone zone("UTC0");
-    const std::string message = ComposePlainTextMail(
-        {"sender@pomvale.test", "devs@pomvale.test", "Log from Pomvale", "line one\nline two"}, 0, "id@pomvale.test");
+    const std::string message =
+        ComposePlainTextMail({"sender@pomvale.test", "devs@pomvale.test", "Log from Pomvale", "line one\nline two"}, 0,
+                             "id@pomvale.test");
     EXPECT_EQ(message,
               "Date: Thu, 01 Jan 1970 00:00:00 +0000\r\n"
               "From: sender@pomvale.test\r\n"

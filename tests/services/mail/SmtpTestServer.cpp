@@ -1,14 +1,5 @@
 #include "SmtpTestServer.h"
 
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,7 +8,16 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "PomvaleBuildPaths.h"
 
 extern char** environ;
@@ -37,7 +37,8 @@ std::string ReadWhole(const std::filesystem::path& file) {
 std::string ReadFirstLine(int fd, std::chrono::steady_clock::time_point deadline) {
     std::string line;
     while (line.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         pollfd ready{fd, POLLIN, 0};
         if (poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
@@ -62,8 +63,7 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-SmtpTestServer::SmtpTestServer(std::filesystem::path where, std::string user, std::string password,
-                               bool holdMessages)
+SmtpTestServer::SmtpTestServer(std::filesystem::path where, std::string user, std::string password, bool holdMessages)
     : folder(std::move(where)) {
     std::filesystem::create_directories(folder);
     int toServer[2];

@@ -6,11 +6,11 @@
 // server accepted are read back from there. The server stops with this object, or on its own when the
 // test process dies (it watches its standard input).
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace TestSupport {
 

@@ -1,10 +1,10 @@
 #include "services/modules/CrossMarketingFileProcessor.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/assets/Sprite.h"
 #include "support/LogCapture.h"
@@ -120,7 +120,8 @@ TEST_F(CrossMarketingImportTest, ABadLineIsAClearErrorAndLeavesNothingHalfImport
         const char* logged;
     };
     const Case cases[] = {
-        {"index not a number", "x2,Berries,222,com.berries,Farm,true,true", "column 'Index': 'x2' is not a whole number"},
+        {"index not a number", "x2,Berries,222,com.berries,Farm,true,true",
+         "column 'Index': 'x2' is not a whole number"},
         {"index too large", "99999999999,Berries,222,com.berries,Farm,true,true", "is not a whole number"},
         {"flag not a flag", "2,Berries,222,com.berries,Farm,yes,true", "column 'Show IOS': 'yes' is not true or false"},
         {"empty flag", "2,Berries,222,com.berries,Farm,true,", "column 'Show Android'"},

@@ -1,8 +1,8 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -47,15 +47,17 @@ TEST(SdkSettings, NoKeyOrIdIsBuiltIn) {
     EXPECT_EQ(gma.ios.appId, "");
     EXPECT_EQ(gma.android.appId, "");
     EXPECT_EQ(max.enabledMediations,
-              (std::vector<Mediations>{Mediations::ADMOB_NETWORK, Mediations::ENGINEADS_NETWORK, Mediations::FACEBOOK_MEDIATE,
-                                       Mediations::IRONSOURCE_NETWORK, Mediations::TAPJOY_NETWORK}));
+              (std::vector<Mediations>{Mediations::ADMOB_NETWORK, Mediations::ENGINEADS_NETWORK,
+                                       Mediations::FACEBOOK_MEDIATE, Mediations::IRONSOURCE_NETWORK,
+                                       Mediations::TAPJOY_NETWORK}));
     EXPECT_EQ(max.SubFolder(), "MaxSDK");
     EXPECT_EQ(AppsFlyerSettings::instance().SubFolder(), "AppsFlyer");
 }
 
 TEST(SdkSettings, KeysComeFromTheBuildsSettingsAssets) {
     ServicesTests::DeviceFixture fixture;
-    fixture.engine.WriteAsset("Resources/MaxSDKSettings.json", R"({"SDKKey": "key-from-config", "enabledMediations": ["YANDEX_NETWORK"]})");
+    fixture.engine.WriteAsset("Resources/MaxSDKSettings.json",
+                              R"({"SDKKey": "key-from-config", "enabledMediations": ["YANDEX_NETWORK"]})");
     fixture.engine.WriteAsset("Resources/AppsFlyerSettings.json", R"({"APPSFLYER_DEV_KEY": "dev-key"})");
     EXPECT_EQ(MaxSDKSettings::instance().SDKKey, "key-from-config");
     EXPECT_EQ(MaxSDKSettings::instance().enabledMediations, std::vector<Mediations>{Mediations::YANDEX_NETWORK});

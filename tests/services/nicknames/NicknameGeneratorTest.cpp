@@ -1,12 +1,12 @@
 #include "services/nicknames/NicknameGenerator.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <map>
 #include <set>
 #include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/time/Random.h"
 #include "tests/services/ServicesTestSupport.h"

@@ -1,12 +1,12 @@
 #include "services/notifications/PushNotificationsManager.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Files.h"
@@ -217,8 +217,8 @@ TEST(PushNotificationsManager, TheSendLogLineAndWhenItIsWritten) {
         EXPECT_EQ(manager.logging(), c.logged);
         TestSupport::LogCapture log;
         // 2024-01-02 13:05:09 local time.
-        const std::int64_t when = Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay + 13 * Engine::TicksPerHour +
-                                  5 * Engine::TicksPerMinute + 9 * Engine::TicksPerSecond;
+        const std::int64_t when = Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay +
+                                  13 * Engine::TicksPerHour + 5 * Engine::TicksPerMinute + 9 * Engine::TicksPerSecond;
         const int id = manager.Send("Hello", "Water me", when);
         EXPECT_EQ(id, local.devices.notifications->sent.at(0).id);
         if (c.logged) {
@@ -257,7 +257,8 @@ TEST_F(PushNotificationsTest, ACallbackThatThrowsDoesNotStopTheOtherConfigs) {
     AddConfig("good", good);
     bool fail = false;
     PushNotificationsManager::AddNotificationConfig(
-        "throws", [&fail] {
+        "throws",
+        [&fail] {
             if (fail) throw std::runtime_error("no garden");
             return false;
         },
@@ -333,7 +334,8 @@ TEST(PushNotificationsDesktop, AfterAKillTheRestartReplacesTheReminderInsteadOfA
     };
     const Case cases[] = {
         {"the same due time", Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay},
-        {"a later due time", Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay + 60 * Engine::TicksPerSecond},
+        {"a later due time",
+         Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay + 60 * Engine::TicksPerSecond},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,10 @@
 #include "services/settings/SettingsWindow.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -109,7 +109,8 @@ TEST_F(SettingsWindowTest, TheCustomisationAppliesTheModulesFontsAndPictures) {
     auto& resources = Engine::Runtime::Current().resources();
     auto* header = dynamic_cast<Engine::Font*>(&resources.Adopt(std::make_unique<Engine::Font>("HeaderFont")));
     auto* caption = dynamic_cast<Engine::Font*>(&resources.Adopt(std::make_unique<Engine::Font>("CaptionFont")));
-    auto* on = dynamic_cast<Engine::Sprite*>(&resources.Adopt(std::make_unique<Engine::Sprite>("OnPic", Engine::Vector2{10.0f, 10.0f})));
+    auto* on = dynamic_cast<Engine::Sprite*>(
+        &resources.Adopt(std::make_unique<Engine::Sprite>("OnPic", Engine::Vector2{10.0f, 10.0f})));
     settings.headerFont = header;
     settings.captionFont = caption;
     settings.onPic = on;

@@ -1,9 +1,9 @@
 #include "services/settings/ToggleView.h"
 
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"

@@ -1,9 +1,9 @@
 #include "services/share/Haptic.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 #include "engine/platform/PlayerPrefs.h"
 #include "support/LogCapture.h"

@@ -1,11 +1,9 @@
-#include "services/share/ShareManager.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
@@ -13,6 +11,7 @@
 #include "foundation/HVNGameRoot.h"
 #include "services/share/RateApp.h"
 #include "services/share/ShareButton.h"
+#include "services/share/ShareManager.h"
 #include "services/share/ShareSettings.h"
 #include "support/LogCapture.h"
 #include "tests/services/ServicesTestSupport.h"
@@ -39,7 +38,8 @@ TEST(ShareManager, TheAnswerIsTrueUnlessTheTextWasNotShared) {
         ServicesTests::DeviceFixture fixture;
         fixture.devices.share->outcome = c.outcome;
         std::vector<bool> answers;
-        ShareManager::Share("Look at my garden", std::string("My garden"), [&answers](bool shared) { answers.push_back(shared); });
+        ShareManager::Share("Look at my garden", std::string("My garden"),
+                            [&answers](bool shared) { answers.push_back(shared); });
         EXPECT_THAT(answers, ElementsAre(c.expected));
         ASSERT_EQ(fixture.devices.share->requests.size(), 1u);
         const Engine::ShareRequest& request = fixture.devices.share->requests[0].request;
@@ -79,7 +79,8 @@ TEST(ShareManager, TheEmulationAnswersWithTheDialogsResult) {
     ASSERT_TRUE(fixture.engine.LoadScene(PopupTests::canvasScene));
     fixture.engine.StepFrame();
     std::vector<bool> answers;
-    Engine::Task<void> shown = ShareManager::ShowEmulation("text", "title", [&answers](bool shared) { answers.push_back(shared); });
+    Engine::Task<void> shown =
+        ShareManager::ShowEmulation("text", "title", [&answers](bool shared) { answers.push_back(shared); });
     Engine::GameObject* dialog = Engine::GameObject::Find("ShareNativeWindow(Clone)");
     ASSERT_NE(dialog, nullptr);
     dialog->GetComponent<HalvernTools::ShareNativeWindow>()->OnOkSuccessPressed();
@@ -134,7 +135,8 @@ TEST(ShareButton, AClickSharesTheTextWithOrWithoutTheStoreLink) {
     };
     const Case cases[] = {
         {DevicePlatform::Android, false, "Grow with me"},
-        {DevicePlatform::Android, true, "Grow with me\nhttps://play.google.com/store/apps/details?id=com.halvern.pomvale"},
+        {DevicePlatform::Android, true,
+         "Grow with me\nhttps://play.google.com/store/apps/details?id=com.halvern.pomvale"},
         {DevicePlatform::IPhone, false, "Grow with me"},
         {DevicePlatform::IPhone, true, "Grow with me\nhttps://apps.apple.com/us/app/Pomvale/id42"},
     };

@@ -1,10 +1,10 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/platform/devices/DesktopAnalytics.h"
 #include "engine/platform/devices/DesktopReachability.h"
@@ -94,10 +94,11 @@ TEST(DesktopAnalytics, AppendsOneJsonLinePerEventToItsFile) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     const std::string ticks = std::to_string(engine.clock().UtcNowTicks());
-    EXPECT_THAT(lines, testing::ElementsAre(
-                           R"({"event":"game_started","level":"0","ticks":)" + ticks + "}",
-                           R"({"event":"game_finished","completed":true,"score":3,"level":"0","ticks":)" + ticks + "}",
-                           R"({"event":"game_finished","completed":false,"score":0,"level":"1","ticks":)" + ticks + "}"));
+    EXPECT_THAT(lines,
+                testing::ElementsAre(
+                    R"({"event":"game_started","level":"0","ticks":)" + ticks + "}",
+                    R"({"event":"game_finished","completed":true,"score":3,"level":"0","ticks":)" + ticks + "}",
+                    R"({"event":"game_finished","completed":false,"score":0,"level":"1","ticks":)" + ticks + "}"));
 }
 
 TEST(DesktopAnalytics, AnUnwritableFileDropsTheEventWithAnError) {

@@ -1,9 +1,9 @@
 #include "engine/platform/devices/DesktopNotifications.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "engine/platform/Files.h"
 #include "engine/time/DateTime.h"
@@ -34,7 +34,8 @@ TEST(DesktopNotifications, KeepsScheduledNotificationsInTheFileAcrossRestarts) {
         DesktopNotifications notifications(file);
         notifications.Initialize({{"main", "Main", "Events"}});
         first = notifications.Schedule(Make(notifications, "one", Engine::ManualClock::defaultStartTicks));
-        second = notifications.Schedule(Make(notifications, "two", Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay));
+        second = notifications.Schedule(
+            Make(notifications, "two", Engine::ManualClock::defaultStartTicks + Engine::TicksPerDay));
         EXPECT_GT(first, 0);
         EXPECT_NE(first, second);
         notifications.Cancel(first);

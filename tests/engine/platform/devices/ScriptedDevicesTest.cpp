@@ -29,7 +29,9 @@ TEST(ScriptedDevices, PlayThePlatformsAndTheirVibrationHardware) {
     };
     Engine::ScriptedDevices devices;
     TestSupport::EngineFixtureOptions options;
-    options.configureRuntime = [&devices](Engine::RuntimeOptions& runtimeOptions) { devices.InstallInto(runtimeOptions); };
+    options.configureRuntime = [&devices](Engine::RuntimeOptions& runtimeOptions) {
+        devices.InstallInto(runtimeOptions);
+    };
     TestSupport::EngineFixture engine(std::move(options));
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.platform));
@@ -45,7 +47,9 @@ TEST(ScriptedDevices, PlayThePlatformsAndTheirVibrationHardware) {
 TEST(ScriptedDevices, RecordEveryNotificationCallAndAFreshSetComesWithARelaunch) {
     Engine::ScriptedDevices devices;
     TestSupport::EngineFixtureOptions options;
-    options.configureRuntime = [&devices](Engine::RuntimeOptions& runtimeOptions) { devices.InstallInto(runtimeOptions); };
+    options.configureRuntime = [&devices](Engine::RuntimeOptions& runtimeOptions) {
+        devices.InstallInto(runtimeOptions);
+    };
     TestSupport::EngineFixture engine(std::move(options));
     Engine::INotifications& plugin = engine.runtime().notifications();
     plugin.Initialize({{"c", "C", "d"}});
