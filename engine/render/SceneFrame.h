@@ -22,6 +22,7 @@
 
 #include <vector>
 
+#include "engine/assets/Fwd.h"
 #include "engine/base/Handle.h"
 #include "engine/graphics/PrimitiveMeshes.h"
 #include "engine/math/Color.h"
@@ -31,8 +32,6 @@
 #include "engine/render/RenderSettings.h"
 
 namespace Engine {
-
-class Sprite;
 
 // 40 floats per instance, in the order of the mesh shader's instance attributes.
 struct MeshInstance {

@@ -19,21 +19,19 @@
 #include "engine/core/Fwd.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Fwd.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Fwd.h"
 #include "engine/platform/PlatformState.h"
 #include "engine/platform/devices/DevicePlugins.h"
 #include "engine/reflect/Fwd.h"
+#include "engine/scene/Fwd.h"
+#include "engine/tasks/Fwd.h"
+#include "engine/time/Fwd.h"
 #include "engine/time/WallClock.h"
+#include "engine/tween/Fwd.h"
 
 namespace Engine {
-
-class FrameScheduler;
-class Random;
-class SceneService;
-class ResourceService;
-class PhysicsWorld;
-class TweenRunner;
 
 struct RuntimeOptions {
     std::filesystem::path dataDir;      // persistent data folder; empty: a fresh temporary folder

@@ -8,10 +8,9 @@
 #include "engine/core/Fwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Fwd.h"
 
 namespace Engine {
-
-class Graphic;
 
 TweenHandle TweenPosition(Transform& target, Vector3 to, float duration);
 // The world rotation to the one of those Euler angles (degrees), the shortest way round.

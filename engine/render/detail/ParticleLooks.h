@@ -9,10 +9,7 @@
 #include "engine/graphics/Fwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
-
-namespace Engine {
-class Canvas;
-}  // namespace Engine
+#include "engine/ui/Fwd.h"
 
 namespace Engine::detail {
 

@@ -28,14 +28,8 @@
 #include "engine/render/SceneFrame.h"
 #include "engine/render/detail/PictureShapes.h"
 #include "engine/render/detail/TextLayout.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/UiSystem.h"
-
-namespace Engine {
-class Canvas;
-class Image;
-class Label;
-class Sprite;
-}  // namespace Engine
 
 namespace Engine::detail {
 
