@@ -10,8 +10,6 @@
 namespace Engine {
 namespace {
 
-TypeRegistry* current = nullptr;
-
 TypeRegistry& DefaultRegistry() {
     static TypeRegistry registry;   // Used only when no program or test made one current.
     return registry;
@@ -19,11 +17,12 @@ TypeRegistry& DefaultRegistry() {
 
 }  // namespace
 
-TypeRegistry& TypeRegistry::Current() { return current != nullptr ? *current : DefaultRegistry(); }
+TypeRegistry& TypeRegistry::Current() {
+    TypeRegistry* current = CurrentInstance<TypeRegistry>::CurrentOrNull();
+    return current != nullptr ? *current : DefaultRegistry();
+}
 
-TypeRegistry::ScopedCurrent::ScopedCurrent(TypeRegistry& registry) : previous(current) { current = &registry; }
-
-TypeRegistry::ScopedCurrent::~ScopedCurrent() { current = previous; }
+TypeRegistry::ScopedCurrent::ScopedCurrent(TypeRegistry& registry) : scope(&registry) {}
 
 TypeRegistry::GroupScope::GroupScope(TypeRegistry& registry, const std::string& name, bool platform)
     : owner(registry), previous(registry.currentGroup) {

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace Engine {
@@ -39,15 +40,13 @@ public:
     // The registry of the running program (or the one a test made current).
     [[nodiscard]] static TypeRegistry& Current();
 
+    // Makes registry current for its scope (a CurrentScope, engine/base/Current.h).
     class ScopedCurrent final {
     public:
         explicit ScopedCurrent(TypeRegistry& registry);
-        ~ScopedCurrent();
-        ScopedCurrent(const ScopedCurrent&) = delete;
-        ScopedCurrent& operator=(const ScopedCurrent&) = delete;
 
     private:
-        TypeRegistry* previous;
+        CurrentScope<TypeRegistry> scope;
     };
 
     template <class T>
