@@ -5,7 +5,7 @@
 // (runtimes nest); the static facades (Time, Application, PlayerPrefs ...) read the current one.
 // Each service is current in its own slot (engine/base/Current.h); Slots lists them all, and the
 // runtime fills every one through one scope each, which also empties it again when the runtime's
-// construction fails.
+// construction fails. An object belongs to the runtime that made it (see Destroy).
 // Main thread only.
 
 #include <cstdint>
@@ -141,7 +141,8 @@ public:
         return store.CreateGameObject(std::move(name), parent);
     }
     // Deferred to the end of the frame (or after delay seconds of scaled time); a game object goes
-    // with its children and components. Destroying twice is harmless.
+    // with its children and components. Destroying twice is harmless. A scene object goes in the
+    // runtime that made it, whichever runtime is asked (DestroyImmediate too).
     void Destroy(Object* object, float delay = 0.0f) { store.Destroy(object, delay); }
     // At once: disable and destruction steps, then the object is gone.
     void DestroyImmediate(Object* object) { store.DestroyImmediate(object); }

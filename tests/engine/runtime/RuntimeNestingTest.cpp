@@ -7,12 +7,15 @@
 #include <typeinfo>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Current.h"
 #include "engine/base/Errors.h"
 #include "engine/core/FrameSystems.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformState.h"
 #include "engine/runtime/Runtime.h"
@@ -24,11 +27,16 @@
 #include "engine/time/Random.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenRunner.h"
+#include "support/EventRecorder.h"
 #include "support/TempDir.h"
 
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using Readings = std::vector<std::string>;
+using TestSupport::EventRecorder;
 
 // What every service slot holds now, one entry a slot, walked from the runtime's own list of
 // its slots: a slot added to the list is checked by every test here.
@@ -240,6 +248,134 @@ TEST(RuntimeNestingTest, AFailedConstructionLeavesEverySlotAsItFoundIt) {
         { Engine::Runtime next; }
         ExpectSameSlots(SlotsNow(), before);
     }
+}
+
+// Writes each hook it sees to a journal, under its own name.
+class Recorder final : public Engine::Component {
+public:
+    Recorder(EventRecorder& into, std::string label) : journal(into), tag(std::move(label)) {}
+    void Awake() override { Write("Awake"); }
+    void OnEnable() override { Write("OnEnable"); }
+    void Start() override { Write("Start"); }
+    void Update() override { Write("Update"); }
+    void OnDisable() override { Write("OnDisable"); }
+    void OnDestroy() override { Write("OnDestroy"); }
+
+private:
+    void Write(const std::string& hook) { journal.Record(tag + "." + hook); }
+    EventRecorder& journal;
+    std::string tag;
+};
+
+std::vector<std::string> NamesOf(const std::vector<Engine::GameObject*>& objects) {
+    std::vector<std::string> names;
+    for (const Engine::GameObject* object : objects) names.push_back(object->name());
+    return names;
+}
+
+// An outer runtime's object "Pot", with a recorder A that has started, is touched while an inner
+// runtime is current; then the inner runtime runs a frame and ends, and the outer one runs a
+// frame. Each row reads the journal of hooks and the outer runtime's objects: what was done to the
+// object went to the outer runtime, whose frame runs it, and nothing of it to the inner one.
+// Faults caught: a component that runs in the inner runtime's frame and never in the outer's, an
+// object destroyed at once that stays listed by the outer runtime, a component or an object whose
+// destruction never reaches the outer runtime (which then walks freed memory), a child made in
+// the inner runtime under an outer parent and freed with it.
+TEST(RuntimeNestingTest, AnObjectIsTouchedInTheRuntimeThatMadeIt) {
+    struct Row {
+        const char* name;
+        std::function<void(Engine::Runtime& inner, Engine::GameObject& pot, Recorder& a, EventRecorder& journal)> touch;
+        std::vector<std::string> journal;
+        std::vector<std::string> outerObjects;
+    };
+    const Row rows[] = {
+        {"a component added",
+         [](Engine::Runtime&, Engine::GameObject& pot, Recorder&, EventRecorder& journal) {
+             pot.AddComponent<Recorder>(journal, "B");
+         },
+         {"B.Awake", "B.OnEnable", "inner frame", "outer frame", "B.Start", "A.Update", "B.Update"},
+         {"Pot"}},
+        {"a component destroyed at once",
+         [](Engine::Runtime& inner, Engine::GameObject&, Recorder& a, EventRecorder&) { inner.DestroyImmediate(&a); },
+         {"A.OnDisable", "A.OnDestroy", "inner frame", "outer frame"},
+         {"Pot"}},
+        {"a component destroyed at the frame's end",
+         [](Engine::Runtime& inner, Engine::GameObject&, Recorder& a, EventRecorder&) { inner.Destroy(&a); },
+         {"inner frame", "outer frame", "A.Update", "A.OnDisable", "A.OnDestroy"},
+         {"Pot"}},
+        {"a component destroyed from the current runtime",
+         [](Engine::Runtime&, Engine::GameObject&, Recorder& a, EventRecorder&) {
+             Engine::Runtime::Current().DestroyImmediate(&a);
+         },
+         {"A.OnDisable", "A.OnDestroy", "inner frame", "outer frame"},
+         {"Pot"}},
+        {"the object destroyed at once",
+         [](Engine::Runtime&, Engine::GameObject& pot, Recorder&, EventRecorder&) {
+             Engine::Runtime::Current().DestroyImmediate(&pot);
+         },
+         {"A.OnDisable", "A.OnDestroy", "inner frame", "outer frame"},
+         {}},
+        {"the object destroyed at the frame's end",
+         [](Engine::Runtime& inner, Engine::GameObject& pot, Recorder&, EventRecorder&) { inner.Destroy(&pot); },
+         {"inner frame", "outer frame", "A.Update", "A.OnDisable", "A.OnDestroy"},
+         {}},
+        {"a child made under it",
+         [](Engine::Runtime&, Engine::GameObject& pot, Recorder&, EventRecorder& journal) {
+             Engine::GameObject::Create("Shoot", &pot.transform()).AddComponent<Recorder>(journal, "C");
+         },
+         {"C.Awake", "C.OnEnable", "inner frame", "outer frame", "C.Start", "A.Update", "C.Update"},
+         {"Pot", "Shoot"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EventRecorder journal;
+        Engine::Runtime outer;
+        Engine::GameObject& pot = outer.CreateGameObject("Pot");
+        Recorder& a = pot.AddComponent<Recorder>(journal, "A");
+        outer.StepFrame(0.1f);
+        journal.Clear();
+        {
+            Engine::Runtime inner;
+            row.touch(inner, pot, a, journal);
+            journal.Record("inner frame");
+            inner.StepFrame(0.1f);
+            EXPECT_TRUE(inner.AllGameObjects().empty());
+        }
+        journal.Record("outer frame");
+        outer.StepFrame(0.1f);
+        EXPECT_THAT(journal, ElementsAreArray(row.journal));
+        EXPECT_THAT(NamesOf(outer.AllGameObjects()), ElementsAreArray(row.outerObjects));
+    }
+}
+
+// An object cannot move into another runtime's hierarchy: the move is refused with an error that
+// names the object, and both hierarchies stay as they were. Fault caught: a child whose parent
+// belongs to another runtime, freed with one of the two while the other still lists it.
+TEST(RuntimeNestingTest, AnObjectCannotMoveUnderAnotherRuntimesObject) {
+    Engine::Runtime outer;
+    Engine::GameObject& pot = outer.CreateGameObject("Pot");
+    Engine::Runtime inner;
+    Engine::GameObject& seed = inner.CreateGameObject("Seed");
+    struct Row {
+        const char* name;
+        Engine::GameObject& moved;
+        Engine::GameObject& parent;
+    };
+    const Row rows[] = {{"an outer object under an inner one", pot, seed},
+                        {"an inner object under an outer one", seed, pot}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            row.moved.transform().SetParent(&row.parent.transform());
+            ADD_FAILURE() << "the move was done";
+        } catch (const Engine::EngineError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("'" + row.moved.name() + "'"));
+        }
+        EXPECT_EQ(row.moved.transform().parent(), nullptr);
+        EXPECT_EQ(row.parent.transform().childCount(), 0);
+    }
+    EXPECT_THAT(NamesOf(outer.AllGameObjects()), ElementsAre("Pot"));
+    EXPECT_THAT(NamesOf(inner.AllGameObjects()), ElementsAre("Seed"));
 }
 
 }  // namespace
