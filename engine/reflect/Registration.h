@@ -9,10 +9,10 @@
 //   registry.Enum<Level::State>("State", "HalvernTools.ECSGame.Level+State",
 //       {{"inMenu", Level::State::inMenu}, {"playing", Level::State::playing}});
 //
-// A type given its full name alone gets the part after the last '.' as its short name; a type
-// whose short name is not that part (a nested type, "Level+State" registered as "State") gives
-// both. A field saved under its member's own name is given with HT_MEMBER; one saved under
-// another name gives the name and the member pointer.
+// A type given its full name alone gets the part after the last '.' as its short name (type
+// arguments left out: ShortNameOf); a type whose short name is not that part (a nested type,
+// "Level+State" registered as "State") gives both. A field saved under its member's own name is
+// given with HT_MEMBER; one saved under another name gives the name and the member pointer.
 //
 // Beyond fields, a class may record what callers look up by name:
 //   registry.Class<Wallet, Component>("Game.Wallet")
