@@ -3,7 +3,9 @@
 // have scale 1 on the 540 x 960 window, so canvas units are pixels.
 
 #include <limits>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,8 +20,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
@@ -637,6 +641,131 @@ TEST(UiRenderer, AnOpaqueImageOverTheScreenHidesTheScene) {
         for (GameObject* made : {&cube, &canvas.gameObject(), &above.gameObject()})
             render.engine().runtime().DestroyImmediate(made);
     }
+}
+
+// A field 400 x 80 at the window's centre, dark, with white text in a label over it, focused.
+struct FocusedField {
+    RenderFixture render;
+    Engine::EventSystem& events = TestSupport::MakeEventSystem();
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    Engine::InputField* field = nullptr;
+    Engine::Label* label = nullptr;
+    const Engine::Rect box{centre.x - 200.0f, centre.y - 40.0f, 400.0f, 80.0f};
+
+    FocusedField(const std::string& text, Engine::TextAnchor alignment, bool multiLine) {
+        Image& face = AddImage(canvas.transform(), Vector2::zero, {400, 80}, {0.2f, 0.2f, 0.2f, 1.0f});
+        field = &face.gameObject().AddComponent<Engine::InputField>();
+        label = &AddLabel(face.transform(), "", {400, 80}, Color::white);
+        label->raycastTarget = false;
+        label->alignment = alignment;
+        field->textComponent = label;
+        if (multiLine) field->lineType = Engine::InputField::LineType::MultiLineNewline;
+        field->SetText(text);
+        field->ActivateInputField();
+    }
+    void Key(Engine::KeyCode key, bool control = false) {
+        Engine::InputState& input = render.engine().input();
+        if (control) input.QueueKey(Engine::KeyCode::LeftControl, true);
+        input.QueueKey(key, true);
+        input.QueueKey(key, false);
+        if (control) input.QueueKey(Engine::KeyCode::LeftControl, false);
+    }
+    // The box the label's glyphs cover in the last frame; empty when none were drawn.
+    [[nodiscard]] Engine::Rect Ink() {
+        for (const Engine::ShownText& shown : render.window().shownTexts()) {
+            if (shown.label.Get() == label) return shown.glyphs;
+        }
+        return {};
+    }
+};
+
+// Faults caught: a caret placed by bytes instead of characters or by the text with its tags, none in
+// an empty field, a trailing space or a line break that does not move it, a caret that never blinks.
+TEST(UiRenderer, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
+    using Engine::TextAnchor;
+    enum class Where { RectLeft, RectCentre, InkMiddle, PastInkRight, NextLineLeft };
+    struct Case {
+        const char* name;
+        const char* text;
+        int lefts;   // Left presses after the focus, which puts the caret at the end
+        TextAnchor alignment;
+        bool multiLine;
+        Where where;
+    };
+    const Case cases[] = {
+        {"an empty field", "", 0, TextAnchor::MiddleLeft, false, Where::RectLeft},
+        {"an empty centred field", "", 0, TextAnchor::MiddleCenter, false, Where::RectCentre},
+        {"between two letters of two bytes each", "\xC3\xA9\xC3\xA9", 1, TextAnchor::MiddleLeft, false,
+         Where::InkMiddle},
+        {"after a space at the end", "ab ", 0, TextAnchor::MiddleLeft, false, Where::PastInkRight},
+        {"after a line break", "ab\n", 0, TextAnchor::UpperLeft, true, Where::NextLineLeft},
+        {"the tags of rich text take no room", "<b>m</b>m", 1, TextAnchor::MiddleLeft, false, Where::InkMiddle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusedField scene(c.text, c.alignment, c.multiLine);
+        for (int i = 0; i < c.lefts; ++i) scene.Key(Engine::KeyCode::LeftArrow);
+        const Picture on = scene.render.Shot(2);
+        const Engine::Rect ink = scene.Ink();
+        const Picture off = scene.render.Shot(36);
+        const Engine::Rect caret = RenderTests::ChangedBox(off, on, scene.box);
+        ASSERT_GT(caret.width, 0.0f) << "shown, then blinked off";
+        EXPECT_LE(caret.width, 4.0f);
+        EXPECT_GE(caret.height, 30.0f) << "as tall as a line of 40-unit text";
+        EXPECT_LE(caret.height, 60.0f);
+        switch (c.where) {
+            case Where::RectLeft:
+                EXPECT_NEAR(caret.xMin(), scene.box.xMin(), 2.0f);
+                EXPECT_NEAR(caret.center().y, scene.box.center().y, 5.0f) << "on the line a text would take";
+                break;
+            case Where::RectCentre: EXPECT_NEAR(caret.center().x, scene.box.center().x, 2.0f); break;
+            case Where::InkMiddle:
+                ASSERT_GT(ink.width, 0.0f);
+                EXPECT_NEAR(caret.center().x, ink.center().x, ink.width / 4.0f);
+                break;
+            case Where::PastInkRight:
+                ASSERT_GT(ink.width, 0.0f);
+                EXPECT_GE(caret.xMin(), ink.xMax() + 5.0f) << "the space takes room";
+                break;
+            case Where::NextLineLeft:
+                ASSERT_GT(ink.width, 0.0f);
+                EXPECT_NEAR(caret.xMin(), scene.box.xMin(), 2.0f);
+                EXPECT_LE(caret.yMax(), ink.yMin() + 2.0f) << "below the first line";
+                break;
+        }
+    }
+}
+
+// Faults caught: a selection drawn over the text (hiding it), one over two lines drawn on one, or
+// one that runs past the text.
+TEST(UiRenderer, AFieldsSelectionIsAHighlightBehindItsText) {
+    FocusedField scene("mm\nmm", Engine::TextAnchor::UpperLeft, true);
+    scene.Key(Engine::KeyCode::A, true);
+    const Picture shot = scene.render.Shot(2);
+    const Engine::Rect ink = scene.Ink();
+    ASSERT_GT(ink.width, 0.0f);
+    auto bluish = [](Rgb p) { return p.b > p.r + 60; };
+    auto white = [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    const float middle = ink.center().y;
+    for (const auto& [name, low, high] :
+         {std::tuple{"the first line", middle, ink.yMax()}, std::tuple{"the second line", ink.yMin(), middle}}) {
+        SCOPED_TRACE(name);
+        int highlighted = 0;
+        int text = 0;
+        int pixels = 0;
+        for (int y = static_cast<int>(low); y < static_cast<int>(high); ++y) {
+            for (int x = static_cast<int>(ink.xMin()); x < static_cast<int>(ink.xMax()); ++x) {
+                const Rgb pixel = shot.At({static_cast<float>(x), static_cast<float>(y)});
+                highlighted += bluish(pixel) ? 1 : 0;
+                text += white(pixel) ? 1 : 0;
+                ++pixels;
+            }
+        }
+        EXPECT_GT(highlighted, pixels / 4);
+        EXPECT_GT(text, pixels / 10) << "the text over the highlight";
+    }
+    EXPECT_TRUE(Near(shot.At({ink.xMax() + 20.0f, middle}), {0.2f, 0.2f, 0.2f, 1.0f}, 4))
+        << Show(shot.At({ink.xMax() + 20.0f, middle})) << ": nothing past the text";
 }
 
 }  // namespace
