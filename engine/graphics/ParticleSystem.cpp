@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/EnabledList.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/Registration.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr float gravity = 9.81f;
 
-detail::EnabledList<ParticleSystemRenderer> enabledRenderers;
+EnabledList<ParticleSystemRenderer> enabledRenderers;
 
 // A float in [0, 1) from a xorshift step of state.
 float NextUnit(std::uint32_t& state) {
