@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Light.h"
 #include "engine/runtime/Runtime.h"
-#include "RenderTestTypes.h"
+#include "tests/engine/render/RenderTestTypes.h"
 
 namespace {
 
