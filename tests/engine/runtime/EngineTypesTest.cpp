@@ -25,14 +25,11 @@ struct FacilityList {
 };
 
 // Every facility's list in the facilities' order, render's last.
-const FacilityList lists[] = {{"core", Engine::RegisterEngineCoreTypes},
-                              {"physics", Engine::RegisterEnginePhysicsTypes},
-                              {"assets", Engine::RegisterEngineAssetsTypes},
-                              {"animation", Engine::RegisterEngineAnimationTypes},
-                              {"graphics", Engine::RegisterEngineGraphicsTypes},
-                              {"ui", Engine::RegisterEngineUiTypes},
-                              {"rig", Engine::RegisterEngineRigTypes},
-                              {"render", Engine::RegisterEngineRenderTypes}};
+const FacilityList lists[] = {
+    {"core", Engine::RegisterEngineCoreTypes},         {"physics", Engine::RegisterEnginePhysicsTypes},
+    {"assets", Engine::RegisterEngineAssetsTypes},     {"animation", Engine::RegisterEngineAnimationTypes},
+    {"graphics", Engine::RegisterEngineGraphicsTypes}, {"ui", Engine::RegisterEngineUiTypes},
+    {"rig", Engine::RegisterEngineRigTypes},           {"render", Engine::RegisterEngineRenderTypes}};
 
 // Fault caught: a list that does nothing when it runs again, which hides a program that runs it
 // twice (its second caller then depends on an order nobody wrote down).
