@@ -74,7 +74,8 @@ TEST(ReflectionNames, EveryKindIsNamedInTheShortTheFullAndTheSchemasForm) {
          "System.Collections.Generic.List`1"},
         {"a nullable record", field("maybe"), "Spot", "Test.Outer+Spot", "System.Object"},
         {"any value", field("anything"), "Object", "System.Object", "System.Object"},
-        {"an unregistered enumeration", Engine::ValueTraits<Unlisted>::Describe(), "Enum", "System.Enum", "System.Enum"},
+        {"an unregistered enumeration", Engine::ValueTraits<Unlisted>::Describe(), "Enum", "System.Enum",
+         "System.Enum"},
         {"an unregistered record", Engine::ValueTraits<Unknown>::Describe(), "ValueType", "System.ValueType",
          "System.ValueType"},
     };
