@@ -47,7 +47,7 @@ void BuildHitGrid(Engine::Canvas& canvas) {
 }
 
 void BM_UiLayoutPass500(benchmark::State& state) {
-    TestSupport::EngineFixture engine(TestSupport::UiFixtureOptions());
+    TestSupport::EngineFixture engine;
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     BuildLayoutTree(canvas);
     Engine::UiSystem::UpdateCanvases();
@@ -60,7 +60,7 @@ void BM_UiLayoutPass500(benchmark::State& state) {
 BENCHMARK(BM_UiLayoutPass500)->Unit(benchmark::kMicrosecond);
 
 void BM_UiRaycast500(benchmark::State& state) {
-    TestSupport::EngineFixture engine(TestSupport::UiFixtureOptions());
+    TestSupport::EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     BuildHitGrid(canvas);
@@ -76,7 +76,7 @@ BENCHMARK(BM_UiRaycast500)->Unit(benchmark::kMicrosecond);
 
 // The same ray cast right after something changed, so the draw list is rebuilt first.
 void BM_UiRaycast500AfterChange(benchmark::State& state) {
-    TestSupport::EngineFixture engine(TestSupport::UiFixtureOptions());
+    TestSupport::EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     BuildHitGrid(canvas);

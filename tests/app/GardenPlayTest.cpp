@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,6 +90,7 @@
 #include "services/notifications/PushNotificationsManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/StoredFiles.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
@@ -1308,7 +1308,7 @@ TEST_F(GardenPanel, TheFilesOfAPlayedGameHoldTheBytesTheyHeldBefore) {
     }
 
     const std::filesystem::path stored = std::filesystem::path(POMVALE_APP_TEST_DATA) / "AfterTheTutorial";
-    if (std::getenv("POMVALE_STORE_TEST_FILES") != nullptr) {
+    if (TestSupport::StoringTestFiles()) {
         std::filesystem::remove_all(stored);
         std::filesystem::create_directories(stored);
         for (const auto& [name, bytes] : written)

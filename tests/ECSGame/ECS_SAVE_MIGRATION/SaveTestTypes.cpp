@@ -11,7 +11,6 @@
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/Registration.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
@@ -239,7 +238,6 @@ void RegisterEverything(Engine::TypeRegistry& registry) {
 
 void RegisterFramework(Engine::TypeRegistry& registry, const Build& extra) {
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);

@@ -20,7 +20,7 @@ using Engine::Vector2;
 
 // The headless screen, one desktop unit a pixel, so that SDL's positions are the canvas's.
 struct DesktopScene {
-    TestSupport::EngineFixture engine{TestSupport::UiFixtureOptions()};
+    TestSupport::EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     Engine::SdlEventTranslator translator;
