@@ -92,7 +92,7 @@ BENCHMARK(BM_UiRaycast500AfterChange)->Unit(benchmark::kMicrosecond);
 
 // One frame of a focused field holding n bytes of text: Home, then Ctrl+V of n bytes more.
 void BM_InputFieldPasteAtHome(benchmark::State& state) {
-    TestSupport::EngineFixture engine(TestSupport::UiFixtureOptions());
+    TestSupport::EngineFixture engine;
     TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     auto& field =

@@ -27,7 +27,7 @@ struct Form {
     // What each field's onEndEdit gave, in order; kept past the engine, whose end ends the edits.
     std::vector<std::string> aEnds;
     std::vector<std::string> bEnds;
-    TestSupport::EngineFixture engine{TestSupport::UiFixtureOptions()};
+    TestSupport::EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     static constexpr Vector2 atA{-300.0f, 0.0f};
