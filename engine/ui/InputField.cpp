@@ -66,6 +66,13 @@ bool InputField::caretVisible() const {
     return std::fmod(Time::unscaledTime() - blinkStart, 2.0f * caretBlinkSeconds) < caretBlinkSeconds;
 }
 
+bool InputField::AnyTakesTheKeys() {
+    const EventSystem* events = EventSystem::current();
+    const GameObject* selected = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+    const InputField* field = selected != nullptr ? selected->GetComponent<InputField>() : nullptr;
+    return field != nullptr && field->isFocused();
+}
+
 void InputField::ActivateInputField() {
     if (focused || !isActiveAndEnabled() || !IsInteractable()) return;
     // The selection is what takes the keys. Selecting the field ends the edit of the one selected

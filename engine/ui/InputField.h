@@ -60,6 +60,9 @@ public:
     // it focuses the field on its own.
     void ActivateInputField();
     void DeactivateInputField();
+    // Whether a field takes the keys now (the current event system's selection is a focused
+    // field), so that key shortcuts elsewhere leave the letters being typed alone.
+    [[nodiscard]] static bool AnyTakesTheKeys();
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
