@@ -18,8 +18,6 @@ namespace Pomvale {
 
 constexpr int noDisplayExitCode = 3;
 constexpr int dataFolderInUseExitCode = 4;
-// The file in the data folder whose lock the running game holds.
-constexpr const char* dataFolderLockName = "Pomvale.lock";
 
 struct CommandLine {
     bool headless = false;

@@ -61,10 +61,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Two games on one data folder would each save over the other's progress: the second one
-    // stops. The lock ends with the process, however it ends, so a killed game's folder is free.
+    // stops. The lock is on the folder itself and ends with the process, however it ends, so a
+    // killed game's folder is free.
     std::optional<Engine::FolderLock> dataDirLock;
     if (dataDirProblem.empty()) {
-        dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir / Pomvale::dataFolderLockName);
+        dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir);
         if (dataDirLock->outcome() == Engine::FolderLock::Outcome::InUse) {
             std::fprintf(stderr, "pomvale: another Pomvale is running on the data folder %s; close it first\n",
                          runtimeOptions.dataDir.c_str());

@@ -1,7 +1,8 @@
 // The executable as a user runs it: where the data folder cannot be used, a run nobody watches
 // fails with one line saying why, since nothing it does could be saved, and a windowed run tells the
 // player and plays on; where there is no display, a windowed run says so and stops; a command line
-// it cannot honour is refused with the reason; a second game on a data folder in use stops.
+// it cannot honour is refused with the reason; a second game on a data folder in use stops,
+// whatever became of the files in it.
 
 #include <chrono>
 #include <cstddef>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -149,11 +152,54 @@ TEST(Main, ASecondGameOnADataFolderInUseSaysSoAndAKilledGamesFolderIsTakenOver) 
     EXPECT_EQ(lines[0], "pomvale: another Pomvale is running on the data folder " + data.string() + "; close it first");
 
     first.Kill();
-    EXPECT_TRUE(std::filesystem::exists(data / "Pomvale.lock")) << "the killed game's lock file stays";
     const Outcome third = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(data));
     EXPECT_EQ(third.exitCode, 0) << third.err;
     // The killed game's reminder was replaced by the new start's, not joined by it.
     EXPECT_EQ(Count(folder.ReadFile("data/Notifications.json"), "We miss you"), 1u);
+}
+
+// Fault caught: a second game running on a folder in use once the lock file was deleted, or put
+// back as a copy (as a backup tool or a sync client may do), so that both save over each other.
+TEST(Main, ASecondGameStopsWhateverBecameOfTheFilesInTheFolderInUse) {
+    TestSupport::TempDir folder;
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::create_directory_symlink(data, folder / "link");
+    RunningPomvale first({"--headless", "--frames", "2000000000", "--data-dir", data.string()});
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(AppearsSoon(data / "SaveWorld.dat")) << "the first game never saved";
+    const std::filesystem::path lockFile = data / "Pomvale.lock";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::filesystem::path dataDir;
+    };
+    const Case cases[] = {
+        {"the lock file deleted", [&lockFile] { std::filesystem::remove(lockFile); }, data},
+        {"the lock file put back as a copy",
+         [&lockFile, &folder] {
+             std::ofstream(folder / "copy.lock") << "";
+             std::filesystem::rename(folder / "copy.lock", lockFile);
+         },
+         data},
+        {"every file of the folder deleted",
+         [&data] {
+             for (const auto& entry : std::filesystem::directory_iterator(data)) std::filesystem::remove(entry.path());
+         },
+         data},
+        {"the folder through a symbolic link", [] {}, folder / "link"},
+        {"the folder through a path with ..", [] {}, data / ".." / "data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const Outcome second = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(c.dataDir));
+        EXPECT_EQ(second.exitCode, 4) << second.err;
+        const std::vector<std::string> lines = Lines(second.err);
+        ASSERT_EQ(lines.size(), 1u) << second.err;
+        EXPECT_EQ(lines[0],
+                  "pomvale: another Pomvale is running on the data folder " + c.dataDir.string() + "; close it first");
+    }
 }
 
 #if POMVALE_HAS_WINDOW
