@@ -71,7 +71,11 @@ int main(int argc, char** argv) {
                          runtimeOptions.dataDir.c_str());
             return Pomvale::dataFolderInUseExitCode;
         }
-        if (!dataDirLock->held()) {
+        if (dataDirLock->held()) {
+            // Only the game that holds the folder knows that no write into it is under way: the
+            // temporary files there are what earlier games left when they were cut short.
+            (void)Engine::Files::RemoveLeftOverTemporaries(runtimeOptions.dataDir);
+        } else {
             // A folder where locks cannot be had (some network file systems): the game runs as
             // it did before there was a lock.
             std::fprintf(stderr,

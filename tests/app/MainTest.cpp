@@ -137,25 +137,36 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-TEST(Main, ASecondGameOnADataFolderInUseSaysSoAndAKilledGamesFolderIsTakenOver) {
+// Also a fault caught: the temporary files of writes cut short (by a kill, or by a file-size limit)
+// left in the folder for ever. The game that takes the folder over removes those; a game that finds
+// the folder in use leaves them, as they may be the running game's own writes.
+TEST(Main, ASecondGameOnADataFolderInUseSaysSoAndAKilledGamesFolderIsTakenOverWithoutItsLeftOvers) {
     TestSupport::TempDir folder;
     const std::filesystem::path data = folder / "data";
     RunningPomvale first({"--headless", "--frames", "2000000000", "--data-dir", data.string()});
     ASSERT_TRUE(first.started());
     // The first frame saves, and the lock is taken before the game starts.
     ASSERT_TRUE(AppearsSoon(data / "SaveWorld.dat")) << "the first game never saved";
+    const std::vector<std::string> leftOver = {"SaveWorld.dat.tmp123456", "SaveWorld.previous.dat.tmp7",
+                                               "PlayerPrefs.json.tmp42"};
+    const std::vector<std::string> others = {"SaveWorld.dat.tmp", "SaveWorld.dat.tmpx1", "notes.txt"};
+    for (const std::string& name : leftOver) std::ofstream(data / name) << "cut short";
+    for (const std::string& name : others) std::ofstream(data / name) << "someone's";
 
     const Outcome second = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(data));
     EXPECT_EQ(second.exitCode, 4);
     const std::vector<std::string> lines = Lines(second.err);
     ASSERT_EQ(lines.size(), 1u) << second.err;
     EXPECT_EQ(lines[0], "pomvale: another Pomvale is running on the data folder " + data.string() + "; close it first");
+    for (const std::string& name : leftOver) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
 
     first.Kill();
     const Outcome third = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(data));
     EXPECT_EQ(third.exitCode, 0) << third.err;
     // The killed game's reminder was replaced by the new start's, not joined by it.
     EXPECT_EQ(Count(folder.ReadFile("data/Notifications.json"), "We miss you"), 1u);
+    for (const std::string& name : leftOver) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
 }
 
 // Fault caught: a second game running on a folder in use once the lock file was deleted, or put
