@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/FileCheck.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/SchemaCodec.h"
 #include "engine/base/Log.h"
@@ -58,16 +59,19 @@ std::vector<std::uint8_t> UnversionedWorldData::ToFileBytes() const {
     Engine::BinaryWriter writer;
     meta.WriteVersion(writer);
     Write(writer);
-    return writer.TakeBytes();
+    std::vector<std::uint8_t> bytes = writer.TakeBytes();
+    detail::AppendFileCheck(bytes);
+    return bytes;
 }
 
 std::optional<UnversionedWorldData> UnversionedWorldData::FromFileBytes(std::span<const std::uint8_t> bytes) {
-    Engine::BinaryReader reader(bytes);
+    Engine::BinaryReader reader(detail::CheckedRecords(bytes));
     const std::int32_t version = WorldMetaData::ReadVersion(reader);
     if (version == -1) return std::nullopt;
     UnversionedWorldData data;
     data.meta.version = version;
     data.Read(reader);
+    detail::ExpectEndOfRecords(reader);
     return data;
 }
 

@@ -340,6 +340,59 @@ TEST_F(SerializationTest, SaveThatCannotBeWrittenIsLoggedAndTheLastGoodSaveStays
     EXPECT_THAT(log.Errors(), Contains(HasSubstr("SaveWorld: cannot write")));
 }
 
+// Fault caught: damage that still parses loaded as if it were good, then written into the next save
+// and the save before. Bytes of a save changed in turn (every seventh, and each of its check): the
+// save before loads, the damaged bytes are kept aside as they were, and the player is told.
+TEST_F(SerializationTest, ASaveChangedInAnyOneByteIsKeptAsideAndTheSaveBeforeLoads) {
+    namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+    ECSUtils::CreateEntity(Progress{1, 10, Mood::Calm});
+    Serialization::SaveWorld();
+    ECSUtils::ModifyComponent<Progress>(ECSUtils::GetSingleEntity<Progress>(false), [](Progress& p) {
+        p.frames = 2;
+        p.mood = Mood::Busy;
+    });
+    Serialization::SaveWorld();
+    const std::vector<std::uint8_t> good = FileBytes(SavePath());
+    const std::filesystem::path previous = Serialization::previousPath();
+    const std::vector<std::uint8_t> before = FileBytes(previous);
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = 0; at < good.size(); at += 7) offsets.push_back(at);
+    for (std::size_t at = good.size() - 12; at < good.size(); ++at) offsets.push_back(at);
+    for (const std::size_t at : offsets) {
+        SCOPED_TRACE(testing::Message() << "byte " << at << " of " << good.size());
+        RemoveKeptCopies();
+        std::vector<std::uint8_t> damaged = good;
+        damaged[at] ^= 0x04;
+        WriteSave(damaged);
+        std::ofstream(previous, std::ios::binary)
+            .write(reinterpret_cast<const char*>(before.data()), static_cast<std::streamsize>(before.size()));
+        Serialization::ClearWorld();
+        TestSupport::LogCapture log;
+        ASSERT_TRUE(Serialization::TryLoadWorld());
+        EXPECT_EQ(CurrentProgress().frames, 1) << "the save before";
+        EXPECT_TRUE(Serialization::migrationFailing());
+        EXPECT_EQ(FileBytes(BrokenPath()), damaged);
+        EXPECT_THAT(Serialization::loadNotice(), HasSubstr("the game saved before it was loaded"));
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(SerializationTest, ASaveWrittenBeforeFilesCarriedACheckLoadsAndTheNextSaveAddsIt) {
+    const std::vector<std::uint8_t> old = ProgressSave("Busy");
+    WriteSave(old);
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(Serialization::TryLoadWorld());
+    EXPECT_EQ(CurrentProgress().frames, 42);
+    EXPECT_THAT(Serialization::loadNotice(), IsEmpty());
+    Serialization::SaveWorld();
+    EXPECT_TRUE(SaveTest::WithoutCheck(FileBytes(SavePath())).has_value()) << "the save has no check";
+    EXPECT_EQ(FileBytes(Serialization::previousPath()), old) << "the save before is kept as it was read";
+    Serialization::ClearWorld();
+    EXPECT_TRUE(Serialization::TryLoadWorld());
+    EXPECT_EQ(CurrentProgress().frames, 42);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(SerializationTest, ApplySaveFromStrTakesOnlyAReadableSave) {
     const std::vector<std::uint8_t> save = ProgressSave("Busy");
     Serialization::ApplySaveFromStr(HalvernTools::SerializationUtils::EncodeToString(save));
