@@ -28,13 +28,14 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     return bytes;
 }
 
-bool WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who) {
+std::string WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who) {
     const std::string error =
         Engine::Files::WriteAtomically(path,
                                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (error.empty()) return true;
-    Engine::Log::Error("%s: cannot write '%s': %s", who, path.string().c_str(), error.c_str());
-    return false;
+    if (error.empty()) return {};
+    const std::string problem = "cannot write '" + path.string() + "': " + error;
+    Engine::Log::Error("%s: %s", who, problem.c_str());
+    return problem;
 }
 
 }  // namespace detail
@@ -76,7 +77,7 @@ std::optional<UnversionedWorldData> UnversionedWorldData::FromFileBytes(std::spa
 }
 
 bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& path) const {
-    return detail::WriteFileBytes(path, ToFileBytes(), "SaveWorld");
+    return detail::WriteFileBytes(path, ToFileBytes(), "SaveWorld").empty();
 }
 
 std::optional<UnversionedWorldData> UnversionedWorldData::LoadVersionIndependant(const std::filesystem::path& path) {

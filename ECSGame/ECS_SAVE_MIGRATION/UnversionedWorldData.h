@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
@@ -52,9 +53,10 @@ public:
 namespace detail {
 // The whole file; none when it does not exist or cannot be read.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
-// Writes the file atomically (see SaveVersionIndependant); false, with "<who>: cannot write '<path>':
-// <reason>" logged as an error, when it cannot be written.
-bool WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who);
+// Writes the file atomically (see SaveVersionIndependant). Returns an empty text when it is written;
+// else "cannot write '<path>': <reason>", which is also logged as an error after "<who>: ".
+[[nodiscard]] std::string WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                         const char* who);
 }  // namespace detail
 
 }  // namespace HalvernTools::ECSGame::DataMigration
