@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/platform/Files.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Runtime.h"
@@ -377,32 +378,15 @@ TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
-// Faults caught: a damaged save loaded without a word, or the word given where no one sees it: the
-// message window is drawn over the main menu, which it leaves shown, and its OK button closes it.
-TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
-    // A long data folder: the message's text shrinks to fit its window.
-    TestSupport::TempDir folder;
-    TestSupport::EngineFixtureOptions options = AppTests::GameSceneOptions();
-    options.dataDir = folder / "a-rather-long-folder-for-the-game-data/and-another-one-under-it/Pomvale";
-    RenderTests::RenderFixture render(options);
-    TestSupport::EngineFixture& engine = render.engine();
-    ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
-    engine.StepFrames(2);   // the first frame saves; quitting saves again, keeping the one before
-    engine.Relaunch();
-    const std::filesystem::path save = engine.dataDir() / "SaveWorld.dat";
-    std::filesystem::resize_file(save, 2000);
-    render.window().Attach(engine.runtime());
-    ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
-    const Picture shot = render.Shot(4);
-
+// The message window shown over the main menu, which it leaves shown: the dialog's light face
+// beside its text, the OK button's blue and dark text in the middle; its OK button closes it.
+void ExpectTheMessageOverTheMainMenu(RenderTests::RenderFixture& render, const Picture& shot) {
     auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
     ASSERT_NE(message, nullptr);
     ASSERT_TRUE(message->shown());
-    EXPECT_FALSE(Pomvale::PomvaleRoot::instance()->firstLaunch()) << "the save before was not loaded";
     const Engine::GameObject* menu = Engine::GameObject::Find("PlayButton");
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->activeInHierarchy()) << "the message closed the main menu";
-    // The dialog's light face beside its text, the OK button's blue and the dark text in the middle.
     const auto& dialog = dynamic_cast<const Engine::RectTransform&>(*message->message->transform().parent());
     const Engine::Camera* uiCamera = message->GetComponentInParent<Engine::Canvas>()->eventCamera();
     ASSERT_NE(uiCamera, nullptr);
@@ -426,12 +410,75 @@ TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
         }
     }
     EXPECT_GT(dark, 200) << "no text in the message";
-    EXPECT_THAT(message->message->text, testing::HasSubstr("SaveWorld.broken.1.dat"));
 
     render.Tap(okMiddle);
     render.Frame();
     EXPECT_FALSE(message->shown()) << "OK did not close the message";
     EXPECT_TRUE(menu->activeInHierarchy());
+}
+
+// Faults caught: a damaged save loaded without a word, or the word given where no one sees it, or
+// a word that is not true (a file said to be unreadable that was only not copied). The message is
+// drawn over the main menu: the damaged file put aside, or, where it cannot be, left where it is
+// with the saves that then cannot be made told in the same window.
+TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
+    struct Case {
+        const char* name;
+        bool putAsideFails;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"put-aside",
+         false,
+         {"the game saved before it was loaded", "put aside, unchanged, as SaveWorld.broken.1.dat"}},
+        {"left-in-place",
+         true,
+         {"could not be put aside", "so it stays as SaveWorld.dat", "Your progress cannot be saved"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A long data folder: the message's text shrinks to fit its window.
+        TestSupport::TempDir folder;
+        TestSupport::EngineFixtureOptions options = AppTests::GameSceneOptions();
+        options.dataDir = folder / "a-rather-long-folder-for-the-game-data/and-another-one-under-it/Pomvale";
+        RenderTests::RenderFixture render(options);
+        TestSupport::EngineFixture& engine = render.engine();
+        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+        engine.StepFrames(2);   // the first frame saves; quitting saves again, keeping the one before
+        engine.Relaunch();
+        const std::filesystem::path save = engine.dataDir() / "SaveWorld.dat";
+        std::filesystem::resize_file(save, 2000);
+        // A folder of that name takes the place the damaged file would be renamed to.
+        if (c.putAsideFails) std::filesystem::create_directories(engine.dataDir() / "SaveWorld.broken.1.dat");
+        render.window().Attach(engine.runtime());
+        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+        const Picture shot = render.Shot(4, c.name);
+
+        EXPECT_FALSE(Pomvale::PomvaleRoot::instance()->firstLaunch()) << "the save before was not loaded";
+        auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
+        ASSERT_NE(message, nullptr);
+        for (const std::string& part : c.told) EXPECT_THAT(message->message->text, testing::HasSubstr(part));
+        ExpectTheMessageOverTheMainMenu(render, shot);
+        const std::filesystem::path damaged = c.putAsideFails ? save : engine.dataDir() / "SaveWorld.broken.1.dat";
+        EXPECT_EQ(std::filesystem::file_size(damaged), 2000u) << "the damaged file was saved over";
+    }
+}
+
+// Fault caught: saves that fail told to nobody but the log. With no write working, the first
+// frame's save fails and the player reads why in a message window over the main menu.
+TEST(GameScreenshot, ASaveThatFailsIsToldInAMessageWindowOverTheMainMenu) {
+    struct NoWriteWorks {
+        NoWriteWorks() { Engine::Files::SetFailAfterBytesForTests(0); }
+        ~NoWriteWorks() { Engine::Files::SetFailAfterBytesForTests(-1); }
+    } noWriteWorks;
+    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
+    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
+    const Picture shot = render.Shot(4);
+    auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
+    ASSERT_NE(message, nullptr);
+    EXPECT_THAT(message->message->text, testing::HasSubstr("Your progress cannot be saved"));
+    EXPECT_THAT(message->message->text, testing::HasSubstr("injected failure"));
+    ExpectTheMessageOverTheMainMenu(render, shot);
 }
 
 // Faults caught: particles simulated but never drawn, drawn away from their system, or in the
