@@ -605,11 +605,13 @@ TEST(GameScreenshot, TheCoinsOfAWonLevelFlyFromTheWindowToTheCounter) {
 
 // Faults caught: the scales' total, the "+1" floaters and the doubling label drawn over each other
 // or under the heap of fruit, the total far above the heap, thin text with nothing around it that
-// the garden and the fruit swallow, a doubling label never seen.
+// the garden and the fruit swallow, a doubling label never seen; the total already counting down
+// under the doubling label, the first coins flown before the whole income was ever shown.
 TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     WindowGame game;
     ASSERT_TRUE(game.StartPlaying());
     game.hands.drawing = false;
+    const int moneyBefore = Pomvale::PomvaleRoot::instance()->money->amount();
     ASSERT_TRUE(game.WalkAFullBasketToTheScales()) << "the mouse never walked the gardener to the scales";
     auto* income = game.render.engine().runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true).at(0);
     Engine::Label& doubling = *income->x2Text;
@@ -619,6 +621,9 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     game.player.Frames(15);
     const Picture shot = game.render.Shot(1);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    // A full basket of 30 apples, doubled: the whole income stands under the doubling label.
+    EXPECT_EQ(income->text->text, "60");
+    EXPECT_EQ(Pomvale::PomvaleRoot::instance()->money->amount(), moneyBefore) << "coins paid before the total stood";
 
     // The newest floater, of the last fruit to land.
     const Engine::Label* floater = nullptr;
