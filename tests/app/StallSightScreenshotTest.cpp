@@ -3,6 +3,7 @@
 // seller and the tutorial's arrow. What a figure shows is found by drawing the same frame twice,
 // once with its renderers switched off: the pixels that change are where it is seen.
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,33 @@ TEST(StallSight, TheOpenSeedPanelIsDrawnOverTheArrow) {
     EXPECT_GT(Steps::At().z, -2.4f) << "never at the counter";
     // Below the panel the arrow still shows over the stall.
     EXPECT_GT(arrowSeen, 200) << "the arrow is not seen at all";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: a pale round sack in the pile behind the stall showed past the awning's corner
+// from the start view, a bald head peeking over the stall. At the start nothing behind the stall
+// shows over its awning: drawn without the pile behind it, the start view is the same everywhere
+// higher on the screen than the awning's front edge.
+TEST(StallSight, FromTheStartNothingPeeksOverTheAwning) {
+    SeenStall game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    game.player.Frames(2);
+    const Picture with = game.render.Shot(1, "start");
+    const Picture without = game.DrawnWithout(*Engine::GameObject::Find("Crates"));
+    // The awning's lowest point on the screen: the lowest corner of its stripes.
+    float edge = 1e9f;
+    const Engine::Transform& awning = *Engine::GameObject::Find("Stripe1")->transform().parent();
+    for (int i = 0; i < awning.childCount(); ++i) {
+        const Engine::Transform& stripe = awning.GetChild(i);
+        for (const float x : {-0.5f, 0.5f})
+            for (const float y : {-0.5f, 0.5f})
+                for (const float z : {-0.5f, 0.5f})
+                    edge =
+                        std::min(edge, SeenStall::GameCamera().WorldToScreenPoint(stripe.TransformPoint({x, y, z})).y);
+    }
+    ASSERT_GT(edge, 300.0f) << "the awning is not on the screen";
+    const ScreenBox overTheAwning{0.0f, edge + 1.0f, 540.0f, 960.0f};
+    EXPECT_EQ(SeenStall::Changed(with, without, overTheAwning), 0) << "pixels of the pile behind the stall";
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
