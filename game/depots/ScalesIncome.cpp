@@ -135,8 +135,8 @@ void ScalesIncome::Update() {
 void ScalesIncome::OnFruitAdded(HcUtils::FruitResource& fruit) {
     const std::int64_t price = PriceOf(fruit.Type());
     if (Paying() || due != 0) {
-        // The amount is the running payout's coins: this fruit waits for its own payout. Like the
-        // amount, the income never drops below 0.
+        // The amount is the running payout's coins, or it is cleared for the standing income's:
+        // this fruit waits for its own payout. Like the amount, the income never drops below 0.
         landedDuringPayout = std::max<std::int64_t>(landedDuringPayout + price, 0);
         MoneyChanged();
         return;

@@ -12,12 +12,11 @@
 // they leave over and the income waiting to be paid. Main thread only.
 //
 // Rules that hold beyond the plain flow:
-//   - while a payout runs or an income stands, the counter's amount is that payout's coins not yet
-//     fired; the fruit that land meanwhile are held apart until their own transfer ends, and an
-//     income whose transfer ends meanwhile waits and is paid once the running payout has ended,
-//     after it has stood as a whole on the label in its turn; the coin target
-//     takes one payout at a time and is given its coin value only when that payout starts, so every
-//     coin pays the value of its own payout;
+//   - while a payout runs, the counter's amount is that payout's coins not yet fired; the fruit
+//     that land while a payout runs or an income stands are held apart until their own transfer
+//     ends, and an income whose transfer ends meanwhile waits, stands in its turn once the running
+//     payout has ended and is then paid; the coin target takes one payout at a time and is given
+//     its coin value only when that payout starts, so every coin pays the value of its own payout;
 //   - a payout that cannot start (no coin target in the scene, or the target busy or full) keeps
 //     its income, which is tried again every frame (a missing target is logged once); a payout that
 //     ends with coins not fired (the target had no room) keeps them, and what they left over, for
