@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/RegisterTypes.h"
 #include "app/Services.h"
+#include "app/StopNotice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
@@ -68,8 +69,10 @@ int main(int argc, char** argv) {
     if (dataDirProblem.empty()) {
         dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir);
         if (dataDirLock->outcome() == Engine::FolderLock::Outcome::InUse) {
-            std::fprintf(stderr, "pomvale: another Pomvale is running on the data folder %s; close it first\n",
-                         runtimeOptions.dataDir.c_str());
+            Pomvale::SayWhyItStops(stderr,
+                                   "another Pomvale is running on the data folder " + runtimeOptions.dataDir.string() +
+                                       "; close it first",
+                                   watched ? Pomvale::DesktopMessageBoxOfThisBuild() : Pomvale::DesktopMessageBox());
             return Pomvale::dataFolderInUseExitCode;
         }
         if (dataDirLock->held()) {

@@ -364,7 +364,7 @@ TEST(Main, AWindowedRunWithAnUnusableDataFolderTellsThePlayerAndPlaysOn) {
     const Outcome windowed = RunPomvale(folder, offscreen, "--frames 2 --data-dir " + dataDir);
     EXPECT_EQ(windowed.exitCode, 0) << windowed.err;
     EXPECT_THAT(windowed.err, testing::HasSubstr("Runtime: the data folder cannot be used: cannot create"));
-    EXPECT_THAT(windowed.err, testing::HasSubstr("Window: cannot show a message box: the window is offscreen"));
+    EXPECT_THAT(windowed.err, testing::HasSubstr("Window: cannot show a message box: the video driver is offscreen"));
 
     // A screenshot is made for someone who is not watching: it fails like a headless run.
     const Outcome screenshot =
@@ -372,6 +372,46 @@ TEST(Main, AWindowedRunWithAnUnusableDataFolderTellsThePlayerAndPlaysOn) {
     EXPECT_EQ(screenshot.exitCode, 1);
     EXPECT_EQ(Lines(screenshot.err).size(), 1u) << screenshot.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
+}
+#endif
+
+#if POMVALE_HAS_WINDOW
+// Faults caught: a second windowed game on a folder in use said so only on stderr, which a game
+// started from a launcher shows nowhere. Windowed, it also shows the refusal in a desktop message
+// box (here SDL's offscreen driver stands in for the desktop, so the box cannot open and says so
+// in the log); headless, nobody watches and no box is tried.
+TEST(Main, ASecondWindowedGameOnADataFolderInUseAlsoTriesADesktopMessageBox) {
+    TestSupport::TempDir folder;
+    const std::filesystem::path data = folder / "data";
+    RunningPomvale first({"--headless", "--frames", "2000000000", "--data-dir", data.string()});
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(AppearsSoon(data / "SaveWorld.dat")) << "the first game never saved";
+    const std::string refusal =
+        "pomvale: another Pomvale is running on the data folder " + data.string() + "; close it first";
+    const std::string offscreen =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 20";
+    struct Case {
+        const char* name;
+        const char* arguments;
+        bool boxTried;
+    };
+    const Case cases[] = {
+        {"windowed", "--frames 3", true},
+        {"headless", "--headless --frames 3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome second = RunPomvale(folder, offscreen, std::string(c.arguments) + " --data-dir " + Quoted(data));
+        EXPECT_EQ(second.exitCode, 4) << second.err;
+        const std::vector<std::string> lines = Lines(second.err);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], refusal);
+        EXPECT_EQ(lines.size(), c.boxTried ? 2u : 1u) << second.err;
+        EXPECT_EQ(second.err.find("Window: cannot show a message box: the video driver is offscreen") !=
+                      std::string::npos,
+                  c.boxTried)
+            << second.err;
+    }
 }
 #endif
 
