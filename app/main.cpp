@@ -148,15 +148,19 @@ int main(int argc, char** argv) {
                          options.screenshot.c_str());
             return 1;
         }
-        return 0;
-    }
+        // The player of a window was told in the game when a save failed.
+        if (!screenshot) return 0;
+    } else
 #endif
-    const int frames = options.frames >= 0 ? options.frames : 300;
-    for (int frame = 0; frame < frames && !runtime->quitWasRequested(); ++frame) {
-        runtime->StepFrame(options.dt);
+    {
+        const int frames = options.frames >= 0 ? options.frames : 300;
+        for (int frame = 0; frame < frames && !runtime->quitWasRequested(); ++frame) {
+            runtime->StepFrame(options.dt);
+        }
+        runtime->Quit();
     }
-    runtime->Quit();
-    // Nobody watches a headless run: one whose progress was not kept fails, with the reason last.
+    // Nobody watches a headless run or a screenshot: one whose progress was not kept fails, with
+    // the reason last.
     const std::string saveProblem = HalvernTools::ECSGame::Serialization::lastSaveProblem();
     services.reset();
     runtime.reset();

@@ -351,6 +351,31 @@ TEST(Main, OnANearlyFullDiskADamagedSaveIsKeptWhole) {
 }
 
 #if POMVALE_HAS_WINDOW
+// Fault caught: a screenshot run, which nobody watches either, exiting 0 though none of its saves
+// was kept. Its data folder is on a full small file system; the picture goes elsewhere and is made.
+TEST(Main, AScreenshotWhoseLastSaveFailedExitsOneWithTheReason) {
+    TestSupport::TempDir folder;
+    // $1 the data folder, $2 the game, $3 where the outcome and the picture go.
+    const std::string script =
+        "left=$(df -k --output=avail \"$1\" | tail -n 1); head -c $(( left * 1024 )) /dev/zero > \"$1/filler\"; "
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 "
+        "\"$2\" --screenshot \"$3/shot.png\" --frames 3 --data-dir \"$1\" > \"$3/out.txt\" 2> \"$3/err.txt\"; "
+        "echo $? > \"$3/exit.txt\"";
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(data);
+    std::string why;
+    if (!WithSmallFileSystem(folder, 64, script, {data, POMVALE_EXECUTABLE, folder.Path()}, why)) {
+        GTEST_SKIP() << "no small file system can be made here: " << why;
+    }
+    const std::string err = folder.ReadFile("err.txt");
+    EXPECT_TRUE(std::filesystem::exists(folder / "shot.png")) << err;
+    EXPECT_EQ(folder.ReadFile("exit.txt"), "1\n") << err;
+    const std::vector<std::string> lines = Lines(err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(), testing::StartsWith("pomvale: the game could not be saved: "));
+    EXPECT_THAT(lines.back(), testing::HasSubstr("No space left on device"));
+}
+
 TEST(Main, AWindowedRunWithAnUnusableDataFolderTellsThePlayerAndPlaysOn) {
     TestSupport::TempDir folder;
     folder.WriteFile("a file", "not a folder");
