@@ -295,7 +295,7 @@ void SaveToFile(benchmark::State& state, Scene& scene) {
     std::filesystem::create_directories(folder);
     for (auto _ : state) {
         const auto bytes = Migration::detail::WriteStoreFile(scene.world.store(), *BenchTypes().utils, 1);
-        benchmark::DoNotOptimize(Migration::detail::WriteFileBytes(folder / "SaveWorld.dat", bytes, "bench"));
+        benchmark::DoNotOptimize(Migration::detail::WriteFileBytes(folder / "SaveWorld.dat", bytes, "bench").empty());
     }
     std::filesystem::remove_all(folder);
 }

@@ -1303,8 +1303,7 @@ TEST_F(GardenPanel, TheFilesOfAPlayedGameHoldTheBytesTheyHeldBefore) {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     for (const auto& entry : std::filesystem::directory_iterator(engine.dataDir())) {
-        if (entry.is_regular_file() && entry.path().filename() != "Pomvale.lock")
-            written[entry.path().filename().string()] = bytesOf(entry.path());
+        if (entry.is_regular_file()) written[entry.path().filename().string()] = bytesOf(entry.path());
     }
 
     const std::filesystem::path stored = std::filesystem::path(POMVALE_APP_TEST_DATA) / "AfterTheTutorial";

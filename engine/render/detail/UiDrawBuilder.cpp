@@ -518,7 +518,9 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
     }
     if (field != nullptr) DrawSelection(*field, label, rect, mapper);
     outlineColors.resize(runColors.size());
-    // An outline goes under the text: the same glyphs moved along each diagonal, in its colour.
+    // An outline goes under the text: the same glyphs moved along each diagonal and each axis, in
+    // its colour. The diagonals alone part at a stroke's ends wherever the distance is more than
+    // half the stroke, and a "+" reads as a "#"; the axes close the ring there.
     const Outline* outline = label.GetComponent<Outline>();
     if (outline != nullptr && outline->enabled()) {
         const Vector2 d = outline->effectDistance;
@@ -528,9 +530,9 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
             border.a *= outline->useGraphicAlpha ? textAlpha : item.alpha;
             outlineColors[run] = PackColor(border);
         }
-        for (const Vector2 offset : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
-            (void)EmitGlyphs(rect, mapper, offset, &outlineColors);
-        }
+        constexpr Vector2 ring[] = {{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f},
+                                    {1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f},  {0.0f, -1.0f}};
+        for (const Vector2 way : ring) (void)EmitGlyphs(rect, mapper, {d.x * way.x, d.y * way.y}, &outlineColors);
     }
     const ImVec4 ink = EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
     if (ink.x <= ink.z) RecordShown(label, mapper, rect, shownSize, laidOut.wordBroken, {ink.x, ink.y}, {ink.z, ink.w});

@@ -465,6 +465,7 @@ TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
         {"faded text", true, true, 0.3f, false},
     };
     int outlinedLit = -1;
+    int outlinedDark = -1;
     int plainLit = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -485,6 +486,11 @@ TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
         if (c.expectBorder) {
             EXPECT_GT(dark, 400);
             outlinedLit = lit;
+            outlinedDark = dark;
+        } else if (c.textAlpha < 1.0f) {
+            // A faded border is black only in the few nooks where its eight copies all lie over
+            // one another.
+            EXPECT_LT(dark * 20, outlinedDark) << "the border does not fade with the text";
         } else {
             EXPECT_EQ(dark, 0);
         }
@@ -493,6 +499,62 @@ TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
     // The outline lies under the text: the white of the letters stays.
     EXPECT_GT(plainLit, 400);
     EXPECT_GT(outlinedLit, plainLit * 4 / 5) << "the outline covers the text";
+}
+
+// Faults caught: the outline was the text four times more, moved along the diagonals only; where
+// that distance is more than half a stroke the copies part at each stroke's end, so a "+" showed
+// two dark bars over and under its bar and none past its ends, and read as a "#". Every stroke of
+// a "+" is ringed past its ends as along its sides.
+TEST(UiRenderer, AnOutlineClosesRoundTheEndsOfEachStroke) {
+    RenderFixture render;
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    AddImage(canvas.transform(), Vector2::zero, {540, 960}, {0.5f, 0.5f, 0.5f, 1.0f});
+    Engine::Label& label = AddLabel(canvas.transform(), "+", {200, 200}, Color::white);
+    label.fontSize = 60.0f;
+    label.alignment = Engine::TextAnchor::MiddleCenter;
+    auto& outline = label.gameObject().AddComponent<Engine::Outline>();
+    outline.effectColor = Color::black;
+    outline.effectDistance = {5.0f, -5.0f};
+    const Picture shot = render.Shot();
+    const auto white = [&shot](int x, int y) {
+        const Rgb p = shot.At({static_cast<float>(x), static_cast<float>(y)});
+        return p.r > 200 && p.g > 200 && p.b > 200;
+    };
+    const auto dark = [&shot](int x, int y) {
+        const Rgb p = shot.At({static_cast<float>(x), static_cast<float>(y)});
+        return p.r < 40 && p.g < 40 && p.b < 40;
+    };
+    // The bar is the longest white run on a row, the upright the longest on a column, in the
+    // label's box (x 170 to 370, y 380 to 580).
+    struct Run {
+        int at = -1, from = 0, to = -1;
+    };
+    const auto longest = [](auto lit) {
+        Run best;
+        for (int line = 0; line < 200; ++line) {
+            Run run{line, 0, -1};
+            for (int along = 0; along < 200; ++along) {
+                if (!lit(line, along)) continue;
+                if (run.to != along - 1) run.from = along;
+                run.to = along;
+                if (run.to - run.from > best.to - best.from) best = run;
+            }
+        }
+        return best;
+    };
+    Run bar = longest([&white](int row, int x) { return white(170 + x, 380 + row); });
+    Run upright = longest([&white](int column, int y) { return white(170 + column, 380 + y); });
+    bar = {bar.at + 380, bar.from + 170, bar.to + 170};
+    upright = {upright.at + 170, upright.from + 380, upright.to + 380};
+    ASSERT_GT(bar.to - bar.from, 20) << "no bar drawn";
+    ASSERT_GT(upright.to - upright.from, 20) << "no upright drawn";
+    for (const int past : {2, 4}) {
+        SCOPED_TRACE(testing::Message() << past << " pixels past the end");
+        EXPECT_TRUE(dark(bar.from - past, bar.at)) << "the bar's left end";
+        EXPECT_TRUE(dark(bar.to + past, bar.at)) << "the bar's right end";
+        EXPECT_TRUE(dark(upright.at, upright.from - past)) << "the upright's lower end";
+        EXPECT_TRUE(dark(upright.at, upright.to + past)) << "the upright's upper end";
+    }
 }
 
 // Faults caught: particles on a screen canvas not drawn (or drawn in the 3D scene instead), drawn
