@@ -1,7 +1,8 @@
 #pragma once
 
 // Catch-and-log: the engine runs every component hook, frame step, tween callback and posted function
-// so that an exception it throws is logged and the frame goes on.
+// so that an exception it throws is logged and the frame goes on, and logs so the failure of a task
+// that nobody read.
 
 #include <exception>
 #include <string>
