@@ -5,7 +5,7 @@
 namespace HcUtils {
 
 // Registers the kit's depots, resource units and resource registry with their scene fields, their
-// interfaces and the ResourceType enumeration. Needs the engine's UI types registered first (icons).
+// interfaces and the ResourceType enumeration. Needs the engine's types registered first (icons).
 void RegisterKitTypes(Engine::TypeRegistry& registry);
 
 // The two halves of RegisterKitTypes, for a program that registers other types in between: the

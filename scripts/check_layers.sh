@@ -105,4 +105,14 @@ while read -r list; do
   grep -qw -- "${folder##*/}" "$parent/CMakeLists.txt" 2>/dev/null ||
     fail "$folder is not named in $parent/CMakeLists.txt, so its tests are never built"
 done < <(find tests -mindepth 3 -name CMakeLists.txt 2>/dev/null | sort)
+# A test source is named, by its path from there, in the build list of its folder or of the nearest folder above
+# that has one; a source on no list, or in a folder whose list nobody wrote, would never be built.
+while read -r source; do
+  folder=${source%/*}
+  while [ ! -f "$folder/CMakeLists.txt" ] && [ "$folder" != tests ]; do
+    folder=${folder%/*}
+  done
+  tr -s '[:space:]()"' '\n' <"$folder/CMakeLists.txt" 2>/dev/null | grep -qxF -- "${source#"$folder"/}" ||
+    fail "$source is named in no build list, so it is never built"
+done < <(find tests -name '*.cpp' 2>/dev/null | sort)
 exit $status

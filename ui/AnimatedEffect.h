@@ -7,7 +7,6 @@
 #include "engine/core/Component.h"
 #include "engine/graphics/Fwd.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Fwd.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Fwd.h"
 

@@ -1,7 +1,5 @@
 #include "ui/SafeRect.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/ScreenSettings.h"
@@ -39,8 +37,7 @@ void SafeRect::Apply() {
     lastCanvasWidth = canvas.x;
     lastCanvasHeight = canvas.y;
     lastOrientation = Engine::Screen::orientation();
-    float inset = lastNotchHeight * lastCanvasHeight / lastScreenHeight;
-    if (!std::isfinite(inset)) inset = 0.0f;
+    const float inset = detail::ScreenPixelsToCanvas(lastNotchHeight, lastCanvasHeight);
     switch (lastOrientation) {
         case Engine::ScreenOrientation::Portrait:
             own->SetOffsetMin({0.0f, 0.0f});

@@ -14,12 +14,13 @@ class FrameSystems;
 class GameObject;
 class Gizmos;
 class ObjectStore;
-class ObjectTable;
 class ScriptableObject;
 class Time;
 class Transform;
 struct DebugLine;
 struct GizmoCommand;
+struct JsonParseResult;
+struct RefReadResult;
 struct TimeState;
 template <class T>
 class ObjectPool;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Runs a component's hook or a frame step so that an exception it throws is logged, with where it
-// was thrown, and the frame goes on.
+// Catch-and-log: the engine runs every component hook, frame step, tween callback and posted function
+// so that an exception it throws is logged and the frame goes on, and logs so the failure of a task
+// that nobody read.
 
 #include <exception>
 #include <string>
@@ -11,18 +12,33 @@
 
 namespace Engine {
 
-template <class F>
-void Guarded(const Component* component, const char* hookName, F&& call) {
+// Runs `call`; an exception it throws is logged and goes no further. `errorLine(error)` makes the log
+// line of a std::exception and `otherLine()` that of anything else, each only when it is needed.
+template <class F, class ErrorLine, class OtherLine>
+void GuardedCall(F&& call, ErrorLine&& errorLine, OtherLine&& otherLine) {
     try {
         call();
     } catch (const std::exception& error) {
-        const std::string where = component != nullptr && Object::IsAlive(component)
-                                      ? component->name() + "." + hookName
-                                      : std::string(hookName);
-        Log::Exception(std::string(error.what()) + " (in " + where + ")");
+        Log::Exception(errorLine(error));
     } catch (...) {
-        Log::Exception(std::string("unknown exception (in ") + hookName + ")");
+        Log::Exception(otherLine());
     }
+}
+
+// Runs a component's hook, or with no component a frame step, so that the log line of an exception it
+// throws names where: "<what> (in <component's name>.<hookName>)", or "(in <hookName>)" with no live
+// component.
+template <class F>
+void Guarded(const Component* component, const char* hookName, F&& call) {
+    GuardedCall(
+        call,
+        [component, hookName](const std::exception& error) {
+            const std::string where = component != nullptr && Object::IsAlive(component)
+                                          ? component->name() + "." + hookName
+                                          : std::string(hookName);
+            return std::string(error.what()) + " (in " + where + ")";
+        },
+        [hookName] { return std::string("unknown exception (in ") + hookName + ")"; });
 }
 
 }  // namespace Engine

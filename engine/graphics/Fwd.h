@@ -12,6 +12,7 @@ class ParticleSystem;
 class ParticleSystemRenderer;
 class Renderer;
 class SpriteRenderer;
+struct MaterialFloat;
 struct Particle;
 struct ParticleBurst;
 enum class ParticleSystemShapeType;

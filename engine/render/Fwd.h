@@ -9,7 +9,6 @@ class RenderSettings;
 class SceneRenderSettings;
 class Window;
 enum class FogMode;
-struct MaterialFloat;
 struct RenderStats;
 struct SceneFrame;
 struct WindowOptions;

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/ui/Label.h"
+
 namespace Engine {
 namespace {
-
-bool IsAsciiLetter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 char Lower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -14,19 +14,6 @@ std::string LowerCopy(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = Lower(c);
     return result;
-}
-
-// The length of a tag at text[at] == '<' up to and including its '>', or 0 when it is none.
-std::size_t TagLength(std::string_view text, std::size_t at) {
-    const std::size_t close = text.find('>', at + 1);
-    if (close == std::string_view::npos) return 0;
-    const std::size_t open = text.find('<', at + 1);
-    if (open != std::string_view::npos && open < close) return 0;
-    std::size_t first = at + 1;
-    if (first < close && text[first] == '/') ++first;
-    if (first >= close) return 0;
-    if (!IsAsciiLetter(text[first]) && text[first] != '#') return 0;
-    return close - at + 1;
 }
 
 int HexDigit(char c) noexcept {
@@ -213,7 +200,7 @@ void ParseRichText(std::string_view text, float baseSize, bool richText, std::ve
     std::size_t plainStart = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '<') {
-            if (const std::size_t length = TagLength(text, i); length > 0) {
+            if (const std::size_t length = RichTextTagLength(text, i); length > 0) {
                 builder.Text(text.substr(plainStart, i - plainStart));
                 builder.Tag(text.substr(i + 1, length - 2));
                 i += length;

@@ -4,21 +4,10 @@
 #include <exception>
 
 #include "engine/base/Errors.h"
-#include "engine/base/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 namespace {
-
-template <class F>
-void Guarded(F&& function) noexcept {
-    try {
-        function();
-    } catch (const std::exception& exception) {
-        Log::Exception(exception);
-    } catch (...) {
-        Log::Exception("FrameScheduler: a posted function threw an exception that is not a std::exception");
-    }
-}
 
 // Marks the end of a pass even when something in it throws.
 class PassGuard final {
@@ -218,7 +207,11 @@ void FrameScheduler::RunPosted() {
         anyPosted.store(false, std::memory_order_relaxed);
     }
     // Functions posted while these run wait for the next frame.
-    for (auto& action : batch) Guarded(action);
+    for (auto& action : batch) {
+        GuardedCall(
+            action, [](const std::exception& error) { return error.what(); },
+            [] { return "FrameScheduler: a posted function threw an exception that is not a std::exception"; });
+    }
 }
 
 void FrameScheduler::StartWorker(detail::WaitEntry& entry, std::function<void()> work) {

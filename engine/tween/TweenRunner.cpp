@@ -1,27 +1,11 @@
 #include "engine/tween/TweenRunner.h"
 
-#include <exception>
-#include <string>
 #include <utility>
 
-#include "engine/base/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
-namespace {
-
-template <class F>
-void Guarded(const char* what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Exception(std::string(error.what()) + " (in " + what + ")");
-    } catch (...) {
-        Log::Exception(std::string("unknown exception (in ") + what + ")");
-    }
-}
-
-}  // namespace
 
 void TweenRunner::Advance(float delta, std::int64_t frameCount) {
     // Tweens made by callbacks during this pass land past `count`; they are of this frame anyway.
@@ -51,12 +35,12 @@ void TweenRunner::Step(detail::TweenState& tween, float delta) {
     }
     const float value =
         done && tween.pass == 0 ? tween.to : Sample(tween, done ? 1.0f : tween.elapsed / tween.duration);
-    if (tween.onUpdate) Guarded("tween update", [&] { tween.onUpdate(value); });
+    if (tween.onUpdate) Guarded(nullptr, "tween update", [&] { tween.onUpdate(value); });
     if (!done || tween.finished) return;
     tween.finished = true;
     // Moved out first: the callback may drop the last handle, or make new tweens.
     const std::function<void()> complete = std::move(tween.onComplete);
-    if (complete) Guarded("tween completion", complete);
+    if (complete) Guarded(nullptr, "tween completion", complete);
 }
 
 float TweenRunner::Sample(const detail::TweenState& tween, float t) {

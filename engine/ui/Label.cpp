@@ -7,12 +7,13 @@ namespace {
 
 bool IsAsciiLetter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// The length of a tag starting at text[at] == '<' (up to and including '>'), or 0 when it is none.
-std::size_t TagLength(const std::string& text, std::size_t at) {
+}  // namespace
+
+std::size_t RichTextTagLength(std::string_view text, std::size_t at) {
     const std::size_t close = text.find('>', at + 1);
-    if (close == std::string::npos) return 0;
+    if (close == std::string_view::npos) return 0;
     const std::size_t open = text.find('<', at + 1);
-    if (open != std::string::npos && open < close) return 0;
+    if (open != std::string_view::npos && open < close) return 0;
     std::size_t first = at + 1;
     if (first < close && text[first] == '/') ++first;
     if (first >= close) return 0;
@@ -20,15 +21,13 @@ std::size_t TagLength(const std::string& text, std::size_t at) {
     return close - at + 1;
 }
 
-}  // namespace
-
 std::string Label::GetParsedText() const {
     if (!richText) return text;
     std::string shown;
     shown.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '<') {
-            if (const std::size_t length = TagLength(text, i); length > 0) {
+            if (const std::size_t length = RichTextTagLength(text, i); length > 0) {
                 i += length;
                 continue;
             }

@@ -7,7 +7,9 @@
 // down to bestFitMinSize at which it fits, sizes set by tags shrinking with it; when none fits it
 // is drawn at bestFitMinSize. The renderer measures the text, so headless nothing changes.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Handle.h"
 #include "engine/ui/Font.h"
@@ -34,5 +36,10 @@ public:
     // An estimate from the font size (about half an em per character, 1.2 em per line).
     [[nodiscard]] Vector2 preferredSize() const override;
 };
+
+// The length of the rich-text tag at text[at] == '<', up to and including its '>', or 0 when what stands there is
+// none: "<", an optional "/", a letter or "#", then anything up to the next ">" with no "<" before it. The label's
+// parsed text and the renderer's runs both read tags with it, so they hide the same ones.
+[[nodiscard]] std::size_t RichTextTagLength(std::string_view text, std::size_t at);
 
 }  // namespace Engine

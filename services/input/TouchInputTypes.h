@@ -5,8 +5,8 @@
 namespace HalvernTools {
 
 // Registers touch tracking, finger markers and their settings asset with their serialised fields,
-// and lets the toolkit's widgets vibrate through the haptics service. Needs the engine's UI types
-// and the foundation's settings base registered first.
+// and lets the toolkit's widgets vibrate through the haptics service. Needs the engine's types and
+// the foundation's settings base registered first; RegisterServicesTypes calls it.
 void RegisterTouchInputTypes(Engine::TypeRegistry& registry);
 
 }  // namespace HalvernTools

@@ -59,6 +59,8 @@ cases=(
   "a test folder of no layer|put tests/tools/ToolTest.cpp '// test'|tests/tools mirrors no layer"
   "an engine test folder of no facility|put tests/engine/shaders/CMakeLists.txt '# shaders'|tests/engine/shaders mirrors no engine facility"
   "a test subfolder its parent's list leaves out|put tests/kit/effects/CMakeLists.txt '# effects'|tests/kit/effects is not named in tests/kit/CMakeLists.txt"
+  "a test source its folder's list leaves out|put tests/kit/depots/StackTest.cpp '// test'|tests/kit/depots/StackTest.cpp is named in no build list"
+  "a test subfolder with sources and no list|put tests/engine/core/detail/PoolTest.cpp '// test'|tests/engine/core/detail/PoolTest.cpp is named in no build list"
   "a facility that includes one above it|put engine/base/Handle.h '#include \"engine/core/Object.h\"'|engine/base includes an engine facility above it"
   "a layer that includes one above it|put foundation/Lens.cpp '#  include <kit/depots/Depot.h>'|foundation includes a layer above it"
   "a facility that includes another's detail|put engine/graphics/Mesh.cpp '#include \"engine/core/detail/Pool.h\"'|engine/graphics/Mesh.cpp:1 includes engine/core/detail/Pool.h"

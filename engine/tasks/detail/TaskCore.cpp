@@ -1,22 +1,19 @@
 #include "engine/tasks/detail/TaskCore.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
-#include "engine/base/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/tasks/TaskCanceledError.h"
 
 namespace Engine::detail {
 namespace {
 
 void LogFailure(const std::exception_ptr& error) noexcept {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        Log::Exception(exception);
-    } catch (...) {
-        Log::Exception("Task: failed with an exception that is not a std::exception");
-    }
+    GuardedCall([&error] { std::rethrow_exception(error); },
+                [](const std::exception& exception) { return std::string(exception.what()); },
+                [] { return std::string("Task: failed with an exception that is not a std::exception"); });
 }
 
 const char* CancelText(CancelReason reason) noexcept {

@@ -90,6 +90,7 @@ TEST(FrameScheduler, PostedFunctionsRunOnTheMainThreadInTheNextWaitStep) {
     std::thread::id ranOn;
     std::thread poster([&] {
         frames.scheduler.Post([] { throw std::runtime_error("posted function failed"); });
+        frames.scheduler.Post([] { throw 7; });
         frames.scheduler.Post([&] {
             ranOn = std::this_thread::get_id();
             ran.push_back("from worker");
@@ -101,7 +102,9 @@ TEST(FrameScheduler, PostedFunctionsRunOnTheMainThreadInTheNextWaitStep) {
     frames.scheduler.ResumeUpdateWaits(0.0f, 0.0f);
     EXPECT_THAT(ran, ElementsAre("from worker"));
     EXPECT_EQ(ranOn, std::this_thread::get_id());
-    EXPECT_TRUE(log.Contains("posted function failed"));
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("posted function failed",
+                            "FrameScheduler: a posted function threw an exception that is not a std::exception"));
     frames.scheduler.ResumeEndOfFrame();
     frames.Step();
     EXPECT_THAT(ran, ElementsAre("from worker", "posted while draining"));

@@ -46,6 +46,11 @@ Task<int> FailAfterFrames(int frames, std::string message) {
     throw std::runtime_error(message);
 }
 
+Task<int> FailWithANumberAfterAFrame() {
+    co_await NextFrame();
+    throw 42;
+}
+
 Task<void> Record(std::vector<std::string>& steps) {
     steps.push_back("start");
     co_await NextFrame();
@@ -165,6 +170,18 @@ TEST(Task, AFailingDetachedTaskIsLoggedAndTheLoopLives) {
     EXPECT_THAT(steps, ElementsAre("start", "after frame"));
     frames.Step();
     EXPECT_EQ(log.Errors().size(), 2u);
+}
+
+// A failure nobody read is logged when its task goes: a std::exception by its message alone, anything else
+// by a line of its own.
+TEST(Task, AFailureNobodyReadIsLoggedToTheLetter) {
+    TestSupport::LogCapture log;
+    ManualFrames frames;
+    Engine::StartDetached(FailAfterFrames(0, "failed at once"));
+    Engine::StartDetached(FailWithANumberAfterAFrame());
+    frames.Steps(2);
+    EXPECT_THAT(log.Errors(),
+                ElementsAre("failed at once", "Task: failed with an exception that is not a std::exception"));
 }
 
 TEST(Task, AFailureThatWasReadIsNotLogged) {

@@ -22,7 +22,6 @@ using Engine::Tween;
 using Engine::TweenHandle;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::HasSubstr;
 
 // What one tween reported: every update value, and how often it completed.
 struct Calls {
@@ -338,11 +337,15 @@ TEST(Tween, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     const TweenHandle tween = Tween::Float(0.0f, 1.0f, 0.5f, [&](float) {
                                   ++updates;
                                   throw std::runtime_error("update went wrong");
-                              }).OnComplete([&completed] { ++completed; });
+                              }).OnComplete([&completed] {
+        ++completed;
+        throw 7;
+    });
     engine.StepFrames(3, 0.25f);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(completed, 1);
-    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("update went wrong"), HasSubstr("update went wrong")));
+    EXPECT_THAT(log.Errors(), ElementsAre("update went wrong (in tween update)", "update went wrong (in tween update)",
+                                          "unknown exception (in tween completion)"));
     EXPECT_FALSE(tween.IsActive());
 }
 

@@ -19,7 +19,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "support/UiTestTree.h"
-#include "RenderFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 
 namespace {
 

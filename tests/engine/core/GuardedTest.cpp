@@ -1,0 +1,49 @@
+#include "engine/core/Guarded.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class Quiet final : public Engine::Component {};
+
+// Each row runs one call under the guard: what it throws stops there, and the log line says what was
+// thrown and where.
+TEST(Guarded, LogsWhatACallThrewWithWhereItRanAndGoesOn) {
+    TestSupport::EngineFixture engine;
+    const Quiet& component = Engine::GameObject::Create("Gardener").AddComponent<Quiet>();
+    enum class Throws { Nothing, StdException, Other };
+    struct Row {
+        const char* name;
+        const Engine::Component* component;
+        Throws throws;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Row> rows = {
+        {"a hook of a live component", &component, Throws::StdException, {"broken (in Gardener.Update)"}},
+        {"a frame step", nullptr, Throws::StdException, {"broken (in Update)"}},
+        {"something not a std::exception", &component, Throws::Other, {"unknown exception (in Update)"}},
+        {"a call that returns", &component, Throws::Nothing, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestSupport::LogCapture log;
+        int calls = 0;
+        EXPECT_NO_THROW(Engine::Guarded(row.component, "Update", [&] {
+            ++calls;
+            if (row.throws == Throws::StdException) throw std::runtime_error("broken");
+            if (row.throws == Throws::Other) throw 7;
+        }));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(log.Messages(Engine::LogType::Exception), row.lines);
+    }
+}
+
+}  // namespace
