@@ -1,8 +1,8 @@
 // The gardener's way around the real garden, played by the scripted player through the pointer
 // only, headless, from a new game with the tutorial on: up out of the well with the finger still
 // down, onto a planted bed by its corners, into the well from every side, through the ways between
-// the solid things, and straight out towards every edge of the garden, also after many beds moved
-// the fence back. Each case starts a game of its own.
+// the solid things, along walls and round their corners, and straight out towards every edge of the
+// garden, also after many beds moved the fence back. Each case starts a game of its own.
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ECSGame/GameTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/Shapes.h"
 #include "engine/runtime/Runtime.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
@@ -359,6 +361,84 @@ TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
     }
     EXPECT_EQ(game.WellsEntered(), 0);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// The solid collider his controller reaches into by more than a centimetre, if any.
+std::string SolidHeIsIn() {
+    const Pomvale::PlayerCharacter& gardener = AppTests::GardenSteps::gardener();
+    const Engine::CharacterController* body = gardener.GetComponent<Engine::CharacterController>();
+    if (body == nullptr) return "no controller";
+    const Engine::detail::WorldShape him = body->worldShape();
+    for (Engine::Collider* collider : Engine::Runtime::Current().FindObjectsOfType<Engine::Collider>()) {
+        if (collider->isTrigger || !collider->isActiveAndEnabled() || collider == body) continue;
+        const std::optional<Engine::detail::Contact> contact = Engine::detail::Penetration(him, collider->worldShape());
+        if (contact && contact->depth > 0.01f) return collider->gameObject().name();
+    }
+    return "";
+}
+
+// Faults caught: walls and corners that catch him. He stands beside a wall, a little before its
+// corner where it has one, the stick held at 30 degrees into it for 0.6 s of game time (at the
+// game's speed, and at 4 times it in a quarter of the frames): he goes along the wall at the part of
+// the push along it and on round its corner the way the push leaves; never into a wall.
+TEST(GardenBounds, PushedAtAnAngleIntoAWallHeGoesAlongItAndRoundItsCorners) {
+    struct Case {
+        const char* name;
+        Vector3 from;    // beside the wall
+        Vector2 push;    // on the ground, x and z: 30 degrees into the wall
+        Vector2 along;   // the wall's way the push leaves him
+    };
+    const float into = 0.5f;        // sin 30
+    const float alongIt = 0.866f;   // cos 30
+    const Case cases[] = {
+        {"the west hedge, up the garden", {-6.6f, 0.0f, 4.0f}, {-into, alongIt}, {0, 1}},
+        {"the south hedge, to the east", {0.0f, 0.0f, -7.1f}, {alongIt, -into}, {1, 0}},
+        {"the stall's right side, round its back-right corner", {-1.9f, 0.0f, 1.35f}, {-into, alongIt}, {0, 1}},
+        {"the stall's back, round its back-right corner", {-2.7f, 0.0f, 2.2f}, {alongIt, -into}, {1, 0}},
+        {"the well's back, round its back-right corner", {4.7f, 0.0f, 1.05f}, {alongIt, -into}, {1, 0}},
+        {"the well's east side, round its back-right corner", {5.55f, 0.0f, 0.2f}, {-into, alongIt}, {0, 1}},
+        {"the stall's back, through the pocket by the scales", {-4.5f, 0.0f, 2.2f}, {-alongIt, -into}, {-1, 0}},
+        {"the scales' front, out of the pocket", {-3.95f, 0.0f, 3.1f}, {alongIt, into}, {1, 0}},
+    };
+    for (const float speed : {1.0f, 4.0f}) {
+        Garden game;
+        ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        Pomvale::PlayerCharacter& gardener = game.steps.gardener();
+        std::string inside;
+        const auto pushFor = [&game, &inside, speed](Vector2 push) {
+            const Vector3 way{push.x, 0.0f, push.y};
+            for (int i = 0; i < FramesOf(0.6 / speed); ++i) {
+                game.steps.player.Push(AppTests::GardenPlayer::StickTowards(Steps::At(), Steps::At() + way));
+                game.steps.player.Frames(1);
+                if (inside.empty()) inside = SolidHeIsIn();
+            }
+            game.steps.player.LetGo();
+        };
+        // How far the same push takes him on open ground.
+        gardener.transform().SetPosition({-3.6f, 0.0f, -4.5f});
+        game.steps.player.Frames(2);
+        Vector3 before = Steps::At();
+        pushFor({1.0f, 0.0f});
+        const float open = (Steps::At() - before).Magnitude();
+        ASSERT_GT(open, 0.5f);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at x" << speed);
+            gardener.transform().SetPosition(c.from);
+            game.steps.player.Frames(2);
+            before = Steps::At();
+            inside.clear();
+            pushFor(c.push);
+            const Vector3 moved = Steps::At() - before;
+            const float gone = Vector2::Dot({moved.x, moved.z}, c.along);
+            EXPECT_GT(gone, 0.9f * alongIt * open) << "along the wall";
+            EXPECT_LT(gone, 1.05f * open);
+            EXPECT_EQ(inside, "") << "into a wall";
+            EXPECT_EQ(gardener.activeArea, Area::Garden);
+        }
+        EXPECT_EQ(game.WellsEntered(), 0);
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
 }
 
 // Points on the surface of a sphere renderer, by latitude and longitude.
