@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +27,7 @@
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/Well.h"
+#include "game/depots/WellDepot.h"
 #include "game/plants/IPlant.h"
 #include "game/player/PlayerCharacter.h"
 #include "support/EngineFixture.h"
@@ -121,6 +123,64 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
         << "never climbed in again";
     EXPECT_GT(player.FramesUntil([&game] { return game.WellsEntered() == 2; }, FramesOf(2.0)), 0);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: at 4 times the speed, his can filled with the stick held down and to the left, the
+// emptied well's water sank far and he went down with it; let go, the well refilled and its water
+// rose past him, so that he stood under the water, hidden, and climbing up only pressed him against
+// it from below: no way out. The stick is let go at moments from the can's filling to the water's
+// way back up; the water must lift him as it rises, and up must take him out.
+TEST(GardenBounds, TheWellsWaterRisingUnderHimLiftsHimAndUpTakesHimOut) {
+    struct Case {
+        float speed;
+        int heldOn;           // frames the stick stays held after the can filled
+        bool stalls = false;  // while the water rises, every tenth frame takes 0.3 s
+    };
+    for (const Case c : {Case{4.0f, 0}, Case{4.0f, 28}, Case{4.0f, 63}, Case{8.0f, 30}, Case{4.0f, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << "at x" << c.speed << ", let go " << c.heldOn
+                                        << " frames after the can filled" << (c.stalls ? ", frames stalling" : ""));
+        Garden game;
+        AppTests::GardenSteps& steps = game.steps;
+        ASSERT_TRUE(
+            steps.Play({&Steps::StartPlaying, &Steps::BuyTheFirstSeed, &Steps::DigTheFirstBed, &Steps::ClimbIn}));
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(c.speed);
+        const Engine::Transform& water = steps.First<Pomvale::WellDepot>().transform();
+        const Engine::BoxCollider* surface = water.gameObject().GetComponent<Engine::BoxCollider>();
+        ASSERT_NE(surface, nullptr);
+        float deepest = 0.0f;   // how far under the water's top his feet went, at most
+        const auto frame = [&] {
+            steps.player.Frames(1);
+            const float top = surface->worldShape().center.y + surface->worldShape().halfExtents.y;
+            if (steps.gardener().activeArea == Area::Well) deepest = std::max(deepest, top - steps.At().y);
+        };
+        for (int i = 0; i < FramesOf(5.0) && !steps.gardener().canDepot->IsFull(); ++i) {
+            steps.player.Push({-0.7f, -0.7f});
+            frame();
+        }
+        ASSERT_TRUE(steps.gardener().canDepot->IsFull());
+        for (int i = 0; i < c.heldOn; ++i) {
+            steps.player.Push({-0.7f, -0.7f});
+            frame();
+        }
+        steps.player.LetGo();
+        for (int i = 0; i < FramesOf(5.0); ++i) {
+            if (c.stalls && i % 10 == 0) {
+                game.engine.clock().AdvanceSeconds(0.3);
+                game.engine.StepFrame(0.3f);
+            }
+            frame();
+        }
+        EXPECT_LT(deepest, 0.01f) << "under the water";
+        for (int i = 0; i < FramesOf(4.0) && steps.gardener().activeArea != Area::Garden; ++i) {
+            steps.player.Push({0.0f, 1.0f});
+            frame();
+        }
+        steps.player.LetGo();
+        EXPECT_GT(steps.player.FramesUntil([&steps] { return steps.HasControl(); }, FramesOf(2.0)), -1);
+        EXPECT_EQ(steps.gardener().activeArea, Area::Garden) << "shut in the well at y " << steps.At().y;
+        EXPECT_EQ(game.WellsEntered(), 1);
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
 }
 
 // Faults caught: only the mound digs (a round target that his body reaches within 1.25 of the
