@@ -85,7 +85,8 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
 
     // The finger goes from down to up without lifting and stays there for 4 s.
     const Pomvale::Well& well = steps.First<Pomvale::Well>();
-    const float top = well.GetMiddle()->position().y;
+    // The way out's highest points: the climb's middle, and where it ends on the ground.
+    const float top = std::max(well.GetMiddle()->position().y, well.GetExit()->position().y);
     float highest = steps.At().y;
     int offTheGround = 0;
     bool out = false;
@@ -97,7 +98,7 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
         if (out && !OnTheGround(steps.At())) ++offTheGround;
     }
     EXPECT_EQ(steps.gardener().activeArea, Area::Garden);
-    EXPECT_LE(highest, top + 1e-4f) << "above the rim, the highest point of the way out";
+    EXPECT_LE(highest, top + 1e-4f) << "above the highest point of the way out";
     EXPECT_EQ(offTheGround, 0)
         << "frames out of the well off the ground (in the air over its shaft, or above the grass)";
     EXPECT_EQ(game.WellsEntered(), 1);
