@@ -4,7 +4,8 @@
 // GL driver's threads included (on a software driver they draw every pixel), which is what the
 // game costs the machine. Each benchmark first times frames with the panel closed in the same
 // process ("closed_cpu_ms"), so "vs_closed" compares like with like on a busy machine.
-//   PerformancePageCalibration: the game's own loop, paced to its target rate (60 a second), the
+//   PerformancePageCalibration/N: the game's own loop, paced to its target rate (60 a second), with
+//     a script that keeps every frame busy for N ms more (a heavier game, or a slower machine), the
 //     panel open on its common tab, then on the Performance tab on a machine whose CPU speed is not
 //     known yet, so that the page calibrates it over frames: the frame rate before the page shows
 //     ("fps_before") and while it calibrates ("fps_calibrating"), the longest frame meanwhile and
@@ -23,6 +24,7 @@
 #include "bench/render/OffscreenGarden.h"
 #include "debug/DebugPanel.h"
 #include "debug/DebugPerformanceSettings.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/GameLoop.h"
@@ -108,6 +110,17 @@ void PanelFrame(benchmark::State& state, const std::string& tab) {
     state.counters["ui_list_ms"] = stats.uiBuildMs;
 }
 
+// Keeps the thread busy for busyMs of every frame step.
+class BusyScript final : public Engine::Component {
+public:
+    double busyMs = 0.0;
+    void Update() override {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(busyMs);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    }
+};
+
 void PerformancePageCalibration(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     using HalvernTools::DebugTools::DebugPerformanceLocalSettings;
@@ -122,6 +135,7 @@ void PerformancePageCalibration(benchmark::State& state) {
         if (!window) return;
         DebugPanel* panel = PlayWithPanel(state, engine, *window);
         if (panel == nullptr) return;
+        Engine::GameObject::Create("Busy").AddComponent<BusyScript>().busyMs = static_cast<double>(state.range(0));
         DebugPerformanceLocalSettings::instance().cpuSpeed = -1.0;
         panel->SetShown(true);
         if (!ShowTab(*panel, "common")) {
@@ -167,7 +181,7 @@ void PerformancePageCalibration(benchmark::State& state) {
     state.counters["longest_frame_ms"] = longestMs;
     state.counters["calibration_s"] = calibrationSeconds;
 }
-BENCHMARK(PerformancePageCalibration)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(PerformancePageCalibration)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void Register() {
     for (const char* tab : {"", "HC", "ECS", "Config", "Logs", "common", "Performance", "ChromaKey", "Ads"}) {
