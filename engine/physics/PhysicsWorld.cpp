@@ -225,9 +225,9 @@ void PhysicsWorld::MoveController(CharacterController& controller, Vector3 motio
     std::vector<detail::Surface> surfaces;
     std::vector<std::pair<const Proxy*, detail::Contact>> met;
     for (int step = 0; step < pieces; ++step) {
-        // What is within the skin where he stands holds back, all at once, the part of the piece
-        // that goes into it; pressing into it touches it. A hair beyond the skin counts, so that
-        // what he was just pushed back from is seen.
+        // What is within the skin where the controller stands holds back, all at once, the part of
+        // the piece that goes into it; pressing into it touches it. A hair beyond the skin counts, so
+        // that what the controller was just pushed back from is seen.
         surfaces.clear();
         met.clear();
         for (const Proxy& obstacle : obstacles) {
@@ -240,8 +240,8 @@ void PhysicsWorld::MoveController(CharacterController& controller, Vector3 motio
         offset += move;
         travelled += move.Magnitude();
         for (const auto& [obstacle, contact] : met) touched(*obstacle, contact);
-        // What the piece ran or pressed into pushes him back out to the skin's distance, from every
-        // surface at once.
+        // What the piece ran or pressed into pushes the controller back out to the skin's distance,
+        // from every surface at once.
         for (int iteration = 0; iteration < controllerIterations; ++iteration) {
             surfaces.clear();
             met.clear();

@@ -41,8 +41,7 @@ GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptio
         if (lastFrame && !options.screenshot.empty())
             result.screenshotWritten = window.SaveScreenshot(options.screenshot);
         window.Present();
-        // What the frame took of its period, for those who fill what is left (the developer tools'
-        // calibration).
+        // What the frame took of its period, for work that fills what is left of it.
         runtime.time().lastFrameWorkTime = std::chrono::duration<double>(Clock::now() - frameStart).count();
         if (runtime.quitWasRequested()) break;
         if (!options.fixedDelta) {
