@@ -1,8 +1,8 @@
 // The gardener's way around the real garden, played by the scripted player through the pointer
 // only, headless, from a new game with the tutorial on: up out of the well with the finger still
-// down, onto a planted bed by its corners, into the well from every side, through the ways between
-// the solid things, along walls and round their corners, and straight out towards every edge of the
-// garden, also after many beds moved the fence back. Each case starts a game of its own.
+// down, down and aside in the well and up out of it from its entrance, onto a planted bed by its corners, into the well
+// from every side, through the ways between the solid things, along walls and round their corners, and straight out
+// towards every edge of the garden, also after many beds moved the fence back. Each case starts a game of its own.
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +24,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/Shapes.h"
 #include "engine/runtime/Runtime.h"
+#include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
+#include "game/depots/BasketDepot.h"
 #include "game/depots/Well.h"
 #include "game/depots/WellDepot.h"
 #include "game/plants/IPlant.h"
 #include "game/player/PlayerCharacter.h"
+#include "game/player/PlayerCharacterController.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
@@ -64,7 +67,7 @@ bool OnTheGround(Vector3 at) {
     for (const Engine::Transform* piece : world->transform().children()) {
         if (piece->gameObject().name().rfind("Ground", 0) != 0) continue;
         const Vector3 middle = piece->position();
-        const Vector3 half = piece->lossyScale() * 5.0f;   // a plane is 10 by 10
+        const Vector3 half = piece->lossyScale() * 5.0f;  // a plane is 10 by 10
         if (std::abs(at.x - middle.x) < half.x && std::abs(at.z - middle.z) < half.z &&
             std::abs(at.y - middle.y) < 1e-4f)
             return true;
@@ -134,7 +137,7 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
 TEST(GardenBounds, TheWellsWaterRisingUnderHimLiftsHimAndUpTakesHimOut) {
     struct Case {
         float speed;
-        int heldOn;           // frames the stick stays held after the can filled
+        int heldOn;  // frames the stick stays held after the can filled
         bool stalls = false;  // while the water rises, every tenth frame takes 0.3 s
     };
     for (const Case c : {Case{4.0f, 0}, Case{4.0f, 28}, Case{4.0f, 63}, Case{8.0f, 30}, Case{4.0f, 0, true}}) {
@@ -148,7 +151,7 @@ TEST(GardenBounds, TheWellsWaterRisingUnderHimLiftsHimAndUpTakesHimOut) {
         const Engine::Transform& water = steps.First<Pomvale::WellDepot>().transform();
         const Engine::BoxCollider* surface = water.gameObject().GetComponent<Engine::BoxCollider>();
         ASSERT_NE(surface, nullptr);
-        float deepest = 0.0f;   // how far under the water's top his feet went, at most
+        float deepest = 0.0f;  // how far under the water's top his feet went, at most
         const auto frame = [&] {
             steps.player.Frames(1);
             const float top = surface->worldShape().center.y + surface->worldShape().halfExtents.y;
@@ -184,6 +187,121 @@ TEST(GardenBounds, TheWellsWaterRisingUnderHimLiftsHimAndUpTakesHimOut) {
     }
 }
 
+// A game in which he has walked into the well at the given speed of time, with a full basket or
+// an empty one, and stands at its entrance in control. The finger lifts as the climb in begins, or
+// with a drag given, presses again and drags that way through the climb.
+struct InTheWell {
+    Garden game;
+    bool ready = false;
+
+    InTheWell(float speed, bool carrying, std::optional<Vector2> dragThroughTheClimb) {
+        AppTests::GardenSteps& steps = game.steps;
+        if (!steps.Play({&Steps::StartPlaying, &Steps::BuyTheFirstSeed, &Steps::DigTheFirstBed})) return;
+        if (carrying) {
+            Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+            Pomvale::BasketDepot& basket = *Steps::gardener().basketDepot;
+            Steps::gardener().ShowBasket(true);
+            while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+        }
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        if (!steps.player.WalkTo(AppTests::WayIntoTheWell(), [&steps] { return !steps.HasControl(); })) return;
+        for (int i = 0; i < FramesOf(2.0) && !steps.HasControl(); ++i) {
+            if (dragThroughTheClimb) steps.player.Push(*dragThroughTheClimb);
+            steps.player.Frames(1);
+        }
+        ready = Steps::gardener().activeArea == Area::Well && steps.HasControl() && game.WellsEntered() == 1;
+    }
+
+    // The finger up, not lifted, until he is out of the well; whether he climbed out onto the climb's
+    // exit and got control back there.
+    [[nodiscard]] testing::AssertionResult UpOut(float speed) {
+        AppTests::GardenSteps& steps = game.steps;
+        for (int i = 0; i < FramesOf(6.0 / speed) && Steps::gardener().activeArea != Area::Garden; ++i) {
+            steps.player.Push({0.0f, 1.0f});
+            steps.player.Frames(1);
+        }
+        steps.player.LetGo();
+        const Vector3 at = Steps::At();
+        if (Steps::gardener().activeArea != Area::Garden)
+            return testing::AssertionFailure() << "shut in the well at y " << at.y;
+        if (steps.player.FramesUntil([&steps] { return steps.HasControl(); }, FramesOf(2.0)) < 0)
+            return testing::AssertionFailure() << "no control out of the well";
+        const Vector3 exit = steps.First<Pomvale::Well>().GetExit()->position();
+        if ((Steps::At() - exit).Magnitude() > 0.05f)
+            return testing::AssertionFailure()
+                   << "out at " << at.x << ", " << at.y << ", " << at.z << ", not at the climb's exit";
+        return testing::AssertionSuccess();
+    }
+};
+
+// Faults caught: in the well, a long drag down took him out of it the wrong way, through its walls
+// and not by the climb. At 1 and 4 times the speed, carrying or not, with the finger lifted for the
+// climb in or dragging through it, he drags down or aside for the row's time: all the while he
+// stays in the well, inside its shaft and above the climb's bottom; then up climbs him out.
+TEST(GardenBounds, DraggedDownOrAsideInTheWellHeStaysInItsShaft) {
+    struct Case {
+        Vector2 drag;
+        double seconds;  // in the game's time
+        bool throughTheClimb;
+    };
+    const Case cases[] = {
+        {{0.0f, -1.0f}, 3.0, false},
+        {{0.0f, -1.0f}, 3.0, true},
+        {{-0.7f, -0.7f}, 1.5, true},
+        {{1.0f, 0.0f}, 1.0, false},
+    };
+    for (const float speed : {1.0f, 4.0f}) {
+        for (const bool carrying : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << "at x" << speed << (carrying ? ", carrying" : "") << ", drag ("
+                                                << c.drag.x << ", " << c.drag.y << ") for " << c.seconds << " s"
+                                                << (c.throughTheClimb ? ", also through the climb in" : ""));
+                InTheWell in(speed, carrying, c.throughTheClimb ? std::optional<Vector2>(c.drag) : std::nullopt);
+                ASSERT_TRUE(in.ready) << "never stood in the well in control";
+                const Pomvale::Well& well = in.game.steps.First<Pomvale::Well>();
+                const Vector3 shaft = well.GetEntrance()->position();
+                const float bottom = well.GetBottom()->position().y;
+                int outOfTheShaft = 0, belowTheBottom = 0, outOfTheWell = 0;
+                for (int i = 0; i < static_cast<int>(FramesOf(c.seconds / speed)); ++i) {
+                    in.game.steps.player.Push(c.drag);
+                    in.game.steps.player.Frames(1);
+                    const Vector3 at = Steps::At();
+                    // His width in from the shaft's walls.
+                    if (std::abs(at.x - shaft.x) > 1.0f || std::abs(at.z - shaft.z) > 1.0f) ++outOfTheShaft;
+                    if (at.y < bottom - 1e-3f) ++belowTheBottom;
+                    if (Steps::gardener().activeArea != Area::Well) ++outOfTheWell;
+                }
+                EXPECT_EQ(outOfTheWell, 0) << "frames out of the well without climbing up";
+                EXPECT_EQ(outOfTheShaft, 0) << "frames outside the shaft";
+                EXPECT_EQ(belowTheBottom, 0) << "frames below the climb's bottom";
+                EXPECT_TRUE(in.UpOut(speed));
+                EXPECT_EQ(in.game.WellsEntered(), 1);
+                EXPECT_TRUE(in.game.log.Errors().empty()) << testing::PrintToString(in.game.log.Errors());
+            }
+        }
+    }
+}
+
+// Faults caught: standing at the well's entrance inside, holding up did not climb him out. At 1 and
+// 4 times the speed, carrying or not, the finger lifted for the climb in or dragging down through
+// it, up from the entrance takes him out by the climb.
+TEST(GardenBounds, UpFromTheWellsEntranceClimbsHimOut) {
+    for (const float speed : {1.0f, 4.0f}) {
+        for (const bool carrying : {false, true}) {
+            for (const bool throughTheClimb : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "at x" << speed << (carrying ? ", carrying" : "")
+                                                << (throughTheClimb ? ", dragging down through the climb in" : ""));
+                InTheWell in(speed, carrying,
+                             throughTheClimb ? std::optional<Vector2>(Vector2{0.0f, -1.0f}) : std::nullopt);
+                ASSERT_TRUE(in.ready) << "never stood in the well in control";
+                EXPECT_TRUE(in.UpOut(speed));
+                EXPECT_EQ(in.game.WellsEntered(), 1);
+                EXPECT_TRUE(in.game.log.Errors().empty()) << testing::PrintToString(in.game.log.Errors());
+            }
+        }
+    }
+}
+
 // Faults caught: only the mound digs (a round target that his body reaches within 1.25 of the
 // bed's middle, while the bed reaches 1.15 along each axis), so stepping onto the bed by a corner
 // does nothing. He walks straight at a point just inside a corner of the planted bed and stops
@@ -191,7 +309,7 @@ TEST(GardenBounds, TheWellsWaterRisingUnderHimLiftsHimAndUpTakesHimOut) {
 TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // from the stall's counter; the last point is the corner's
+        std::vector<Vector3> way;  // from the stall's counter; the last point is the corner's
     };
     const Case cases[] = {
         {"from the front, by its front right corner", {{0.9f, 0.0f, -3.2f}, {0.9f, 0.0f, -0.9f}}},
@@ -225,7 +343,7 @@ TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
 TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // from where the game starts him; the last point is where he walks from
+        std::vector<Vector3> way;  // from where the game starts him; the last point is where he walks from
         bool enters;
     };
     const Case cases[] = {
@@ -271,7 +389,7 @@ TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
 TEST(GardenBounds, TheSellerIsSolidLikeTheCounter) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // from where the game starts him; the last point is where he walks from
+        std::vector<Vector3> way;  // from where the game starts him; the last point is where he walks from
     };
     const Case cases[] = {
         {"from the west hedge", {{-1.6f, 0.0f, -3.2f}, {-6.4f, 0.0f, -3.2f}, {-6.4f, 0.0f, -1.3f}}},
@@ -438,7 +556,7 @@ TEST(GardenBounds, SolidThingsTouchOrLeaveHimRoomToPass) {
 TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // the last two points: into the way and out at its other end
+        std::vector<Vector3> way;  // the last two points: into the way and out at its other end
     };
     const Case cases[] = {
         {"between the stall and the first tree", {{-1.6f, 0.0f, -3.2f}, {-1.6f, 0.0f, 2.6f}}},
@@ -482,12 +600,12 @@ std::string SolidHeIsIn() {
 TEST(GardenBounds, PushedAtAnAngleIntoAWallHeGoesAlongItAndRoundItsCorners) {
     struct Case {
         const char* name;
-        Vector3 from;    // beside the wall
-        Vector2 push;    // on the ground, x and z: 30 degrees into the wall
-        Vector2 along;   // the wall's way the push leaves him
+        Vector3 from;  // beside the wall
+        Vector2 push;  // on the ground, x and z: 30 degrees into the wall
+        Vector2 along;  // the wall's way the push leaves him
     };
-    const float into = 0.5f;        // sin 30
-    const float alongIt = 0.866f;   // cos 30
+    const float into = 0.5f;  // sin 30
+    const float alongIt = 0.866f;  // cos 30
     const Case cases[] = {
         {"the west hedge, up the garden", {-6.6f, 0.0f, 4.0f}, {-into, alongIt}, {0, 1}},
         {"the south hedge, to the east", {0.0f, 0.0f, -7.1f}, {alongIt, -into}, {1, 0}},
@@ -643,8 +761,8 @@ enum class Edge { West, East, South, Fence };
 
 struct WalkOut {
     const char* name;
-    bool buySeed;               // the new bed moves the fence back first
-    std::vector<Vector3> way;   // to where the walk starts; none: from where the game starts him
+    bool buySeed;  // the new bed moves the fence back first
+    std::vector<Vector3> way;  // to where the walk starts; none: from where the game starts him
     Vector2 stick;
     Edge stopsAt;
 };
@@ -708,7 +826,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Where the fence stands and how far the garden's pieces reach towards it.
 struct Reach {
     float fence = 0.0f;
-    std::string shortOfIt;   // the pieces that end before the fence's far side, with their far ends
+    std::string shortOfIt;  // the pieces that end before the fence's far side, with their far ends
 };
 
 Reach HowFarThePiecesReach() {
