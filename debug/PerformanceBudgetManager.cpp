@@ -10,6 +10,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/platform/Application.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/time/Random.h"
@@ -48,6 +49,13 @@ void PerformanceBudgetManager::DummyOperation() {
     }
 }
 
+double PerformanceBudgetManager::CalibrationSliceFor(double frameInterval, double frameOwnTime) noexcept {
+    constexpr double least = 0.001;
+    const double spare = frameInterval - std::max(0.0, frameOwnTime);
+    // max(least, NaN) is least: an interval or time that is not a number leaves the least share.
+    return std::max(least, 0.75 * spare - 0.0005);
+}
+
 void PerformanceBudgetManager::CalcCPUSpeed(const std::function<std::int64_t()>& clock, double backstopSeconds) {
     StartCPUCalibration(clock, backstopSeconds);
     // One slice as long as the whole count may take.
@@ -84,6 +92,7 @@ bool PerformanceBudgetManager::StepCPUCalibration(double sliceSeconds) {
     }
     calibration.items += items;
     calibration.elapsed += elapsed;
+    calibration.lastSlice = elapsed;
     calibration.realElapsed += real.ElapsedTicks();
     if (calibration.elapsed < ticksPerSecond && calibration.realElapsed < calibration.backstop) return false;
     EndCPUCalibration();
@@ -121,7 +130,12 @@ void PerformanceBudgetManager::OnEnable() {
 }
 
 void PerformanceBudgetManager::Update() {
-    (void)StepCPUCalibration();
+    if (calibration.running) {
+        const double interval = Engine::FramePeriod(Engine::Application::targetFrameRate());
+        const double lastFrame = Engine::Runtime::Current().time().lastFrameWorkTime;
+        const double counted = static_cast<double>(calibration.lastSlice) / static_cast<double>(ticksPerSecond);
+        (void)StepCPUCalibration(CalibrationSliceFor(interval, lastFrame - counted));
+    }
     CheckBudgets(Engine::Time::deltaTime());
 }
 

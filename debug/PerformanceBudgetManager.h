@@ -10,8 +10,8 @@
 // marker's step to the last marker's: the markers sit on the manager's own object, but the engine
 // runs them ahead of every component's hook of the frame and after all of them, so a script made
 // before the manager counts as much as one made after it.
-// A persistent singleton; main thread only. The page's calibration takes a share of each frame
-// for about a second of counting.
+// A persistent singleton; main thread only. The page's calibration counts for about a second, a
+// share of each frame: what the frame's target interval leaves after the frame's own time.
 
 #include <array>
 #include <cstdint>
@@ -35,8 +35,11 @@ public:
     static constexpr std::size_t framesKept = 100;
     // One calibration never runs longer than this on the real clock, whatever its own clock says.
     static constexpr double calibrationBackstopSeconds = 3.0;
-    // A frame's share of a calibration spread over frames: half a frame at 60 frames a second.
-    static constexpr double calibrationSliceSeconds = 0.008;
+    // A frame's share of a calibration spread over frames, in seconds: three quarters of what its
+    // target interval (FramePeriod of the target frame rate) leaves after its own time, less half a
+    // millisecond, room for frames that take longer than the last one; and at least a millisecond,
+    // so that the count ends also where frames have nothing to spare.
+    [[nodiscard]] static double CalibrationSliceFor(double frameInterval, double frameOwnTime) noexcept;
 
     float remainingToCheckTemplates = 0.0f;
     bool templatesBudgetExceededErrorWritten = false;
@@ -60,14 +63,15 @@ public:
     // seconds) ends the count when the clock does not reach a second. Holds the thread throughout.
     void CalcCPUSpeed(const std::function<std::int64_t()>& clock = {},
                       double backstopSeconds = calibrationBackstopSeconds);
-    // The same count spread over frames: each frame's step goes on with it for at most
-    // calibrationSliceSeconds of the clock (and of real time), so that no frame waits for it, and
-    // the speed is stored once a second of the clock has been counted. Nothing while one runs.
+    // The same count spread over frames: each frame's step goes on with it for CalibrationSliceFor
+    // of the clock (and at most that of real time), the frame's own time being the last frame's
+    // as the frame loop measured it (TimeState.lastFrameWorkTime) less what that frame counted; the
+    // speed is stored once a second of the clock has been counted. Nothing while one runs.
     void StartCPUCalibration(std::function<std::int64_t()> clock = {},
                              double backstopSeconds = calibrationBackstopSeconds);
     [[nodiscard]] bool calibrating() const noexcept { return calibration.running; }
     // Counts for at most sliceSeconds of the clock and of real time; true once the calibration ended.
-    bool StepCPUCalibration(double sliceSeconds = calibrationSliceSeconds);
+    bool StepCPUCalibration(double sliceSeconds);
     // One CPU item of dummy work.
     void DummyOperation();
     void UpdateSimulatedTemplates();
@@ -98,6 +102,7 @@ private:
         std::int64_t elapsed = 0;       // ticks of its clock spent counting
         std::int64_t realElapsed = 0;   // real ticks spent counting
         std::int64_t backstop = 0;      // real ticks
+        std::int64_t lastSlice = 0;     // ticks of its clock the last step counted
     };
     void EndCPUCalibration();
 

@@ -28,6 +28,9 @@ struct TimeState {
     double fixedTime = 0.0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
+    // Real seconds the last frame worked, from its events to its presenting, without the wait for
+    // the next frame; the windowed frame loop measures it, elsewhere it stays 0.
+    double lastFrameWorkTime = 0.0;
 };
 
 class Time final {

@@ -7,6 +7,10 @@
 //
 // Skin: colliders closer than skinWidth beyond the radius count as touched when the move goes
 // towards them, and the controller is kept that far from what it was pushed away from.
+//
+// Surfaces touched at once give way together (detail/Slide.h), whatever order the scene made them
+// in: a corner of two walls stops only the part of a move that goes into both, and keeps the part
+// that goes along one of them and away from the other.
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"

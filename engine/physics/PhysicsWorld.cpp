@@ -8,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/detail/BodyMotion.h"
 #include "engine/physics/detail/Proxy.h"
 #include "engine/physics/detail/Shapes.h"
+#include "engine/physics/detail/Slide.h"
 
 namespace Engine {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 constexpr int maxControllerPieces = 64;
 constexpr int controllerIterations = 4;
 constexpr float smallestStep = 0.001f;
+constexpr float skinTolerance = 0.001f;
 
 using detail::BodyState;
 using detail::OwnerOf;
@@ -199,36 +202,60 @@ void PhysicsWorld::MoveController(CharacterController& controller, Vector3 motio
     const float length = motion.Magnitude();
     const Vector3 direction = length > 0.0f ? motion / length : Vector3::zero;
     const int pieces = detail::PiecesFor(length, std::max(radius * 0.5f, smallestStep), maxControllerPieces);
-    Vector3 piece = motion / static_cast<float>(pieces);
+    const Vector3 piece = motion / static_cast<float>(pieces);
     Vector3 offset;
     float travelled = 0.0f;
     bool grounded = false;
+    // The contact of the shape grown by extra with an obstacle, offset from where the move began.
+    const auto contactAt = [&shape](Vector3 at, const Proxy& obstacle,
+                                    float extra = 0.0f) -> std::optional<detail::Contact> {
+        detail::WorldShape moved = shape;
+        moved.center += at;
+        moved.radius += extra;
+        if (!detail::ShapeBounds(moved).Intersects(obstacle.bounds)) return std::nullopt;
+        return detail::Penetration(moved, obstacle.shape);
+    };
+    const auto touched = [&](const Proxy& obstacle, const detail::Contact& contact) {
+        const float lowerCentre = shape.center.y + offset.y - shape.halfLength;
+        if (contact.point.y < lowerCentre - radius * 0.01f) grounded = true;
+        const bool known = std::any_of(hits.begin(), hits.end(),
+                                       [&obstacle](const Hit& hit) { return hit.collider.Get() == obstacle.collider; });
+        if (!known) hits.push_back({obstacle.collider, contact.point, contact.normal, travelled});
+    };
+    std::vector<detail::Surface> surfaces;
+    std::vector<std::pair<const Proxy*, detail::Contact>> met;
     for (int step = 0; step < pieces; ++step) {
-        offset += piece;
-        travelled += piece.Magnitude();
+        // What is within the skin where the controller stands holds back, all at once, the part of
+        // the piece that goes into it; pressing into it touches it. A hair beyond the skin counts, so
+        // that what the controller was just pushed back from is seen.
+        surfaces.clear();
+        met.clear();
+        for (const Proxy& obstacle : obstacles) {
+            const std::optional<detail::Contact> contact = contactAt(offset, obstacle, skinTolerance);
+            if (!contact) continue;
+            surfaces.push_back({contact->normal, 0.0f});
+            if (Vector3::Dot(piece, contact->normal) < 0.0f) met.emplace_back(&obstacle, *contact);
+        }
+        const Vector3 move = detail::SlideAlong(piece, surfaces);
+        offset += move;
+        travelled += move.Magnitude();
+        for (const auto& [obstacle, contact] : met) touched(*obstacle, contact);
+        // What the piece ran or pressed into pushes the controller back out to the skin's distance,
+        // from every surface at once.
         for (int iteration = 0; iteration < controllerIterations; ++iteration) {
-            bool pushed = false;
+            surfaces.clear();
+            met.clear();
             for (const Proxy& obstacle : obstacles) {
-                detail::WorldShape moved = shape;
-                moved.center += offset;
-                if (!detail::ShapeBounds(moved).Intersects(obstacle.bounds)) continue;
-                const std::optional<detail::Contact> contact = detail::Penetration(moved, obstacle.shape);
+                const std::optional<detail::Contact> contact = contactAt(offset, obstacle);
                 if (!contact) continue;
-                // Within the skin only counts when the move goes towards the surface.
-                const float towards = Vector3::Dot(piece, contact->normal);
-                if (!(contact->depth > skin) && !(towards < 0.0f)) continue;
-                offset += contact->normal * contact->depth;
-                pushed = true;
-                // The rest of the move slides along the surface instead of pressing into it.
-                if (towards < 0.0f) piece -= contact->normal * towards;
-                const float lowerCentre = moved.center.y - moved.halfLength;
-                if (contact->point.y < lowerCentre - radius * 0.01f) grounded = true;
-                const bool known = std::any_of(hits.begin(), hits.end(), [&obstacle](const Hit& hit) {
-                    return hit.collider.Get() == obstacle.collider;
-                });
-                if (!known) hits.push_back({obstacle.collider, contact->point, contact->normal, travelled});
+                // Within the skin only counts when the piece goes towards the surface.
+                if (!(contact->depth > skin) && !(Vector3::Dot(piece, contact->normal) < 0.0f)) continue;
+                surfaces.push_back({contact->normal, contact->depth});
+                met.emplace_back(&obstacle, *contact);
             }
-            if (!pushed) break;
+            if (surfaces.empty()) break;
+            offset += detail::PushOut(surfaces);
+            for (const auto& [obstacle, contact] : met) touched(*obstacle, contact);
         }
     }
 
@@ -243,10 +270,10 @@ void PhysicsWorld::MoveController(CharacterController& controller, Vector3 motio
         if (mover == nullptr) return;
         if (!hit.collider) continue;
         CallOnComponents(mover->gameObject(), "OnControllerColliderHit", [&](Component& component) {
-            Collider* touched = hit.collider.Get();
+            Collider* touchedCollider = hit.collider.Get();
             CharacterController* alive = self.Get();
-            if (touched == nullptr || alive == nullptr) return;
-            const ControllerColliderHit info{alive, touched, hit.point, hit.normal, direction, hit.moveLength};
+            if (touchedCollider == nullptr || alive == nullptr) return;
+            const ControllerColliderHit info{alive, touchedCollider, hit.point, hit.normal, direction, hit.moveLength};
             component.OnControllerColliderHit(info);
         });
     }

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <algorithm>
+
 #include "engine/platform/PlatformState.h"
 
 namespace Engine {
@@ -39,6 +41,12 @@ const char* RuntimePlatformName(RuntimePlatform platform) noexcept {
         case RuntimePlatform::OSXPlayer: return "OSXPlayer";
     }
     return "Unknown";
+}
+
+double FramePeriod(int targetFrameRate) noexcept {
+    constexpr int platformFrameRate = 60;
+    const int rate = targetFrameRate > 0 ? std::min(targetFrameRate, 1000) : platformFrameRate;
+    return 1.0 / static_cast<double>(rate);
 }
 
 }  // namespace Engine

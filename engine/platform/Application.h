@@ -53,4 +53,8 @@ public:
 
 [[nodiscard]] const char* RuntimePlatformName(RuntimePlatform platform) noexcept;
 
+// The frame time a frame loop aims at for a target frame rate, in seconds: 60 frames a second
+// when the rate leaves the choice to the platform (0 or below), at most 1000.
+[[nodiscard]] double FramePeriod(int targetFrameRate) noexcept;
+
 }  // namespace Engine

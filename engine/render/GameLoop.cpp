@@ -1,6 +1,5 @@
 #include "engine/render/GameLoop.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,14 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int platformFrameRate = 60;
-
 }  // namespace
-
-double FramePeriod(int targetFrameRate) noexcept {
-    const int rate = targetFrameRate > 0 ? std::min(targetFrameRate, 1000) : platformFrameRate;
-    return 1.0 / static_cast<double>(rate);
-}
 
 GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptions& options) {
     GameLoopResult result;
@@ -28,6 +20,7 @@ GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptio
     Clock::time_point last = Clock::now();
     Clock::time_point deadline = last;
     while (options.frames < 0 || result.frames < options.frames) {
+        const Clock::time_point frameStart = Clock::now();
         if (!window.PumpEvents(runtime)) {
             result.windowClosed = true;
             break;
@@ -48,6 +41,8 @@ GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptio
         if (lastFrame && !options.screenshot.empty())
             result.screenshotWritten = window.SaveScreenshot(options.screenshot);
         window.Present();
+        // What the frame took of its period, for work that fills what is left of it.
+        runtime.time().lastFrameWorkTime = std::chrono::duration<double>(Clock::now() - frameStart).count();
         if (runtime.quitWasRequested()) break;
         if (!options.fixedDelta) {
             const auto period = std::chrono::duration_cast<Clock::duration>(

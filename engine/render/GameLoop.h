@@ -1,7 +1,8 @@
 #pragma once
 
 // The windowed game's frame loop: events, one engine frame, drawing, presenting, pacing to the
-// application's target frame rate (60 when it leaves the choice to the platform). It ends when
+// application's target frame rate (FramePeriod, engine/platform/Application.h). It writes each
+// frame's own time, without the wait, to the runtime's TimeState.lastFrameWorkTime. It ends when
 // the window closes, when the game asks to quit, or after a set number of frames, and then runs
 // the quit step, so a closed window saves as the end of a headless run does.
 
@@ -27,8 +28,5 @@ struct GameLoopResult {
 };
 
 GameLoopResult RunGameLoop(Runtime& runtime, Window& window, const GameLoopOptions& options);
-
-// The frame time the loop aims at for a target frame rate, in seconds.
-[[nodiscard]] double FramePeriod(int targetFrameRate) noexcept;
 
 }  // namespace Engine

@@ -88,8 +88,9 @@ public:
     void ShowBasket(bool show);
     // The scan's transfer rule (DepotScan::TryTransfer).
     void TryTransfer(HcUtils::IDepot& from, HcUtils::IDepot& to);
-    // The climbing choreographies of its well mover (WellMover::ClimbIn, ClimbOut); without one,
-    // logged, nobody climbs.
+    // The climbing choreographies of its well mover (WellMover::ClimbIn, ClimbOut): in only from
+    // the garden and out only from the well, never while a climb runs; without a mover, logged,
+    // nobody climbs.
     void EnterWell(Well& well);
     void LeaveWell(Well& well);
     // The active mover's Stop, the view left as it is.

@@ -31,6 +31,9 @@ void WellMover::Update() {
         MoveBy(characterController.Get(), Engine::Vector3::up * WithinBounds(_speed * Engine::Time::deltaTime()));
     } else {
         _speed = 0.0f;
+        // The well's water rises again as the well refills: standing still, he rides up on it
+        // rather than being left under it. A climb moves him by its own way, through the curb.
+        if (!Climbing()) MoveBy(characterController.Get(), Engine::Vector3::zero);
     }
 }
 
@@ -51,7 +54,12 @@ float WellMover::WithinBounds(float rise) const {
 
 // Its messages name the character, whose visit it is.
 
+bool WellMover::Climbing() const noexcept { return climbStep.IsActive(); }
+
 void WellMover::ClimbIn(PlayerCharacter& character, Pomvale::Well& shaft) {
+    // A second climb would run over the first, and the one that ends last would leave him in its
+    // area wherever the other had taken him.
+    if (character.activeArea != Pomvale::Area::Garden || Climbing()) return;
     Engine::Transform* middle = shaft.GetMiddle();
     Engine::Transform* entrance = shaft.GetEntrance();
     if (middle == nullptr || entrance == nullptr || shaft.GetExit() == nullptr) {
@@ -84,6 +92,7 @@ void WellMover::Entered(PlayerCharacter& character) {
 }
 
 void WellMover::ClimbOut(PlayerCharacter& character, Pomvale::Well& shaft) {
+    if (character.activeArea != Pomvale::Area::Well || Climbing()) return;
     Engine::Transform* middle = shaft.GetMiddle();
     Engine::Transform* exit = shaft.GetExit();
     if (middle == nullptr || exit == nullptr) {

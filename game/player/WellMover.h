@@ -35,14 +35,19 @@ public:
     void Awake() override;
     // The base Move; _direction = direction; _speed = direction.y x ClimbSpeed.
     void Move(Engine::Vector3 direction) override;
-    // While moving: up x _speed x frame delta, held within the well's bounds; otherwise _speed = 0.
+    // While moving: up x _speed x frame delta, held within the well's bounds; otherwise _speed = 0
+    // and, unless a climb is on its way, the controller moves by nothing, so that what rose into
+    // him (the well's water) lifts him.
     void Update() override;
 
     // The climbing choreographies of the character this mover climbs for: into the well (1 s,
     // then "Enter Well" in the log), which makes it the well this mover keeps the climb in, and
-    // out of it (1 s).
+    // out of it (1 s). Only from the garden into the well and from the well out of it, one climb at
+    // a time: asked while a climb is on its way or from the other area, it does nothing.
     void ClimbIn(PlayerCharacter& character, Pomvale::Well& shaft);
     void ClimbOut(PlayerCharacter& character, Pomvale::Well& shaft);
+    // A climb in or out is on its way.
+    [[nodiscard]] bool Climbing() const noexcept;
     // A climb on its way stops where it is, and nothing more of it runs.
     void CancelClimb();
     // The character's can asked to fill from the well's water it ran into (an object tagged

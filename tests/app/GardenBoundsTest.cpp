@@ -1,8 +1,8 @@
 // The gardener's way around the real garden, played by the scripted player through the pointer
 // only, headless, from a new game with the tutorial on: up out of the well with the finger still
-// down, onto a planted bed by its corners, into the well from every side, through the ways between
-// the solid things, and straight out towards every edge of the garden, also after many beds moved
-// the fence back. Each case starts a game of its own.
+// down, down and aside in the well and up out of it from its entrance, onto a planted bed by its corners, into the well
+// from every side, through the ways between the solid things, along walls and round their corners, and straight out
+// towards every edge of the garden, also after many beds moved the fence back. Each case starts a game of its own.
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +14,25 @@
 
 #include <gtest/gtest.h>
 
+#include "ECSGame/GameTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/Shapes.h"
 #include "engine/runtime/Runtime.h"
+#include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
+#include "game/depots/BasketDepot.h"
 #include "game/depots/Well.h"
+#include "game/depots/WellDepot.h"
 #include "game/plants/IPlant.h"
 #include "game/player/PlayerCharacter.h"
+#include "game/player/PlayerCharacterController.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
@@ -60,7 +67,7 @@ bool OnTheGround(Vector3 at) {
     for (const Engine::Transform* piece : world->transform().children()) {
         if (piece->gameObject().name().rfind("Ground", 0) != 0) continue;
         const Vector3 middle = piece->position();
-        const Vector3 half = piece->lossyScale() * 5.0f;   // a plane is 10 by 10
+        const Vector3 half = piece->lossyScale() * 5.0f;  // a plane is 10 by 10
         if (std::abs(at.x - middle.x) < half.x && std::abs(at.z - middle.z) < half.z &&
             std::abs(at.y - middle.y) < 1e-4f)
             return true;
@@ -81,7 +88,8 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
 
     // The finger goes from down to up without lifting and stays there for 4 s.
     const Pomvale::Well& well = steps.First<Pomvale::Well>();
-    const float top = well.GetMiddle()->position().y;
+    // The way out's highest points: the climb's middle, and where it ends on the ground.
+    const float top = std::max(well.GetMiddle()->position().y, well.GetExit()->position().y);
     float highest = steps.At().y;
     int offTheGround = 0;
     bool out = false;
@@ -93,7 +101,7 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
         if (out && !OnTheGround(steps.At())) ++offTheGround;
     }
     EXPECT_EQ(steps.gardener().activeArea, Area::Garden);
-    EXPECT_LE(highest, top + 1e-4f) << "above the rim, the highest point of the way out";
+    EXPECT_LE(highest, top + 1e-4f) << "above the highest point of the way out";
     EXPECT_EQ(offTheGround, 0)
         << "frames out of the well off the ground (in the air over its shaft, or above the grass)";
     EXPECT_EQ(game.WellsEntered(), 1);
@@ -121,6 +129,179 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
+// Faults caught: at 4 times the speed, his can filled with the stick held down and to the left, the
+// emptied well's water sank far and he went down with it; let go, the well refilled and its water
+// rose past him, so that he stood under the water, hidden, and climbing up only pressed him against
+// it from below: no way out. The stick is let go at moments from the can's filling to the water's
+// way back up; the water must lift him as it rises, and up must take him out.
+TEST(GardenBounds, TheWellsWaterRisingUnderHimLiftsHimAndUpTakesHimOut) {
+    struct Case {
+        float speed;
+        int heldOn;  // frames the stick stays held after the can filled
+        bool stalls = false;  // while the water rises, every tenth frame takes 0.3 s
+    };
+    for (const Case c : {Case{4.0f, 0}, Case{4.0f, 28}, Case{4.0f, 63}, Case{8.0f, 30}, Case{4.0f, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << "at x" << c.speed << ", let go " << c.heldOn
+                                        << " frames after the can filled" << (c.stalls ? ", frames stalling" : ""));
+        Garden game;
+        AppTests::GardenSteps& steps = game.steps;
+        ASSERT_TRUE(
+            steps.Play({&Steps::StartPlaying, &Steps::BuyTheFirstSeed, &Steps::DigTheFirstBed, &Steps::ClimbIn}));
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(c.speed);
+        const Engine::Transform& water = steps.First<Pomvale::WellDepot>().transform();
+        const Engine::BoxCollider* surface = water.gameObject().GetComponent<Engine::BoxCollider>();
+        ASSERT_NE(surface, nullptr);
+        float deepest = 0.0f;  // how far under the water's top his feet went, at most
+        const auto frame = [&] {
+            steps.player.Frames(1);
+            const float top = surface->worldShape().center.y + surface->worldShape().halfExtents.y;
+            if (steps.gardener().activeArea == Area::Well) deepest = std::max(deepest, top - steps.At().y);
+        };
+        for (int i = 0; i < FramesOf(5.0) && !steps.gardener().canDepot->IsFull(); ++i) {
+            steps.player.Push({-0.7f, -0.7f});
+            frame();
+        }
+        ASSERT_TRUE(steps.gardener().canDepot->IsFull());
+        for (int i = 0; i < c.heldOn; ++i) {
+            steps.player.Push({-0.7f, -0.7f});
+            frame();
+        }
+        steps.player.LetGo();
+        for (int i = 0; i < FramesOf(5.0); ++i) {
+            if (c.stalls && i % 10 == 0) {
+                game.engine.clock().AdvanceSeconds(0.3);
+                game.engine.StepFrame(0.3f);
+            }
+            frame();
+        }
+        EXPECT_LT(deepest, 0.01f) << "under the water";
+        for (int i = 0; i < FramesOf(4.0) && steps.gardener().activeArea != Area::Garden; ++i) {
+            steps.player.Push({0.0f, 1.0f});
+            frame();
+        }
+        steps.player.LetGo();
+        EXPECT_GT(steps.player.FramesUntil([&steps] { return steps.HasControl(); }, FramesOf(2.0)), -1);
+        EXPECT_EQ(steps.gardener().activeArea, Area::Garden) << "shut in the well at y " << steps.At().y;
+        EXPECT_EQ(game.WellsEntered(), 1);
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
+}
+
+// A game in which he has walked into the well at the given speed of time, with a full basket or
+// an empty one, and stands at its entrance in control. The finger lifts as the climb in begins, or
+// with a drag given, presses again and drags that way through the climb.
+struct InTheWell {
+    Garden game;
+    bool ready = false;
+
+    InTheWell(float speed, bool carrying, std::optional<Vector2> dragThroughTheClimb) {
+        AppTests::GardenSteps& steps = game.steps;
+        if (!steps.Play({&Steps::StartPlaying, &Steps::BuyTheFirstSeed, &Steps::DigTheFirstBed})) return;
+        if (carrying) {
+            Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+            Pomvale::BasketDepot& basket = *Steps::gardener().basketDepot;
+            Steps::gardener().ShowBasket(true);
+            while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+        }
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        if (!steps.player.WalkTo(AppTests::WayIntoTheWell(), [&steps] { return !steps.HasControl(); })) return;
+        for (int i = 0; i < FramesOf(2.0) && !steps.HasControl(); ++i) {
+            if (dragThroughTheClimb) steps.player.Push(*dragThroughTheClimb);
+            steps.player.Frames(1);
+        }
+        ready = Steps::gardener().activeArea == Area::Well && steps.HasControl() && game.WellsEntered() == 1;
+    }
+
+    // The finger up, not lifted, until he is out of the well; whether he climbed out onto the climb's
+    // exit and got control back there.
+    [[nodiscard]] testing::AssertionResult UpOut(float speed) {
+        AppTests::GardenSteps& steps = game.steps;
+        for (int i = 0; i < FramesOf(6.0 / speed) && Steps::gardener().activeArea != Area::Garden; ++i) {
+            steps.player.Push({0.0f, 1.0f});
+            steps.player.Frames(1);
+        }
+        steps.player.LetGo();
+        const Vector3 at = Steps::At();
+        if (Steps::gardener().activeArea != Area::Garden)
+            return testing::AssertionFailure() << "shut in the well at y " << at.y;
+        if (steps.player.FramesUntil([&steps] { return steps.HasControl(); }, FramesOf(2.0)) < 0)
+            return testing::AssertionFailure() << "no control out of the well";
+        const Vector3 exit = steps.First<Pomvale::Well>().GetExit()->position();
+        if ((Steps::At() - exit).Magnitude() > 0.05f)
+            return testing::AssertionFailure()
+                   << "out at " << at.x << ", " << at.y << ", " << at.z << ", not at the climb's exit";
+        return testing::AssertionSuccess();
+    }
+};
+
+// Faults caught: in the well, a long drag down took him out of it the wrong way, through its walls
+// and not by the climb. At 1 and 4 times the speed, carrying or not, with the finger lifted for the
+// climb in or dragging through it, he drags down or aside for the row's time: all the while he
+// stays in the well, inside its shaft and above the climb's bottom; then up climbs him out.
+TEST(GardenBounds, DraggedDownOrAsideInTheWellHeStaysInItsShaft) {
+    struct Case {
+        Vector2 drag;
+        double seconds;  // in the game's time
+        bool throughTheClimb;
+    };
+    const Case cases[] = {
+        {{0.0f, -1.0f}, 3.0, false},
+        {{0.0f, -1.0f}, 3.0, true},
+        {{-0.7f, -0.7f}, 1.5, true},
+        {{1.0f, 0.0f}, 1.0, false},
+    };
+    for (const float speed : {1.0f, 4.0f}) {
+        for (const bool carrying : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << "at x" << speed << (carrying ? ", carrying" : "") << ", drag ("
+                                                << c.drag.x << ", " << c.drag.y << ") for " << c.seconds << " s"
+                                                << (c.throughTheClimb ? ", also through the climb in" : ""));
+                InTheWell in(speed, carrying, c.throughTheClimb ? std::optional<Vector2>(c.drag) : std::nullopt);
+                ASSERT_TRUE(in.ready) << "never stood in the well in control";
+                const Pomvale::Well& well = in.game.steps.First<Pomvale::Well>();
+                const Vector3 shaft = well.GetEntrance()->position();
+                const float bottom = well.GetBottom()->position().y;
+                int outOfTheShaft = 0, belowTheBottom = 0, outOfTheWell = 0;
+                for (int i = 0; i < static_cast<int>(FramesOf(c.seconds / speed)); ++i) {
+                    in.game.steps.player.Push(c.drag);
+                    in.game.steps.player.Frames(1);
+                    const Vector3 at = Steps::At();
+                    // His width in from the shaft's walls.
+                    if (std::abs(at.x - shaft.x) > 1.0f || std::abs(at.z - shaft.z) > 1.0f) ++outOfTheShaft;
+                    if (at.y < bottom - 1e-3f) ++belowTheBottom;
+                    if (Steps::gardener().activeArea != Area::Well) ++outOfTheWell;
+                }
+                EXPECT_EQ(outOfTheWell, 0) << "frames out of the well without climbing up";
+                EXPECT_EQ(outOfTheShaft, 0) << "frames outside the shaft";
+                EXPECT_EQ(belowTheBottom, 0) << "frames below the climb's bottom";
+                EXPECT_TRUE(in.UpOut(speed));
+                EXPECT_EQ(in.game.WellsEntered(), 1);
+                EXPECT_TRUE(in.game.log.Errors().empty()) << testing::PrintToString(in.game.log.Errors());
+            }
+        }
+    }
+}
+
+// Faults caught: standing at the well's entrance inside, holding up did not climb him out. At 1 and
+// 4 times the speed, carrying or not, the finger lifted for the climb in or dragging down through
+// it, up from the entrance takes him out by the climb.
+TEST(GardenBounds, UpFromTheWellsEntranceClimbsHimOut) {
+    for (const float speed : {1.0f, 4.0f}) {
+        for (const bool carrying : {false, true}) {
+            for (const bool throughTheClimb : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "at x" << speed << (carrying ? ", carrying" : "")
+                                                << (throughTheClimb ? ", dragging down through the climb in" : ""));
+                InTheWell in(speed, carrying,
+                             throughTheClimb ? std::optional<Vector2>(Vector2{0.0f, -1.0f}) : std::nullopt);
+                ASSERT_TRUE(in.ready) << "never stood in the well in control";
+                EXPECT_TRUE(in.UpOut(speed));
+                EXPECT_EQ(in.game.WellsEntered(), 1);
+                EXPECT_TRUE(in.game.log.Errors().empty()) << testing::PrintToString(in.game.log.Errors());
+            }
+        }
+    }
+}
+
 // Faults caught: only the mound digs (a round target that his body reaches within 1.25 of the
 // bed's middle, while the bed reaches 1.15 along each axis), so stepping onto the bed by a corner
 // does nothing. He walks straight at a point just inside a corner of the planted bed and stops
@@ -128,7 +309,7 @@ TEST(GardenBounds, HoldingUpOutOfTheWellLeavesHimInTheGardenUnderControl) {
 TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // from the stall's counter; the last point is the corner's
+        std::vector<Vector3> way;  // from the stall's counter; the last point is the corner's
     };
     const Case cases[] = {
         {"from the front, by its front right corner", {{0.9f, 0.0f, -3.2f}, {0.9f, 0.0f, -0.9f}}},
@@ -162,7 +343,7 @@ TEST(GardenBounds, SteppingOntoAPlantedBedByACornerDigsIt) {
 TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // from where the game starts him; the last point is where he walks from
+        std::vector<Vector3> way;  // from where the game starts him; the last point is where he walks from
         bool enters;
     };
     const Case cases[] = {
@@ -208,7 +389,7 @@ TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
 TEST(GardenBounds, TheSellerIsSolidLikeTheCounter) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // from where the game starts him; the last point is where he walks from
+        std::vector<Vector3> way;  // from where the game starts him; the last point is where he walks from
     };
     const Case cases[] = {
         {"from the west hedge", {{-1.6f, 0.0f, -3.2f}, {-6.4f, 0.0f, -3.2f}, {-6.4f, 0.0f, -1.3f}}},
@@ -375,7 +556,7 @@ TEST(GardenBounds, SolidThingsTouchOrLeaveHimRoomToPass) {
 TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
     struct Case {
         const char* name;
-        std::vector<Vector3> way;   // the last two points: into the way and out at its other end
+        std::vector<Vector3> way;  // the last two points: into the way and out at its other end
     };
     const Case cases[] = {
         {"between the stall and the first tree", {{-1.6f, 0.0f, -3.2f}, {-1.6f, 0.0f, 2.6f}}},
@@ -396,6 +577,84 @@ TEST(GardenBounds, HeWalksThroughEveryWayBetweenTheSolidThings) {
     }
     EXPECT_EQ(game.WellsEntered(), 0);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// The solid collider his controller reaches into by more than a centimetre, if any.
+std::string SolidHeIsIn() {
+    const Pomvale::PlayerCharacter& gardener = AppTests::GardenSteps::gardener();
+    const Engine::CharacterController* body = gardener.GetComponent<Engine::CharacterController>();
+    if (body == nullptr) return "no controller";
+    const Engine::detail::WorldShape him = body->worldShape();
+    for (Engine::Collider* collider : Engine::Runtime::Current().FindObjectsOfType<Engine::Collider>()) {
+        if (collider->isTrigger || !collider->isActiveAndEnabled() || collider == body) continue;
+        const std::optional<Engine::detail::Contact> contact = Engine::detail::Penetration(him, collider->worldShape());
+        if (contact && contact->depth > 0.01f) return collider->gameObject().name();
+    }
+    return "";
+}
+
+// Faults caught: walls and corners that catch him. He stands beside a wall, a little before its
+// corner where it has one, the stick held at 30 degrees into it for 0.6 s of game time (at the
+// game's speed, and at 4 times it in a quarter of the frames): he goes along the wall at the part of
+// the push along it and on round its corner the way the push leaves; never into a wall.
+TEST(GardenBounds, PushedAtAnAngleIntoAWallHeGoesAlongItAndRoundItsCorners) {
+    struct Case {
+        const char* name;
+        Vector3 from;  // beside the wall
+        Vector2 push;  // on the ground, x and z: 30 degrees into the wall
+        Vector2 along;  // the wall's way the push leaves him
+    };
+    const float into = 0.5f;  // sin 30
+    const float alongIt = 0.866f;  // cos 30
+    const Case cases[] = {
+        {"the west hedge, up the garden", {-6.6f, 0.0f, 4.0f}, {-into, alongIt}, {0, 1}},
+        {"the south hedge, to the east", {0.0f, 0.0f, -7.1f}, {alongIt, -into}, {1, 0}},
+        {"the stall's right side, round its back-right corner", {-1.9f, 0.0f, 1.35f}, {-into, alongIt}, {0, 1}},
+        {"the stall's back, round its back-right corner", {-2.7f, 0.0f, 2.2f}, {alongIt, -into}, {1, 0}},
+        {"the well's back, round its back-right corner", {4.7f, 0.0f, 1.05f}, {alongIt, -into}, {1, 0}},
+        {"the well's east side, round its back-right corner", {5.55f, 0.0f, 0.2f}, {-into, alongIt}, {0, 1}},
+        {"the stall's back, through the pocket by the scales", {-4.5f, 0.0f, 2.2f}, {-alongIt, -into}, {-1, 0}},
+        {"the scales' front, out of the pocket", {-3.95f, 0.0f, 3.1f}, {alongIt, into}, {1, 0}},
+    };
+    for (const float speed : {1.0f, 4.0f}) {
+        Garden game;
+        ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        Pomvale::PlayerCharacter& gardener = game.steps.gardener();
+        std::string inside;
+        const auto pushFor = [&game, &inside, speed](Vector2 push) {
+            const Vector3 way{push.x, 0.0f, push.y};
+            for (int i = 0; i < FramesOf(0.6 / speed); ++i) {
+                game.steps.player.Push(AppTests::GardenPlayer::StickTowards(Steps::At(), Steps::At() + way));
+                game.steps.player.Frames(1);
+                if (inside.empty()) inside = SolidHeIsIn();
+            }
+            game.steps.player.LetGo();
+        };
+        // How far the same push takes him on open ground.
+        gardener.transform().SetPosition({-3.6f, 0.0f, -4.5f});
+        game.steps.player.Frames(2);
+        Vector3 before = Steps::At();
+        pushFor({1.0f, 0.0f});
+        const float open = (Steps::At() - before).Magnitude();
+        ASSERT_GT(open, 0.5f);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at x" << speed);
+            gardener.transform().SetPosition(c.from);
+            game.steps.player.Frames(2);
+            before = Steps::At();
+            inside.clear();
+            pushFor(c.push);
+            const Vector3 moved = Steps::At() - before;
+            const float gone = Vector2::Dot({moved.x, moved.z}, c.along);
+            EXPECT_GT(gone, 0.9f * alongIt * open) << "along the wall";
+            EXPECT_LT(gone, 1.05f * open);
+            EXPECT_EQ(inside, "") << "into a wall";
+            EXPECT_EQ(gardener.activeArea, Area::Garden);
+        }
+        EXPECT_EQ(game.WellsEntered(), 0);
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
 }
 
 // Points on the surface of a sphere renderer, by latitude and longitude.
@@ -502,8 +761,8 @@ enum class Edge { West, East, South, Fence };
 
 struct WalkOut {
     const char* name;
-    bool buySeed;               // the new bed moves the fence back first
-    std::vector<Vector3> way;   // to where the walk starts; none: from where the game starts him
+    bool buySeed;  // the new bed moves the fence back first
+    std::vector<Vector3> way;  // to where the walk starts; none: from where the game starts him
     Vector2 stick;
     Edge stopsAt;
 };
@@ -567,7 +826,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Where the fence stands and how far the garden's pieces reach towards it.
 struct Reach {
     float fence = 0.0f;
-    std::string shortOfIt;   // the pieces that end before the fence's far side, with their far ends
+    std::string shortOfIt;  // the pieces that end before the fence's far side, with their far ends
 };
 
 Reach HowFarThePiecesReach() {

@@ -167,6 +167,69 @@ TEST(GardenSight, BehindTheWellAndInTheWaysBesideIt) {
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
+// Faults caught: the climb in and out of the well took him over the well's middle so high that his
+// hat and head came out through the roof, drawn over it. Through both climbs, in pictures every
+// sixth of the climb, none of the roof's pixels (those the frame drawn without him shows in its
+// red) is him.
+TEST(GardenSight, ClimbingInAndOutOfTheWellHeStaysUnderItsRoof) {
+    SeenGarden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    const Engine::GameObject* roof = Engine::GameObject::Find("Roof");
+    ASSERT_NE(roof, nullptr);
+    const Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto isRoof = [](RenderTests::Rgb p) { return p.r > p.g + 60 && p.r > p.b + 60; };
+    int shots = 0;
+    // The roof's pixels that show him, in a picture of the frame as it is now.
+    const auto overTheRoof = [&](const std::string& name) {
+        const Picture with = game.render.Shot(1, name);
+        const Picture without =
+            AppTests::DrawnWithout(game.render, game.pictures.Path(), Steps::gardener().gameObject());
+        AppTests::ScreenBox box;
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float y : {-0.5f, 0.5f}) {
+                for (const float z : {-0.5f, 0.5f})
+                    box.Add(camera->WorldToScreenPoint(roof->transform().TransformPoint({x, y, z})));
+            }
+        }
+        int roofPixels = 0;
+        int him = 0;
+        for (float y = std::max(box.bottom, 0.0f); y < std::min(box.top, static_cast<float>(with.height)); y += 1.0f) {
+            for (float x = std::max(box.left, 0.0f); x < std::min(box.right, static_cast<float>(with.width));
+                 x += 1.0f) {
+                const RenderTests::Rgb a = with.At({x, y});
+                const RenderTests::Rgb b = without.At({x, y});
+                if (!isRoof(b)) continue;
+                ++roofPixels;
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++him;
+            }
+        }
+        EXPECT_GT(roofPixels, 1000) << name << ": the roof is not in the picture";
+        ++shots;
+        return him;
+    };
+    const auto throughTheClimb = [&](const char* climb) {
+        ASSERT_FALSE(game.steps.HasControl()) << "no climb began";
+        for (int sixth = 1; sixth <= 6; ++sixth) {
+            game.player.Frames(9);
+            EXPECT_EQ(overTheRoof(std::string(climb) + "-" + std::to_string(sixth)), 0)
+                << "his pixels over the roof " << sixth << " sixths into the climb " << climb;
+        }
+    };
+    ASSERT_TRUE(game.player.WalkTo(AppTests::WayIntoTheWell(), [&game] { return !game.steps.HasControl(); }))
+        << "never climbed in";
+    throughTheClimb("in");
+    ASSERT_GT(game.player.FramesUntil([&game] { return game.steps.HasControl(); }, FramesOf(2.0)), 0);
+    for (int i = 0; i < FramesOf(3.0) && game.steps.HasControl(); ++i) {
+        game.player.Push({0.0f, 1.0f});
+        game.player.Frames(1);
+    }
+    game.player.LetGo();
+    throughTheClimb("out");
+    EXPECT_EQ(shots, 12);
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
 // Faults caught: from the 13th bed on the ground ended before the fence and the hedges stopped
 // short of it, so by the fence's west corner he stood over the sky beside a hedge's end. With 13
 // beds he walks up the west side to that corner and is seen there, on the ground.

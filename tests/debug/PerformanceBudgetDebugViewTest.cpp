@@ -114,7 +114,7 @@ TEST(PerformanceBudgetDebugView, ThePageCalibratesAnUnknownSpeedOverFramesWhenFi
         ++frames;
     }
     EXPECT_LT(mostInAFrame, frameBudget) << "the clock time one frame spent calibrating";
-    EXPECT_GT(frames, 100) << "a second of counting spread over frames";
+    EXPECT_GT(frames, 60) << "a second of counting spread over frames of 60 a second";
     EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, 1000.0)
         << "1000 items in a second of the clock";
     scene.engine.StepFrame(0.02f);

@@ -1,5 +1,6 @@
 #include "debug/PerformanceBudgetManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "debug/DebugPerformanceSettings.h"
+#include "engine/platform/Application.h"
+#include "engine/runtime/Runtime.h"
 #include "support/LogCapture.h"
 #include "tests/debug/PerformanceTestScene.h"
 
@@ -200,7 +203,9 @@ TEST(PerformanceBudgetManager, CalibrationOverFramesEndsWithTheSpeedOfTheWholeCo
         PerformanceBudgetManager& manager = scene.manager();
         manager.StartCPUCalibration([&now, &c] { return now += c.ticksPerRead; });
         manager.StartCPUCalibration([] { return std::int64_t{0}; });   // one at a time: ignored
-        const auto slice = static_cast<std::int64_t>(PerformanceBudgetManager::calibrationSliceSeconds * 10'000'000.0);
+        // The frames here are not measured: each counts what an interval of 60 a second leaves.
+        const auto slice =
+            static_cast<std::int64_t>(PerformanceBudgetManager::CalibrationSliceFor(1.0 / 60.0, 0.0) * 10'000'000.0);
         int frames = 0;
         while (manager.calibrating() && frames < 1000) {
             const std::int64_t before = now;
@@ -212,6 +217,59 @@ TEST(PerformanceBudgetManager, CalibrationOverFramesEndsWithTheSpeedOfTheWholeCo
         EXPECT_GT(frames, 1);
         EXPECT_GT(whole, 0.0);
         EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, whole);
+    }
+}
+
+// Faults caught: every frame spent the same 8 ms counting, whatever the frame had left: a game whose
+// frames took 12 of their 16.7 ms dropped from 60 frames a second to about 40 for the whole count,
+// and one with time to spare counted longer than it needed. Frames as the window's loop tells them
+// (their own time plus what they counted), the calibration's clock read 0.1 ms a reading: each
+// frame counts within what its target interval leaves, and with a good part of it, and the count
+// ends with the figure of the whole count. A frame that already takes its whole interval still
+// counts a little, so that the calibration ends.
+TEST(PerformanceBudgetManager, EachFrameCountsOnlyInWhatItsIntervalLeaves) {
+    struct Case {
+        const char* name;
+        int targetFrameRate;   // -1: the platform's
+        double own;            // seconds each frame takes without counting
+    };
+    const Case cases[] = {
+        {"60 a second, 4 ms of work", -1, 0.004},
+        {"60 a second, 12 ms of work", 60, 0.012},
+        {"30 a second, 10 ms of work", 30, 0.010},
+        {"60 a second, frames already too long", 60, 0.020},
+    };
+    constexpr std::int64_t reading = 1'000;   // ticks of 100 ns
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DebugTests::PerformanceScene scene;
+        scene.engine.runtime().application().targetFrameRate = c.targetFrameRate;
+        const double interval = 1.0 / (c.targetFrameRate > 0 ? c.targetFrameRate : 60);
+        std::int64_t now = 0;
+        PerformanceBudgetManager& manager = scene.manager();
+        manager.StartCPUCalibration([&now] { return now += reading; });
+        double counted = 0.0;   // seconds the last frame counted
+        double most = 0.0;
+        int frames = 0;
+        while (manager.calibrating() && frames < 20000) {
+            scene.engine.runtime().time().lastFrameWorkTime = c.own + counted;
+            const std::int64_t before = now;
+            scene.engine.StepFrame(0.02f);
+            counted = static_cast<double>(now - before) * 1e-7;
+            most = std::max(most, counted);
+            ++frames;
+        }
+        ASSERT_FALSE(manager.calibrating()) << "the calibration never ended";
+        const double spare = interval - c.own;
+        const double slack = 2.0 * static_cast<double>(reading) * 1e-7;
+        if (spare > 0.0) {
+            EXPECT_LE(most, spare + slack) << "a frame counted past its interval";
+            // A frame may end its share early when the machine holds the thread back.
+            EXPECT_LE(frames, static_cast<int>(1.0 / (0.5 * spare))) << "frames left most of what they had unused";
+        } else {
+            EXPECT_LE(most, 0.001 + slack) << "a frame with nothing to spare counted more than a little";
+        }
+        EXPECT_DOUBLE_EQ(DebugPerformanceLocalSettings::instance().cpuSpeed, 10000.0) << "a reading of 0.1 ms an item";
     }
 }
 

@@ -116,6 +116,85 @@ TEST_F(ControllerScene, SlidesAlongAWallInsteadOfPassingThrough) {
     }
 }
 
+// Faults caught: walls met in one move were taken one after the other, each taking its part out
+// of what was left of the move: in a corner of two walls the result hung on which wall the scene
+// made first. Pushed into both walls of a wide corner he slid out of it along one of them, against
+// the push; pushed into one wall of it and away from the other he slid along the first faster than
+// the push goes along it. Each row pushes him the same way for 2 units from a spot beside the
+// walls (sizes as the game's gardener has them): where the push leaves a way along the walls, he
+// goes that way at the push's part along it; where every way goes into a wall, he stays; never
+// into a wall.
+TEST_F(ControllerScene, CornersStopOnlyTheMoveIntoEveryWallTheyTouch) {
+    struct Box {
+        Vector3 position;
+        Vector3 size;
+        float yaw = 0.0f;   // degrees about the vertical
+    };
+    struct Case {
+        const char* name;
+        std::vector<Box> walls;   // made in this order
+        Vector3 start;
+        Vector3 push;             // the way he is pushed; its length does not matter
+        Vector3 slide;            // where he should end, from start
+    };
+    // A wall whose face towards him stands at z = 1.5, and walls meeting it at x = 1 at an angle:
+    // a square corner, a wide one (135 degrees inside) and a narrow one (45 degrees inside). Each
+    // angled wall's face runs through (1, 1.5) and faces him.
+    const Box back{{0, 1, 2}, {20, 2, 1}};
+    const Box square{{1.5f, 1, 0}, {1, 2, 20}};
+    const float half = std::sqrt(0.5f) * 0.5f;
+    const Box wide{{1 + half, 1, 1.5f + half}, {20, 2, 1}, 45};
+    const Box narrow{{1 + half, 1, 1.5f - half}, {1, 2, 20}, 45};
+    // Touching both walls of each corner, within the skin.
+    const float reach = 0.35f + 0.07f;
+    const Vector3 inSquare{1 - reach, 0, 1.5f - reach};
+    const Vector3 inWide{1 - reach * std::tan(3.14159265f / 8.0f), 0, 1.5f - reach};
+    const Vector3 inNarrow{1 - reach / std::tan(3.14159265f / 8.0f), 0, 1.5f - reach};
+    const float free = 2.0f / std::sqrt(1.09f);   // a push of (0.3, 0, 1) has 0.3 of it along x
+    const Case cases[] = {
+        {"a wall pushed into at 30 degrees", {back}, {0, 0, 1.5f - reach}, {0.866f, 0, 0.5f}, {1.732f, 0, 0}},
+        {"a square corner pushed into both walls", {back, square}, inSquare, {1, 0, 1}, {}},
+        {"a square corner pushed into one wall and away from the other",
+         {back, square},
+         inSquare,
+         {-0.3f, 0, 1},
+         {-0.3f * free, 0, 0}},
+        {"a wide corner pushed into both walls", {back, wide}, inWide, {0.3f, 0, 1}, {}},
+        {"the same, its walls made the other way round", {wide, back}, inWide, {0.3f, 0, 1}, {}},
+        {"a wide corner pushed into both walls, the push leaving it along one",
+         {back, wide},
+         inWide,
+         {-0.3f, 0, 1},
+         {-0.3f * free, 0, 0}},
+        {"the same, its walls made the other way round", {wide, back}, inWide, {-0.3f, 0, 1}, {-0.3f * free, 0, 0}},
+        {"a narrow corner pushed into its tip", {back, narrow}, inNarrow, {1, 0, 0.4f}, {}},
+        {"a narrow corner pushed out along one wall", {narrow, back}, inNarrow, {-0.3f, 0, 1}, {-0.3f * free, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        for (const int moves : {40, 4}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", in " << moves << " moves");
+            controller->radius = 0.35f;
+            controller->height = 1.8f;
+            controller->center = {0, 0.9f, 0};
+            std::vector<Engine::BoxCollider*> walls;
+            for (const Box& box : c.walls) walls.push_back(&Wall("Wall", box.position, box.size, {0, box.yaw, 0}));
+            character.transform().SetPosition(c.start);
+            const Vector3 step = c.push.normalized() * (2.0f / static_cast<float>(moves));
+            for (int i = 0; i < moves; ++i) controller->Move(step);
+
+            const Vector3 moved = character.transform().position() - c.start;
+            EXPECT_NEAR(moved.x, c.slide.x, 0.03f);
+            EXPECT_NEAR(moved.z, c.slide.z, 0.03f);
+            EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
+            const Vector3 core = character.transform().position() + Vector3(0, 0.9f, 0);
+            for (const Engine::BoxCollider* wall : walls) {
+                EXPECT_GE((core - wall->ClosestPoint(core)).Magnitude(), 0.35f - 1e-3f) << "into a wall";
+            }
+            for (Engine::BoxCollider* wall : walls) engine.runtime().DestroyImmediate(&wall->gameObject());
+        }
+    }
+}
+
 TEST_F(ControllerScene, ReportsEveryColliderTouchedInTheOrderTouched) {
     Wall("Ground", {0, -0.5f, 0}, {20, 1, 20});
     Wall("WellDepot", {0, 1, 1.55f}, {2, 2, 0.1f});

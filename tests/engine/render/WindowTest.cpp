@@ -4,8 +4,11 @@
 
 #include "engine/render/Window.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -238,11 +241,30 @@ TEST(Window, TheLoopWritesTheLastFramesScreenshot) {
     EXPECT_TRUE(log.Contains("cannot write"));
 }
 
-TEST(Window, FramePacingFollowsTheTargetFrameRate) {
-    EXPECT_DOUBLE_EQ(Engine::FramePeriod(30), 1.0 / 30.0);
-    EXPECT_DOUBLE_EQ(Engine::FramePeriod(-1), 1.0 / 60.0);
-    EXPECT_DOUBLE_EQ(Engine::FramePeriod(0), 1.0 / 60.0);
-    EXPECT_DOUBLE_EQ(Engine::FramePeriod(100000), 1.0 / 1000.0);
+// Faults caught: nothing told how much of its period a frame used, so the developer tools took a
+// fixed share of every frame whatever was left. Frames of at least 5 ms of scripts at a target of
+// 5 a second: each frame's own time counts the scripts and not the wait for the next frame.
+TEST(Window, TheLoopTellsEachFramesOwnTimeWithoutTheWait) {
+    struct Busy final : Engine::Component {
+        void Update() override { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+    };
+    RenderFixture render;
+    Engine::GameObject::Create("Busy").AddComponent<Busy>();
+    render.engine().runtime().application().targetFrameRate = 5;
+    std::vector<double> own;
+    render.engine().runtime().AddSystem(Engine::FramePhase::Early, [&render, &own] {
+        own.push_back(render.engine().runtime().time().lastFrameWorkTime);
+    });
+    Engine::GameLoopOptions options;
+    options.frames = 4;
+    (void)Engine::RunGameLoop(render.engine().runtime(), render.window(), options);
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_EQ(own[0], 0.0) << "no frame before the first";
+    for (std::size_t frame = 1; frame < own.size(); ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        EXPECT_GE(own[frame], 0.005);
+        EXPECT_LT(own[frame], 0.15) << "the wait of a 0.2 s period counted";
+    }
 }
 
 // A window bigger than the desktop's free area keeps its shape and fits it; one that fits, or a

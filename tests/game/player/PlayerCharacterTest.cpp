@@ -308,6 +308,90 @@ TEST(PlayerCharacter, TouchingTheWellWhileClimbingChangesNothing) {
     EXPECT_EQ(scene.animator->TriggerCount("EndClimbing"), 1);
 }
 
+// Faults caught: only the well's trigger looked at the area, so asking the character to enter the
+// well twice, or while a climb ran, or from inside it, started a second climb over the first: "Enter
+// Well" twice, and a climb out overtaken by a climb in ended with him in the garden's area inside
+// the well, where the garden mover walks him about under the ground with no way out. Every ask
+// comes at a time after the first climb began; whatever was asked, one climb in and one climb out
+// run, each to its end, and afterwards he climbs in and out again as usual.
+TEST(PlayerCharacter, TheWellIsEnteredOnceAndLeftOnceWhateverAsksForItMeanwhile) {
+    enum class Ask { Enter, Leave };
+    struct Timed {
+        float at;   // seconds of game time after the start
+        Ask ask;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Timed> asks;
+        int climbsIn;
+        int climbsOut;
+        Area area;   // once every climb has ended
+    };
+    const Case cases[] = {
+        {"entered twice at once", {{0.0f, Ask::Enter}, {0.0f, Ask::Enter}}, 1, 0, Area::Well},
+        {"entered again during the climb in", {{0.0f, Ask::Enter}, {0.5f, Ask::Enter}}, 1, 0, Area::Well},
+        {"entered again inside", {{0.0f, Ask::Enter}, {1.2f, Ask::Enter}}, 1, 0, Area::Well},
+        {"left during the climb in", {{0.0f, Ask::Enter}, {0.5f, Ask::Leave}}, 1, 0, Area::Well},
+        {"entered during the climb out",
+         {{0.0f, Ask::Enter}, {1.2f, Ask::Leave}, {1.7f, Ask::Enter}},
+         1,
+         1,
+         Area::Garden},
+        {"left twice at once", {{0.0f, Ask::Enter}, {1.2f, Ask::Leave}, {1.2f, Ask::Leave}}, 1, 1, Area::Garden},
+        {"left again during the climb out",
+         {{0.0f, Ask::Enter}, {1.2f, Ask::Leave}, {1.7f, Ask::Leave}},
+         1,
+         1,
+         Area::Garden},
+        {"left from the garden", {{0.0f, Ask::Leave}}, 0, 0, Area::Garden},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        PlayerScene scene;
+        WellSetup& well = scene.Well();
+        const auto ask = [&scene, &well](Ask what) {
+            if (what == Ask::Enter) {
+                scene.character->EnterWell(*well.well);
+            } else {
+                scene.character->LeaveWell(*well.well);
+            }
+        };
+        const float start = Now();
+        for (const Timed& timed : c.asks) {
+            ASSERT_TRUE(scene.StepUntil([&] { return Now() - start >= timed.at - 0.5f * frame; }));
+            ask(timed.ask);
+        }
+        scene.StepSeconds(1.5f);
+        const std::vector<std::string> infos = log.Infos();
+        EXPECT_EQ(std::count(infos.begin(), infos.end(), "Enter Well"), c.climbsIn);
+        EXPECT_EQ(scene.animator->TriggerCount("StartClimbing"), c.climbsIn);
+        EXPECT_EQ(scene.animator->TriggerCount("EndClimbing"), c.climbsOut);
+        EXPECT_EQ(scene.character->activeArea, c.area);
+        EXPECT_TRUE(scene.HasControl());
+        if (c.area == Area::Well) {
+            EXPECT_EQ(scene.Position(), well.entrance);
+            EXPECT_EQ(scene.character->activeMover.Get(), scene.climber);
+        } else if (c.climbsOut > 0) {
+            EXPECT_EQ(scene.Position(), well.exit);
+            EXPECT_EQ(scene.character->activeMover.Get(), scene.walker);
+        }
+
+        // In and out again, as a player does.
+        if (c.area == Area::Garden) {
+            ask(Ask::Enter);
+            scene.StepSeconds(1.5f);
+            ASSERT_EQ(scene.character->activeArea, Area::Well);
+        }
+        ask(Ask::Leave);
+        scene.StepSeconds(1.5f);
+        EXPECT_EQ(scene.character->activeArea, Area::Garden);
+        EXPECT_EQ(scene.Position(), well.exit);
+        EXPECT_TRUE(scene.HasControl());
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+}
+
 // --- Hiding the basket in the middle of a transfer ---
 
 // Digging and climbing into the well hide the basket. The transfer it takes part in stops firing
