@@ -12,6 +12,7 @@
 #include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerConfig.h"
 #include "kit/depots/IDepot.h"
+#include "kit/input/HCJoystick.h"
 
 namespace Pomvale {
 
@@ -23,7 +24,15 @@ void WellMover::Awake() {
 void WellMover::Move(Engine::Vector3 direction) {
     CharacterMover::Move(direction);
     _direction = direction;
-    _speed = direction.y * GameConfig<PlayerConfig>().ClimbSpeed;
+    if (direction.y <= 0.0f) upHeldSinceTheGarden = false;
+    // Up climbs him out: the drag that walked him in, still held up, would take him straight out
+    // again before his can was filled.
+    _speed = upHeldSinceTheGarden ? 0.0f : direction.y * GameConfig<PlayerConfig>().ClimbSpeed;
+}
+
+void WellMover::Stop() {
+    CharacterMover::Stop();
+    upHeldSinceTheGarden = false;
 }
 
 void WellMover::Update() {
@@ -87,6 +96,9 @@ void WellMover::ClimbIn(PlayerCharacter& character, Pomvale::Well& shaft) {
 void WellMover::Entered(PlayerCharacter& character) {
     if (CharacterView* view = character.view.Get()) view->SetClimbSpeed(0.0f);
     Engine::Log::Info("Enter Well");
+    // The steering is off during the climb, so its end is seen here: the finger still down and up.
+    const HcUtils::HCJoystick* stick = HcUtils::HCJoystick::instance();
+    upHeldSinceTheGarden = stick != nullptr && stick->isDragging() && stick->dragDir.y > 0.0f;
     character.ChangeArea(Pomvale::Area::Well);
     character.SetCanControl(true);
 }

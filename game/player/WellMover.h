@@ -33,8 +33,12 @@ public:
 
     // The base step; the controller looked up.
     void Awake() override;
-    // The base Move; _direction = direction; _speed = direction.y x ClimbSpeed.
+    // The base Move; _direction = direction; _speed = direction.y x ClimbSpeed, but no climb up
+    // while the drag that walked him into the well is still held up: he climbs up once that drag
+    // has ended or turned down.
     void Move(Engine::Vector3 direction) override;
+    // The base Stop; a drag held up since the garden has ended.
+    void Stop() override;
     // While moving: up x _speed x frame delta, held within the well's bounds; otherwise _speed = 0
     // and, unless a climb is on its way, the controller moves by nothing, so that what rose into
     // him (the well's water) lifts him.
@@ -65,6 +69,7 @@ private:
     void Entered(PlayerCharacter& character);
     void Left(PlayerCharacter& character);
 
+    bool upHeldSinceTheGarden = false;   // the drag held up when he came into the well goes on
     Engine::TweenHandle climbStep;   // the running step of a climb
     Engine::TweenHandle climbTurn;   // the turn into the well
 };

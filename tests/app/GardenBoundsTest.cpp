@@ -302,6 +302,43 @@ TEST(GardenBounds, UpFromTheWellsEntranceClimbsHimOut) {
     }
 }
 
+// Fault caught: walked into the well with the finger held up, he climbed straight out again the
+// moment he stood in it, his can still empty. At 1 and 4 times the speed, carrying or not, the
+// finger held up through the climb in and 2 s on leaves him in the well; then up climbs him out
+// once the finger has lifted and pressed again, or once the same drag has turned down and back up.
+TEST(GardenBounds, WalkedInHoldingUpHeStaysInTheWellUntilTheDragIsNew) {
+    for (const float speed : {1.0f, 4.0f}) {
+        for (const bool carrying : {false, true}) {
+            for (const bool lifted : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "at x" << speed << (carrying ? ", carrying" : "")
+                                                << (lifted ? ", the finger lifted" : ", the drag turned down"));
+                InTheWell in(speed, carrying, Vector2{0.0f, 1.0f});
+                ASSERT_TRUE(in.ready) << "never stood in the well in control";
+                AppTests::GardenPlayer& player = in.game.steps.player;
+                int outOfTheWell = 0;
+                for (int i = 0; i < static_cast<int>(FramesOf(2.0 / speed)); ++i) {
+                    player.Push({0.0f, 1.0f});
+                    player.Frames(1);
+                    if (Steps::gardener().activeArea != Area::Well) ++outOfTheWell;
+                }
+                EXPECT_EQ(outOfTheWell, 0) << "frames out of the well with the finger held up since the garden";
+                if (lifted) {
+                    player.LetGo();
+                    player.Frames(1);
+                } else {
+                    for (int i = 0; i < 3; ++i) {
+                        player.Push({0.0f, -1.0f});
+                        player.Frames(1);
+                    }
+                }
+                EXPECT_TRUE(in.UpOut(speed));
+                EXPECT_EQ(in.game.WellsEntered(), 1);
+                EXPECT_TRUE(in.game.log.Errors().empty()) << testing::PrintToString(in.game.log.Errors());
+            }
+        }
+    }
+}
+
 // Faults caught: only the mound digs (a round target that his body reaches within 1.25 of the
 // bed's middle, while the bed reaches 1.15 along each axis), so stepping onto the bed by a corner
 // does nothing. He walks straight at a point just inside a corner of the planted bed and stops
