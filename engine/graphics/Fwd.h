@@ -1,7 +1,7 @@
 #pragma once
 
 // Forward declarations of the components that say how a scene's objects look: lights, mesh and
-// sprite renderers, particle systems.
+// sprite renderers, particle systems; and of the render settings' values.
 
 namespace Engine {
 
@@ -12,8 +12,11 @@ class ParticleSystem;
 class ParticleSystemRenderer;
 class Renderer;
 class SpriteRenderer;
+struct FogAndAmbient;
 struct Particle;
 struct ParticleBurst;
+struct RenderSettingsValues;
+enum class FogMode;
 enum class ParticleSystemShapeType;
 enum class PrimitiveMesh;
 enum class ParticleSystemStopAction;

@@ -8,7 +8,6 @@ class FrameRenderer;
 class RenderSettings;
 class SceneRenderSettings;
 class Window;
-enum class FogMode;
 struct MaterialFloat;
 struct RenderStats;
 struct SceneFrame;
