@@ -19,7 +19,9 @@ class ScriptableObject;
 class Time;
 class Transform;
 struct DebugLine;
+struct DebugLineRecord;
 struct GizmoCommand;
+struct GizmoState;
 struct TimeState;
 template <class T>
 class ObjectPool;

@@ -2,7 +2,7 @@
 
 // The values of a scene's render settings (engine/render/RenderSettings.h reads and changes the
 // current ones): fog, ambient light, the background colour the frame is cleared with and the sky
-// material. Main thread only.
+// material. Every runtime owns one set, current with it. Main thread only.
 
 #include <optional>
 

@@ -4,7 +4,8 @@
 // with and the sky material (kept for whoever reads it; the frame is cleared with a colour). A
 // scene sets them through its SceneRenderSettings component; game code may change them at run time
 // (switch the fog off around one camera, recolour it for a theme). The values belong to the
-// current runtime: a new runtime starts with the defaults of RenderSettingsValues. Main thread only.
+// current runtime: a new runtime starts with the defaults of RenderSettingsValues, and a runtime
+// made inside it leaves them as they were. Main thread only.
 
 #include "engine/assets/Material.h"
 #include "engine/graphics/RenderSettingsValues.h"

@@ -29,4 +29,8 @@ class Toggle;
 class VerticalLayoutGroup;
 struct RaycastResult;
 
+namespace detail {
+struct UiState;   // what a runtime keeps of the UI (see Runtime::Slots)
+}  // namespace detail
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Current.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
@@ -14,10 +15,13 @@
 namespace Engine {
 namespace detail {
 namespace {
-UiState uiState;
+UiState outside;   // used while no runtime runs
 }  // namespace
 
-UiState& CurrentUiState() noexcept { return uiState; }
+UiState& CurrentUiState() noexcept {
+    UiState* own = CurrentInstance<UiState>::CurrentOrNull();
+    return own != nullptr ? *own : outside;
+}
 
 }  // namespace detail
 
@@ -35,17 +39,16 @@ bool InsideClips(const UiDrawList& list, int clip, Vector3 origin, Vector3 direc
 bool IsStale(const detail::UiState& ui) {
     if (ui.builtVersion != ui.version) return true;
     ObjectStore* run = ObjectStore::CurrentOrNull();
-    return run != nullptr && (ui.builtRuntime != run->serial() || ui.builtFrame != run->time().frameCount);
+    return run != nullptr && ui.builtFrame != run->time().frameCount;
 }
 
 }  // namespace
 
 void UiSystem::EnsureInstalled() {
-    ObjectStore* run = ObjectStore::CurrentOrNull();
     FrameSystems* systems = FrameSystems::CurrentOrNull();
-    detail::UiState& ui = detail::CurrentUiState();
-    if (run == nullptr || systems == nullptr || ui.installedRuntime == run->serial()) return;
-    ui.installedRuntime = run->serial();
+    detail::UiState* ui = CurrentInstance<detail::UiState>::CurrentOrNull();
+    if (systems == nullptr || ui == nullptr || ui->installed) return;
+    ui->installed = true;
     systems->Add(FramePhase::Early, [] {
         UiSystem::UpdateCanvases();
         if (EventSystem* events = EventSystem::current()) events->Process();

@@ -17,16 +17,16 @@ class RectTransform;
 
 namespace detail {
 
-// The UI state of the process: it refers to objects through handles or removes them in their
-// disable steps, so state left by a finished runtime reads as absent.
+// The UI state of one runtime, which owns it and makes it current with itself (another is used
+// while no runtime runs). It refers to objects through handles or removes them in their disable
+// steps, so an object that went reads as absent.
 struct UiState {
     std::vector<Handle<Canvas>> canvases;   // enabled canvases, in enable order
     UiDrawList list;
     std::uint64_t version = 1;
     std::uint64_t builtVersion = 0;
-    std::uint64_t builtRuntime = 0;
     std::int64_t builtFrame = -1;
-    std::uint64_t installedRuntime = 0;
+    bool installed = false;   // the UI passes are among the runtime's frame systems
 };
 [[nodiscard]] UiState& CurrentUiState() noexcept;
 
