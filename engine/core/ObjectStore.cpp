@@ -8,13 +8,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/Guarded.h"
 
 namespace Engine {
-
-using detail::Guarded;
 
 void ObjectStore::AddAfterFirstSceneLoad(std::function<void()> hook) { afterFirstSceneLoad.push_back(std::move(hook)); }
 
