@@ -29,7 +29,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenRunner.h"
-#include "engine/ui/detail/UiPass.h"
+#include "engine/ui/UiState.h"
 #include "PomvaleBuildPaths.h"
 
 namespace Engine {
@@ -113,7 +113,7 @@ Runtime::Runtime(RuntimeOptions options)
     slots.Enter(tweenService.get());
     entityWorld = std::make_unique<World>(*typeRegistry);
     slots.Enter(entityWorld.get());
-    uiState = std::make_unique<detail::UiState>();
+    uiState = std::make_unique<UiState>();
     slots.Enter(uiState.get());
     renderSettings = std::make_unique<RenderSettingsValues>();
     slots.Enter(renderSettings.get());

@@ -68,7 +68,7 @@ public:
     // the checks over every slot both walk. Besides the services: the state that the facades of
     // the entity world, the UI, the render settings, gizmos and debug lines keep for a runtime.
     using Slots = CurrentScopes<Runtime, ObjectStore, PlatformState, FrameSystems, IClock, Random, FrameScheduler,
-                                ResourceService, SceneService, PhysicsWorld, TweenRunner, World, detail::UiState,
+                                ResourceService, SceneService, PhysicsWorld, TweenRunner, World, UiState,
                                 RenderSettingsValues, GizmoState, DebugLineRecord>;
 
     explicit Runtime(RuntimeOptions options = {});
@@ -216,7 +216,7 @@ private:
     std::unique_ptr<PhysicsWorld> physicsService;
     std::unique_ptr<TweenRunner> tweenService;
     std::unique_ptr<World> entityWorld;   // the world of World::Active()
-    std::unique_ptr<detail::UiState> uiState;
+    std::unique_ptr<UiState> uiState;
     std::unique_ptr<RenderSettingsValues> renderSettings;
     std::unique_ptr<GizmoState> gizmoState;
     std::unique_ptr<DebugLineRecord> debugLines;

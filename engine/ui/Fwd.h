@@ -28,9 +28,6 @@ class Selectable;
 class Toggle;
 class VerticalLayoutGroup;
 struct RaycastResult;
-
-namespace detail {
-struct UiState;   // what a runtime keeps of the UI (see Runtime::Slots)
-}  // namespace detail
+struct UiState;
 
 }  // namespace Engine

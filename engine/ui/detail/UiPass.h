@@ -9,6 +9,7 @@
 
 #include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/UiState.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -17,17 +18,7 @@ class RectTransform;
 
 namespace detail {
 
-// The UI state of one runtime, which owns it and makes it current with itself (another is used
-// while no runtime runs). It refers to objects through handles or removes them in their disable
-// steps, so an object that went reads as absent.
-struct UiState {
-    std::vector<Handle<Canvas>> canvases;   // enabled canvases, in enable order
-    UiDrawList list;
-    std::uint64_t version = 1;
-    std::uint64_t builtVersion = 0;
-    std::int64_t builtFrame = -1;
-    bool installed = false;   // the UI passes are among the runtime's frame systems
-};
+// The current runtime's UI state, else the one used while no runtime runs.
 [[nodiscard]] UiState& CurrentUiState() noexcept;
 
 class UiPass final {

@@ -35,7 +35,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/detail/UiPass.h"
+#include "engine/ui/UiState.h"
 #include "support/EventRecorder.h"
 #include "support/TempDir.h"
 
