@@ -46,6 +46,9 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     void AddAfterFirstSceneLoad(std::function<void()> hook);
+    // Whether the component's object belongs to the current store. The lists that a kind of
+    // component keeps of its enabled ones hold those of every runtime, and a runtime reads its own.
+    [[nodiscard]] static bool IsCurrentHomeOf(const Component& component) noexcept;
 
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component) noexcept;

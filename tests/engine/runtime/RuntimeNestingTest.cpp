@@ -12,6 +12,7 @@
 
 #include "engine/base/Current.h"
 #include "engine/base/Errors.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
@@ -19,11 +20,15 @@
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
 #include "engine/entities/World.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformState.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/rig/VirtualCamera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
@@ -34,6 +39,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiState.h"
 #include "support/EventRecorder.h"
@@ -496,6 +502,64 @@ TEST(RuntimeNestingTest, EachRuntimeKeepsItsOwnStateOfEveryFacility) {
         }
         EXPECT_EQ(innerNested, innerAlone);
         EXPECT_EQ(outerAfterInner, outerAlone);
+    }
+}
+
+// The names of the objects of the components a facade lists.
+template <class T>
+Readings ObjectNames(const std::vector<T*>& components) {
+    Readings names;
+    for (const T* component : components) names.push_back(component->gameObject().name());
+    return names;
+}
+
+template <class T>
+Readings ObjectName(const T* component) {
+    return component != nullptr ? Readings{component->gameObject().name()} : Readings{};
+}
+
+// Each row gives an object of an outer runtime a component of one kind that a facade lists while it
+// is enabled; an inner runtime is made and read, gains an object with such a component of its own
+// and is read again, then ends, and the outer runtime is read. Each runtime lists its own components
+// only. Faults caught: an inner runtime that draws, lights or looks through the outer's renderers,
+// lights and cameras, and whose UI pass processes the outer's event system in place of its own.
+TEST(RuntimeNestingTest, EachRuntimeListsOnlyItsOwnEnabledComponents) {
+    struct Row {
+        const char* facade;
+        std::function<void(Engine::GameObject&)> add;
+        std::function<Readings()> read;
+    };
+    const Row rows[] = {
+        {"the main camera",
+         [](Engine::GameObject& object) {
+             object.SetTag("MainCamera");
+             object.AddComponent<Engine::Camera>();
+         },
+         [] { return ObjectName(Engine::Camera::main()); }},
+        {"every camera", [](Engine::GameObject& object) { object.AddComponent<Engine::Camera>(); },
+         [] { return ObjectNames(Engine::Camera::allCameras()); }},
+        {"the current event system", [](Engine::GameObject& object) { object.AddComponent<Engine::EventSystem>(); },
+         [] { return ObjectName(Engine::EventSystem::current()); }},
+        {"mesh renderers", [](Engine::GameObject& object) { object.AddComponent<Engine::MeshRenderer>(); },
+         [] { return ObjectNames(Engine::MeshRenderer::allEnabled()); }},
+        {"sprite renderers", [](Engine::GameObject& object) { object.AddComponent<Engine::SpriteRenderer>(); },
+         [] { return ObjectNames(Engine::SpriteRenderer::allEnabled()); }},
+        {"the main light", [](Engine::GameObject& object) { object.AddComponent<Engine::Light>(); },
+         [] { return ObjectName(Engine::Light::main()); }},
+        {"the live virtual camera", [](Engine::GameObject& object) { object.AddComponent<Engine::VirtualCamera>(); },
+         [] { return ObjectName(Engine::VirtualCamera::MostRecentLive()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.facade);
+        Engine::Runtime outer;
+        row.add(outer.CreateGameObject("Outer"));
+        {
+            Engine::Runtime inner;
+            EXPECT_THAT(row.read(), ElementsAre());
+            row.add(inner.CreateGameObject("Inner"));
+            EXPECT_THAT(row.read(), ElementsAre("Inner"));
+        }
+        EXPECT_THAT(row.read(), ElementsAre("Outer"));
     }
 }
 
