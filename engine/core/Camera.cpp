@@ -8,6 +8,7 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
@@ -15,7 +16,8 @@
 namespace Engine {
 namespace {
 
-// Enabled cameras in enable order. Handles, so a camera of a runtime that is gone reads as absent.
+// Enabled cameras of every runtime in enable order; each runtime reads its own. Handles, so a
+// camera of a runtime that is gone reads as absent.
 std::vector<Handle<Camera>> enabledCameras;
 
 // Keeps a perspective division finite for points in the camera's own plane.
@@ -30,7 +32,8 @@ float SafeDepth(float z) {
 Camera* Camera::main() {
     for (const Handle<Camera>& camera : enabledCameras) {
         Camera* alive = camera.Get();
-        if (alive != nullptr && alive->isActiveAndEnabled() && alive->gameObject().CompareTag("MainCamera"))
+        if (alive != nullptr && alive->isActiveAndEnabled() && ObjectStore::IsCurrentHomeOf(*alive) &&
+            alive->gameObject().CompareTag("MainCamera"))
             return alive;
     }
     return nullptr;
@@ -39,7 +42,10 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> result;
     for (const Handle<Camera>& camera : enabledCameras) {
-        if (Camera* alive = camera.Get(); alive != nullptr && alive->isActiveAndEnabled()) result.push_back(alive);
+        Camera* alive = camera.Get();
+        if (alive != nullptr && alive->isActiveAndEnabled() && ObjectStore::IsCurrentHomeOf(*alive)) {
+            result.push_back(alive);
+        }
     }
     return result;
 }

@@ -2,31 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/base/Current.h"
 #include "engine/core/ObjectStore.h"
 
 namespace Engine {
 namespace {
 
-struct LineRecord {
-    std::uint64_t runSerial = 0;
-    std::vector<DebugLine> lines;
-};
-
-LineRecord record;
+DebugLineRecord outside;   // used while no runtime runs
 
 // Without a renderer nothing drops the expired lines, so a long run drops them itself once the record
 // grows, and keeps only the newest lines should even the live ones pile up.
 constexpr std::size_t maxRecordedLines = 8192;
 
-// The record of the current run; a record left by an earlier run is dropped first.
 std::vector<DebugLine>& Lines() {
-    const ObjectStore* store = ObjectStore::CurrentOrNull();
-    const std::uint64_t serial = store != nullptr ? store->serial() : 0;
-    if (record.runSerial != serial) {
-        record.runSerial = serial;
-        record.lines.clear();
-    }
-    return record.lines;
+    DebugLineRecord* own = CurrentInstance<DebugLineRecord>::CurrentOrNull();
+    return (own != nullptr ? *own : outside).lines;
 }
 
 bool IsLive(const DebugLine& line, double now, std::int64_t frame) {

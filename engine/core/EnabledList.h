@@ -2,13 +2,14 @@
 
 // The components of one kind that are enabled now, in the order they were enabled, as the
 // renderer and the controls' colour tints walk them each frame: a kind keeps one list, filled by its
-// OnEnable and OnDisable. Held through handles, so entries left by a finished runtime read as
-// absent and are dropped.
+// OnEnable and OnDisable, and each runtime reads the entries of its own objects only. Held through
+// handles, so entries left by a finished runtime read as absent and are dropped.
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/base/Handle.h"
+#include "engine/core/ObjectStore.h"
 
 namespace Engine {
 
@@ -29,14 +30,14 @@ public:
         }
         std::erase_if(entries, [](const Handle<T>& entry) { return !entry; });
     }
-    // The live, active and enabled entries.
+    // The live, active and enabled entries of the current runtime.
     [[nodiscard]] std::vector<T*> Alive() {
         std::erase_if(entries, [](const Handle<T>& entry) { return !entry; });
         std::vector<T*> result;
         result.reserve(entries.size());
         for (const Handle<T>& entry : entries) {
             T* alive = entry.Get();
-            if (alive->isActiveAndEnabled()) result.push_back(alive);
+            if (alive->isActiveAndEnabled() && ObjectStore::IsCurrentHomeOf(*alive)) result.push_back(alive);
         }
         return result;
     }

@@ -18,9 +18,11 @@ class ScriptableObject;
 class Time;
 class Transform;
 struct DebugLine;
+struct DebugLineRecord;
 struct GizmoCommand;
 struct JsonParseResult;
 struct RefReadResult;
+struct GizmoState;
 struct TimeState;
 template <class T>
 class ObjectPool;

@@ -1,31 +1,18 @@
 #include "engine/core/Gizmos.h"
 
-#include "engine/core/ObjectStore.h"
+#include "engine/base/Current.h"
 
 namespace Engine {
 namespace {
 
-struct GizmoState {
-    std::uint64_t runSerial = 0;
-    Color color = Color::white;
-    Matrix4x4 matrix = Matrix4x4::identity;
-    std::vector<GizmoCommand> shapes;
-};
-
-GizmoState gizmos;
+GizmoState outside;   // used while no runtime runs
 
 // Without a renderer nothing forgets the shapes, so a long run keeps only the newest ones.
 constexpr std::size_t maxRecordedShapes = 8192;
 
-// The state of the current run; state left by an earlier run is reset first.
 GizmoState& State() {
-    const ObjectStore* store = ObjectStore::CurrentOrNull();
-    const std::uint64_t serial = store != nullptr ? store->serial() : 0;
-    if (gizmos.runSerial != serial) {
-        gizmos = GizmoState();
-        gizmos.runSerial = serial;
-    }
-    return gizmos;
+    GizmoState* own = CurrentInstance<GizmoState>::CurrentOrNull();
+    return own != nullptr ? *own : outside;
 }
 
 void Record(GizmoShape shape, Vector3 center, Vector3 size, float radius) {

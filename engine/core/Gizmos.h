@@ -3,8 +3,8 @@
 // Editor gizmos: a colour and a matrix that stay set until changed, and shapes drawn with them.
 // As with debug lines there is no editor view, so each shape is recorded with the colour and matrix
 // in force when it was drawn, for the renderer and for tests. The state and the record belong to
-// the current runtime: a new runtime starts with white, the identity matrix and no shapes.
-// Main thread only.
+// the current runtime: a new runtime starts with white, the identity matrix and no shapes, and a
+// runtime made inside it leaves them as they were. Main thread only.
 
 #include <vector>
 
@@ -23,6 +23,13 @@ struct GizmoCommand {
     float radius = 0.0f;   // Sphere shapes
     Color color;
     Matrix4x4 matrix;
+};
+
+// The colour, matrix and shapes of one runtime, which owns them and makes them current with itself.
+struct GizmoState {
+    Color color = Color::white;
+    Matrix4x4 matrix = Matrix4x4::identity;
+    std::vector<GizmoCommand> shapes;
 };
 
 class Gizmos final {

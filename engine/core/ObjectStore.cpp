@@ -158,6 +158,10 @@ void ObjectStore::DontDestroyOnLoad(GameObject& object) {
     object.transform().root().gameObject().scene = keptSceneHandle;
 }
 
+bool ObjectStore::IsCurrentHomeOf(const Component& component) noexcept {
+    return component.owner != nullptr && component.owner->store == CurrentOrNull();
+}
+
 // --- Section: destroys ---
 
 ObjectStore& ObjectStore::HomeOf(Object& object) noexcept {

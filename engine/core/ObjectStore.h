@@ -7,7 +7,6 @@
 // Main thread only.
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,16 +29,13 @@ enum class ComponentStep { FixedUpdate, Update, LateUpdate };
 
 class ObjectStore final : public CurrentInstance<ObjectStore> {
 public:
-    // Delayed destroys are due on the given scaled time; objects are made from types; serial names
-    // the run (see Runtime::serial).
-    ObjectStore(TimeState& time, TypeRegistry& types, std::uint64_t serial) noexcept
-        : timeState(time), typeRegistry(types), runSerial(serial) {}
+    // Delayed destroys are due on the given scaled time; objects are made from types.
+    ObjectStore(TimeState& time, TypeRegistry& types) noexcept : timeState(time), typeRegistry(types) {}
     ObjectStore(const ObjectStore&) = delete;
     ObjectStore& operator=(const ObjectStore&) = delete;
 
     [[nodiscard]] TimeState& time() noexcept { return timeState; }
     [[nodiscard]] TypeRegistry& types() noexcept { return typeRegistry; }
-    [[nodiscard]] std::uint64_t serial() const noexcept { return runSerial; }
 
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
     // Deferred to the end of the frame (or after delay seconds of scaled time).
@@ -50,6 +46,9 @@ public:
     template <class T>
     [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     void AddAfterFirstSceneLoad(std::function<void()> hook);
+    // Whether the component's object belongs to the current store. The lists that a kind of
+    // component keeps of its enabled ones hold those of every runtime, and a runtime reads its own.
+    [[nodiscard]] static bool IsCurrentHomeOf(const Component& component) noexcept;
 
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component) noexcept;
@@ -87,7 +86,6 @@ private:
 
     TimeState& timeState;
     TypeRegistry& typeRegistry;
-    std::uint64_t runSerial = 0;
     std::vector<std::unique_ptr<GameObject>> objects;   // creation order; null slots compacted at frame end
     std::vector<Component*> components;  // creation order, transforms left out; null slots compacted at frame end
     std::vector<Handle<Component>> pendingStarts;  // components whose start step has not run

@@ -1,21 +1,12 @@
 #include "engine/entities/World.h"
 
-#include <cstdint>
-
+#include "engine/base/Current.h"
 #include "engine/base/Errors.h"
-#include "engine/core/ObjectStore.h"
 
 namespace Engine {
 namespace {
 
 World* scopedWorld = nullptr;
-
-// The running app's world, rebuilt whenever a new runtime asks for it.
-struct RunWorld {
-    std::unique_ptr<World> world;
-    std::uint64_t runtimeSerial = 0;
-};
-RunWorld runWorld;
 
 }  // namespace
 
@@ -60,14 +51,9 @@ std::vector<EntitySystem*> World::Systems() const { return systemsInOrder; }
 
 World& World::Active() {
     if (scopedWorld != nullptr) return *scopedWorld;
-    ObjectStore* run = ObjectStore::CurrentOrNull();
+    World* run = CurrentInstance<World>::CurrentOrNull();
     if (run == nullptr) throw EngineError("World: there is no active world (no engine is running)");
-    if (!runWorld.world || runWorld.runtimeSerial != run->serial()) {
-        runWorld.world.reset();
-        runWorld.world = std::make_unique<World>(run->types());
-        runWorld.runtimeSerial = run->serial();
-    }
-    return *runWorld.world;
+    return *run;
 }
 
 World::ScopedActive::ScopedActive(World& world) : previous(scopedWorld) { scopedWorld = &world; }

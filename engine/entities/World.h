@@ -1,9 +1,10 @@
 #pragma once
 
 // A world: one entity store and the systems made for it. The active world is the one game code
-// reaches through World::Active(): the one a ScopedActive made current, else the running app's
-// own world, which is made on first use for each engine runtime (so systems are created once per
-// app run, and a relaunch in tests starts a fresh world). Main thread only.
+// reaches through World::Active(): the one a ScopedActive made current, else the current runtime's
+// own world, which the runtime makes with itself and ends with itself (so systems are created once
+// per app run, a relaunch in tests starts a fresh world, and a runtime made inside another leaves
+// the other's world as it was). Main thread only.
 
 #include <memory>
 #include <unordered_map>

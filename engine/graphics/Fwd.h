@@ -1,7 +1,7 @@
 #pragma once
 
 // Forward declarations of the components that say how a scene's objects look: lights, mesh and
-// sprite renderers, particle systems.
+// sprite renderers, particle systems; and of the render settings' values.
 
 namespace Engine {
 
@@ -13,8 +13,11 @@ class ParticleSystemRenderer;
 class Renderer;
 class SpriteRenderer;
 struct MaterialFloat;
+struct FogAndAmbient;
 struct Particle;
 struct ParticleBurst;
+struct RenderSettingsValues;
+enum class FogMode;
 enum class ParticleSystemShapeType;
 enum class PrimitiveMesh;
 enum class ParticleSystemStopAction;

@@ -8,7 +8,6 @@ class FrameRenderer;
 class RenderSettings;
 class SceneRenderSettings;
 class Window;
-enum class FogMode;
 struct RenderStats;
 struct SceneFrame;
 struct WindowOptions;

@@ -2,29 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/base/Current.h"
 
 namespace Engine {
 namespace {
 
-struct SettingsRecord {
-    std::uint64_t runSerial = 0;
-    RenderSettingsValues values;
-};
+RenderSettingsValues outside;   // used while no runtime runs
 
-SettingsRecord record;
-
-// The settings of the current runtime; those left by an earlier runtime are reset first.
 RenderSettingsValues& Current() {
-    const Runtime* runtime = Runtime::CurrentOrNull();
-    const std::uint64_t serial = runtime != nullptr ? runtime->serial() : 0;
-    if (record.runSerial != serial) {
-        record.runSerial = serial;
-        record.values = RenderSettingsValues{};
-    }
-    return record.values;
+    RenderSettingsValues* own = CurrentInstance<RenderSettingsValues>::CurrentOrNull();
+    return own != nullptr ? *own : outside;
 }
 
 }  // namespace

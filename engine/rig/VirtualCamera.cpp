@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 
 namespace Engine {
 namespace {
 
-// Enabled virtual cameras, the most recently activated last. Handles, so the cameras of a runtime
-// that is gone read as absent.
+// Enabled virtual cameras of every runtime, the most recently activated last; each runtime reads its
+// own. Handles, so the cameras of a runtime that is gone read as absent.
 std::vector<Handle<VirtualCamera>> activations;
 
 void Forget(const VirtualCamera* camera) {
@@ -22,7 +23,7 @@ void Forget(const VirtualCamera* camera) {
 VirtualCamera* VirtualCamera::MostRecentLive() {
     for (auto entry = activations.rbegin(); entry != activations.rend(); ++entry) {
         VirtualCamera* camera = entry->Get();
-        if (camera != nullptr && camera->isActiveAndEnabled()) return camera;
+        if (camera != nullptr && camera->isActiveAndEnabled() && ObjectStore::IsCurrentHomeOf(*camera)) return camera;
     }
     return nullptr;
 }

@@ -4,7 +4,11 @@
 
 #include "engine/base/Errors.h"
 #include "engine/base/Log.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Gizmos.h"
+#include "engine/entities/World.h"
+#include "engine/graphics/RenderSettingsValues.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
@@ -25,6 +29,7 @@
 #include "engine/time/Random.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiState.h"
 #include "PomvaleBuildPaths.h"
 
 namespace Engine {
@@ -48,7 +53,7 @@ Runtime::Runtime(RuntimeOptions options)
     : typeRegistry(options.types != nullptr ? options.types : &TypeRegistry::Current()),
       isHeadless(options.headless),
       runtimeSerial(++lastSerial),
-      store(timeState, *typeRegistry, runtimeSerial) {
+      store(timeState, *typeRegistry) {
     // Whatever throws from here on ends the scopes entered so far, leaving every slot as it was.
     slots.Enter(this);
     slots.Enter(&store);
@@ -106,6 +111,16 @@ Runtime::Runtime(RuntimeOptions options)
     slots.Enter(physicsService.get());
     tweenService = std::make_unique<TweenRunner>();
     slots.Enter(tweenService.get());
+    entityWorld = std::make_unique<World>(*typeRegistry);
+    slots.Enter(entityWorld.get());
+    uiState = std::make_unique<UiState>();
+    slots.Enter(uiState.get());
+    renderSettings = std::make_unique<RenderSettingsValues>();
+    slots.Enter(renderSettings.get());
+    gizmoState = std::make_unique<GizmoState>();
+    slots.Enter(gizmoState.get());
+    debugLines = std::make_unique<DebugLineRecord>();
+    slots.Enter(debugLines.get());
 }
 
 Runtime::~Runtime() {

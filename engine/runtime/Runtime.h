@@ -23,6 +23,8 @@
 #include "engine/core/Fwd.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
+#include "engine/entities/Fwd.h"
+#include "engine/graphics/Fwd.h"
 #include "engine/physics/Fwd.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Fwd.h"
@@ -34,6 +36,7 @@
 #include "engine/time/Fwd.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/Fwd.h"
+#include "engine/ui/Fwd.h"
 
 namespace Engine {
 
@@ -62,9 +65,11 @@ struct FrameStats {
 class Runtime final {
 public:
     // Every slot a runtime fills, in the order it fills them: the one list that the runtime and
-    // the checks over every slot both walk.
+    // the checks over every slot both walk. Besides the services: the state that the facades of
+    // the entity world, the UI, the render settings, gizmos and debug lines keep for a runtime.
     using Slots = CurrentScopes<Runtime, ObjectStore, PlatformState, FrameSystems, IClock, Random, FrameScheduler,
-                                ResourceService, SceneService, PhysicsWorld, TweenRunner>;
+                                ResourceService, SceneService, PhysicsWorld, TweenRunner, World, UiState,
+                                RenderSettingsValues, GizmoState, DebugLineRecord>;
 
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
@@ -210,6 +215,11 @@ private:
     std::unique_ptr<ResourceService> resourceService;
     std::unique_ptr<PhysicsWorld> physicsService;
     std::unique_ptr<TweenRunner> tweenService;
+    std::unique_ptr<World> entityWorld;   // the world of World::Active()
+    std::unique_ptr<UiState> uiState;
+    std::unique_ptr<RenderSettingsValues> renderSettings;
+    std::unique_ptr<GizmoState> gizmoState;
+    std::unique_ptr<DebugLineRecord> debugLines;
     TypeRegistry* typeRegistry = nullptr;
     bool isHeadless = true;
     std::uint64_t runtimeSerial = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformState.h"
@@ -13,7 +14,7 @@
 namespace Engine {
 namespace {
 
-// Enabled event systems, in enable order; the first is current.
+// Enabled event systems of every runtime, in enable order; the first of the current runtime is current.
 std::vector<Handle<EventSystem>> enabledSystems;
 
 constexpr float multiClickSeconds = 0.3f;
@@ -24,7 +25,8 @@ constexpr float multiClickSeconds = 0.3f;
 
 EventSystem* EventSystem::current() {
     for (const Handle<EventSystem>& system : enabledSystems) {
-        if (EventSystem* alive = system.Get(); alive != nullptr && alive->isActiveAndEnabled()) return alive;
+        EventSystem* alive = system.Get();
+        if (alive != nullptr && alive->isActiveAndEnabled() && ObjectStore::IsCurrentHomeOf(*alive)) return alive;
     }
     return nullptr;
 }

@@ -28,5 +28,6 @@ class Selectable;
 class Toggle;
 class VerticalLayoutGroup;
 struct RaycastResult;
+struct UiState;
 
 }  // namespace Engine

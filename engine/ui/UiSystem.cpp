@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Current.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
@@ -14,10 +15,13 @@
 namespace Engine {
 namespace detail {
 namespace {
-UiState uiState;
+UiState outside;   // used while no runtime runs
 }  // namespace
 
-UiState& CurrentUiState() noexcept { return uiState; }
+UiState& CurrentUiState() noexcept {
+    UiState* own = CurrentInstance<UiState>::CurrentOrNull();
+    return own != nullptr ? *own : outside;
+}
 
 }  // namespace detail
 
@@ -32,20 +36,19 @@ bool InsideClips(const UiDrawList& list, int clip, Vector3 origin, Vector3 direc
     return true;
 }
 
-bool IsStale(const detail::UiState& ui) {
+bool IsStale(const UiState& ui) {
     if (ui.builtVersion != ui.version) return true;
     ObjectStore* run = ObjectStore::CurrentOrNull();
-    return run != nullptr && (ui.builtRuntime != run->serial() || ui.builtFrame != run->time().frameCount);
+    return run != nullptr && ui.builtFrame != run->time().frameCount;
 }
 
 }  // namespace
 
 void UiSystem::EnsureInstalled() {
-    ObjectStore* run = ObjectStore::CurrentOrNull();
     FrameSystems* systems = FrameSystems::CurrentOrNull();
-    detail::UiState& ui = detail::CurrentUiState();
-    if (run == nullptr || systems == nullptr || ui.installedRuntime == run->serial()) return;
-    ui.installedRuntime = run->serial();
+    UiState* ui = CurrentInstance<UiState>::CurrentOrNull();
+    if (systems == nullptr || ui == nullptr || ui->installed) return;
+    ui->installed = true;
     systems->Add(FramePhase::Early, [] {
         UiSystem::UpdateCanvases();
         if (EventSystem* events = EventSystem::current()) events->Process();
@@ -63,7 +66,7 @@ void UiSystem::MarkChanged() noexcept { ++detail::CurrentUiState().version; }
 void UiSystem::UpdateCanvases() { detail::UiPass::Build(true); }
 
 const UiDrawList& UiSystem::drawList() {
-    detail::UiState& ui = detail::CurrentUiState();
+    UiState& ui = detail::CurrentUiState();
     if (IsStale(ui)) detail::UiPass::Build(false);
     return ui.list;
 }
@@ -126,7 +129,7 @@ void UiSystem::Raycast(Vector2 screenPosition, std::vector<RaycastResult>& resul
 
 std::vector<Canvas*> UiSystem::rootCanvases() {
     std::vector<Canvas*> roots;
-    detail::UiState& ui = detail::CurrentUiState();
+    UiState& ui = detail::CurrentUiState();
     std::erase_if(ui.canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
     for (const Handle<Canvas>& canvas : ui.canvases) {
         Canvas* alive = canvas.Get();
@@ -136,14 +139,14 @@ std::vector<Canvas*> UiSystem::rootCanvases() {
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-    detail::UiState& ui = detail::CurrentUiState();
+    UiState& ui = detail::CurrentUiState();
     std::erase_if(ui.canvases, [&canvas](const Handle<Canvas>& known) { return !known || known.Get() == &canvas; });
     ui.canvases.emplace_back(&canvas);
     MarkChanged();
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) noexcept {
-    detail::UiState& ui = detail::CurrentUiState();
+    UiState& ui = detail::CurrentUiState();
     std::erase_if(ui.canvases, [&canvas](const Handle<Canvas>& known) { return !known || known.Get() == &canvas; });
     MarkChanged();
 }

@@ -213,10 +213,7 @@ void UiPass::Build(bool layout) {
     for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i].depth = static_cast<int>(i);
 
     ui.builtVersion = ui.version;
-    if (ObjectStore* run = ObjectStore::CurrentOrNull()) {
-        ui.builtRuntime = run->serial();
-        ui.builtFrame = run->time().frameCount;
-    }
+    if (ObjectStore* run = ObjectStore::CurrentOrNull()) ui.builtFrame = run->time().frameCount;
 }
 
 void UiPass::LayoutSubtree(RectTransform& root) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
+#include "engine/ui/UiState.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -17,17 +18,7 @@ class RectTransform;
 
 namespace detail {
 
-// The UI state of the process: it refers to objects through handles or removes them in their
-// disable steps, so state left by a finished runtime reads as absent.
-struct UiState {
-    std::vector<Handle<Canvas>> canvases;   // enabled canvases, in enable order
-    UiDrawList list;
-    std::uint64_t version = 1;
-    std::uint64_t builtVersion = 0;
-    std::uint64_t builtRuntime = 0;
-    std::int64_t builtFrame = -1;
-    std::uint64_t installedRuntime = 0;
-};
+// The current runtime's UI state, else the one used while no runtime runs.
 [[nodiscard]] UiState& CurrentUiState() noexcept;
 
 class UiPass final {

@@ -12,12 +12,23 @@
 
 #include "engine/base/Current.h"
 #include "engine/base/Errors.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Debug.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Gizmos.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
+#include "engine/entities/World.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PlatformState.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/rig/VirtualCamera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/scene/SceneService.h"
@@ -27,6 +38,10 @@
 #include "engine/time/Random.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiState.h"
 #include "support/EventRecorder.h"
 #include "support/TempDir.h"
 
@@ -376,6 +391,176 @@ TEST(RuntimeNestingTest, AnObjectCannotMoveUnderAnotherRuntimesObject) {
     }
     EXPECT_THAT(NamesOf(outer.AllGameObjects()), ElementsAre("Pot"));
     EXPECT_THAT(NamesOf(inner.AllGameObjects()), ElementsAre("Seed"));
+}
+
+// Counts the UI passes that lay it out, in every runtime at once.
+int arrangedGroups = 0;
+
+class ArrangeCounter final : public Engine::LayoutGroup {
+public:
+    [[nodiscard]] Engine::LayoutSizes CalculateSizes(int) const override { return {}; }
+    void Arrange() override { ++arrangedGroups; }
+};
+
+std::string ColorText(Engine::Color color) {
+    return std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b);
+}
+
+// Each row fills the state of a facility through its facade, with a mark that tells two
+// runtimes' states apart (1 for an outer runtime, 2 for an inner one), and reads it back. An
+// outer runtime is filled, an inner one made and filled inside it and read, then ended, and the
+// outer one read: each reading is the one a runtime alone gives after the same filling. Faults
+// caught: an outer runtime's entity world, render settings, gizmos or debug lines found empty or
+// at their defaults once an inner runtime used its own; the outer runtime's UI passes installed
+// a second time, so that they run twice a frame; an inner runtime whose state holds the outer's
+// (its UI pass laying out the outer's canvases too).
+TEST(RuntimeNestingTest, EachRuntimeKeepsItsOwnStateOfEveryFacility) {
+    struct Row {
+        const char* facility;
+        std::function<void(Engine::Runtime&, int mark)> fill;
+        std::function<Readings(Engine::Runtime&)> read;
+    };
+    const Row rows[] = {
+        {"entity world",
+         [](Engine::Runtime&, int mark) {
+             for (int i = 0; i < mark; ++i) static_cast<void>(Engine::World::Active().store().CreateEntity());
+         },
+         [](Engine::Runtime&) { return Readings{std::to_string(Engine::World::Active().store().EntityCount())}; }},
+        {"render settings",
+         [](Engine::Runtime&, int mark) {
+             Engine::RenderSettings::SetFog(true);
+             Engine::RenderSettings::SetFogColor({0.25f * static_cast<float>(mark), 0.0f, 0.5f, 1.0f});
+             Engine::RenderSettings::SetAmbientLight({0.0f, 0.125f * static_cast<float>(mark), 0.0f, 1.0f});
+         },
+         [](Engine::Runtime&) {
+             return Readings{Engine::RenderSettings::fog() ? "fog" : "no fog",
+                             ColorText(Engine::RenderSettings::fogColor()),
+                             ColorText(Engine::RenderSettings::ambientLight())};
+         }},
+        {"gizmos",
+         [](Engine::Runtime&, int mark) {
+             Engine::Gizmos::SetColor(mark == 1 ? Engine::Color::red : Engine::Color::green);
+             for (int i = 0; i < mark; ++i) Engine::Gizmos::DrawCube(Engine::Vector3::zero, Engine::Vector3::one);
+         },
+         [](Engine::Runtime&) {
+             Readings readings{ColorText(Engine::Gizmos::color())};
+             for (const Engine::GizmoCommand& shape : Engine::Gizmos::Recorded()) {
+                 readings.push_back(ColorText(shape.color));
+             }
+             return readings;
+         }},
+        {"debug lines",
+         [](Engine::Runtime&, int mark) {
+             for (int i = 0; i < mark; ++i) {
+                 Engine::Debug::DrawLine(Engine::Vector3::zero, {static_cast<float>(mark), 0.0f, 0.0f},
+                                         Engine::Color::white, 100.0f);
+             }
+         },
+         [](Engine::Runtime&) {
+             Readings readings;
+             for (const Engine::DebugLine& line : Engine::Debug::RecordedLines()) {
+                 readings.push_back(std::to_string(line.to.x));
+             }
+             readings.push_back(std::to_string(Engine::Debug::LiveLines().size()) + " live");
+             return readings;
+         }},
+        {"UI passes",
+         [](Engine::Runtime& runtime, int) {
+             Engine::GameObject& counted = runtime.CreateGameObject("Counted");
+             counted.AddComponent<Engine::Canvas>();
+             counted.AddComponent<ArrangeCounter>();
+         },
+         [](Engine::Runtime& runtime) {
+             // Another canvas asks for the passes again; then one frame's passes are counted.
+             runtime.CreateGameObject("Later").AddComponent<Engine::Canvas>();
+             runtime.StepFrame(0.1f);
+             arrangedGroups = 0;
+             runtime.StepFrame(0.1f);
+             return Readings{std::to_string(arrangedGroups) + " layouts a frame"};
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.facility);
+        const auto alone = [&row](int mark) {
+            Engine::Runtime runtime;
+            row.fill(runtime, mark);
+            return row.read(runtime);
+        };
+        const Readings outerAlone = alone(1);
+        const Readings innerAlone = alone(2);
+        Readings innerNested;
+        Readings outerAfterInner;
+        {
+            Engine::Runtime outer;
+            row.fill(outer, 1);
+            {
+                Engine::Runtime inner;
+                row.fill(inner, 2);
+                innerNested = row.read(inner);
+            }
+            outerAfterInner = row.read(outer);
+        }
+        EXPECT_EQ(innerNested, innerAlone);
+        EXPECT_EQ(outerAfterInner, outerAlone);
+    }
+}
+
+// The names of the objects of the components a facade lists.
+template <class T>
+Readings ObjectNames(const std::vector<T*>& components) {
+    Readings names;
+    for (const T* component : components) names.push_back(component->gameObject().name());
+    return names;
+}
+
+template <class T>
+Readings ObjectName(const T* component) {
+    return component != nullptr ? Readings{component->gameObject().name()} : Readings{};
+}
+
+// Each row gives an object of an outer runtime a component of one kind that a facade lists while it
+// is enabled; an inner runtime is made and read, gains an object with such a component of its own
+// and is read again, then ends, and the outer runtime is read. Each runtime lists its own components
+// only. Faults caught: an inner runtime that draws, lights or looks through the outer's renderers,
+// lights and cameras, and whose UI pass processes the outer's event system in place of its own.
+TEST(RuntimeNestingTest, EachRuntimeListsOnlyItsOwnEnabledComponents) {
+    struct Row {
+        const char* facade;
+        std::function<void(Engine::GameObject&)> add;
+        std::function<Readings()> read;
+    };
+    const Row rows[] = {
+        {"the main camera",
+         [](Engine::GameObject& object) {
+             object.SetTag("MainCamera");
+             object.AddComponent<Engine::Camera>();
+         },
+         [] { return ObjectName(Engine::Camera::main()); }},
+        {"every camera", [](Engine::GameObject& object) { object.AddComponent<Engine::Camera>(); },
+         [] { return ObjectNames(Engine::Camera::allCameras()); }},
+        {"the current event system", [](Engine::GameObject& object) { object.AddComponent<Engine::EventSystem>(); },
+         [] { return ObjectName(Engine::EventSystem::current()); }},
+        {"mesh renderers", [](Engine::GameObject& object) { object.AddComponent<Engine::MeshRenderer>(); },
+         [] { return ObjectNames(Engine::MeshRenderer::allEnabled()); }},
+        {"sprite renderers", [](Engine::GameObject& object) { object.AddComponent<Engine::SpriteRenderer>(); },
+         [] { return ObjectNames(Engine::SpriteRenderer::allEnabled()); }},
+        {"the main light", [](Engine::GameObject& object) { object.AddComponent<Engine::Light>(); },
+         [] { return ObjectName(Engine::Light::main()); }},
+        {"the live virtual camera", [](Engine::GameObject& object) { object.AddComponent<Engine::VirtualCamera>(); },
+         [] { return ObjectName(Engine::VirtualCamera::MostRecentLive()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.facade);
+        Engine::Runtime outer;
+        row.add(outer.CreateGameObject("Outer"));
+        {
+            Engine::Runtime inner;
+            EXPECT_THAT(row.read(), ElementsAre());
+            row.add(inner.CreateGameObject("Inner"));
+            EXPECT_THAT(row.read(), ElementsAre("Inner"));
+        }
+        EXPECT_THAT(row.read(), ElementsAre("Outer"));
+    }
 }
 
 }  // namespace
