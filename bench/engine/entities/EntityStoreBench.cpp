@@ -1,14 +1,24 @@
-// Typed access and walks of the entity store.
+// Typed access, walks and structural changes of the entity store.
 //
 // The walks over 10,000 holders report their cost an entity (per_entity); PlainLoop10k is the
 // same work over a std::vector of the component and a std::vector of entity ids, the floor no
 // store can beat. Compare ratios taken in one run on one pinned core (taskset -c N).
+//
+// The structural benchmarks time one change a call (create, add, remove, destroy, add and remove a
+// buffer) in stores of 1,000, 16,000 and 256,000 entities of three small components each, on
+// entities taken in a random order; the walk that destroys every tenth holder reports its cost a
+// holder. A cost that does not grow with the store shows as equal times at the three sizes.
+// bytes_per_entity is the heap held after the run by the store and the benchmark's list of its
+// entities, an entity: it stays level when nothing piles up however many changes the run made.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "engine/entities/EntityStore.h"
 #include "engine/entities/EntityTypes.h"
@@ -24,6 +34,14 @@ struct Money {
 struct Marker {
     bool ignored = false;
 };
+struct Position {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+};
+struct Letter {
+    std::int32_t unit = 0;
+};
 
 struct Setup {
     Setup() {
@@ -32,6 +50,11 @@ struct Setup {
             .Field(HT_MEMBER(Money, income))
             .Field(HT_MEMBER(Money, remainingToUpdate));
         Engine::RegisterComponentType<Marker>(registry, "Bench.Marker").Field(HT_MEMBER(Marker, ignored));
+        Engine::RegisterComponentType<Position>(registry, "Bench.Position")
+            .Field(HT_MEMBER(Position, x))
+            .Field(HT_MEMBER(Position, y))
+            .Field(HT_MEMBER(Position, z));
+        Engine::RegisterBufferElementType<Letter>(registry, "Bench.Letter").Field(HT_MEMBER(Letter, unit));
         registry.Finalize();
     }
     Engine::TypeRegistry registry;
@@ -178,5 +201,171 @@ void BM_ForEachEntityWith10kDestroyingEveryTenth(benchmark::State& state) {
     CountPerEntity(state);
 }
 BENCHMARK(BM_ForEachEntityWith10kDestroyingEveryTenth)->Unit(benchmark::kMicrosecond);
+
+// --- Structural changes at three store sizes ---
+
+// The heap in use, from the allocator's own books.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A store of `count` entities with three small components each (and a buffer of four letters
+// each when asked), and the entities in a random order, the same in every run.
+struct Sized {
+    Sized(int count, bool withBuffers) : heapBefore(HeapInUse()), hasBuffers(withBuffers) {
+        store = std::make_unique<Engine::EntityStore>(setup.registry);
+        for (int i = 0; i < count; ++i) order.push_back(Make(i));
+        std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    }
+    Engine::Entity Make(int i) {
+        const Engine::Entity e = store->CreateEntity();
+        store->AddComponent(e, Money{static_cast<double>(i), 1.0, 0.5f});
+        store->AddComponent(e, Position{1.0f, 2.0f, 3.0f});
+        store->AddComponent(e, Marker{});
+        if (hasBuffers) AddLetters(e);
+        return e;
+    }
+    void AddLetters(Engine::Entity e) {
+        Engine::EntityBuffer<Letter> letters = store->AddBuffer<Letter>(e);
+        for (std::int32_t unit = 0; unit < 4; ++unit) letters.Add(Letter{unit});
+    }
+    // Reports the size and the heap the store holds an entity.
+    void Report(benchmark::State& state) const {
+        const auto count = static_cast<double>(order.size());
+        state.SetComplexityN(static_cast<benchmark::IterationCount>(order.size()));
+        state.counters["bytes_per_entity"] = static_cast<double>(HeapInUse() - heapBefore) / count;
+    }
+
+    std::size_t heapBefore;
+    bool hasBuffers;
+    Setup setup;
+    std::unique_ptr<Engine::EntityStore> store;
+    std::vector<Engine::Entity> order;
+};
+
+// Times `change` once an iteration on the entities of `sized.order` in turn, `batch` at a time.
+// Untimed, `ready` prepares each entity of a batch before it and `undo` puts each back after it,
+// so that the store keeps its size and its members whatever the number of iterations. Either
+// may replace the entity in the order (a destroyed one by the one made in its place).
+template <class Ready, class Change, class Undo>
+void Batched(benchmark::State& state, Sized& sized, Ready ready, Change change, Undo undo) {
+    constexpr std::size_t batch = 500;   // every size is a multiple of it
+    std::vector<Engine::Entity>& order = sized.order;
+    std::size_t begin = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < batch; ++i) ready(order[i]);
+    for (auto _ : state) {
+        if (at == begin + batch) {
+            state.PauseTiming();
+            for (std::size_t i = begin; i < at; ++i) undo(order[i]);
+            begin = at == order.size() ? 0 : at;
+            at = begin;
+            for (std::size_t i = begin; i < begin + batch; ++i) ready(order[i]);
+            state.ResumeTiming();
+        }
+        change(order[at++]);
+    }
+    sized.Report(state);
+}
+
+void StoreSizes(benchmark::internal::Benchmark* bench) { bench->Arg(1000)->Arg(16000)->Arg(256000)->Complexity(); }
+
+void Nothing(Engine::Entity&) {}
+
+// A new entity with its three components, where one was destroyed untimed.
+void BM_CreateEntity(benchmark::State& state) {
+    Sized sized(static_cast<int>(state.range(0)), false);
+    Engine::EntityStore& store = *sized.store;
+    int made = 0;
+    Batched(
+        state, sized, [&](Engine::Entity& e) { store.DestroyEntity(e); },
+        [&](Engine::Entity& e) { e = sized.Make(made++); }, Nothing);
+}
+BENCHMARK(BM_CreateEntity)->Apply(StoreSizes);
+
+// A component added to an entity older than most of its type's holders.
+void BM_AddComponent(benchmark::State& state) {
+    Sized sized(static_cast<int>(state.range(0)), false);
+    Engine::EntityStore& store = *sized.store;
+    Batched(
+        state, sized, [&](Engine::Entity& e) { store.RemoveComponent<Marker>(e); },
+        [&](Engine::Entity& e) { store.AddComponent(e, Marker{}); }, Nothing);
+}
+BENCHMARK(BM_AddComponent)->Apply(StoreSizes);
+
+void BM_RemoveComponent(benchmark::State& state) {
+    Sized sized(static_cast<int>(state.range(0)), false);
+    Engine::EntityStore& store = *sized.store;
+    Batched(
+        state, sized, Nothing, [&](Engine::Entity& e) { store.RemoveComponent<Marker>(e); },
+        [&](Engine::Entity& e) { store.AddComponent(e, Marker{}); });
+}
+BENCHMARK(BM_RemoveComponent)->Apply(StoreSizes);
+
+// An entity destroyed with its three components; untimed, a new one takes its place.
+void BM_DestroyEntity(benchmark::State& state) {
+    Sized sized(static_cast<int>(state.range(0)), false);
+    Engine::EntityStore& store = *sized.store;
+    int made = 0;
+    Batched(
+        state, sized, Nothing, [&](Engine::Entity& e) { store.DestroyEntity(e); },
+        [&](Engine::Entity& e) { e = sized.Make(made++); });
+}
+BENCHMARK(BM_DestroyEntity)->Apply(StoreSizes);
+
+// An empty buffer added where every entity has one but the batch's.
+void BM_AddBuffer(benchmark::State& state) {
+    Sized sized(static_cast<int>(state.range(0)), true);
+    Engine::EntityStore& store = *sized.store;
+    Batched(
+        state, sized, [&](Engine::Entity& e) { store.RemoveBuffer<Letter>(e); },
+        [&](Engine::Entity& e) { store.AddBuffer<Letter>(e); }, Nothing);
+}
+BENCHMARK(BM_AddBuffer)->Apply(StoreSizes);
+
+// A buffer of four letters removed; untimed, it is added back.
+void BM_RemoveBuffer(benchmark::State& state) {
+    Sized sized(static_cast<int>(state.range(0)), true);
+    Engine::EntityStore& store = *sized.store;
+    Batched(
+        state, sized, Nothing, [&](Engine::Entity& e) { store.RemoveBuffer<Letter>(e); },
+        [&](Engine::Entity& e) { sized.AddLetters(e); });
+}
+BENCHMARK(BM_RemoveBuffer)->Apply(StoreSizes);
+
+// A walk over every holder of Money whose action destroys every tenth entity it is handed and
+// reads the others' Money. Untimed, as many new holders as it destroyed are made after it, so each
+// walk begins with the store at its size, the changes of the walk before it still to be absorbed.
+void BM_WalkDestroyingEveryTenth(benchmark::State& state) {
+    Sized sized(static_cast<int>(state.range(0)), false);
+    Engine::EntityStore& store = *sized.store;
+    const std::size_t count = sized.order.size();
+    int made = 0;
+    for (auto _ : state) {
+        double total = 0.0;
+        std::size_t seen = 0;
+        store.ForEachEntityWith<Money>([&](Engine::Entity e) {
+            if (seen++ % 10 == 0) {
+                store.DestroyEntity(e);
+            } else {
+                total += store.GetComponent<Money>(e).amount;
+            }
+        });
+        benchmark::DoNotOptimize(total);
+        if (seen != count || store.CountEntitiesWith<Money>() != count - (count + 9) / 10) {
+            state.SkipWithError("the walk did not destroy every tenth holder");
+            break;
+        }
+        state.PauseTiming();
+        while (store.EntityCount() < count) sized.Make(made++);
+        state.ResumeTiming();
+    }
+    sized.Report(state);
+    state.counters["per_entity"] =
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WalkDestroyingEveryTenth)->Apply(StoreSizes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
