@@ -820,9 +820,20 @@ private:
         for (Held& held : made) {
             if (held.alive && Part<T>(held)) holders.push_back(held.entity);
         }
+        // A sweeping walk takes T from, or destroys, about half of what it is handed, so that the
+        // holes it leaves soon outnumber the members and are squeezed out while it runs.
+        const bool sweeping = Draw(4) == 0;
         std::vector<Entity> visited;
         store.ForEachEntityWith<T>([&](Entity entity) {
             visited.push_back(entity);
+            if (Held* swept = sweeping && Draw(2) == 0 ? Pick(entity) : nullptr) {
+                if (Draw(3) == 0) {
+                    store.DestroyEntity(swept->entity);
+                    Forget(*swept);
+                } else {
+                    Remove<T>(*swept);
+                }
+            }
             for (int pass = 0; pass < 2; ++pass) {
                 // The entity handed out holds T exactly when the model says so, with its value;
                 // the second pass reads it again after a change.
