@@ -6,8 +6,11 @@
 //
 // The structural benchmarks time one change a call (create, add, remove, destroy, add and remove a
 // buffer) in stores of 1,000, 16,000 and 256,000 entities of three small components each, on
-// entities taken in a random order; the walk that destroys every tenth holder reports its cost a
-// holder. A cost that does not grow with the store shows as equal times at the three sizes.
+// entities taken in creation order or in a random order; the walk that destroys every tenth
+// holder reports its cost a holder. A cost that does not grow with the store shows as equal
+// times at the three sizes. Taken in a random order, each call reaches memory that a store of
+// 256,000 entities keeps far outside the caches, which a store of 1,000 does not: PlainRandomRead
+// is what one such read of a plain array costs at each size, the floor under those figures.
 // bytes_per_entity is the heap held after the run by the store and the benchmark's list of its
 // entities, an entity: it stays level when nothing piles up however many changes the run made.
 
@@ -210,13 +213,30 @@ std::size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
+enum class Order { Creation, Random };
+
+// `count` positions in creation order or in a random order, the same in every run.
+std::vector<std::size_t> Positions(std::size_t count, Order order) {
+    std::vector<std::size_t> positions(count);
+    for (std::size_t i = 0; i < count; ++i) positions[i] = i;
+    if (order == Order::Random) std::shuffle(positions.begin(), positions.end(), std::mt19937(7));
+    return positions;
+}
+
 // A store of `count` entities with three small components each (and a buffer of four letters
-// each when asked), and the entities in a random order, the same in every run.
+// each when asked), and the entities in the order the benchmark takes them in.
 struct Sized {
-    Sized(int count, bool withBuffers) : heapBefore(HeapInUse()), hasBuffers(withBuffers) {
+    Sized(int count, Order taken, bool withBuffers) : heapBefore(HeapInUse()), hasBuffers(withBuffers) {
+        const std::vector<Engine::Entity> made = Fill(count);
+        for (std::size_t position : Positions(made.size(), taken)) order.push_back(made[position]);
+    }
+    // A new store of `count` entities, in creation order.
+    std::vector<Engine::Entity> Fill(int count) {
+        store.reset();
         store = std::make_unique<Engine::EntityStore>(setup.registry);
-        for (int i = 0; i < count; ++i) order.push_back(Make(i));
-        std::shuffle(order.begin(), order.end(), std::mt19937(7));
+        std::vector<Engine::Entity> made;
+        for (int i = 0; i < count; ++i) made.push_back(Make(i));
+        return made;
     }
     Engine::Entity Make(int i) {
         const Engine::Entity e = store->CreateEntity();
@@ -246,8 +266,8 @@ struct Sized {
 
 // Times `change` once an iteration on the entities of `sized.order` in turn, `batch` at a time.
 // Untimed, `ready` prepares each entity of a batch before it and `undo` puts each back after it,
-// so that the store keeps its size and its members whatever the number of iterations. Either
-// may replace the entity in the order (a destroyed one by the one made in its place).
+// so that the store keeps its size whatever the number of iterations. Each of the three may
+// replace the entity in the order by one it made.
 template <class Ready, class Change, class Undo>
 void Batched(benchmark::State& state, Sized& sized, Ready ready, Change change, Undo undo) {
     constexpr std::size_t batch = 500;   // every size is a multiple of it
@@ -273,76 +293,105 @@ void StoreSizes(benchmark::internal::Benchmark* bench) { bench->Arg(1000)->Arg(1
 
 void Nothing(Engine::Entity&) {}
 
-// A new entity with its three components, where one was destroyed untimed.
-void BM_CreateEntity(benchmark::State& state) {
-    Sized sized(static_cast<int>(state.range(0)), false);
+// The floor: one read a call from a plain array of as many records, each the size of an entity's
+// slot, as the store has entities; each record names the one to read next, around one random
+// cycle through them all, so that every read waits for the memory that holds it.
+void BM_PlainRandomRead(benchmark::State& state) {
+    struct Record {
+        std::uint64_t next = 0;
+        std::uint64_t unused = 0;
+    };
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::vector<std::size_t> cycle = Positions(count, Order::Random);
+    std::vector<Record> records(count);
+    for (std::size_t i = 0; i < count; ++i) records[cycle[i]].next = cycle[(i + 1) % count];
+    std::uint64_t at = cycle[0];
+    for (auto _ : state) {
+        at = records[at].next;
+        benchmark::DoNotOptimize(at);
+    }
+    state.SetComplexityN(static_cast<benchmark::IterationCount>(count));
+}
+BENCHMARK(BM_PlainRandomRead)->Apply(StoreSizes);
+
+// A new entity with its three components; untimed, the batch's new entities are destroyed again.
+void BM_CreateEntity(benchmark::State& state, Order order) {
+    Sized sized(static_cast<int>(state.range(0)), order, false);
     Engine::EntityStore& store = *sized.store;
     int made = 0;
     Batched(
-        state, sized, [&](Engine::Entity& e) { store.DestroyEntity(e); },
-        [&](Engine::Entity& e) { e = sized.Make(made++); }, Nothing);
+        state, sized, Nothing, [&](Engine::Entity& e) { e = sized.Make(made++); },
+        [&](Engine::Entity& e) { store.DestroyEntity(e); });
 }
-BENCHMARK(BM_CreateEntity)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_CreateEntity, InCreationOrder, Order::Creation)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_CreateEntity, InRandomOrder, Order::Random)->Apply(StoreSizes);
 
 // A component added to an entity older than most of its type's holders.
-void BM_AddComponent(benchmark::State& state) {
-    Sized sized(static_cast<int>(state.range(0)), false);
+void BM_AddComponent(benchmark::State& state, Order order) {
+    Sized sized(static_cast<int>(state.range(0)), order, false);
     Engine::EntityStore& store = *sized.store;
     Batched(
         state, sized, [&](Engine::Entity& e) { store.RemoveComponent<Marker>(e); },
         [&](Engine::Entity& e) { store.AddComponent(e, Marker{}); }, Nothing);
 }
-BENCHMARK(BM_AddComponent)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_AddComponent, InCreationOrder, Order::Creation)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_AddComponent, InRandomOrder, Order::Random)->Apply(StoreSizes);
 
-void BM_RemoveComponent(benchmark::State& state) {
-    Sized sized(static_cast<int>(state.range(0)), false);
+void BM_RemoveComponent(benchmark::State& state, Order order) {
+    Sized sized(static_cast<int>(state.range(0)), order, false);
     Engine::EntityStore& store = *sized.store;
     Batched(
         state, sized, Nothing, [&](Engine::Entity& e) { store.RemoveComponent<Marker>(e); },
         [&](Engine::Entity& e) { store.AddComponent(e, Marker{}); });
 }
-BENCHMARK(BM_RemoveComponent)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_RemoveComponent, InCreationOrder, Order::Creation)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_RemoveComponent, InRandomOrder, Order::Random)->Apply(StoreSizes);
 
 // An entity destroyed with its three components; untimed, a new one takes its place.
-void BM_DestroyEntity(benchmark::State& state) {
-    Sized sized(static_cast<int>(state.range(0)), false);
+void BM_DestroyEntity(benchmark::State& state, Order order) {
+    Sized sized(static_cast<int>(state.range(0)), order, false);
     Engine::EntityStore& store = *sized.store;
     int made = 0;
     Batched(
         state, sized, Nothing, [&](Engine::Entity& e) { store.DestroyEntity(e); },
         [&](Engine::Entity& e) { e = sized.Make(made++); });
 }
-BENCHMARK(BM_DestroyEntity)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_DestroyEntity, InCreationOrder, Order::Creation)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_DestroyEntity, InRandomOrder, Order::Random)->Apply(StoreSizes);
 
 // An empty buffer added where every entity has one but the batch's.
-void BM_AddBuffer(benchmark::State& state) {
-    Sized sized(static_cast<int>(state.range(0)), true);
+void BM_AddBuffer(benchmark::State& state, Order order) {
+    Sized sized(static_cast<int>(state.range(0)), order, true);
     Engine::EntityStore& store = *sized.store;
     Batched(
         state, sized, [&](Engine::Entity& e) { store.RemoveBuffer<Letter>(e); },
         [&](Engine::Entity& e) { store.AddBuffer<Letter>(e); }, Nothing);
 }
-BENCHMARK(BM_AddBuffer)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_AddBuffer, InCreationOrder, Order::Creation)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_AddBuffer, InRandomOrder, Order::Random)->Apply(StoreSizes);
 
 // A buffer of four letters removed; untimed, it is added back.
-void BM_RemoveBuffer(benchmark::State& state) {
-    Sized sized(static_cast<int>(state.range(0)), true);
+void BM_RemoveBuffer(benchmark::State& state, Order order) {
+    Sized sized(static_cast<int>(state.range(0)), order, true);
     Engine::EntityStore& store = *sized.store;
     Batched(
         state, sized, Nothing, [&](Engine::Entity& e) { store.RemoveBuffer<Letter>(e); },
         [&](Engine::Entity& e) { sized.AddLetters(e); });
 }
-BENCHMARK(BM_RemoveBuffer)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_RemoveBuffer, InCreationOrder, Order::Creation)->Apply(StoreSizes);
+BENCHMARK_CAPTURE(BM_RemoveBuffer, InRandomOrder, Order::Random)->Apply(StoreSizes);
 
 // A walk over every holder of Money whose action destroys every tenth entity it is handed and
-// reads the others' Money. Untimed, as many new holders as it destroyed are made after it, so each
-// walk begins with the store at its size, the changes of the walk before it still to be absorbed.
+// reads the others' Money, as ForEachEntityWith10kDestroyingEveryTenth at each size; the store is
+// filled again, untimed, before each pass.
 void BM_WalkDestroyingEveryTenth(benchmark::State& state) {
-    Sized sized(static_cast<int>(state.range(0)), false);
-    Engine::EntityStore& store = *sized.store;
-    const std::size_t count = sized.order.size();
-    int made = 0;
+    const int count = static_cast<int>(state.range(0));
+    Sized sized(count, Order::Creation, false);
     for (auto _ : state) {
+        state.PauseTiming();
+        sized.Fill(count);
+        Engine::EntityStore& store = *sized.store;
+        state.ResumeTiming();
         double total = 0.0;
         std::size_t seen = 0;
         store.ForEachEntityWith<Money>([&](Engine::Entity e) {
@@ -353,18 +402,15 @@ void BM_WalkDestroyingEveryTenth(benchmark::State& state) {
             }
         });
         benchmark::DoNotOptimize(total);
-        if (seen != count || store.CountEntitiesWith<Money>() != count - (count + 9) / 10) {
+        const auto holders = static_cast<std::size_t>(count);
+        if (seen != holders || store.CountEntitiesWith<Money>() != holders - (holders + 9) / 10) {
             state.SkipWithError("the walk did not destroy every tenth holder");
             break;
         }
-        state.PauseTiming();
-        while (store.EntityCount() < count) sized.Make(made++);
-        state.ResumeTiming();
     }
     sized.Report(state);
     state.counters["per_entity"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WalkDestroyingEveryTenth)->Apply(StoreSizes)->Unit(benchmark::kMicrosecond);
 
