@@ -77,10 +77,10 @@ Entity EntityStore::CreateEntity() {
 void EntityStore::DestroyEntity(Entity entity) {
     CheckAlive(entity, "DestroyEntity");
     for (detail::ComponentPool* pool : componentsByRank) {
-        if (pool->members.Has(entity.index)) RemoveMember(*pool, entity.index);
+        if (pool->members.Has(entity.index)) RemoveMember(*pool, entity);
     }
     for (detail::BufferPool* pool : buffersByRank) {
-        if (pool->members.Has(entity.index)) pool->Erase(entity.index);
+        if (pool->members.Has(entity.index)) pool->Erase(entity);
     }
     EntitySlot& slot = slots[entity.index];
     slot.alive = false;
@@ -128,12 +128,11 @@ void EntityStore::ThrowNotAlive(Entity entity, const char* operation) {
     throw EngineError(std::string("EntityStore: ") + operation + " on " + ToString(entity) + ", which does not exist");
 }
 
-std::vector<Entity> EntityStore::Snapshot(const detail::SparseSet& members) {
+std::vector<Entity> EntityStore::Snapshot(const detail::SparseSet& members) const {
     const auto indices = members.Members();
-    const std::uint32_t* versions = members.Versions();
     std::vector<Entity> result;
     result.reserve(indices.size());
-    for (std::size_t i = 0; i < indices.size(); ++i) result.push_back(Entity{indices[i], versions[i]});
+    for (std::uint32_t index : indices) result.push_back(Entity{index, slots[index].version});
     return result;
 }
 
@@ -192,9 +191,9 @@ void EntityStore::PutInOrder(detail::ComponentPool& pool) const {
     pool.PutInOrder();
 }
 
-void EntityStore::RemoveMember(detail::ComponentPool& pool, std::uint32_t index) {
+void EntityStore::RemoveMember(detail::ComponentPool& pool, Entity entity) {
     BeforeMembersTouch(pool);
-    pool.Erase(index);
+    pool.Erase(entity);
     if (!pool.members.IsSparse()) return;
     BeforeMembersMove(pool);
     pool.Compact();
@@ -223,7 +222,7 @@ void EntityStore::CopyWalksAhead(const detail::ComponentPool& pool) const {
         const std::size_t next = NextOf(*walk);
         buffer.reserve(walk->end - next);
         for (std::size_t position = next; position < walk->end; ++position)
-            buffer.push_back(pool.members.EntityAt(position));
+            buffer.push_back(EntityAt(pool.members, position));
         walk->remaining = &buffer;
         walk->touched = true;
     }
@@ -292,25 +291,25 @@ bool EntityStore::AttachComponent(Entity entity, detail::ComponentPool& pool) {
     CheckAlive(entity, "AddComponent");
     if (pool.members.Has(entity.index)) return false;
     BeforeMembersTouch(pool);
-    pool.Insert(entity, slots[entity.index].sequence);
+    pool.Insert(entity.index, slots[entity.index].sequence);
     return true;
 }
 
 bool EntityStore::DetachComponent(Entity entity, detail::ComponentPool& pool) {
     if (!Exists(entity) || !pool.members.Has(entity.index)) return false;
-    RemoveMember(pool, entity.index);
+    RemoveMember(pool, entity);
     return true;
 }
 
 std::vector<std::byte>& EntityStore::AttachBuffer(Entity entity, detail::BufferPool& pool) {
     CheckAlive(entity, "AddBuffer");
     if (pool.members.Has(entity.index)) return pool.At(entity.index);
-    return pool.Insert(entity, slots[entity.index].sequence);
+    return pool.Insert(entity.index, slots[entity.index].sequence);
 }
 
 bool EntityStore::DetachBuffer(Entity entity, detail::BufferPool& pool) {
     if (!Exists(entity) || !pool.members.Has(entity.index)) return false;
-    pool.Erase(entity.index);
+    pool.Erase(entity);
     return true;
 }
 
@@ -358,7 +357,7 @@ bool EntityStore::AddComponentRaw(Entity entity, const TypeInfo& type, const voi
         return false;
     }
     BeforeMembersTouch(pool);
-    pool.Insert(entity, slots[entity.index].sequence, value);
+    pool.Insert(entity.index, slots[entity.index].sequence, value);
     return true;
 }
 

@@ -183,12 +183,12 @@ public:
         // Untouched while the members stay as they were: then neither the members nor the values
         // have moved, so their addresses stay in locals, and so does the position.
         const std::uint32_t* members = pool.members.Members().data();
-        const std::uint32_t* versions = pool.members.Versions();
         std::byte* values = pool.Values();
         const std::size_t end = walk.end;
         if (values == nullptr) return;   // no member ever: nothing to visit
         for (std::size_t position = 0; position < end; ++position) {
-            const Entity entity{members[position], versions[position]};
+            const std::uint32_t index = members[position];
+            const Entity entity{index, slots[index].version};   // slots may move: entities are made
             walked = WalkCursor{entity, detail::TypeKey<T>(), values + position * sizeof(T)};
             action(entity);
             if (walk.touched) break;
@@ -320,11 +320,17 @@ private:
         return at;
     }
 
+    // The entity at a dense position of a pool: its member, or the entity that left a hole there.
+    [[nodiscard]] Entity EntityAt(const detail::SparseSet& members, std::size_t position) const noexcept {
+        if (members.IsHole(position)) return members.LeftAt(position);
+        const std::uint32_t index = members.Members()[position];
+        return Entity{index, slots[index].version};
+    }
     // The cursor of an in-place walk at a dense position: its member, or the entity that left a
     // hole there with the value it has now, if any.
     [[nodiscard]] WalkCursor CursorAt(const MemberWalk& walk, std::size_t position) const noexcept {
         detail::ComponentPool& pool = *walk.pool;
-        const Entity entity = pool.members.EntityAt(position);
+        const Entity entity = EntityAt(pool.members, position);
         if (!pool.members.IsHole(position)) return WalkCursor{entity, walk.typeKey, pool.ValueAt(position)};
         return WalkCursor{entity, walk.typeKey, Exists(entity) ? pool.Find(entity.index) : nullptr};
     }
@@ -391,7 +397,7 @@ private:
     }
     // Leaves a hole where the member was, and squeezes the holes out once they outnumber the
     // members.
-    void RemoveMember(detail::ComponentPool& pool, std::uint32_t index);
+    void RemoveMember(detail::ComponentPool& pool, Entity entity);
     // The pool with its members in creation order, for whoever reads them in that order; putting
     // them in order moves them, so walks in place over the pool first copy what they have left.
     detail::ComponentPool& InOrder(detail::ComponentPool& pool) const {
@@ -409,7 +415,7 @@ private:
     void CheckAlive(Entity entity, const char* operation) const {
         if (!Exists(entity)) ThrowNotAlive(entity, operation);
     }
-    [[nodiscard]] static std::vector<Entity> Snapshot(const detail::SparseSet& members);
+    [[nodiscard]] std::vector<Entity> Snapshot(const detail::SparseSet& members) const;
     void CompactCreationOrder() const;
 
     [[noreturn]] static void ThrowNotAlive(Entity entity, const char* operation);

@@ -21,7 +21,6 @@ void SparseSet::Grow(std::uint32_t index) {
 void SparseSet::Clear() noexcept {
     sparse.clear();
     dense.clear();
-    denseVersion.clear();
     denseSequence.clear();
     ordered = 0;
     lastOrdered = 0;
@@ -32,17 +31,15 @@ std::vector<std::uint32_t> SparseSet::Order() {
     // The late members by sequence, then merged with the ordered part, which is ascending already.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> late;
     for (std::size_t position = ordered; position < dense.size(); ++position) {
-        if (denseSequence[position] != 0) {
-            late.emplace_back(denseSequence[position], static_cast<std::uint32_t>(position));
-        }
+        if (!IsHole(position)) late.emplace_back(denseSequence[position], static_cast<std::uint32_t>(position));
     }
     std::sort(late.begin(), late.end());
     std::vector<std::uint32_t> from;
     from.reserve(Size());
     std::size_t next = 0;
     const auto takeOrderedBefore = [&](std::uint64_t sequence) {
-        for (; next < ordered && denseSequence[next] < sequence; ++next) {
-            if (denseSequence[next] != 0) from.push_back(static_cast<std::uint32_t>(next));
+        for (; next < ordered && (IsHole(next) || denseSequence[next] < sequence); ++next) {
+            if (!IsHole(next)) from.push_back(static_cast<std::uint32_t>(next));
         }
     };
     for (const auto& [sequence, position] : late) {
@@ -51,16 +48,13 @@ std::vector<std::uint32_t> SparseSet::Order() {
     }
     takeOrderedBefore(~std::uint64_t{0});
     std::vector<std::uint32_t> orderedDense(from.size());
-    std::vector<std::uint32_t> orderedVersion(from.size());
     std::vector<std::uint64_t> orderedSequence(from.size());
     for (std::size_t to = 0; to < from.size(); ++to) {
         orderedDense[to] = dense[from[to]];
-        orderedVersion[to] = denseVersion[from[to]];
         orderedSequence[to] = denseSequence[from[to]];
         sparse[orderedDense[to]] = static_cast<std::uint32_t>(to + 1);
     }
     dense.swap(orderedDense);
-    denseVersion.swap(orderedVersion);
     denseSequence.swap(orderedSequence);
     ordered = dense.size();
     lastOrdered = denseSequence.empty() ? 0 : denseSequence.back();
@@ -73,10 +67,10 @@ std::vector<std::uint32_t> SparseSet::Order() {
 ComponentPool::ComponentPool(const TypeInfo& componentType, int registryRank)
     : type(componentType), stride(componentType.size), rank(registryRank) {}
 
-std::byte* ComponentPool::InsertWithRoom(Entity entity, std::uint64_t sequence, const void* value) {
+std::byte* ComponentPool::InsertWithRoom(std::uint32_t index, std::uint64_t sequence, const void* value) {
     const std::size_t used = members.Places() * stride;
     if (data.size() < used + stride) data.resize(std::max(data.size() * 2, used + stride));
-    std::byte* slot = data.data() + members.Insert(entity, sequence) * stride;
+    std::byte* slot = data.data() + members.Insert(index, sequence) * stride;
     if (value != nullptr && type.triviallyCopyable) {
         CopyBytes(slot, value, stride);
     } else {
@@ -114,13 +108,13 @@ void ComponentPool::Clear() noexcept { members.Clear(); }
 BufferPool::BufferPool(const TypeInfo& elementType, int registryRank)
     : type(elementType), stride(elementType.size), rank(registryRank) {}
 
-std::vector<std::byte>& BufferPool::Insert(Entity entity, std::uint64_t sequence) {
-    members.Insert(entity, sequence);
+std::vector<std::byte>& BufferPool::Insert(std::uint32_t index, std::uint64_t sequence) {
+    members.Insert(index, sequence);
     return buffers.emplace_back();
 }
 
-void BufferPool::Erase(std::uint32_t index) {
-    buffers[members.Erase(index)] = std::vector<std::byte>();
+void BufferPool::Erase(Entity entity) {
+    buffers[members.Erase(entity)] = std::vector<std::byte>();
     if (members.IsSparse()) Compact();
 }
 

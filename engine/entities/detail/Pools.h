@@ -3,13 +3,14 @@
 // Storage of one component or buffer element type inside an EntityStore. Not API.
 //
 // Each type has a sparse set: `sparse[entityIndex]` holds the member's dense position + 1 (0: not a
-// member), and the dense arrays hold the members, each with its entity's version and creation
-// sequence. Every structural change costs amortised constant time, whatever the number of members:
+// member), and the dense arrays hold the members' entity indices and creation sequences. Every
+// structural change costs amortised constant time, whatever the number of members:
 //   - a new member is appended; while each is newer than the last the dense arrays stay in
 //     creation order, and a member added to an older entity is "late": it waits after the
 //     ordered part until the order is asked for;
-//   - a leaving member leaves a hole in place (its entity stays written there, its sequence
-//     becomes 0), so nothing after it moves; once the holes outnumber the members they are
+//   - a leaving member leaves a hole in place (its entity stays written there: the index, and
+//     the version in place of the sequence), so nothing after it moves; once the holes outnumber
+//     the members they are
 //     squeezed out in one pass that keeps the order, whose cost the removals that made the holes
 //     pay, and the room stays within twice the members;
 //   - whoever needs creation order (a walk, a snapshot, a column) first has PutInOrder drop the
@@ -68,24 +69,25 @@ public:
     }
     // Precondition: Has(index).
     [[nodiscard]] std::size_t DenseOf(std::uint32_t index) const noexcept { return sparse[index] - 1; }
-    // Appends the entity as a member; returns its dense position.
-    std::size_t Insert(Entity entity, std::uint64_t sequence) {
-        if (entity.index >= sparse.size()) Grow(entity.index);
-        Append(entity, sequence);
+    // Appends index as a member; returns its dense position. Sequences are below 2^63.
+    std::size_t Insert(std::uint32_t index, std::uint64_t sequence) {
+        if (index >= sparse.size()) Grow(index);
+        Append(index, sequence);
         return dense.size() - 1;
     }
     // The same when the sparse array needs no growing (the usual case and every load's); false,
     // with nothing changed, otherwise.
-    bool TryAppend(Entity entity, std::uint64_t sequence) {
-        if (entity.index >= sparse.size()) return false;
-        Append(entity, sequence);
+    bool TryAppend(std::uint32_t index, std::uint64_t sequence) {
+        if (index >= sparse.size()) return false;
+        Append(index, sequence);
         return true;
     }
-    // Precondition: Has(index). Leaves a hole at the dense position it had, which it returns.
-    std::size_t Erase(std::uint32_t index) noexcept {
-        const std::size_t position = DenseOf(index);
-        denseSequence[position] = 0;
-        sparse[index] = 0;
+    // Precondition: entity.index is a member. Leaves a hole at the dense position it had, which it
+    // returns.
+    std::size_t Erase(Entity entity) noexcept {
+        const std::size_t position = DenseOf(entity.index);
+        denseSequence[position] = holeMark | entity.version;
+        sparse[entity.index] = 0;
         ++holes;
         return position;
     }
@@ -102,11 +104,10 @@ public:
         std::size_t to = 0;
         std::size_t orderedKept = 0;
         for (std::size_t from = 0; from < dense.size(); ++from) {
-            if (denseSequence[from] == 0) continue;
+            if (IsHole(from)) continue;
             if (from < ordered) ++orderedKept;
             if (to != from) {
                 dense[to] = dense[from];
-                denseVersion[to] = denseVersion[from];
                 denseSequence[to] = denseSequence[from];
                 sparse[dense[to]] = static_cast<std::uint32_t>(to + 1);
                 move(from, to);
@@ -114,7 +115,6 @@ public:
             ++to;
         }
         dense.resize(to);
-        denseVersion.resize(to);
         denseSequence.resize(to);
         ordered = orderedKept;
         holes = 0;
@@ -127,25 +127,26 @@ public:
 
     // The entity indices in dense order; they are the members in creation order when IsInOrder().
     [[nodiscard]] std::span<const std::uint32_t> Members() const noexcept { return dense; }
-    // The versions of the entities at the same positions.
-    [[nodiscard]] const std::uint32_t* Versions() const noexcept { return denseVersion.data(); }
-    // The entity at a dense position, also where it left a hole; precondition: position < Places().
-    [[nodiscard]] Entity EntityAt(std::size_t position) const noexcept {
-        return Entity{dense[position], denseVersion[position]};
+    // Whether the member at a dense position left; precondition: position < Places().
+    [[nodiscard]] bool IsHole(std::size_t position) const noexcept { return denseSequence[position] >= holeMark; }
+    // The entity that left a hole at a dense position; precondition: IsHole(position).
+    [[nodiscard]] Entity LeftAt(std::size_t position) const noexcept {
+        return Entity{dense[position], static_cast<std::uint32_t>(denseSequence[position])};
     }
-    [[nodiscard]] bool IsHole(std::size_t position) const noexcept { return denseSequence[position] == 0; }
     [[nodiscard]] std::size_t Size() const noexcept { return dense.size() - holes; }
     // The dense positions in use, holes included.
     [[nodiscard]] std::size_t Places() const noexcept { return dense.size(); }
 
 private:
+    // A hole's sequence: this bit and the version of the entity that left.
+    static constexpr std::uint64_t holeMark = std::uint64_t{1} << 63;
+
     void Grow(std::uint32_t index);
-    void Append(Entity entity, std::uint64_t sequence) {
+    void Append(std::uint32_t index, std::uint64_t sequence) {
         const bool inOrder = ordered == dense.size() && sequence > lastOrdered;
-        dense.push_back(entity.index);
-        denseVersion.push_back(entity.version);
+        dense.push_back(index);
         denseSequence.push_back(sequence);
-        sparse[entity.index] = static_cast<std::uint32_t>(dense.size());
+        sparse[index] = static_cast<std::uint32_t>(dense.size());
         if (inOrder) {
             ordered = dense.size();
             lastOrdered = sequence;
@@ -154,8 +155,7 @@ private:
 
     std::vector<std::uint32_t> sparse;
     std::vector<std::uint32_t> dense;           // entity indices
-    std::vector<std::uint32_t> denseVersion;    // their versions
-    std::vector<std::uint64_t> denseSequence;   // their creation sequences; 0 (never issued) at a hole
+    std::vector<std::uint64_t> denseSequence;   // their creation sequences, or a hole's mark
     std::size_t ordered = 0;                    // dense[0, ordered) ascends in sequence; the rest is late
     std::uint64_t lastOrdered = 0;              // at least the sequence of the last member of that part
     std::size_t holes = 0;
@@ -197,18 +197,18 @@ public:
     [[nodiscard]] std::byte* ValueAt(std::size_t position) noexcept { return data.data() + position * stride; }
     // Adds a member holding a copy of `value`, or a default-constructed value when it is nullptr;
     // returns its storage. Appending a byte copy to room already made is done inline.
-    std::byte* Insert(Entity entity, std::uint64_t sequence, const void* value = nullptr) {
+    std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr) {
         const std::size_t used = members.Places() * stride;
         if (value != nullptr && type.triviallyCopyable && data.size() >= used + stride &&
-            members.TryAppend(entity, sequence)) {
+            members.TryAppend(index, sequence)) {
             std::byte* slot = data.data() + used;
             CopyBytes(slot, value, stride);
             return slot;
         }
-        return InsertWithRoom(entity, sequence, value);
+        return InsertWithRoom(index, sequence, value);
     }
     // Leaves a hole; see members.IsSparse() and Compact.
-    void Erase(std::uint32_t index) noexcept { members.Erase(index); }
+    void Erase(Entity entity) noexcept { members.Erase(entity); }
     void Compact();
     void Clear() noexcept;
     // Makes members.IsInOrder() true; values move with their members.
@@ -218,7 +218,7 @@ public:
     [[nodiscard]] std::byte* Values() noexcept { return data.data(); }
 
 private:
-    std::byte* InsertWithRoom(Entity entity, std::uint64_t sequence, const void* value);
+    std::byte* InsertWithRoom(std::uint32_t index, std::uint64_t sequence, const void* value);
 
     // Room for the values, grown by doubling: the first members.Places() * stride bytes hold them.
     // Operator new's alignment covers every fixed-width record.
@@ -240,9 +240,9 @@ public:
         return buffers[members.DenseOf(index)];
     }
     // Adds a member with an empty buffer; returns it.
-    std::vector<std::byte>& Insert(Entity entity, std::uint64_t sequence);
+    std::vector<std::byte>& Insert(std::uint32_t index, std::uint64_t sequence);
     // Frees the buffer and leaves a hole; squeezes the holes out once they outnumber the members.
-    void Erase(std::uint32_t index);
+    void Erase(Entity entity);
     void Clear() noexcept;
     // Makes members.IsInOrder() true; buffers move with their members.
     void PutInOrder();
