@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 
 #include <SDL2/SDL.h>
 
@@ -13,6 +12,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/detail/Gl.h"
 #include "engine/render/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlMessageBox.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -205,16 +205,7 @@ bool Window::PumpEvents(Runtime& runtime) {
 }
 
 bool Window::ShowMessage(const std::string& title, const std::string& text) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::string_view(driver) == "offscreen") {
-        Log::Warning("Window: cannot show a message box: the window is offscreen");
-        return false;
-    }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), impl->window.get()) != 0) {
-        Log::Warning("Window: cannot show a message box: %s", SDL_GetError());
-        return false;
-    }
-    return true;
+    return ShowSdlMessageBox(title, text, impl->window.get());
 }
 
 void Window::Render() { impl->renderer->Render(impl->metrics.drawableWidth, impl->metrics.drawableHeight); }
