@@ -77,12 +77,10 @@ Entity EntityStore::CreateEntity() {
 void EntityStore::DestroyEntity(Entity entity) {
     CheckAlive(entity, "DestroyEntity");
     for (detail::ComponentPool* pool : componentsByRank) {
-        if (!pool->members.Has(entity.index)) continue;
-        BeforeMembersChange(*pool);
-        pool->Erase(entity.index);
+        if (pool->members.Has(entity.index)) RemoveMember(*pool, entity);
     }
     for (detail::BufferPool* pool : buffersByRank) {
-        if (pool->members.Has(entity.index)) pool->Erase(entity.index);
+        if (pool->members.Has(entity.index)) pool->Erase(entity);
     }
     EntitySlot& slot = slots[entity.index];
     slot.alive = false;
@@ -95,7 +93,7 @@ void EntityStore::DestroyEntity(Entity entity) {
 
 void EntityStore::DestroyAllEntities() {
     for (detail::ComponentPool* pool : componentsByRank) {
-        BeforeMembersChange(*pool);
+        BeforeMembersMove(*pool);
         pool->Clear();
     }
     for (detail::BufferPool* pool : buffersByRank) pool->Clear();
@@ -172,27 +170,49 @@ EntityStore::WalkScope::~WalkScope() {
     // An enclosing walk still in place is back at the member it handed out last.
     const MemberWalk* enclosing = walk.enclosing;
     if (enclosing != nullptr && enclosing->remaining == nullptr) {
-        const std::size_t position = enclosing->next - 1;
-        const std::uint32_t index = enclosing->pool->members.MemberAt(position);
-        store.walked = WalkCursor{Entity{index, store.slots[index].version}, enclosing->typeKey,
-                                  enclosing->pool->ValueAt(position)};
+        store.walked = store.CursorAt(*enclosing, enclosing->next - 1);
     } else {
         store.walked = WalkCursor{};
     }
 }
 
-// The innermost walk in place keeps its place only in the cursor, which its loop sets at every
-// step anyway; the other walks' places were written out when a walk began inside them.
+// The innermost walk in place and untouched keeps its place only in the cursor, which its loop
+// sets at every step anyway; the other walks' places were written out when a walk began inside
+// them or when they were touched, and touched walks write it at every step.
 std::size_t EntityStore::NextOf(const MemberWalk& walk) const {
-    if (&walk != innermostWalk) return walk.next;
+    if (&walk != innermostWalk || walk.touched) return walk.next;
     HT_ASSERT(walked.value != nullptr && walked.typeKey == walk.typeKey,
               "EntityStore: the innermost walk has no cursor");
     return static_cast<std::size_t>(walked.value - walk.pool->Values()) / walk.pool->stride + 1;
 }
 
-// Before the members change, every walk over the pool still in place copies the members it has
-// yet to visit, which are all alive at this point, so it goes on exactly as over a snapshot taken
-// at its start.
+void EntityStore::PutInOrder(detail::ComponentPool& pool) const {
+    BeforeMembersMove(pool);
+    pool.PutInOrder();
+}
+
+void EntityStore::RemoveMember(detail::ComponentPool& pool, Entity entity) {
+    BeforeMembersTouch(pool);
+    pool.Erase(entity);
+    if (!pool.members.IsSparse()) return;
+    BeforeMembersMove(pool);
+    pool.Compact();
+}
+
+// A walk first touched keeps its place from then on in itself; the cursor of the walk innermost
+// over the pool may name a value that moves or goes.
+void EntityStore::TouchWalks(const detail::ComponentPool& pool) const {
+    for (MemberWalk* walk = innermostWalk; walk != nullptr; walk = walk->enclosing) {
+        if (walk->pool != &pool || walk->touched) continue;
+        walk->next = NextOf(*walk);
+        walk->touched = true;
+    }
+    if (innermostWalk->pool == &pool) walked = WalkCursor{};
+}
+
+// Before the members move, every walk over the pool still in place copies the entities it has yet
+// to visit (those that left a hole included), so it goes on exactly as over a snapshot taken at
+// its start.
 void EntityStore::CopyWalksAhead(const detail::ComponentPool& pool) const {
     for (MemberWalk* walk = innermostWalk; walk != nullptr; walk = walk->enclosing) {
         if (walk->pool != &pool || walk->remaining != nullptr) continue;
@@ -201,11 +221,10 @@ void EntityStore::CopyWalksAhead(const detail::ComponentPool& pool) const {
         buffer.clear();
         const std::size_t next = NextOf(*walk);
         buffer.reserve(walk->end - next);
-        for (std::size_t position = next; position < walk->end; ++position) {
-            const std::uint32_t index = pool.members.MemberAt(position);
-            buffer.push_back(Entity{index, slots[index].version});
-        }
+        for (std::size_t position = next; position < walk->end; ++position)
+            buffer.push_back(EntityAt(pool.members, position));
         walk->remaining = &buffer;
+        walk->touched = true;
     }
     if (innermostWalk->pool == &pool) walked = WalkCursor{};
 }
@@ -271,15 +290,14 @@ detail::BufferPool& EntityStore::ResolveTypedBuffers(std::type_index type, std::
 bool EntityStore::AttachComponent(Entity entity, detail::ComponentPool& pool) {
     CheckAlive(entity, "AddComponent");
     if (pool.members.Has(entity.index)) return false;
-    BeforeMembersChange(pool);
+    BeforeMembersTouch(pool);
     pool.Insert(entity.index, slots[entity.index].sequence);
     return true;
 }
 
 bool EntityStore::DetachComponent(Entity entity, detail::ComponentPool& pool) {
     if (!Exists(entity) || !pool.members.Has(entity.index)) return false;
-    BeforeMembersChange(pool);
-    pool.Erase(entity.index);
+    RemoveMember(pool, entity);
     return true;
 }
 
@@ -291,7 +309,7 @@ std::vector<std::byte>& EntityStore::AttachBuffer(Entity entity, detail::BufferP
 
 bool EntityStore::DetachBuffer(Entity entity, detail::BufferPool& pool) {
     if (!Exists(entity) || !pool.members.Has(entity.index)) return false;
-    pool.Erase(entity.index);
+    pool.Erase(entity);
     return true;
 }
 
@@ -338,7 +356,7 @@ bool EntityStore::AddComponentRaw(Entity entity, const TypeInfo& type, const voi
         detail::CopyValue(type, pool.At(entity.index), value);
         return false;
     }
-    BeforeMembersChange(pool);
+    BeforeMembersTouch(pool);
     pool.Insert(entity.index, slots[entity.index].sequence, value);
     return true;
 }
@@ -362,11 +380,11 @@ bool EntityStore::AddComponentValue(Entity entity, const BoxedValue& value) {
 }
 
 std::vector<Entity> EntityStore::GetEntitiesWith(const TypeInfo& type) const {
-    return Snapshot(ComponentsOf(type).members);
+    return Snapshot(InOrder(ComponentsOf(type)).members);
 }
 
 EntityStore::ComponentColumn EntityStore::GetComponentColumn(const TypeInfo& type) const {
-    const detail::ComponentPool& pool = ComponentsOf(type);
+    const detail::ComponentPool& pool = InOrder(ComponentsOf(type));
     return {pool.members.Members(), pool.Values(), pool.stride};
 }
 
@@ -438,7 +456,7 @@ void EntityStore::SetBufferElementValue(Entity entity, std::size_t index, const 
 }
 
 EntityStore::BufferColumn EntityStore::GetBufferColumn(const TypeInfo& elementType) const {
-    const detail::BufferPool& pool = BuffersOf(elementType);
+    const detail::BufferPool& pool = InOrder(BuffersOf(elementType));
     return {pool.members.Members(), pool.Buffers(), pool.stride};
 }
 

@@ -12,12 +12,18 @@
 //   - Values live in the store. Typed calls copy them in and out; nothing hands out a reference
 //     that a later structural change (add, remove, create, destroy) could leave dangling.
 //   - Queries walk the members of a type in entity creation order.
+//   - Every structural change (create, add, remove, destroy, adding and removing a buffer) costs
+//     amortised constant time whatever the store's size: a type's members are kept in creation
+//     order lazily (detail/Pools.h), and the first query, walk or column of a type after changes
+//     to it puts them back in order, in one pass over them.
 //   - ForEachEntityWith<T> visits exactly the entities that had T when it began, in that order,
 //     whatever its action adds, removes, creates or destroys. It walks T's members in place and
 //     hands GetComponent<T> / SetComponent<T> of the entity just handed out its value without a
-//     lookup; the first change to T's members made while it runs first copies the members still
-//     to come into a buffer the store keeps (one per nesting depth, reused), and the walk goes on
-//     over that copy, as if it had taken a snapshot up front.
+//     lookup. Adding T and taking it away move no member (new ones go after the end, a leaving
+//     one leaves a hole that still names its entity), so the walk stays in place over them; only
+//     before T's members move (holes squeezed out, the order put back, DestroyAllEntities) does it
+//     copy the members still to come into a buffer the store keeps (one per nesting depth,
+//     reused) and go on over that copy, as if it had taken a snapshot up front.
 //
 // Typed access (T: a registered, trivially copyable record; unregistered T throws EngineError)
 //   HasComponent<T>(e)  GetComponent<T>(e)  SetComponent<T>(e, v)  TryGetComponent<T>(e, out)
@@ -153,7 +159,7 @@ public:
     // --- Typed queries (components only) ---
     template <class T>
     [[nodiscard]] std::vector<Entity> GetEntitiesWith() const {
-        return Snapshot(TypedComponents<T>().members);
+        return Snapshot(InOrder(TypedComponents<T>()).members);
     }
     template <class T>
     [[nodiscard]] std::size_t CountEntitiesWith() const {
@@ -165,15 +171,16 @@ public:
     // is released however it ends.
     template <class T, class F>
     void ForEachEntityWith(F&& action) const {
-        detail::ComponentPool& pool = TypedComponents<T>();
+        detail::ComponentPool& pool = InOrder(TypedComponents<T>());
         WalkScope scope(*this, pool, detail::TypeKey<T>());
         MemberWalk& walk = scope.walk;
         // The cursor names the entity handed out and where its value is (null when it has none
-        // any more), and is where the walk's place is kept while it is the innermost one. All of
-        // it is written at every step, so that the compiler, seeing it written just before the
-        // action's GetComponent<T> of this entity, can drop that call's check altogether.
+        // any more), and is where the walk's place is kept while it is the innermost one and
+        // untouched. All of it is written at every step, so that the compiler, seeing it written
+        // just before the action's GetComponent<T> of this entity, can drop that call's check
+        // altogether.
         //
-        // In place while the members stay as they were: then neither the members nor the values
+        // Untouched while the members stay as they were: then neither the members nor the values
         // have moved, so their addresses stay in locals, and so does the position.
         const std::uint32_t* members = pool.members.Members().data();
         std::byte* values = pool.Values();
@@ -184,10 +191,17 @@ public:
             const Entity entity{index, slots[index].version};   // slots may move: entities are made
             walked = WalkCursor{entity, detail::TypeKey<T>(), values + position * sizeof(T)};
             action(entity);
-            if (walk.remaining != nullptr) break;
+            if (walk.touched) break;
+        }
+        // Members were added or left holes: still in place, but the arrays may have grown
+        // elsewhere, so each step finds them again, and the place is kept in the walk.
+        while (walk.touched && walk.remaining == nullptr && walk.next < end) {
+            walked = CursorAt(walk, walk.next++);
+            const Entity entity = walked.entity;
+            action(entity);
         }
         if (walk.remaining == nullptr) return;
-        // The action changed the members: the rest goes over the copy made before it did.
+        // The members moved: the rest goes over the copy made before they did.
         for (std::size_t i = 0; i < walk.remaining->size(); ++i) {
             const Entity entity = (*walk.remaining)[i];
             std::byte* value = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
@@ -249,9 +263,10 @@ public:
 
 private:
     // One ForEachEntityWith in progress. In place, `end` is the number of members the pool had
-    // when the walk began and `next` the dense position after the member last handed out, written
-    // when another walk begins inside this one (before, the cursor says where it is); just
-    // before its pool's members change, the walk copies the members it still has to visit into
+    // when the walk began and `next` the dense position after the member last handed out. It is
+    // written when another walk begins inside this one and, once the walk is touched (its pool
+    // got members or holes), at every step; before, the cursor says where the walk is. Just
+    // before its pool's members move, the walk copies the members it still has to visit into
     // `remaining` and goes on over that copy.
     struct MemberWalk {
         MemberWalk* enclosing = nullptr;            // the store's walk this one runs inside of
@@ -261,10 +276,11 @@ private:
         std::size_t next = 0;
         std::size_t end = 0;
         std::size_t depth = 0;                      // the number of walks enclosing this one
+        bool touched = false;
     };
     // The entity the innermost walk has handed to its action and where its value is (null when it
     // has none), so that typed access to that entity needs no lookup. Cleared (no type key) before
-    // the walked pool's members change, since that moves the values.
+    // any change to the walked pool's members, which may move the values or take this one away.
     struct WalkCursor {
         Entity entity;
         const void* typeKey = nullptr;
@@ -302,6 +318,21 @@ private:
         std::byte* at = Exists(entity) ? pool.Find<sizeof(T)>(entity.index) : nullptr;
         if (at == nullptr) ThrowNoComponent(entity, pool.type);
         return at;
+    }
+
+    // The entity at a dense position of a pool: its member, or the entity that left a hole there.
+    [[nodiscard]] Entity EntityAt(const detail::SparseSet& members, std::size_t position) const noexcept {
+        if (members.IsHole(position)) return members.LeftAt(position);
+        const std::uint32_t index = members.Members()[position];
+        return Entity{index, slots[index].version};
+    }
+    // The cursor of an in-place walk at a dense position: its member, or the entity that left a
+    // hole there with the value it has now, if any.
+    [[nodiscard]] WalkCursor CursorAt(const MemberWalk& walk, std::size_t position) const noexcept {
+        detail::ComponentPool& pool = *walk.pool;
+        const Entity entity = EntityAt(pool.members, position);
+        if (!pool.members.IsHole(position)) return WalkCursor{entity, walk.typeKey, pool.ValueAt(position)};
+        return WalkCursor{entity, walk.typeKey, Exists(entity) ? pool.Find(entity.index) : nullptr};
     }
 
     struct EntitySlot {
@@ -356,10 +387,29 @@ private:
     bool DetachComponent(Entity entity, detail::ComponentPool& pool);
     std::vector<std::byte>& AttachBuffer(Entity entity, detail::BufferPool& pool);
     bool DetachBuffer(Entity entity, detail::BufferPool& pool);
-    // Called before every change of a pool's members: walks over it stop walking it in place.
-    void BeforeMembersChange(const detail::ComponentPool& pool) const {
+    // Called before a pool gets a member or a hole: walks over it go on in place, touched.
+    void BeforeMembersTouch(const detail::ComponentPool& pool) const {
+        if (innermostWalk != nullptr) TouchWalks(pool);
+    }
+    // Called before a pool's members move: walks over it stop walking it in place.
+    void BeforeMembersMove(const detail::ComponentPool& pool) const {
         if (innermostWalk != nullptr) CopyWalksAhead(pool);
     }
+    // Leaves a hole where the member was, and squeezes the holes out once they outnumber the
+    // members.
+    void RemoveMember(detail::ComponentPool& pool, Entity entity);
+    // The pool with its members in creation order, for whoever reads them in that order; putting
+    // them in order moves them, so walks in place over the pool first copy what they have left.
+    detail::ComponentPool& InOrder(detail::ComponentPool& pool) const {
+        if (!pool.members.IsInOrder()) PutInOrder(pool);
+        return pool;
+    }
+    const detail::BufferPool& InOrder(detail::BufferPool& pool) const {
+        if (!pool.members.IsInOrder()) pool.PutInOrder();
+        return pool;
+    }
+    void PutInOrder(detail::ComponentPool& pool) const;
+    void TouchWalks(const detail::ComponentPool& pool) const;
     void CopyWalksAhead(const detail::ComponentPool& pool) const;
     [[nodiscard]] std::size_t NextOf(const MemberWalk& walk) const;
     void CheckAlive(Entity entity, const char* operation) const {

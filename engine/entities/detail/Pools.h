@@ -3,10 +3,22 @@
 // Storage of one component or buffer element type inside an EntityStore. Not API.
 //
 // Each type has a sparse set: `sparse[entityIndex]` holds the member's dense position + 1 (0: not a
-// member), and the dense arrays hold the members ordered by the entity's creation sequence, so a
-// query walks the entities in the order they were made, whatever order components were added
-// and removed in. Adding to the newest entity appends; other structural changes shift the dense
-// arrays, which is cheap at the sizes a game keeps and keeps iteration order stable.
+// member), and the dense arrays hold the members' entity indices and creation sequences. Every
+// structural change costs amortised constant time, whatever the number of members:
+//   - a new member is appended; while each is newer than the last the dense arrays stay in
+//     creation order, and a member added to an older entity is "late": it waits after the
+//     ordered part until the order is asked for;
+//   - a leaving member leaves a hole in place (its entity stays written there: the index, and
+//     the version in place of the sequence), so nothing after it moves; once the holes outnumber
+//     the members they are
+//     squeezed out in one pass that keeps the order, whose cost the removals that made the holes
+//     pay, and the room stays within twice the members;
+//   - whoever needs creation order (a walk, a snapshot, a column) first has PutInOrder drop the
+//     holes and merge the late members in by their sequence, in one pass over the members, whose
+//     cost a walk over them pays anyway.
+// Appending and leaving holes move no member, so a walk in progress can stay where it is; only
+// squeezing and putting in order move members (Compact, PutInOrder, Clear).
+// Typed access never looks at the order: it finds a value by its dense position wherever it is.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/entities/Entity.h"
 #include "engine/io/CopyBytes.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -56,34 +69,100 @@ public:
     }
     // Precondition: Has(index).
     [[nodiscard]] std::size_t DenseOf(std::uint32_t index) const noexcept { return sparse[index] - 1; }
-    // Makes index a member placed by its creation sequence; returns its dense position.
-    std::size_t Insert(std::uint32_t index, std::uint64_t sequence);
-    // The same when it appends (the newest entity, the usual case and every load's) without
-    // growing the sparse array; false, with nothing changed, otherwise.
+    // Appends index as a member; returns its dense position. Sequences are below 2^63.
+    std::size_t Insert(std::uint32_t index, std::uint64_t sequence) {
+        if (index >= sparse.size()) Grow(index);
+        Append(index, sequence);
+        return dense.size() - 1;
+    }
+    // The same when the sparse array needs no growing (the usual case and every load's); false,
+    // with nothing changed, otherwise.
     bool TryAppend(std::uint32_t index, std::uint64_t sequence) {
-        if (index >= sparse.size() || (!denseSequence.empty() && denseSequence.back() >= sequence)) return false;
+        if (index >= sparse.size()) return false;
+        Append(index, sequence);
+        return true;
+    }
+    // Precondition: entity.index is a member. Leaves a hole at the dense position it had, which it
+    // returns.
+    std::size_t Erase(Entity entity) noexcept {
+        const std::size_t position = DenseOf(entity.index);
+        denseSequence[position] = holeMark | entity.version;
+        sparse[entity.index] = 0;
+        ++holes;
+        return position;
+    }
+    void Clear() noexcept;
+    // The holes outnumber the members: time to Compact.
+    [[nodiscard]] bool IsSparse() const noexcept { return holes > Size(); }
+    // No holes and no late members: the dense arrays hold exactly the members in creation order.
+    [[nodiscard]] bool IsInOrder() const noexcept { return holes == 0 && ordered == dense.size(); }
+    // Drops the holes and keeps the order of the rest, late members still after the others.
+    // Calls move(from, to) for each member that moves, from the first position on, so a move
+    // never overwrites a member still to move.
+    template <class Move>
+    void Compact(Move&& move) {
+        std::size_t to = 0;
+        std::size_t orderedKept = 0;
+        for (std::size_t from = 0; from < dense.size(); ++from) {
+            if (IsHole(from)) continue;
+            if (from < ordered) ++orderedKept;
+            if (to != from) {
+                dense[to] = dense[from];
+                denseSequence[to] = denseSequence[from];
+                sparse[dense[to]] = static_cast<std::uint32_t>(to + 1);
+                move(from, to);
+            }
+            ++to;
+        }
+        dense.resize(to);
+        denseSequence.resize(to);
+        ordered = orderedKept;
+        holes = 0;
+    }
+    // Whether members were added out of creation order since it was last put back.
+    [[nodiscard]] bool HasLateMembers() const noexcept { return ordered < dense.size(); }
+    // Puts the members in creation order, holes dropped; returns, for each new dense position,
+    // the old position of the member now there.
+    std::vector<std::uint32_t> Order();
+
+    // The entity indices in dense order; they are the members in creation order when IsInOrder().
+    [[nodiscard]] std::span<const std::uint32_t> Members() const noexcept { return dense; }
+    // Whether the member at a dense position left; precondition: position < Places().
+    [[nodiscard]] bool IsHole(std::size_t position) const noexcept { return denseSequence[position] >= holeMark; }
+    // The entity that left a hole at a dense position; precondition: IsHole(position).
+    [[nodiscard]] Entity LeftAt(std::size_t position) const noexcept {
+        return Entity{dense[position], static_cast<std::uint32_t>(denseSequence[position])};
+    }
+    [[nodiscard]] std::size_t Size() const noexcept { return dense.size() - holes; }
+    // The dense positions in use, holes included.
+    [[nodiscard]] std::size_t Places() const noexcept { return dense.size(); }
+
+private:
+    // A hole's sequence: this bit and the version of the entity that left.
+    static constexpr std::uint64_t holeMark = std::uint64_t{1} << 63;
+
+    void Grow(std::uint32_t index);
+    void Append(std::uint32_t index, std::uint64_t sequence) {
+        const bool inOrder = ordered == dense.size() && sequence > lastOrdered;
         dense.push_back(index);
         denseSequence.push_back(sequence);
         sparse[index] = static_cast<std::uint32_t>(dense.size());
-        return true;
+        if (inOrder) {
+            ordered = dense.size();
+            lastOrdered = sequence;
+        }
     }
-    // Precondition: Has(index). Returns the dense position it had.
-    std::size_t Erase(std::uint32_t index);
-    void Clear() noexcept;
-    [[nodiscard]] std::span<const std::uint32_t> Members() const noexcept { return dense; }
-    // The entity index at a dense position; precondition: position < Size().
-    [[nodiscard]] std::uint32_t MemberAt(std::size_t position) const noexcept { return dense[position]; }
-    [[nodiscard]] std::size_t Size() const noexcept { return dense.size(); }
-
-private:
-    void Renumber(std::size_t from) noexcept;
 
     std::vector<std::uint32_t> sparse;
-    std::vector<std::uint32_t> dense;            // entity indices
-    std::vector<std::uint64_t> denseSequence;    // their creation sequences, ascending
+    std::vector<std::uint32_t> dense;           // entity indices
+    std::vector<std::uint64_t> denseSequence;   // their creation sequences, or a hole's mark
+    std::size_t ordered = 0;                    // dense[0, ordered) ascends in sequence; the rest is late
+    std::uint64_t lastOrdered = 0;              // at least the sequence of the last member of that part
+    std::size_t holes = 0;
 };
 
-// Components of one type: values packed in member order, `stride` bytes each.
+// Components of one type: values packed in dense order, `stride` bytes each (a hole's bytes are
+// left as they were).
 class ComponentPool {
 public:
     ComponentPool(const TypeInfo& componentType, int registryRank);
@@ -109,35 +188,44 @@ public:
         const std::uint32_t slot = members.Slot(index);
         return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * Stride;
     }
-    // The value at a dense position; precondition: position < members.Size().
+    // The same with the stride known only at run time.
+    [[nodiscard]] std::byte* Find(std::uint32_t index) noexcept {
+        const std::uint32_t slot = members.Slot(index);
+        return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * stride;
+    }
+    // The value at a dense position; precondition: position < members.Places().
     [[nodiscard]] std::byte* ValueAt(std::size_t position) noexcept { return data.data() + position * stride; }
     // Adds a member holding a copy of `value`, or a default-constructed value when it is nullptr;
     // returns its storage. Appending a byte copy to room already made is done inline.
     std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr) {
-        const std::size_t used = members.Size() * stride;
+        const std::size_t used = members.Places() * stride;
         if (value != nullptr && type.triviallyCopyable && data.size() >= used + stride &&
             members.TryAppend(index, sequence)) {
             std::byte* slot = data.data() + used;
             CopyBytes(slot, value, stride);
             return slot;
         }
-        return InsertAnywhere(index, sequence, value);
+        return InsertWithRoom(index, sequence, value);
     }
-    void Erase(std::uint32_t index);
+    // Leaves a hole; see members.IsSparse() and Compact.
+    void Erase(Entity entity) noexcept { members.Erase(entity); }
+    void Compact();
     void Clear() noexcept;
-    // Every member's value, in member order.
+    // Makes members.IsInOrder() true; values move with their members.
+    void PutInOrder();
+    // Every dense position's value, in dense order.
     [[nodiscard]] const std::byte* Values() const noexcept { return data.data(); }
     [[nodiscard]] std::byte* Values() noexcept { return data.data(); }
 
 private:
-    std::byte* InsertAnywhere(std::uint32_t index, std::uint64_t sequence, const void* value);
+    std::byte* InsertWithRoom(std::uint32_t index, std::uint64_t sequence, const void* value);
 
-    // Room for the values, grown by doubling: the first members.Size() * stride bytes hold them.
+    // Room for the values, grown by doubling: the first members.Places() * stride bytes hold them.
     // Operator new's alignment covers every fixed-width record.
     std::vector<std::byte> data;
 };
 
-// Buffers of one element type: one byte vector per member.
+// Buffers of one element type: one byte vector per dense position (empty at a hole).
 class BufferPool {
 public:
     BufferPool(const TypeInfo& elementType, int registryRank);
@@ -153,12 +241,17 @@ public:
     }
     // Adds a member with an empty buffer; returns it.
     std::vector<std::byte>& Insert(std::uint32_t index, std::uint64_t sequence);
-    void Erase(std::uint32_t index);
+    // Frees the buffer and leaves a hole; squeezes the holes out once they outnumber the members.
+    void Erase(Entity entity);
     void Clear() noexcept;
-    // Every member's buffer, in member order.
+    // Makes members.IsInOrder() true; buffers move with their members.
+    void PutInOrder();
+    // Every member's buffer, in dense order.
     [[nodiscard]] std::span<const std::vector<std::byte>> Buffers() const noexcept { return buffers; }
 
 private:
+    void Compact();
+
     std::vector<std::vector<std::byte>> buffers;
 };
 

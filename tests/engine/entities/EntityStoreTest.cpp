@@ -1,8 +1,11 @@
 #include "engine/entities/EntityStore.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -622,6 +625,377 @@ TEST_F(EntityStoreTest, BufferElementsByTypeDescriptor) {
     EXPECT_THROW(store.GetBufferElementRaw(e, letter, 3, &out), EngineError);
     EXPECT_TRUE(store.RemoveBuffer(e, letter));
     EXPECT_THROW((void)store.GetBufferLength(e, letter), EngineError);
+}
+
+// What the store should hold, kept the plainest way: every entity made, in creation order, each
+// with whether it lives, its components and its buffer.
+struct Held {
+    Entity entity;
+    bool alive = true;
+    std::optional<Health> health;
+    std::optional<Position> position;
+    std::optional<std::vector<std::int32_t>> letters;
+};
+
+template <class T>
+std::optional<T>& Part(Held& held) {
+    if constexpr (std::is_same_v<T, Health>) {
+        return held.health;
+    } else {
+        return held.position;
+    }
+}
+
+bool Same(const Health& a, const Health& b) { return a.value == b.value; }
+bool Same(const Position& a, const Position& b) { return a.x == b.x && a.y == b.y; }
+void Bump(Health& value) { ++value.value; }
+void Bump(Position& value) { value.x += 1.0f; }
+
+// Random creates, adds, removes, destroys and buffer changes, and walks whose actions make more of
+// them, nested walks included, all checked against the model. After every change typed access
+// must read what the model holds; now and then, and after long runs of changes nobody asked about,
+// the store must list the same entities in creation order, each type's holders in creation order,
+// and columns that a save walks along with the entities. A walk must visit exactly the holders it
+// began with and hand each its value as the model has it at that moment. The store grows to a few
+// hundred entities and shrinks again, in turns.
+class RandomChanges {
+public:
+    RandomChanges(EntityStore& entities, const Engine::TypeRegistry& types, unsigned seed)
+        : store(entities), registry(types), random(seed) {}
+
+    void Run(int steps) {
+        for (step = 0; step < steps && !testing::Test::HasFailure(); ++step) {
+            // Two phases of growth, then a quiet one that shrinks the store with no walk and no
+            // query in creation order until it ends, so that changes pile up unasked.
+            const int phase = (step / 400) % 3;
+            growing = phase != 2;
+            quiet = phase == 2;
+            Change(0, Entity::Null());
+            CheckValues();
+            if (quiet ? step % 400 == 399 : Draw(8) == 0) Check();
+        }
+        Check();
+    }
+
+private:
+    std::uint32_t Draw(std::uint32_t bound) { return static_cast<std::uint32_t>(random() % bound); }
+
+    Held* Find(Entity entity) {
+        if (entity.index >= byIndex.size()) return nullptr;
+        Held& held = made[byIndex[entity.index]];
+        return held.alive && held.entity == entity ? &held : nullptr;
+    }
+    // A live entity, often the one a walk has just handed out; null when there is none.
+    Held* Pick(Entity current) {
+        if (!current.IsNull() && Draw(3) == 0) {
+            if (Held* held = Find(current)) return held;
+        }
+        return live.empty() ? nullptr : &made[live[Draw(static_cast<std::uint32_t>(live.size()))]];
+    }
+    Held& Create() {
+        const Entity entity = store.CreateEntity();
+        if (entity.index >= byIndex.size()) byIndex.resize(entity.index + 1);
+        byIndex[entity.index] = made.size();
+        live.push_back(made.size());
+        made.push_back(Held{entity, true, {}, {}, {}});
+        return made.back();
+    }
+    void Forget(Held& held) {
+        held.alive = false;
+        dead.push_back(held.entity);
+        const std::size_t position = byIndex[held.entity.index];
+        live.erase(std::find(live.begin(), live.end(), position));
+    }
+    template <class T>
+    T Fresh() {
+        T value{};
+        if constexpr (std::is_same_v<T, Health>) {
+            value.value = static_cast<std::int32_t>(Draw(1000));
+        } else {
+            value.y = static_cast<float>(Draw(1000));
+        }
+        return value;
+    }
+    template <class T>
+    void Add(Held& held) {
+        const T value = Fresh<T>();
+        const TypeInfo& type = registry.Get<T>();
+        const bool had = Part<T>(held).has_value();
+        switch (Draw(3)) {
+            case 0: EXPECT_EQ(store.AddComponent(held.entity, value), !had); break;
+            case 1: EXPECT_EQ(store.AddComponentRaw(held.entity, type, &value), !had); break;
+            default:
+                // By type descriptor alone: a default value, an existing one kept.
+                EXPECT_EQ(store.AddComponent(held.entity, type), !had);
+                if (!had) Part<T>(held) = T{};
+                return;
+        }
+        Part<T>(held) = value;
+    }
+    template <class T>
+    void Remove(Held& held) {
+        const bool removed = Draw(2) == 0 ? store.RemoveComponent<T>(held.entity)
+                                          : store.RemoveComponent(held.entity, registry.Get<T>());
+        EXPECT_EQ(removed, Part<T>(held).has_value());
+        Part<T>(held).reset();
+    }
+    void ChangeLetters(Held& held) {
+        const TypeInfo& letter = registry.Get<Letter>();
+        switch (Draw(5)) {
+            case 0:
+            case 1: {
+                Engine::EntityBuffer<Letter> buffer = store.AddBuffer<Letter>(held.entity);
+                held.letters.emplace();
+                for (std::uint32_t i = Draw(4); i > 0; --i) {
+                    const auto unit = static_cast<std::int32_t>(Draw(100));
+                    buffer.Add(Letter{unit});
+                    held.letters->push_back(unit);
+                }
+                break;
+            }
+            case 2:
+                store.AddBuffer(held.entity, letter);
+                held.letters.emplace();
+                break;
+            case 3:
+                EXPECT_EQ(Draw(2) == 0 ? store.RemoveBuffer<Letter>(held.entity)
+                                       : store.RemoveBuffer(held.entity, letter),
+                          held.letters.has_value());
+                held.letters.reset();
+                break;
+            default:
+                if (!held.letters) return;
+                store.ResizeBuffer(held.entity, letter, held.letters->size() + 1);
+                held.letters->push_back(0);
+                break;
+        }
+    }
+
+    // One random change; inside a walk `current` is the entity the walk has handed out.
+    void Change(int depth, Entity current) {
+        const std::uint32_t kind = Draw(100);
+        if (kind < (growing ? 30u : 5u)) {
+            Held& fresh = Create();
+            if (Draw(2) == 0) {
+                fresh.health = Fresh<Health>();
+                store.AddComponent(fresh.entity, *fresh.health);
+            }
+            return;
+        }
+        Held* held = Pick(current);
+        if (held == nullptr) return;
+        if (kind < 40) {
+            if (kind < (growing ? 33u : 36u)) {
+                store.DestroyEntity(held->entity);
+                Forget(*held);
+            }
+        } else if (kind < 52) {
+            Add<Health>(*held);
+        } else if (kind < 62) {
+            Remove<Health>(*held);
+        } else if (kind < 72) {
+            Add<Position>(*held);
+        } else if (kind < 80) {
+            Remove<Position>(*held);
+        } else if (kind < 92) {
+            ChangeLetters(*held);
+        } else if (kind < 99) {
+            // Walks nest up to three deep, seldom below the first.
+            if (!quiet && (depth == 0 || (depth < 3 && Draw(4) == 0))) {
+                if (Draw(2) == 0) {
+                    Walk<Health>(depth + 1);
+                } else {
+                    Walk<Position>(depth + 1);
+                }
+            }
+        } else if (Draw(16) == 0) {
+            store.DestroyAllEntities();
+            while (!live.empty()) Forget(made[live.back()]);
+        }
+    }
+
+    template <class T>
+    void Walk(int depth) {
+        std::vector<Entity> holders;
+        for (Held& held : made) {
+            if (held.alive && Part<T>(held)) holders.push_back(held.entity);
+        }
+        // A sweeping walk takes T from, or destroys, about half of what it is handed, so that the
+        // holes it leaves soon outnumber the members and are squeezed out while it runs.
+        const bool sweeping = Draw(4) == 0;
+        std::vector<Entity> visited;
+        store.ForEachEntityWith<T>([&](Entity entity) {
+            visited.push_back(entity);
+            if (Held* swept = sweeping && Draw(2) == 0 ? Pick(entity) : nullptr) {
+                if (Draw(3) == 0) {
+                    store.DestroyEntity(swept->entity);
+                    Forget(*swept);
+                } else {
+                    Remove<T>(*swept);
+                }
+            }
+            for (int pass = 0; pass < 2; ++pass) {
+                // The entity handed out holds T exactly when the model says so, with its value;
+                // the second pass reads it again after a change.
+                Held* held = Find(entity);
+                const bool has = held != nullptr && Part<T>(*held).has_value();
+                EXPECT_EQ(store.HasComponent<T>(entity), has) << "step " << step << " depth " << depth;
+                T value;
+                EXPECT_EQ(store.TryGetComponent(entity, value), has);
+                if (has) {
+                    EXPECT_TRUE(Same(store.GetComponent<T>(entity), *Part<T>(*held))) << "step " << step;
+                    Bump(value);
+                    store.SetComponent(entity, value);
+                    Part<T>(*held) = value;
+                } else {
+                    EXPECT_THROW((void)store.GetComponent<T>(entity), EngineError);
+                }
+                if (pass == 0 && Draw(4) == 0) Change(depth, entity);
+            }
+            if (Draw(16) == 0) Check();
+        });
+        EXPECT_EQ(visited, holders) << "step " << step << " depth " << depth;
+    }
+
+    // What typed access reads, which needs no order.
+    void CheckValues() {
+        std::size_t health = 0;
+        std::size_t position = 0;
+        for (Held& held : made) {
+            if (!held.alive) continue;
+            health += CheckValue<Health>(held) ? 1 : 0;
+            position += CheckValue<Position>(held) ? 1 : 0;
+            ASSERT_EQ(store.HasBuffer<Letter>(held.entity), held.letters.has_value()) << "step " << step;
+            if (!held.letters) continue;
+            std::vector<std::int32_t> units;
+            for (const Letter& letter : store.GetBuffer<Letter>(held.entity).ToVector()) units.push_back(letter.unit);
+            EXPECT_EQ(units, *held.letters) << "step " << step;
+        }
+        EXPECT_EQ(store.CountEntitiesWith<Health>(), health);
+        EXPECT_EQ(store.CountEntitiesWith<Position>(), position);
+        EXPECT_EQ(store.EntityCount(), live.size());
+        for (std::size_t i = dead.size() > 64 ? dead.size() - 64 : 0; i < dead.size(); ++i) {
+            EXPECT_FALSE(store.Exists(dead[i]));
+            EXPECT_FALSE(store.HasComponent<Health>(dead[i]));
+        }
+    }
+    template <class T>
+    bool CheckValue(Held& held) {
+        const bool has = Part<T>(held).has_value();
+        EXPECT_EQ(store.HasComponent<T>(held.entity), has) << "step " << step;
+        if (has && store.HasComponent<T>(held.entity)) {
+            EXPECT_TRUE(Same(store.GetComponent<T>(held.entity), *Part<T>(held))) << "step " << step;
+        }
+        return has;
+    }
+
+    template <class T>
+    std::vector<Entity> Holders() {
+        std::vector<Entity> holders;
+        for (Held& held : made) {
+            if (held.alive && Part<T>(held)) holders.push_back(held.entity);
+        }
+        return holders;
+    }
+    template <class T>
+    void CheckWalkOrder() {
+        std::vector<Entity> visited;
+        store.ForEachEntityWith<T>([&](Entity entity) { visited.push_back(entity); });
+        EXPECT_EQ(visited, Holders<T>()) << "step " << step;
+    }
+
+    // One column of a component type, walked along with the entities as the save walks it.
+    template <class T>
+    struct ColumnCursor {
+        EntityStore::ComponentColumn column;
+        std::size_t next = 0;
+
+        // The entity's value when the column holds it next.
+        std::optional<T> Take(std::uint32_t index) {
+            if (next == column.entityIndices.size() || column.entityIndices[next] != index) return std::nullopt;
+            T value;
+            std::memcpy(&value, column.values + next++ * column.stride, sizeof value);
+            return value;
+        }
+    };
+    template <class T>
+    static testing::AssertionResult Matches(const std::optional<T>& read, const std::optional<T>& expected) {
+        if (read.has_value() != expected.has_value()) {
+            return testing::AssertionFailure() << (read ? "held, but not in the model" : "not held");
+        }
+        if (read && !Same(*read, *expected)) return testing::AssertionFailure() << "another value";
+        return testing::AssertionSuccess();
+    }
+
+    // Walks the entities along with one column a type, as the save does, and finds the model's
+    // entity, values and buffers at each step.
+    void CheckColumns() {
+        ColumnCursor<Health> health{store.GetComponentColumn(registry.Get<Health>())};
+        ColumnCursor<Position> position{store.GetComponentColumn(registry.Get<Position>())};
+        const auto letters = store.GetBufferColumn(registry.Get<Letter>());
+        std::size_t nextLetters = 0;
+        const std::span<const Entity> entities = store.Entities();
+        ASSERT_EQ(entities.size(), live.size()) << "step " << step;
+        std::size_t at = 0;
+        for (const Held& held : made) {
+            if (!held.alive) continue;
+            ASSERT_EQ(entities[at++], held.entity) << "step " << step;
+            const std::uint32_t index = held.entity.index;
+            ASSERT_TRUE(Matches(health.Take(index), held.health)) << "step " << step << " entity " << at;
+            ASSERT_TRUE(Matches(position.Take(index), held.position)) << "step " << step << " entity " << at;
+            const bool hasLetters =
+                nextLetters < letters.entityIndices.size() && letters.entityIndices[nextLetters] == index;
+            ASSERT_EQ(hasLetters, held.letters.has_value()) << "step " << step << " entity " << at;
+            if (hasLetters) {
+                const std::vector<std::byte>& bytes = letters.elements[nextLetters++];
+                std::vector<std::int32_t> units(bytes.size() / sizeof(Letter));
+                if (!units.empty()) std::memcpy(units.data(), bytes.data(), bytes.size());
+                EXPECT_EQ(units, *held.letters);
+            }
+        }
+        EXPECT_EQ(health.next, health.column.entityIndices.size());
+        EXPECT_EQ(position.next, position.column.entityIndices.size());
+        EXPECT_EQ(nextLetters, letters.entityIndices.size());
+    }
+
+    // Everything read in creation order, the first reader of a type each time another one.
+    void Check() {
+        const std::function<void()> checks[] = {
+            [&] {
+                std::vector<Entity> alive;
+                for (const Held& held : made) {
+                    if (held.alive) alive.push_back(held.entity);
+                }
+                EXPECT_EQ(store.GetAllEntities(), alive) << "step " << step;
+            },
+            [&] { EXPECT_EQ(store.GetEntitiesWith<Health>(), Holders<Health>()) << "step " << step; },
+            [&] { EXPECT_EQ(store.GetEntitiesWith(registry.Get<Position>()), Holders<Position>()) << "step " << step; },
+            [&] { CheckColumns(); },
+            [&] { CheckWalkOrder<Health>(); },
+            [&] { CheckWalkOrder<Position>(); },
+        };
+        const std::size_t first = Draw(std::size(checks));
+        for (std::size_t i = 0; i < std::size(checks); ++i) checks[(first + i) % std::size(checks)]();
+    }
+
+    EntityStore& store;
+    const Engine::TypeRegistry& registry;
+    std::mt19937 random;
+    std::vector<Held> made;
+    std::vector<std::size_t> byIndex;   // an entity index's latest entity, as a position in `made`
+    std::vector<std::size_t> live;      // the positions in `made` of the live entities, in no order
+    std::vector<Entity> dead;
+    int step = 0;
+    bool growing = true;
+    bool quiet = false;
+};
+
+TEST_F(EntityStoreTest, RandomChangesAndWalksMatchAPlainModel) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        EntityStore changed{registry};
+        RandomChanges(changed, registry, seed).Run(4000);
+    }
 }
 
 TEST_F(EntityStoreTest, RecordKindsAreMarked) {
