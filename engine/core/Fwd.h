@@ -14,7 +14,6 @@ class FrameSystems;
 class GameObject;
 class Gizmos;
 class ObjectStore;
-class ObjectTable;
 class ScriptableObject;
 class Time;
 class Transform;

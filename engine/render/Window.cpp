@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -177,8 +178,8 @@ void Window::ApplyRequestedResolution(Runtime& runtime) {
     // The request is in pixels; the window is sized in the desktop's units.
     const double unitsPerPixel =
         static_cast<double>(impl->metrics.windowWidth) / static_cast<double>(std::max(impl->metrics.drawableWidth, 1));
-    SDL_SetWindowSize(impl->window.get(), std::max(1, static_cast<int>(wanted.width * unitsPerPixel + 0.5)),
-                      std::max(1, static_cast<int>(wanted.height * unitsPerPixel + 0.5)));
+    SDL_SetWindowSize(impl->window.get(), std::max(1, static_cast<int>(std::lround(wanted.width * unitsPerPixel))),
+                      std::max(1, static_cast<int>(std::lround(wanted.height * unitsPerPixel))));
     impl->ReadMetrics();
     SdlEventTranslator::ApplyScreenSize(runtime, impl->metrics);
 }
