@@ -217,8 +217,8 @@ void Rebuild(benchmark::State& state, Scene& scene) {
     Engine::World target(BenchTypes().registry);
     const auto data = Migration::UnversionedWorldData::FromFileBytes(scene.bytes);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            Migration::UnversioningConverter::UnversionedToVersioned(*data, target.store(), *BenchTypes().utils));
+        benchmark::DoNotOptimize(Migration::UnversioningConverter::UnversionedToVersioned(data.value(), target.store(),
+                                                                                          *BenchTypes().utils));
     }
 }
 

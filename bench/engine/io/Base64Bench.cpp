@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t oneMiB = 1024 * 1024;
+constexpr std::size_t oneMiB = std::size_t{1024} * 1024;
 
 std::vector<std::uint8_t> SampleBytes() {
     std::vector<std::uint8_t> bytes(oneMiB);
@@ -33,7 +33,7 @@ void Base64Decode1MiB(benchmark::State& state) {
     const std::string text = Engine::Base64::Encode(SampleBytes());
     for (auto _ : state) {
         auto bytes = Engine::Base64::Decode(text);
-        benchmark::DoNotOptimize(bytes->data());
+        benchmark::DoNotOptimize(bytes.value().data());
     }
     // Throughput in decoded bytes, the same 1 MiB the encoder takes.
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(oneMiB));

@@ -170,6 +170,7 @@ std::vector<ToleranceCase> ToleranceCases() {
         return [value](Engine::EntityStore& store) { store.AddComponent(store.CreateEntity(), value); };
     };
     auto both = [](Build a, Build b) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): std::function's copy owns what it allocates.
         return [a, b](Engine::TypeRegistry& registry) {
             a(registry);
             b(registry);

@@ -28,10 +28,8 @@ TEST(Assert, ACheckThatHoldsEvaluatesItsConditionOnceAndGoesOn) {
     int evaluations = 0;
     // Unbraced in an if-else, the macro is one statement: the else still belongs to the if.
     bool tookElse = false;
-    if (evaluations > 0)
-        HT_ASSERT(Holds(true, evaluations), "never reached");
-    else
-        tookElse = true;
+    if (evaluations > 0) HT_ASSERT(Holds(true, evaluations), "never reached");
+    else tookElse = true;
     HT_ASSERT(Holds(true, evaluations), "holds");
     EXPECT_TRUE(tookElse);
     EXPECT_EQ(evaluations, 1);
