@@ -1,10 +1,10 @@
 #pragma once
 
-// A timed process: a value that runs from 0 to a duration at a speed, can be paused, and can keep
-// running while the app is away. As a component it is saved with the world and advanced by
-// DurableProcessSystem every loop step (game time) and by offline seconds (wall-clock time) when
-// ticksOffline is set. The same value drives sprite-frame animations. Header-only and free of any
-// other framework part, so any layer can use the value and its pure operations.
+// The framework's side of the timed process, whose value (DurableProcess) lives in
+// foundation/DurableProcess.h so that every layer can use it: what a process component offers to
+// DurableProcessSystem, which advances it every loop step (game time) and by offline seconds
+// (wall-clock time) when ticksOffline is set, and pure operations that derive one process from
+// another. Header-only.
 
 #include <cmath>
 #include <concepts>

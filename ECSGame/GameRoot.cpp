@@ -291,7 +291,32 @@ void GameRoot<void>::UpdateAutoSave() {
     }
 }
 
-void GameRoot<void>::Save() { saveService().SaveWorld(manager()); }
+void GameRoot<void>::Save() {
+    ISaveService& service = saveService();
+    std::string problem;
+    try {
+        service.SaveWorld(manager());
+        problem = service.SaveProblem();
+    } catch (const std::exception& error) {
+        NoteSaveOutcome(error.what());
+        throw;
+    }
+    NoteSaveOutcome(problem);
+}
+
+void GameRoot<void>::NoteSaveOutcome(const std::string& problem) {
+    if (problem.empty()) {
+        saveFailureTold = false;
+        return;
+    }
+    if (saveFailureTold) return;
+    saveFailureTold = true;
+    // The reason is a line of the log ("cannot write ..."): here it is a sentence of its own.
+    std::string reason = problem;
+    if (reason[0] >= 'a' && reason[0] <= 'z') reason[0] = static_cast<char>(reason[0] - 'a' + 'A');
+    saveNotice = "Your progress cannot be saved, so what you play now may be lost when the game closes.\n\n" + reason +
+                 ".\n\nThe game goes on and tries again at every save.";
+}
 
 bool GameRoot<void>::Load() {
     bool loaded = false;

@@ -98,6 +98,8 @@ public:
     [[nodiscard]] bool saveOnPauseOrExit() const;
     // Seconds of game time between autosaves; negative switches autosave off.
     [[nodiscard]] virtual float autosaveInterval() const { return 60.0f; }
+    // Saves the world through the save service; a save that fails leaves a notice for the player
+    // (TakeSaveNotice).
     virtual void Save();
     // True when the world was loaded from the save.
     bool Load();
@@ -105,6 +107,10 @@ public:
     // the text the first call after that load returns; empty when there is nothing to tell.
     [[nodiscard]] std::string TakeLoadNotice() { return std::exchange(loadNotice, {}); }
     [[nodiscard]] bool SaveExists() const;
+    // What the player should be told about the saves, once: why saving fails, after the first save
+    // that fails, and not again until a save has worked and another one fails. The text the first
+    // call after that save returns; empty when there is nothing to tell.
+    [[nodiscard]] std::string TakeSaveNotice() { return std::exchange(saveNotice, {}); }
     virtual void OnNewVersion() {}
 
     // --- Engine steps ---
@@ -131,6 +137,7 @@ private:
     void UpdatePlayerLoop(float dt);
     void UpdateAutoSave();
     void OnFirstSceneLoaded();
+    void NoteSaveOutcome(const std::string& problem);
     [[nodiscard]] ISaveService& saveService();
 
     static inline Engine::Handle<GameRoot> created;
@@ -149,6 +156,8 @@ private:
     std::unique_ptr<ISaveService> saver;
     int sceneLoadedSubscription = 0;
     std::string loadNotice;
+    std::string saveNotice;
+    bool saveFailureTold = false;   // since the last save that worked
 };
 
 // The typed root: T is the game's root class.

@@ -21,6 +21,8 @@ public:
     virtual bool TryLoadWorld(Engine::EntityStore& store) = 0;
     // Writes the whole store, replacing the previous save. A failure may reach the caller.
     virtual void SaveWorld(const Engine::EntityStore& store) = 0;
+    // Why the last SaveWorld kept nothing, on one line; empty when it worked.
+    [[nodiscard]] virtual std::string SaveProblem() const { return {}; }
     [[nodiscard]] virtual bool SaveExists() const = 0;
     // What the player should be told about the last TryLoadWorld (a save that did not load and
     // what was loaded instead); empty when nothing.

@@ -5,9 +5,9 @@
 // --headless runs N frames (default 300) of dt seconds (default 1/60) with no window, then quits.
 // --screenshot renders N frames (default 3) of dt seconds offscreen and writes the last as a PNG
 // (the file's name must end in .png).
-// Exit codes: 0 done, 1 the run failed (the reason on one line), 2 a bad command line,
-// noDisplayExitCode for a windowed run with no display to open the window on, and
-// dataFolderInUseExitCode when another game runs on the same data folder.
+// Exit codes: 0 done, 1 the run failed or a headless run's last save failed (the reason on one
+// line), 2 a bad command line, noDisplayExitCode for a windowed run with no display to open the
+// window on, and dataFolderInUseExitCode when another game runs on the same data folder.
 
 #include <filesystem>
 #include <optional>
@@ -18,8 +18,6 @@ namespace Pomvale {
 
 constexpr int noDisplayExitCode = 3;
 constexpr int dataFolderInUseExitCode = 4;
-// The file in the data folder whose lock the running game holds.
-constexpr const char* dataFolderLockName = "Pomvale.lock";
 
 struct CommandLine {
     bool headless = false;

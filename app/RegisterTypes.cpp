@@ -5,7 +5,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "game/GameTypes.h"
 #include "game/debug/GameDebugTypes.h"
@@ -17,7 +16,6 @@ namespace Pomvale {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
     RegisterProgramTypes(registry);
     registry.Finalize();
 }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "app/CommandLine.h"
 #include "app/RegisterTypes.h"
 #include "app/Services.h"
+#include "app/StopNotice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
@@ -61,16 +63,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Two games on one data folder would each save over the other's progress: the second one
-    // stops. The lock ends with the process, however it ends, so a killed game's folder is free.
+    // stops. The lock is on the folder itself and ends with the process, however it ends, so a
+    // killed game's folder is free.
     std::optional<Engine::FolderLock> dataDirLock;
     if (dataDirProblem.empty()) {
-        dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir / Pomvale::dataFolderLockName);
+        dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir);
         if (dataDirLock->outcome() == Engine::FolderLock::Outcome::InUse) {
-            std::fprintf(stderr, "pomvale: another Pomvale is running on the data folder %s; close it first\n",
-                         runtimeOptions.dataDir.c_str());
+            Pomvale::SayWhyItStops(stderr,
+                                   "another Pomvale is running on the data folder " + runtimeOptions.dataDir.string() +
+                                       "; close it first",
+                                   watched ? Pomvale::DesktopMessageBoxOfThisBuild() : Pomvale::DesktopMessageBox());
             return Pomvale::dataFolderInUseExitCode;
         }
-        if (!dataDirLock->held()) {
+        if (dataDirLock->held()) {
+            // Only the game that holds the folder knows that no write into it is under way: the
+            // temporary files there are what earlier games left when they were cut short.
+            (void)Engine::Files::RemoveLeftOverTemporaries(runtimeOptions.dataDir);
+        } else {
             // A folder where locks cannot be had (some network file systems): the game runs as
             // it did before there was a lock.
             std::fprintf(stderr,
@@ -109,11 +118,13 @@ int main(int argc, char** argv) {
     }
     if (!options.headless) std::printf("pomvale: this build has no window; running headless\n");
 #endif
-    Engine::Runtime runtime(std::move(runtimeOptions));
-    const Pomvale::ServicesConnection services(runtime);   // ends before the runtime
+    // Both end before the process does, the connection first, so that what the runtime logs on its
+    // way out comes before a headless run's outcome.
+    std::optional<Engine::Runtime> runtime(std::in_place, std::move(runtimeOptions));
+    std::optional<Pomvale::ServicesConnection> services(std::in_place, *runtime);
 #if POMVALE_HAS_WINDOW
     // Before the scene loads, so its canvases and cameras see the window's size from the start.
-    if (window) window->Attach(runtime);
+    if (window) window->Attach(*runtime);
     if (window && !dataDirProblem.empty()) {
         // The runtime has logged the problem; the player sees it too.
         window->ShowMessage("Pomvale",
@@ -121,7 +132,7 @@ int main(int argc, char** argv) {
     }
 #endif
 
-    if (runtime.scenes().sceneCountInBuildSettings() > 0 && !runtime.scenes().LoadSceneNow(0)) {
+    if (runtime->scenes().sceneCountInBuildSettings() > 0 && !runtime->scenes().LoadSceneNow(0)) {
         std::fprintf(stderr, "pomvale: the first scene cannot be loaded (see the log above)\n");
         return 1;
     }
@@ -131,19 +142,31 @@ int main(int argc, char** argv) {
         loop.frames = screenshot && options.frames < 0 ? 3 : options.frames;
         if (screenshot) loop.fixedDelta = options.dt;
         loop.screenshot = options.screenshot;
-        const Engine::GameLoopResult ran = Engine::RunGameLoop(runtime, *window, loop);
+        const Engine::GameLoopResult ran = Engine::RunGameLoop(*runtime, *window, loop);
         if (screenshot && !ran.screenshotWritten) {
             std::fprintf(stderr, "pomvale: no screenshot was written to %s (see the log above)\n",
                          options.screenshot.c_str());
             return 1;
         }
-        return 0;
-    }
+        // The player of a window was told in the game when a save failed.
+        if (!screenshot) return 0;
+    } else
 #endif
-    const int frames = options.frames >= 0 ? options.frames : 300;
-    for (int frame = 0; frame < frames && !runtime.quitWasRequested(); ++frame) {
-        runtime.StepFrame(options.dt);
+    {
+        const int frames = options.frames >= 0 ? options.frames : 300;
+        for (int frame = 0; frame < frames && !runtime->quitWasRequested(); ++frame) {
+            runtime->StepFrame(options.dt);
+        }
+        runtime->Quit();
     }
-    runtime.Quit();
+    // Nobody watches a headless run or a screenshot: one whose progress was not kept fails, with
+    // the reason last.
+    const std::string saveProblem = HalvernTools::ECSGame::Serialization::lastSaveProblem();
+    services.reset();
+    runtime.reset();
+    if (!saveProblem.empty()) {
+        std::fprintf(stderr, "pomvale: the game could not be saved: %s\n", saveProblem.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// A keyboard key (the space bar by default) that toggles the game's pause when released.
+// A keyboard key (the space bar by default) that toggles the game's pause when released, unless a
+// text field takes the keys.
 
 #include "engine/core/Component.h"
 #include "engine/platform/Input.h"

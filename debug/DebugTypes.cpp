@@ -33,8 +33,6 @@
 #include "debug/ShowFPS.h"
 #include "debug/ToggleBind.h"
 #include "engine/reflect/Registration.h"
-#include "foundation/ConfigExportImport.h"
-#include "ui/ClickCall.h"
 
 namespace HalvernTools::DebugTools {
 
@@ -68,7 +66,9 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(DebugPanel, tabView))
         .Field(HT_MEMBER(DebugPanel, tabButtonTemplate))
         .Field(HT_MEMBER(DebugPanel, tabTemplate))
-        .Field(HT_MEMBER(DebugPanel, tabsParent));
+        .Field(HT_MEMBER(DebugPanel, tabsParent))
+        .Method("OnOpenPressed", &DebugPanel::OnOpenPressed)
+        .Method("OnClosePressed", &DebugPanel::OnClosePressed);
     registry.Class<PasswordView, Component>("HalvernTools.DebugTools.PasswordView")
         .Field(HT_MEMBER(PasswordView, digitButtons));
     registry.Class<DebugPanelItemHeader, Component>("HalvernTools.DebugTools.DebugPanelItemHeader")
@@ -88,7 +88,9 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Class<PlayPauseView, Component>("HalvernTools.DebugTools.PlayPauseView")
         .Field(HT_MEMBER(PlayPauseView, parent))
         .Field(HT_MEMBER(PlayPauseView, playParent))
-        .Field(HT_MEMBER(PlayPauseView, pauseParent));
+        .Field(HT_MEMBER(PlayPauseView, pauseParent))
+        .Method("OnPlayPressed", &PlayPauseView::OnPlayPressed)
+        .Method("OnPausePressed", &PlayPauseView::OnPausePressed);
     // The key code has no enumeration table in the registry: the key stays the space bar in data.
     registry.Class<DebugStopTime, Component>("HalvernTools.DebugTools.DebugStopTime");
     registry.Class<BuildModesDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.BuildModesDebugView")
@@ -142,14 +144,19 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(LogEntryView, message))
         .Field(HT_MEMBER(LogEntryView, stacktrace))
         .Field(HT_MEMBER(LogEntryView, generalErrorParent))
-        .Field(HT_MEMBER(LogEntryView, selectedParent));
+        .Field(HT_MEMBER(LogEntryView, selectedParent))
+        .Method("OnSelected", &LogEntryView::OnSelected)
+        .Method("OnCopyPressed", &LogEntryView::OnCopyPressed);
     registry.Class<LogsDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.LogsDebugView")
         .Field("template", &LogsDebugView::rowTemplate)
         .Field(HT_MEMBER(LogsDebugView, itemsParent))
         .Field(HT_MEMBER(LogsDebugView, selectedView))
         .Field(HT_MEMBER(LogsDebugView, buildInfo))
         .Field(HT_MEMBER(LogsDebugView, systemInfo))
-        .Field(HT_MEMBER(LogsDebugView, emailingStatus));
+        .Field(HT_MEMBER(LogsDebugView, emailingStatus))
+        .Method("CopyAllLogs", &LogsDebugView::CopyAllLogs)
+        .Method("EmailLogs", &LogsDebugView::EmailLogs)
+        .Method("ClearLogs", &LogsDebugView::ClearLogs);
 
     // --- Section: the framework's pages ---
     registry.Class<GameRootDebugView, ECSModuleDebugPanel>("HalvernTools.DebugTools.GameRootDebugView")
@@ -198,7 +205,17 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(ECSCommonDebugView, tutorialParent))
         .Field(HT_MEMBER(ECSCommonDebugView, bonusButtonTemplate))
         .Field(HT_MEMBER(ECSCommonDebugView, resetButton))
-        .Field(HT_MEMBER(ECSCommonDebugView, tutorialToggle));
+        .Field(HT_MEMBER(ECSCommonDebugView, tutorialToggle))
+        .Method("OnResetPressed", &ECSCommonDebugView::OnResetPressed)
+        .Method("OnEmailSavePressed", &ECSCommonDebugView::OnEmailSavePressed)
+        .Method("OnX10Pressed", &ECSCommonDebugView::OnX10Pressed)
+        .Method("OnDiv10Pressed", &ECSCommonDebugView::OnDiv10Pressed)
+        .Method("OnNextLocationPressed", &ECSCommonDebugView::OnNextLocationPressed)
+        .Method("OnXDot25TimePressed", &ECSCommonDebugView::OnXDot25TimePressed)
+        .Method("OnXDot50TimePressed", &ECSCommonDebugView::OnXDot50TimePressed)
+        .Method("OnX1TimePressed", &ECSCommonDebugView::OnX1TimePressed)
+        .Method("OnX2TimePressed", &ECSCommonDebugView::OnX2TimePressed)
+        .Method("OnX4TimePressed", &ECSCommonDebugView::OnX4TimePressed);
     // --- Section: toolkit module pages ---
     registry.Class<TouchesDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.TouchesDebugView")
         .Field(HT_MEMBER(TouchesDebugView, debugCursorToggle));
@@ -235,13 +252,15 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(TransformView, enabledCheckbox))
         .Field(HT_MEMBER(TransformView, nameLabel))
         .Field(HT_MEMBER(TransformView, childCountLabel))
-        .Field(HT_MEMBER(TransformView, toChildrenParent));
+        .Field(HT_MEMBER(TransformView, toChildrenParent))
+        .Method("OnToChildrenPressed", &TransformView::OnToChildrenPressed);
     registry.Class<SceneDisablingView, Component>("HalvernTools.DebugTools.SceneDisablingView")
         .Field(HT_MEMBER(SceneDisablingView, depthLabel))
         .Field(HT_MEMBER(SceneDisablingView, pathLabel))
         .Field(HT_MEMBER(SceneDisablingView, transformTemplate))
         .Field(HT_MEMBER(SceneDisablingView, viewsParent))
-        .Field(HT_MEMBER(SceneDisablingView, backParent));
+        .Field(HT_MEMBER(SceneDisablingView, backParent))
+        .Method("OnToParentPressed", &SceneDisablingView::OnToParentPressed);
     registry.Class<ChromaKeyDebugView, HVNModuleDebugPanel>("HalvernTools.DebugTools.ChromaKeyDebugView")
         .Field(HT_MEMBER(ChromaKeyDebugView, sceneDisabling))
         .Field(HT_MEMBER(ChromaKeyDebugView, enabledCheckbox))
@@ -306,7 +325,10 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(PerformanceBudgetDebugView, stateLabel))
         .Field(HT_MEMBER(PerformanceBudgetDebugView, templateNameInput))
         .Field(HT_MEMBER(PerformanceBudgetDebugView, templateSimulatedCountInput))
-        .Field(HT_MEMBER(PerformanceBudgetDebugView, templateSimulatedDistanceInput));
+        .Field(HT_MEMBER(PerformanceBudgetDebugView, templateSimulatedDistanceInput))
+        .Method("OnApplySimulatedCountPressed", &PerformanceBudgetDebugView::OnApplySimulatedCountPressed)
+        .Method("OnSimulateAllBudgetTemplates", &PerformanceBudgetDebugView::OnSimulateAllBudgetTemplates)
+        .Method("OnApplySimulatedTemplatesDist", &PerformanceBudgetDebugView::OnApplySimulatedTemplatesDist);
     registry.Class<PerformanceStatsView, Component>("HalvernTools.DebugTools.PerformanceStatsView")
         .Field(HT_MEMBER(PerformanceStatsView, text))
         .Field(HT_MEMBER(PerformanceStatsView, updateInterval));
@@ -343,40 +365,6 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(DebugShowResolution, text))
         .Field(HT_MEMBER(DebugShowResolution, canvas));
     registry.Class<DebugShowDeviceModel, Component>("HalvernTools.DebugTools.DebugShowDeviceModel");
-
-    ClickCall::AddMethod<DebugPanel>("OnOpenPressed", &DebugPanel::OnOpenPressed);
-    ClickCall::AddMethod<DebugPanel>("OnClosePressed", &DebugPanel::OnClosePressed);
-    ClickCall::AddMethod<PlayPauseView>("OnPlayPressed", &PlayPauseView::OnPlayPressed);
-    ClickCall::AddMethod<PlayPauseView>("OnPausePressed", &PlayPauseView::OnPausePressed);
-    ClickCall::AddMethod<LogsDebugView>("CopyAllLogs", &LogsDebugView::CopyAllLogs);
-    ClickCall::AddMethod<LogsDebugView>("EmailLogs", &LogsDebugView::EmailLogs);
-    ClickCall::AddMethod<LogsDebugView>("ClearLogs", &LogsDebugView::ClearLogs);
-    ClickCall::AddMethod<LogEntryView>("OnSelected", &LogEntryView::OnSelected);
-    ClickCall::AddMethod<LogEntryView>("OnCopyPressed", &LogEntryView::OnCopyPressed);
-    ClickCall::AddMethod<ConfigExportImport>("OnSavePressed", &ConfigExportImport::OnSavePressed);
-    ClickCall::AddMethod<ConfigExportImport>("OnLoadPressed", &ConfigExportImport::OnLoadPressed);
-    ClickCall::AddMethod<ConfigExportImport>("OnCopyPressed", &ConfigExportImport::OnCopyPressed);
-    ClickCall::AddMethod<ConfigExportImport>("OnApplyFromClipboardPressed",
-                                             &ConfigExportImport::OnApplyFromClipboardPressed);
-    ClickCall::AddMethod<ConfigExportImport>("OnClearSavePressed", &ConfigExportImport::OnClearSavePressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnResetPressed", &ECSCommonDebugView::OnResetPressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnEmailSavePressed", &ECSCommonDebugView::OnEmailSavePressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnX10Pressed", &ECSCommonDebugView::OnX10Pressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnDiv10Pressed", &ECSCommonDebugView::OnDiv10Pressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnNextLocationPressed", &ECSCommonDebugView::OnNextLocationPressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnXDot25TimePressed", &ECSCommonDebugView::OnXDot25TimePressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnXDot50TimePressed", &ECSCommonDebugView::OnXDot50TimePressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnX1TimePressed", &ECSCommonDebugView::OnX1TimePressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnX2TimePressed", &ECSCommonDebugView::OnX2TimePressed);
-    ClickCall::AddMethod<ECSCommonDebugView>("OnX4TimePressed", &ECSCommonDebugView::OnX4TimePressed);
-    ClickCall::AddMethod<SceneDisablingView>("OnToParentPressed", &SceneDisablingView::OnToParentPressed);
-    ClickCall::AddMethod<TransformView>("OnToChildrenPressed", &TransformView::OnToChildrenPressed);
-    ClickCall::AddMethod<PerformanceBudgetDebugView>("OnApplySimulatedCountPressed",
-                                                     &PerformanceBudgetDebugView::OnApplySimulatedCountPressed);
-    ClickCall::AddMethod<PerformanceBudgetDebugView>("OnSimulateAllBudgetTemplates",
-                                                     &PerformanceBudgetDebugView::OnSimulateAllBudgetTemplates);
-    ClickCall::AddMethod<PerformanceBudgetDebugView>("OnApplySimulatedTemplatesDist",
-                                                     &PerformanceBudgetDebugView::OnApplySimulatedTemplatesDist);
 }
 
 }  // namespace HalvernTools::DebugTools

@@ -125,7 +125,12 @@ void RegisterFoundationTypes(Engine::TypeRegistry& registry) {
         .Field(HT_MEMBER(ConfigExportImport, load))
         .Field(HT_MEMBER(ConfigExportImport, copy))
         .Field(HT_MEMBER(ConfigExportImport, paste))
-        .Field(HT_MEMBER(ConfigExportImport, clear));
+        .Field(HT_MEMBER(ConfigExportImport, clear))
+        .Method("OnSavePressed", &ConfigExportImport::OnSavePressed)
+        .Method("OnLoadPressed", &ConfigExportImport::OnLoadPressed)
+        .Method("OnCopyPressed", &ConfigExportImport::OnCopyPressed)
+        .Method("OnApplyFromClipboardPressed", &ConfigExportImport::OnApplyFromClipboardPressed)
+        .Method("OnClearSavePressed", &ConfigExportImport::OnClearSavePressed);
 
     registry.Struct<AnimationStoryboard::Item>("Item", "HalvernTools.AnimationStoryboard+Item")
         .Field(HT_MEMBER(AnimationStoryboard::Item, startFrame))

@@ -19,13 +19,13 @@ std::string FullNameInCode(const TypeInfo& type) {
     return name;
 }
 
-std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
+std::string ValueTypeName(const Engine::ValueType& type, bool fullName, bool typeArguments) {
     using Engine::ValueKind;
     const auto system = [fullName](const char* name) {
         return fullName ? std::string("System.") + name : std::string(name);
     };
-    const auto registered = [fullName](const TypeInfo* info, const char* otherwise) {
-        return info != nullptr ? (fullName ? info->fullName : info->shortName) : std::string(otherwise);
+    const auto registered = [fullName, &system](const TypeInfo* info, const char* otherwise) {
+        return info != nullptr ? (fullName ? info->fullName : info->shortName) : system(otherwise);
     };
     if (const char* name = Engine::TraitsOf(type.kind).systemName) return system(name);
     switch (type.kind) {
@@ -33,6 +33,7 @@ std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
         case ValueKind::Struct: return registered(type.structType, "ValueType");
         case ValueKind::List:
             if (!fullName) return "List`1";
+            if (!typeArguments) return "System.Collections.Generic.List`1";
             return "System.Collections.Generic.List`1[" + (type.element ? ValueTypeName(*type.element, true) : "") +
                    "]";
         case ValueKind::ObjectRef:
@@ -42,7 +43,8 @@ std::string ValueTypeName(const Engine::ValueType& type, bool fullName) {
             const auto dot = name.rfind('.');
             return fullName || dot == std::string::npos ? name : name.substr(dot + 1);
         }
-        case ValueKind::Nullable: return type.element ? ValueTypeName(*type.element, fullName) : system("Object");
+        case ValueKind::Nullable:
+            return typeArguments && type.element ? ValueTypeName(*type.element, fullName) : system("Object");
         default: break;
     }
     return system("Object");

@@ -18,8 +18,13 @@ using Engine::TypeInfo;
 [[nodiscard]] std::string GetName(const TypeInfo& type, bool fullName);
 // The full name with the nested-type separator "+" written as ".".
 [[nodiscard]] std::string FullNameInCode(const TypeInfo& type);
-// The name of a value's type: "Int32" / "System.Int32", "List`1", a registered type's name.
-[[nodiscard]] std::string ValueTypeName(const Engine::ValueType& type, bool fullName);
+// The name of a value's type, for the developer tools and the save file's schema alike: "Int32" /
+// "System.Int32", "List`1" / "System.Collections.Generic.List`1[System.Int32]", a registered type's
+// name, a nullable value by its element's. Without typeArguments (the schema's form) a list is
+// "System.Collections.Generic.List`1" and a nullable value, which only its element names,
+// "System.Object". A type left unregistered is "Enum", "ValueType" or "Object" (with "System." in
+// a full name).
+[[nodiscard]] std::string ValueTypeName(const Engine::ValueType& type, bool fullName, bool typeArguments = true);
 // A primitive number, bool or character (this registry has no decimal type).
 [[nodiscard]] bool IsPrimitiveOrDecimal(const Engine::ValueType& type);
 // A user structure: a registered value type that is not an enumeration.

@@ -15,7 +15,6 @@
 #include "engine/core/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "fuzz/FuzzRuntime.h"
 
 namespace {
@@ -25,7 +24,6 @@ struct Target {
     Target() {
         Fuzz::SilenceLog();
         Engine::RegisterEngineTypes(types);
-        Engine::RegisterEngineUiTypes(types);
         types.Finalize();
     }
     Engine::TypeRegistry types;

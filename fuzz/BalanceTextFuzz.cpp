@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/BalanceSettings.h"
 #include "foundation/ConfigExportImport.h"
 #include "foundation/FoundationTypes.h"
@@ -55,7 +54,6 @@ struct Target {
     Target() {
         Fuzz::SilenceLog();
         Engine::RegisterEngineTypes(types);
-        Engine::RegisterEngineUiTypes(types);   // the foundation's views refer to labels
         HalvernTools::RegisterFoundationTypes(types);
         types.Enum<Kind>("Fuzz.Kind", {{"small", Kind::small}, {"large", Kind::large}});
         types.Struct<Step>("Fuzz.Step").Field(HT_MEMBER(Step, count)).Field(HT_MEMBER(Step, delay));

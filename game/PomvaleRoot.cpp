@@ -9,6 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceService.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Label.h"
 #include "game/PomvaleGeneralConfig.h"
 #include "game/depots/ScalesConfig.h"
 #include "game/depots/WellConfig.h"
@@ -98,22 +99,29 @@ void PomvaleRoot::OnWorldInited() {
         return;
     }
     HalvernTools::ECSGame::MainMenuWindow::Show();
-    ShowLoadNotice();
+    ShowNotice(TakeLoadNotice(), "the save did not load");
 }
 
-void PomvaleRoot::ShowLoadNotice() {
-    const std::string notice = TakeLoadNotice();
+void PomvaleRoot::Save() {
+    GameRoot::Save();
+    ShowNotice(TakeSaveNotice(), "the game cannot be saved");
+}
+
+void PomvaleRoot::ShowNotice(const std::string& notice, const char* about) {
     if (notice.empty()) return;
-    // Over the main menu, which stays for the player to start from once the message is closed.
+    // Over the main menu or the game, which stays for the player to go on with once it is closed.
     auto* templateWindow = Engine::Resources::Load<HalvernTools::MessageWindow>("MessageWindow");
+    HalvernTools::Windows* windows = HalvernTools::Windows::instance();
     HalvernTools::MessageWindow* window =
-        templateWindow == nullptr ? nullptr : HalvernTools::Windows::Require().Get(templateWindow, false);
+        templateWindow == nullptr || windows == nullptr ? nullptr : windows->Get(templateWindow, false);
     if (window == nullptr) {
-        Engine::Log::Error("PomvaleRoot: the player cannot be told that the save did not load: no message window");
+        Engine::Log::Error("PomvaleRoot: the player cannot be told that %s: no message window", about);
         return;
     }
     window->closeOthers = false;
-    HalvernTools::MessageWindow::Show(notice, templateWindow);
+    // One window for every notice: one that is still shown is not replaced by the next.
+    const Engine::Label* shown = window->shown() ? window->message.Get() : nullptr;
+    HalvernTools::MessageWindow::Show(shown == nullptr ? notice : shown->text + "\n\n" + notice, templateWindow);
 }
 
 }  // namespace Pomvale

@@ -6,6 +6,8 @@
 // every reset) it shows the main menu; a reset also stops what flies and empties the kit's unit
 // pools; when the engine starts it, it registers the idle-player reminder.
 
+#include <string>
+
 #include "ECSGame/GameRoot.h"
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
@@ -46,6 +48,8 @@ public:
     // world: nothing lands or pays in the new one), then the framework's reset, then the kit's unit
     // pools are cleared. The garden's scene objects follow the new world through onWorldInited.
     void ResetWorld() override;
+    // The framework's save, then, when the player is to be told that saving fails, a message window.
+    void Save() override;
 
 protected:
     // The framework's step, the missing balance configs named in the log, then the main menu and,
@@ -54,8 +58,9 @@ protected:
 
 private:
     void StopWhatFlies();
-    // Tells the player in a message window when the start-up's save did not load.
-    void ShowLoadNotice();
+    // Tells the player the notice in a message window, after what the window shows already; about
+    // names the notice in the log line written when there is no window.
+    static void ShowNotice(const std::string& notice, const char* about);
 };
 
 // Runs the component's step after every new world of the root (a reset from the developer panel)

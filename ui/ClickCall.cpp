@@ -1,25 +1,13 @@
 #include "ui/ClickCall.h"
 
+#include <any>
 #include <vector>
 
+#include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Button.h"
 #include "foundation/Errors.h"
 
 namespace HalvernTools {
-
-namespace {
-
-struct Method {
-    std::type_index type;
-    std::string name;
-    std::function<bool(Engine::Component&)> call;
-};
-
-// Filled only by the explicit registration list, with the same entries for every registry of the
-// program, so it needs no runtime of its own.
-std::vector<Method> methods;
-
-}  // namespace
 
 void ClickCall::Awake() {
     Engine::Button* button = GetComponent<Engine::Button>();
@@ -30,17 +18,15 @@ void ClickCall::Awake() {
 void ClickCall::Invoke() const {
     Engine::Component* component = target.Get();
     if (component == nullptr) throw ToolkitError("ClickCall: the target of \"" + method + "\" is gone");
-    for (const Method& entry : methods) {
-        if (entry.name == method && entry.call(*component)) return;
+    for (const Engine::TypeInfo* type = component->GetTypeInfo(); type != nullptr; type = type->base) {
+        for (const Engine::MethodInfo& entry : type->methods) {
+            if (entry.name != method || entry.isStatic || !entry.parameters.empty() || !entry.invoke) continue;
+            std::vector<std::any> noArguments;
+            entry.invoke(static_cast<Engine::Reflectable*>(component), noArguments);
+            return;
+        }
     }
     throw ToolkitError("ClickCall: \"" + method + "\" is not a callable method of the target");
-}
-
-void ClickCall::Add(std::type_index type, const std::string& name, std::function<bool(Engine::Component&)> call) {
-    for (const Method& entry : methods) {
-        if (entry.type == type && entry.name == name) return;
-    }
-    methods.push_back({type, name, std::move(call)});
 }
 
 }  // namespace HalvernTools

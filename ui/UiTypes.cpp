@@ -55,7 +55,8 @@ void RegisterWindows(TypeRegistry& registry) {
                                                                         {"Landscape", WindowOrientation::Landscape}});
     registry.Class<Window, Component>("HalvernTools.Window")
         .Field(HT_MEMBER(Window, closeOthers))
-        .Field(HT_MEMBER(Window, orientation));
+        .Field(HT_MEMBER(Window, orientation))
+        .Method("OnClosePressed", &Window::OnClosePressed);
     registry.Class<Windows, Component>("HalvernTools.Windows")
         .Field(HT_MEMBER(Windows, windows))
         .Field(HT_MEMBER(Windows, fillParentRect))
@@ -69,7 +70,9 @@ void RegisterWindows(TypeRegistry& registry) {
 
     registry.Class<YesNoWindow, Window>("HalvernTools.YesNoWindow")
         .Field(HT_MEMBER(YesNoWindow, question))
-        .Field(HT_MEMBER(YesNoWindow, yes));
+        .Field(HT_MEMBER(YesNoWindow, yes))
+        .Method("OnYesPressed", &YesNoWindow::OnYesPressed)
+        .Method("OnNoPressed", &YesNoWindow::OnNoPressed);
     registry.Class<MessageWindow, Window>("HalvernTools.MessageWindow").Field(HT_MEMBER(MessageWindow, message));
     registry.Class<MessageWindowSettings, SettingsScriptableBase>("HalvernTools.MessageWindowSettings")
         .ClosedFrom<SettingsScriptableBase>()
@@ -84,23 +87,24 @@ void RegisterWindows(TypeRegistry& registry) {
         .Field(HT_MEMBER(MessageWindowCustomization, okText))
         .Field(HT_MEMBER(MessageWindowCustomization, window))
         .Field(HT_MEMBER(MessageWindowCustomization, button));
-
-    ClickCall::AddMethod<Window>("OnClosePressed", &Window::OnClosePressed);
-    ClickCall::AddMethod<YesNoWindow>("OnYesPressed", &YesNoWindow::OnYesPressed);
-    ClickCall::AddMethod<YesNoWindow>("OnNoPressed", &YesNoWindow::OnNoPressed);
 }
 
 // --- Section: emulated system dialogs ---
 void RegisterNativeWindows(TypeRegistry& registry) {
-    registry.Class<NativeWindow, Component>("HalvernTools.NativeWindow").Field(HT_MEMBER(NativeWindow, close));
+    registry.Class<NativeWindow, Component>("HalvernTools.NativeWindow")
+        .Field(HT_MEMBER(NativeWindow, close))
+        .Method("OnClosePressed", &NativeWindow::OnClosePressed)
+        .Method("Close", &NativeWindow::Close);
     registry.Class<ShareNativeWindow, NativeWindow>("HalvernTools.ShareNativeWindow")
         .Field(HT_MEMBER(ShareNativeWindow, okButton))
         .Field(HT_MEMBER(ShareNativeWindow, cancelButton))
         .Field(HT_MEMBER(ShareNativeWindow, title))
-        .Field(HT_MEMBER(ShareNativeWindow, text));
+        .Field(HT_MEMBER(ShareNativeWindow, text))
+        .Method("OnOkSuccessPressed", &ShareNativeWindow::OnOkSuccessPressed);
     registry.Class<AskPermissionNativeWindow, NativeWindow>("HalvernTools.AskPermissionNativeWindow")
         .Field(HT_MEMBER(AskPermissionNativeWindow, okButton))
-        .Field(HT_MEMBER(AskPermissionNativeWindow, cancelButton));
+        .Field(HT_MEMBER(AskPermissionNativeWindow, cancelButton))
+        .Method("OnOkSuccessPressed", &AskPermissionNativeWindow::OnOkSuccessPressed);
     registry.Class<RateAppNativeWindow, NativeWindow>("HalvernTools.RateAppNativeWindow");
     registry.Class<VideoAdNativeWindow, NativeWindow>("HalvernTools.VideoAdNativeWindow")
         .Field(HT_MEMBER(VideoAdNativeWindow, closeParent))
@@ -112,12 +116,6 @@ void RegisterNativeWindows(TypeRegistry& registry) {
         .Field(HT_MEMBER(RewardedNativeWindow, debugFailInstantly));
     registry.Class<InterstitialNativeWindow, VideoAdNativeWindow>("HalvernTools.InterstitialNativeWindow");
     registry.Class<BannerNativeWindow, VideoAdNativeWindow>("HalvernTools.BannerNativeWindow");
-
-    ClickCall::AddMethod<NativeWindow>("OnClosePressed", &NativeWindow::OnClosePressed);
-    ClickCall::AddMethod<NativeWindow>("Close", &NativeWindow::Close);
-    ClickCall::AddMethod<ShareNativeWindow>("OnOkSuccessPressed", &ShareNativeWindow::OnOkSuccessPressed);
-    ClickCall::AddMethod<AskPermissionNativeWindow>("OnOkSuccessPressed",
-                                                    &AskPermissionNativeWindow::OnOkSuccessPressed);
 }
 
 // --- Section: tweens ---

@@ -29,6 +29,9 @@ namespace {
 
 bool lastLoadFailing = false;   // the outcome of the run's last load attempt
 std::string lastLoadNotice;     // what the player is to be told about it
+std::string lastSaveFailure;    // why the run's last save kept nothing; empty when it worked
+// Files that did not load and could not be put aside: no save writes over them.
+std::vector<std::string> notSavedOver;
 
 // The bytes of the last save that this run wrote or loaded: the next save keeps them beside itself
 // as the save before. Only a save known to be good is kept so, never a file that did not load.
@@ -53,6 +56,10 @@ void ForgetGoodSave() { lastGood = {}; }
 const std::vector<std::uint8_t>* GoodSaveOfThisRun() {
     if (lastGood.bytes.empty() || lastGood.run != RunSerial() || lastGood.path != Serialization::path()) return nullptr;
     return &lastGood.bytes;
+}
+
+bool SavedOverNever(const std::string& path) {
+    return std::find(notSavedOver.begin(), notSavedOver.end(), path) != notSavedOver.end();
 }
 
 // The error's message and where it happened, then its inner error the same way. (There are no
@@ -122,29 +129,35 @@ std::vector<KeptCopy> KeptCopies() {
     return copies;
 }
 
-// Keeps the bytes of a save that did not load under a name of their own, so that neither the new
-// game's first save nor a later broken save destroys them; the oldest copies beyond the newest
-// few are deleted. A file the newest copy already holds is not kept twice.
-// Returns where the bytes are kept; empty when they are not (an empty file has nothing to keep).
-std::filesystem::path KeepAside(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return {};
+// Where a save that did not load was kept, or why it could not be.
+struct Keeping {
+    std::filesystem::path keptAs;   // empty when the file was not kept
+    std::string problem;            // why it was not kept; empty when there was nothing to keep
+};
+
+// Puts a save that did not load aside under a name of its own, so that neither the new game's
+// first save nor a later broken save destroys it. A rename in the folder needs no room, so a full
+// disk keeps it too; the oldest copies beyond the newest few are deleted. A file whose bytes the
+// newest copy already holds is not kept twice, and an empty file has nothing to keep.
+Keeping KeepAside(const std::filesystem::path& file, const std::optional<std::vector<std::uint8_t>>& bytes) {
+    if (bytes && bytes->empty()) return {};
     std::vector<KeptCopy> copies = KeptCopies();
-    if (!copies.empty() && DataMigration::detail::ReadFileBytes(copies.back().path) == bytes) return copies.back().path;
-    const std::uint32_t last = copies.empty() ? 0u : copies.back().number;
-    if (last == std::numeric_limits<std::uint32_t>::max()) {
-        Engine::Log::Error("Serialization: the kept broken saves are numbered up to the end; this one is not kept");
-        return {};
+    if (bytes && !copies.empty() && DataMigration::detail::ReadFileBytes(copies.back().path) == *bytes) {
+        return {copies.back().path, {}};
     }
-    const std::filesystem::path path = std::filesystem::path(Engine::Application::persistentDataPath()) /
-                                       (brokenPrefix + std::to_string(last + 1) + brokenSuffix);
     std::error_code error;
-    if (std::filesystem::exists(path, error) || error) {
-        Engine::Log::Error("Serialization: '%s' is there already; the broken save is not kept over it",
-                           path.string().c_str());
-        return {};
+    if (!std::filesystem::is_regular_file(file, error)) return {{}, "it is not a regular file"};
+    const std::uint32_t last = copies.empty() ? 0u : copies.back().number;
+    if (last == std::numeric_limits<std::uint32_t>::max()) return {{}, "the kept copies are numbered up to the end"};
+    const std::filesystem::path path = file.parent_path() / (brokenPrefix + std::to_string(last + 1) + brokenSuffix);
+    const std::filesystem::file_type there = std::filesystem::symlink_status(path, error).type();
+    if (there != std::filesystem::file_type::not_found) {
+        return {{},
+                there == std::filesystem::file_type::none ? error.message()
+                                                          : "'" + path.filename().string() + "' is there already"};
     }
-    if (!DataMigration::detail::WriteFileBytes(path, bytes, "Serialization: keeping the save that did not load"))
-        return {};
+    std::filesystem::rename(file, path, error);
+    if (error) return {{}, error.message()};
     copies.push_back({last + 1, path});
     const std::size_t kept = static_cast<std::size_t>(Serialization::keptBrokenSaves);
     for (std::size_t i = 0; i + kept < copies.size(); ++i) {
@@ -153,61 +166,68 @@ std::filesystem::path KeepAside(const std::vector<std::uint8_t>& bytes) {
                                copies[i].path.string().c_str(), error.message().c_str());
         }
     }
-    return path;
+    return {path, {}};
 }
 
 // One save file's load attempt.
 struct FileLoad {
     enum class Outcome { Missing, Loaded, Damaged };
     Outcome outcome = Outcome::Missing;
+    std::filesystem::path path;
     std::vector<std::uint8_t> bytes;   // what the file held (nothing when it could not be read)
-    bool unreadable = false;           // there, but its bytes could not be read
-    std::filesystem::path keptAs;      // where a damaged file's bytes are kept; empty when nowhere
+    Keeping keeping;                   // what became of a damaged file
 };
 
-// Loads one save file into the store: logs what fails, keeps a file that does not load aside and,
-// in release builds, mails one that failed to convert to the developers.
+// Loads one save file into the store: logs what fails, puts a file that does not load aside (or,
+// when it cannot be, keeps every save from writing over it) and, in release builds, mails one
+// that failed to convert to the developers.
 FileLoad LoadFile(const std::string& path, Engine::EntityStore& store) {
     FileLoad result;
+    result.path = path;
     std::error_code existsError;
     if (!std::filesystem::exists(path, existsError)) return result;
     result.outcome = FileLoad::Outcome::Damaged;
     std::optional<std::vector<std::uint8_t>> bytes = DataMigration::detail::ReadFileBytes(path);
-    if (!bytes) {
-        result.unreadable = true;
-        return result;
-    }
-    result.bytes = std::move(*bytes);
-
     bool loaded = false;
     bool failing = false;
-    try {
-        // Read and converted record by record: the same outcome as reading the whole file into
-        // its name-keyed form and converting that, without the value tree.
-        const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
-        const std::optional<bool> converted = DataMigration::detail::LoadStoreFile(result.bytes, store, *utils);
-        if (converted) {
-            loaded = *converted;
-            if (!loaded) {
-                Engine::Log::Error("save is invaid, UnversionedToVersioned failed");
-                failing = true;
+    if (!bytes) {
+        Engine::Log::Error("Serialization: '%s' is there but cannot be read", path.c_str());
+    } else {
+        result.bytes = *bytes;
+        try {
+            // Read and converted record by record: the same outcome as reading the whole file into
+            // its name-keyed form and converting that, without the value tree.
+            const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
+            const std::optional<bool> converted = DataMigration::detail::LoadStoreFile(result.bytes, store, *utils);
+            if (converted) {
+                loaded = *converted;
+                if (!loaded) {
+                    Engine::Log::Error("save is invaid, UnversionedToVersioned failed");
+                    failing = true;
+                }
             }
+        } catch (const Engine::BinaryReadError& error) {
+            LogLoadError(error, "UnversionedWorldData.LoadVersionIndependant");
+            failing = true;
+        } catch (const std::exception& error) {
+            LogLoadError(error, "UnversioningConverter.UnversionedToVersioned");
+            failing = true;
         }
-    } catch (const Engine::BinaryReadError& error) {
-        LogLoadError(error, "UnversionedWorldData.LoadVersionIndependant");
-        failing = true;
-    } catch (const std::exception& error) {
-        LogLoadError(error, "UnversioningConverter.UnversionedToVersioned");
-        failing = true;
     }
     if (loaded) {
         result.outcome = FileLoad::Outcome::Loaded;
         return result;
     }
-    result.keptAs = KeepAside(result.bytes);
+    result.keeping = KeepAside(path, bytes);
+    if (!result.keeping.problem.empty()) {
+        Engine::Log::Error("Serialization: '%s' did not load and could not be put aside: %s; nothing is saved over it",
+                           path.c_str(), result.keeping.problem.c_str());
+        notSavedOver.push_back(path);
+    }
     if (failing) {
         lastLoadFailing = true;
-        if (BuildMode::release()) SendFileToDeveloper(path, "Broken save");
+        // The bytes read before the file was put aside.
+        if (BuildMode::release()) EmailToDevs::Send("Broken save", SerializationUtils::EncodeToString(result.bytes));
     }
     return result;
 }
@@ -228,22 +248,29 @@ std::string LoadNotice(bool loadedTheOneBefore, const std::vector<const FileLoad
     std::string text = loadedTheOneBefore ? "Your last save could not be read, so the game saved before it was loaded."
                                           : "Your saved game could not be read, so a new game was started.";
     std::vector<std::string> kept;
-    std::string folder;
+    std::vector<std::string> stay;
+    const std::string folder = Engine::Application::persistentDataPath();
     int empty = 0;
-    int lost = 0;
     for (const FileLoad* file : damaged) {
-        if (!file->keptAs.empty()) {
-            kept.push_back(file->keptAs.filename().string());
-            folder = file->keptAs.parent_path().string();
-        } else if (file->bytes.empty() && !file->unreadable) {
-            ++empty;
+        if (!file->keeping.keptAs.empty()) {
+            kept.push_back(file->keeping.keptAs.filename().string());
+        } else if (!file->keeping.problem.empty()) {
+            stay.push_back(file->path.filename().string());
         } else {
-            ++lost;
+            ++empty;
         }
     }
     if (!kept.empty()) {
-        text += kept.size() == 1 ? "\n\nThe unreadable file was kept as " : "\n\nThe unreadable files were kept as ";
+        text += kept.size() == 1 ? "\n\nThe damaged file was put aside, unchanged, as "
+                                 : "\n\nThe damaged files were put aside, unchanged, as ";
         text += NamesOf(kept) + " in " + folder + ".";
+    }
+    if (!stay.empty()) {
+        const bool one = stay.size() == 1;
+        text += one ? "\n\nThe damaged file could not be put aside (the log says why), so it stays as "
+                    : "\n\nThe damaged files could not be put aside (the log says why), so they stay as ";
+        text += NamesOf(stay) + " in " + folder +
+                (one ? ", and the game does not save over it." : ", and the game does not save over them.");
     }
     if (empty > 0) {
         const bool all = empty == static_cast<int>(damaged.size());
@@ -251,7 +278,6 @@ std::string LoadNotice(bool loadedTheOneBefore, const std::vector<const FileLoad
                 : empty == 1 ? "\n\nThe file was empty, so nothing was kept."
                              : "\n\nBoth files were empty, so nothing was kept.";
     }
-    if (lost > 0) text += "\n\nA file that could not be read was not kept (the log says why).";
     return text;
 }
 
@@ -278,17 +304,34 @@ Engine::EntityStore& Serialization::manager() { return Engine::World::Active().s
 
 bool Serialization::migrationFailing() noexcept { return lastLoadFailing; }
 
+std::string Serialization::lastSaveProblem() { return lastSaveFailure; }
+
 void Serialization::SaveWorld() { SaveWorld(manager()); }
 
 void Serialization::SaveWorld(const Engine::EntityStore& store) {
-    // The snapshot's file bytes straight from the store: no value tree on the autosave's path.
-    const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
-    std::vector<std::uint8_t> bytes = DataMigration::detail::WriteStoreFile(store, *utils, DataVersion::versionInd());
-    // First the save before, so that a file damaged after this save still leaves a good one.
-    if (const std::vector<std::uint8_t>* before = GoodSaveOfThisRun()) {
-        DataMigration::detail::WriteFileBytes(previousPath(), *before, "SaveWorld: keeping the save before");
+    std::vector<std::uint8_t> bytes;
+    try {
+        // The snapshot's file bytes straight from the store: no value tree on the autosave's path.
+        const auto utils = DataMigration::WorldMetaDataUtils::For(store.types());
+        bytes = DataMigration::detail::WriteStoreFile(store, *utils, DataVersion::versionInd());
+    } catch (const std::exception& error) {
+        lastSaveFailure = error.what();
+        throw;
     }
-    if (DataMigration::detail::WriteFileBytes(path(), bytes, "SaveWorld")) RememberGoodSave(std::move(bytes));
+    if (SavedOverNever(path())) {
+        // The folder is in the player's message about the load already.
+        lastSaveFailure = std::filesystem::path(path()).filename().string() +
+                          " holds a save that did not load and could not be put aside, so it is not saved over";
+        Engine::Log::Error("SaveWorld: %s", lastSaveFailure.c_str());
+        return;
+    }
+    // First the save before, so that a file damaged after this save still leaves a good one.
+    const std::vector<std::uint8_t>* before = GoodSaveOfThisRun();
+    if (before != nullptr && !SavedOverNever(previousPath())) {
+        (void)DataMigration::detail::WriteFileBytes(previousPath(), *before, "SaveWorld: keeping the save before");
+    }
+    lastSaveFailure = DataMigration::detail::WriteFileBytes(path(), bytes, "SaveWorld");
+    if (lastSaveFailure.empty()) RememberGoodSave(std::move(bytes));
 }
 
 bool Serialization::TryLoadWorld() { return TryLoadWorld(manager()); }
@@ -296,6 +339,8 @@ bool Serialization::TryLoadWorld() { return TryLoadWorld(manager()); }
 bool Serialization::TryLoadWorld(Engine::EntityStore& store) {
     lastLoadFailing = false;
     lastLoadNotice.clear();
+    lastSaveFailure.clear();
+    notSavedOver.clear();
     ForgetGoodSave();
     FileLoad current = LoadFile(path(), store);
     if (current.outcome == FileLoad::Outcome::Loaded) {
@@ -332,6 +377,8 @@ void Serialization::DeleteSave() {
         if (!std::filesystem::exists(file, error)) continue;
         if (!std::filesystem::remove(file, error) && error) {
             Engine::Log::Error("Serialization: cannot delete '%s': %s", file.c_str(), error.message().c_str());
+        } else {
+            std::erase(notSavedOver, file);   // nothing is there to keep any more
         }
     }
 }
@@ -354,7 +401,10 @@ void Serialization::ApplySaveFromStr(const std::string& saveStr) {
     } catch (const Engine::BinaryReadError& error) {
         throw FormatError(std::string("ApplySaveFromStr: the text is not a readable save: ") + error.what());
     }
-    DataMigration::detail::WriteFileBytes(path(), *bytes, "ApplySaveFromStr");
+    // A save put there on purpose: the file that did not load is replaced, so saves may go on.
+    if (DataMigration::detail::WriteFileBytes(path(), *bytes, "ApplySaveFromStr").empty()) {
+        std::erase(notSavedOver, path());
+    }
 }
 
 }  // namespace HalvernTools::ECSGame

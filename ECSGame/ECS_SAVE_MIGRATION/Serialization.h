@@ -9,12 +9,14 @@
 // so a failure or a crash midway leaves the last good save in place. Every save also keeps the
 // good save before it, written the same way, as SaveWorld.previous.dat: when the save does not
 // load, the one before is loaded, and only when neither loads does a new game start. A save file
-// that exists but does not load is copied aside under a name of its own, SaveWorld.broken.<n>.dat
-// with n counting up, before the first save replaces it, so that no player's progress is
-// destroyed; a kept copy is never overwritten, and only the newest keptBrokenSaves copies stay (one
-// the same as the newest is not kept again). Release builds also mail a file that fails to
-// convert to the developers as "Broken save". What the player is to be told about a save that did
-// not load is in loadNotice.
+// ends with a check of its own bytes, so a damaged one that still parses does not load either. A
+// save file that exists but does not load is put aside by a rename under a name of its own,
+// SaveWorld.broken.<n>.dat with n counting up, which needs no room on the disk, so that no
+// player's progress is destroyed; a kept copy is never overwritten, and only the newest
+// keptBrokenSaves copies stay (one the same as the newest is not kept again). A file that cannot
+// be put aside stays where it is and no save writes over it. Release builds also mail a file that
+// fails to convert to the developers as "Broken save". What the player is to be told about a save
+// that did not load is in loadNotice, and why the last save kept nothing in lastSaveProblem.
 
 #include <filesystem>
 #include <memory>
@@ -46,10 +48,14 @@ public:
 
     // Converts the whole store and writes it to path, replacing the previous file; the last save
     // this run wrote or loaded goes to previousPath first. A file that cannot be written is logged
-    // as an error and the previous file stays; a value the format cannot hold reaches the caller
+    // as an error and the previous file stays; neither file is written while it holds a save that
+    // did not load and could not be put aside. A value the format cannot hold reaches the caller
     // as ToolkitError (nothing is written).
     static void SaveWorld();
     static void SaveWorld(const Engine::EntityStore& store);
+    // Why the run's last save kept nothing, on one line ("cannot write '...': ..."); empty when it
+    // worked, or when there was none since the load.
+    [[nodiscard]] static std::string lastSaveProblem();
     // True when the store now holds the saved world: the save's, or when the save is there but does
     // not load (cannot be read, a header whose check fails, a file that fails to read or convert,
     // which is logged), the save before's. False when neither loads, and for no save at all.
@@ -78,6 +84,7 @@ class SerializationSaveService final : public ISaveService {
 public:
     bool TryLoadWorld(Engine::EntityStore& store) override { return Serialization::TryLoadWorld(store); }
     void SaveWorld(const Engine::EntityStore& store) override { Serialization::SaveWorld(store); }
+    [[nodiscard]] std::string SaveProblem() const override { return Serialization::lastSaveProblem(); }
     [[nodiscard]] bool SaveExists() const override { return Serialization::saveExists(); }
     [[nodiscard]] std::string TakeLoadNotice() override { return Serialization::loadNotice(); }
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/FileCheck.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/SchemaCodec.h"
 #include "engine/base/Log.h"
@@ -27,13 +28,14 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     return bytes;
 }
 
-bool WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who) {
+std::string WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who) {
     const std::string error =
         Engine::Files::WriteAtomically(path,
                                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (error.empty()) return true;
-    Engine::Log::Error("%s: cannot write '%s': %s", who, path.string().c_str(), error.c_str());
-    return false;
+    if (error.empty()) return {};
+    const std::string problem = "cannot write '" + path.string() + "': " + error;
+    Engine::Log::Error("%s: %s", who, problem.c_str());
+    return problem;
 }
 
 }  // namespace detail
@@ -58,21 +60,24 @@ std::vector<std::uint8_t> UnversionedWorldData::ToFileBytes() const {
     Engine::BinaryWriter writer;
     meta.WriteVersion(writer);
     Write(writer);
-    return writer.TakeBytes();
+    std::vector<std::uint8_t> bytes = writer.TakeBytes();
+    detail::AppendFileCheck(bytes);
+    return bytes;
 }
 
 std::optional<UnversionedWorldData> UnversionedWorldData::FromFileBytes(std::span<const std::uint8_t> bytes) {
-    Engine::BinaryReader reader(bytes);
+    Engine::BinaryReader reader(detail::CheckedRecords(bytes));
     const std::int32_t version = WorldMetaData::ReadVersion(reader);
     if (version == -1) return std::nullopt;
     UnversionedWorldData data;
     data.meta.version = version;
     data.Read(reader);
+    detail::ExpectEndOfRecords(reader);
     return data;
 }
 
 bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& path) const {
-    return detail::WriteFileBytes(path, ToFileBytes(), "SaveWorld");
+    return detail::WriteFileBytes(path, ToFileBytes(), "SaveWorld").empty();
 }
 
 std::optional<UnversionedWorldData> UnversionedWorldData::LoadVersionIndependant(const std::filesystem::path& path) {

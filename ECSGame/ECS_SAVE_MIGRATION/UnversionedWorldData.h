@@ -4,14 +4,17 @@
 // save made it, the file's when a load did) and every entity, and the save file that holds them.
 //
 // File layout (little-endian): the header (int32 data version, the same int32 again as its check),
-// the schema (WorldMetaData::Write), int32 entity count, then every entity record against that
-// schema (UnversionedEntity::Write). The file is outside input: reading checks every count and
-// index against the schema and the bytes left, and fails with an error rather than trusting them.
+// the schema (WorldMetaData::Write), int32 entity count, every entity record against that schema
+// (UnversionedEntity::Write), then the check of the file's bytes (detail/FileCheck.h), which files
+// written before it existed lack. The file is outside input: reading verifies the check first, then
+// checks every count and index against the schema and the bytes left, and fails with an error
+// rather than trusting them.
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
@@ -30,8 +33,9 @@ public:
     // does not fit its schema (nothing is written then).
     bool SaveVersionIndependant(const std::filesystem::path& path) const;
     // None when the file cannot be opened or its header check fails (or holds version -1).
-    // Throws Engine::BinaryReadError for a file that is not a valid save: shorter than its header,
-    // cut short, or with a count, index or type tag that does not fit its schema.
+    // Throws Engine::BinaryReadError for a file that is not a valid save: one whose check does not
+    // match its bytes, shorter than its header, cut short, with bytes after its last entity, or with
+    // a count, index or type tag that does not fit its schema.
     [[nodiscard]] static std::optional<UnversionedWorldData> LoadVersionIndependant(const std::filesystem::path& path);
     // The header's version; -1 when the file cannot be opened, is shorter than a header, or the
     // check fails.
@@ -49,9 +53,10 @@ public:
 namespace detail {
 // The whole file; none when it does not exist or cannot be read.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
-// Writes the file atomically (see SaveVersionIndependant); false, with "<who>: cannot write '<path>':
-// <reason>" logged as an error, when it cannot be written.
-bool WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who);
+// Writes the file atomically (see SaveVersionIndependant). Returns an empty text when it is written;
+// else "cannot write '<path>': <reason>", which is also logged as an error after "<who>: ".
+[[nodiscard]] std::string WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                         const char* who);
 }  // namespace detail
 
 }  // namespace HalvernTools::ECSGame::DataMigration

@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/Errors.h"
+#include "foundation/ReflectionNames.h"
 
 namespace HalvernTools::ECSGame::DataMigration {
 
@@ -277,17 +278,7 @@ const std::vector<Engine::FieldInfo>& WorldMetaDataUtils::GetFieldsToSerialize(c
 }
 
 std::string WorldMetaDataUtils::FieldTypeFullName(const Engine::ValueType& type) {
-    using Engine::ValueKind;
-    if (const char* name = Engine::TraitsOf(type.kind).systemName) return std::string("System.") + name;
-    switch (type.kind) {
-        case ValueKind::Enum: return type.enumType != nullptr ? type.enumType->fullName : "System.Enum";
-        case ValueKind::Struct: return type.structType != nullptr ? type.structType->fullName : "System.ValueType";
-        case ValueKind::List: return "System.Collections.Generic.List`1";
-        case ValueKind::ObjectRef:
-        case ValueKind::Pointer: return type.refType != nullptr ? type.refType->fullName : "System.Object";
-        case ValueKind::Custom: return type.custom ? type.custom->typeName : "System.Object";
-        default: return "System.Object";
-    }
+    return HalvernTools::ReflectionUtils::ValueTypeName(type, true, false);
 }
 
 // --- Section: Primitives ---

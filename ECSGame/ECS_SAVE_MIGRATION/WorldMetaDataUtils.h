@@ -69,7 +69,8 @@ public:
     // Every field of the type, in declaration order.
     [[nodiscard]] static const std::vector<Engine::FieldInfo>& GetFieldsToSerialize(const Engine::TypeInfo& type);
     // The name a schema gives a field's declared type: a primitive's type tag, an enumeration's or
-    // structure's full name, or the name of a type the format does not support ("System.UInt32").
+    // structure's full name, or the name of a type the format does not support ("System.UInt32"):
+    // the toolkit's full name of the type without type arguments (ReflectionUtils::ValueTypeName).
     [[nodiscard]] static std::string FieldTypeFullName(const Engine::ValueType& type);
 
     // --- Validity check of what may be saved (developer tooling) ---

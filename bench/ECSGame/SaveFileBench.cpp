@@ -42,7 +42,6 @@
 #include "engine/entities/World.h"
 #include "engine/reflect/Registration.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "game/beds/PlantSlotData.h"
 #include "game/depots/SimpleDepotData.h"
 #include "game/plants/PlantData.h"
@@ -73,7 +72,6 @@ struct Health {
 void RegisterBenchTypes(Engine::TypeRegistry& registry) {
     using Engine::RegisterComponentType;
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
     Pomvale::RegisterProgramTypes(registry);
     RegisterComponentType<Position>(registry, "Bench.Position")
         .Field(HT_MEMBER(Position, x))
@@ -297,7 +295,7 @@ void SaveToFile(benchmark::State& state, Scene& scene) {
     std::filesystem::create_directories(folder);
     for (auto _ : state) {
         const auto bytes = Migration::detail::WriteStoreFile(scene.world.store(), *BenchTypes().utils, 1);
-        benchmark::DoNotOptimize(Migration::detail::WriteFileBytes(folder / "SaveWorld.dat", bytes, "bench"));
+        benchmark::DoNotOptimize(Migration::detail::WriteFileBytes(folder / "SaveWorld.dat", bytes, "bench").empty());
     }
     std::filesystem::remove_all(folder);
 }

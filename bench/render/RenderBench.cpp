@@ -37,7 +37,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 #include "support/EngineFixture.h"
 #include "PomvaleBuildPaths.h"
 
@@ -56,10 +55,7 @@ constexpr int widgetCount = 300;
 TestSupport::EngineFixtureOptions Options() {
     TestSupport::EngineFixtureOptions options;
     options.assetsDir = POMVALE_ASSETS_DIR;
-    options.registerTypes = [](Engine::TypeRegistry& registry) {
-        Engine::RegisterEngineUiTypes(registry);
-        Engine::RegisterEngineRenderTypes(registry);
-    };
+    options.registerTypes = [](Engine::TypeRegistry& registry) { Engine::RegisterEngineRenderTypes(registry); };
     return options;
 }
 

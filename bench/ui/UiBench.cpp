@@ -1,12 +1,16 @@
 // The UI's per-frame costs on a tree of 500 widgets: the layout pass (screen fit, layout groups,
-// positions and draw list) and the event system's pointer ray cast.
+// positions and draw list) and the event system's pointer ray cast; and the frame in which a large
+// text is pasted in front of a large text in an input field.
 
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/platform/Input.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiSystem.h"
@@ -43,7 +47,7 @@ void BuildHitGrid(Engine::Canvas& canvas) {
 }
 
 void BM_UiLayoutPass500(benchmark::State& state) {
-    TestSupport::EngineFixture engine(TestSupport::UiFixtureOptions());
+    TestSupport::EngineFixture engine;
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     BuildLayoutTree(canvas);
     Engine::UiSystem::UpdateCanvases();
@@ -56,7 +60,7 @@ void BM_UiLayoutPass500(benchmark::State& state) {
 BENCHMARK(BM_UiLayoutPass500)->Unit(benchmark::kMicrosecond);
 
 void BM_UiRaycast500(benchmark::State& state) {
-    TestSupport::EngineFixture engine(TestSupport::UiFixtureOptions());
+    TestSupport::EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     BuildHitGrid(canvas);
@@ -72,7 +76,7 @@ BENCHMARK(BM_UiRaycast500)->Unit(benchmark::kMicrosecond);
 
 // The same ray cast right after something changed, so the draw list is rebuilt first.
 void BM_UiRaycast500AfterChange(benchmark::State& state) {
-    TestSupport::EngineFixture engine(TestSupport::UiFixtureOptions());
+    TestSupport::EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     BuildHitGrid(canvas);
@@ -85,5 +89,34 @@ void BM_UiRaycast500AfterChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiRaycast500AfterChange)->Unit(benchmark::kMicrosecond);
+
+// One frame of a focused field holding n bytes of text: Home, then Ctrl+V of n bytes more.
+void BM_InputFieldPasteAtHome(benchmark::State& state) {
+    TestSupport::EngineFixture engine;
+    TestSupport::MakeEventSystem();
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    auto& field =
+        TestSupport::MakeImageRect("Field", canvas.rectTransform()).gameObject().AddComponent<Engine::InputField>();
+    const auto bytes = static_cast<std::size_t>(state.range(0));
+    const std::string held(bytes, 'a');
+    engine.runtime().clipboard().SetText(std::string(bytes, 'b'));
+    field.ActivateInputField();
+    Engine::InputState& input = engine.input();
+    for (auto _ : state) {
+        state.PauseTiming();
+        field.SetTextWithoutNotify(held);
+        input.QueueKey(Engine::KeyCode::Home, true);
+        input.QueueKey(Engine::KeyCode::Home, false);
+        input.QueueKey(Engine::KeyCode::LeftControl, true);
+        input.QueueKey(Engine::KeyCode::V, true);
+        input.QueueKey(Engine::KeyCode::V, false);
+        input.QueueKey(Engine::KeyCode::LeftControl, false);
+        state.ResumeTiming();
+        engine.StepFrame();
+    }
+    if (field.text().size() != 2 * bytes) state.SkipWithError("the paste did not land");
+    state.counters["bytes"] = static_cast<double>(field.text().size());
+}
+BENCHMARK(BM_InputFieldPasteAtHome)->Arg(256 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -133,7 +133,10 @@ void Animator::Update(float deltaTime) {
                         static_cast<double>(playing.clip->length);
     // A parameter set to NaN or a clip of no length must not leave the state stuck at NaN.
     if (std::isfinite(step) && step != 0.0) currentTime = SnappedToPass(currentTime + step);
-    if (fadeDuration > 0.0f) fadeElapsed += static_cast<double>(deltaTime) * static_cast<double>(speed);
+    // A blend runs on the time that passes, whichever way the state plays, so that it always ends;
+    // a step or a speed that is no number of seconds is no time.
+    const double fadeStep = std::abs(static_cast<double>(deltaTime) * static_cast<double>(speed));
+    if (fadeDuration > 0.0f && std::isfinite(fadeStep)) fadeElapsed += fadeStep;
     // The state shows at its time before anything leaves it, so a blend starts from this update's
     // pose. A transition without a blend shows its new state at once; one with a blend shows the
     // pose it starts from, which is already in place. A state just played shows as asked: what
@@ -145,7 +148,14 @@ void Animator::Update(float deltaTime) {
 void Animator::Update() { Update(Time::deltaTime()); }
 
 void Animator::Bind(const RuntimeAnimatorController& own) {
-    channels.clear();
+    // Bound again for states added since, the animator keeps its channels with their transforms and
+    // rest values, and the pose it shows: only a curve of a property no state animated yet adds one,
+    // whose rest is its transform's value now.
+    if (!bound) {
+        channels.clear();
+        pose.clear();
+        fadeFrom.clear();
+    }
     stateChannels.clear();
     for (const AnimatorState& each : own.states()) {
         std::vector<int>& ofState = stateChannels.emplace_back();
@@ -172,9 +182,10 @@ void Animator::Bind(const RuntimeAnimatorController& own) {
             ofState.push_back(static_cast<int>(channels.size() - 1));
         }
     }
-    pose.clear();
-    for (const Channel& channel : channels) pose.push_back({channel.restValue, channel.restRotation});
-    fadeFrom = pose;
+    for (std::size_t i = pose.size(); i < channels.size(); ++i) {
+        pose.push_back({channels[i].restValue, channels[i].restRotation});
+        fadeFrom.push_back(pose.back());
+    }
     bound = true;
 }
 

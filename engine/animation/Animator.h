@@ -15,7 +15,11 @@
 // Rules a reader could guess wrong:
 // - The animator owns the properties its controller's clips animate: every update writes each of
 //   them, from the clip playing or, where that clip has no curve for it, the value the transform
-//   had when the animator first played the controller (its rest pose).
+//   had when the animator first played the controller (its rest pose). States added to the
+//   controller later leave the rest pose as it is; a property only they animate rests at the
+//   value it has in the first update after they came.
+// - A step or a speed that is not finite counts as no time. A blend's duration runs on the time
+//   that passes whichever way the state plays, so a negative speed ends a blend as well.
 // - Curves find their transforms by path from the animator's object the first time a controller
 //   plays; a path that names no child is logged once and skipped.
 // - Parameters are kept by name whether or not the controller declares them; only declared ones

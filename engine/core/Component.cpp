@@ -21,7 +21,7 @@ void Component::SetEnabled(bool value) {
     if (isEnabled == value) return;
     isEnabled = value;
     if (owner == nullptr || !owner->activeInHierarchy() || !awoken) return;
-    ObjectStore& store = ObjectStore::Current();
+    ObjectStore& store = *owner->store;
     if (value && !enableCalled) {
         enableCalled = true;
         store.RunHook(*this, "OnEnable", &Component::OnEnable);

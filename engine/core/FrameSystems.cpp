@@ -1,6 +1,6 @@
 #include "engine/core/FrameSystems.h"
 
-#include "engine/core/detail/Guarded.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ void FrameSystems::Run(FramePhase phase, const char* what) {
     for (std::deque<FrameSystem>* list : {&systems.first, &systems.others}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             FrameSystem& system = (*list)[i];
-            if (system.id != 0) detail::Guarded(nullptr, what, system.run);
+            if (system.id != 0) Guarded(nullptr, what, system.run);
         }
     }
 }

@@ -43,17 +43,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner = this;
     owned.push_back(std::move(component));
-    ObjectStore& store = ObjectStore::Current();
-    store.RegisterComponent(added);
+    store->RegisterComponent(added);
     if (!isActiveInHierarchy) return;
     const Handle<Component> handle(&added);
     added.awoken = true;
-    store.RunHook(added, "Awake", &Component::Awake);
+    store->RunHook(added, "Awake", &Component::Awake);
     // An object destroyed in its own creation step is not enabled: it goes at the end of the frame.
     if (handle && added.isEnabled && !added.enableCalled && isActiveInHierarchy && !destroyPending &&
         !added.IsDestroyPending()) {
         added.enableCalled = true;
-        store.RunHook(added, "OnEnable", &Component::OnEnable);
+        store->RunHook(added, "OnEnable", &Component::OnEnable);
     }
 }
 
@@ -87,7 +86,7 @@ Component* GameObject::GetComponent(const TypeInfo& type) const {
 
 void GameObject::RemoveComponent(Component& component) {
     if (&component == transformComponent) throw EngineError("GameObject: a transform cannot be removed");
-    ObjectStore::Current().UnregisterComponent(component);
+    store->UnregisterComponent(component);
     std::erase_if(owned, [&component](const std::unique_ptr<Component>& item) { return item.get() == &component; });
 }
 
@@ -106,9 +105,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
         }
     }
     old.parentTransform = nullptr;
-    ObjectStore& store = ObjectStore::Current();
-    store.UnregisterComponent(old);
-    store.RegisterComponent(fresh);
+    store->UnregisterComponent(old);
+    store->RegisterComponent(fresh);
     fresh.awoken = old.awoken;
     fresh.enableCalled = old.enableCalled;
     owned.front() = std::move(replacement);
@@ -168,7 +166,6 @@ void GameObject::RunActivitySteps(const std::vector<ActivityChange>& changes) {
 }
 
 void GameObject::RunOwnActivitySteps(bool now) {
-    ObjectStore& store = ObjectStore::Current();
     const Handle<GameObject> self(this);
     // Hooks may add or destroy components and change activity again: walk by index over the
     // components present now, and stop as soon as the state flipped back.
@@ -179,16 +176,16 @@ void GameObject::RunOwnActivitySteps(bool now) {
         if (now) {
             if (!component.awoken) {
                 component.awoken = true;
-                store.RunHook(component, "Awake", &Component::Awake);
+                store->RunHook(component, "Awake", &Component::Awake);
             }
             if (handle && self && isActiveInHierarchy && component.isEnabled && !component.enableCalled &&
                 !destroyPending && !component.IsDestroyPending()) {
                 component.enableCalled = true;
-                store.RunHook(component, "OnEnable", &Component::OnEnable);
+                store->RunHook(component, "OnEnable", &Component::OnEnable);
             }
         } else if (component.enableCalled) {
             component.enableCalled = false;
-            store.RunHook(component, "OnDisable", &Component::OnDisable);
+            store->RunHook(component, "OnDisable", &Component::OnDisable);
         }
         if (!self || isActiveInHierarchy != now) return;
     }

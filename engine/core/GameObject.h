@@ -3,7 +3,9 @@
 // A scene object: a name, a tag, a layer, its own active flag, a transform (always its first
 // component) and its other components, which it owns. The runtime owns every game object;
 // create them with GameObject::Create and remove them with Runtime::Destroy (deferred to the
-// end of the frame).
+// end of the frame). An object belongs to the object store that made it for its whole life:
+// its components are added, removed and run there, whichever runtime is current, and its
+// children are made there; it cannot move under an object of another store.
 
 #include <memory>
 #include <string>
@@ -20,8 +22,9 @@ namespace Engine {
 
 class GameObject final : public Object {
 public:
-    // A new active object in the active scene (under parent when given). Components' creation
-    // steps run as they are added, while the object is active in the hierarchy.
+    // A new active object in the active scene of the current store, or under parent when given, in
+    // the parent's store. Components' creation steps run as they are added, while the object is
+    // active in the hierarchy.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
     // The first active object with that name, or nullptr.
     [[nodiscard]] static GameObject* Find(const std::string& name);
@@ -121,6 +124,7 @@ private:
     bool isActiveSelf = true;
     bool isActiveInHierarchy = true;
     int scene = 0;
+    ObjectStore* store = nullptr;  // the store that made the object and owns it; it outlives the object
     std::size_t runtimeSlot = 0;   // position in the store's object list
 };
 

@@ -8,13 +8,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/Guarded.h"
 
 namespace Engine {
-
-using detail::Guarded;
 
 void ObjectStore::AddAfterFirstSceneLoad(std::function<void()> hook) { afterFirstSceneLoad.push_back(std::move(hook)); }
 
@@ -90,9 +88,13 @@ void ObjectStore::RunHook(Component& component, const char* hookName, void (Comp
 // --- Section: objects and components ---
 
 GameObject& ObjectStore::CreateGameObject(std::string name, Transform* parent) {
+    if (parent != nullptr && parent->gameObject().store != this) {
+        return parent->gameObject().store->CreateGameObject(std::move(name), parent);
+    }
     auto object = std::unique_ptr<GameObject>(new GameObject());
     GameObject& created = *object;
     created.SetName(std::move(name));
+    created.store = this;
     created.scene = activeScene;
     created.runtimeSlot = objects.size();
     objects.push_back(std::move(object));
@@ -158,8 +160,20 @@ void ObjectStore::DontDestroyOnLoad(GameObject& object) {
 
 // --- Section: destroys ---
 
+ObjectStore& ObjectStore::HomeOf(Object& object) noexcept {
+    if (auto* gameObject = dynamic_cast<GameObject*>(&object)) return *gameObject->store;
+    if (auto* component = dynamic_cast<Component*>(&object); component != nullptr && component->owner != nullptr) {
+        return *component->owner->store;
+    }
+    return *this;
+}
+
 void ObjectStore::Destroy(Object* object, float delay) {
     if (!Object::IsAlive(object)) return;
+    if (ObjectStore& home = HomeOf(*object); &home != this) {
+        home.Destroy(object, delay);
+        return;
+    }
     if (auto* transform = dynamic_cast<Transform*>(object)) {
         Log::Error("Runtime: destroying the transform of '%s' is not allowed; destroy its game object",
                    transform->name().c_str());
@@ -174,7 +188,7 @@ void ObjectStore::Destroy(Object* object, float delay) {
 
 void ObjectStore::DestroyImmediate(Object* object) {
     if (!Object::IsAlive(object)) return;
-    DestroyNow(object);
+    HomeOf(*object).DestroyNow(object);
 }
 
 void ObjectStore::RunDeferredDestroys() {

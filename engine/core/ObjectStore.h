@@ -1,7 +1,9 @@
 #pragma once
 
-// The game objects and components of one runtime. GameObject and Component register with the
-// current store; the runtime owns it, makes it current with itself and runs its passes each frame.
+// The game objects and components of one runtime. The runtime owns it, makes it current with
+// itself and runs its passes each frame. A game object belongs to the store that made it (the
+// current one, or its parent's), and so do its components: they register with that store, and a
+// store asked to destroy an object of another store hands it over to that one.
 // Main thread only.
 
 #include <cstddef>
@@ -77,6 +79,8 @@ private:
         double dueTime;   // scaled time
     };
 
+    // The store of a game object or a component; this one for any other object.
+    [[nodiscard]] ObjectStore& HomeOf(Object& object) noexcept;
     void DestroyNow(Object* object);
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);

@@ -55,6 +55,10 @@ void Transform::LookAt(Vector3 worldTarget) {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform) return;
+    if (newParent != nullptr && newParent->gameObject().store != gameObject().store) {
+        throw EngineError("Transform: '" + name() + "' cannot become a child of '" + newParent->name() +
+                          "', which belongs to another runtime");
+    }
     for (const Transform* at = newParent; at != nullptr; at = at->parentTransform) {
         if (at == this) throw EngineError("Transform: '" + name() + "' cannot become a child of its own descendant");
     }

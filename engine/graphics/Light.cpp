@@ -1,12 +1,12 @@
 #include "engine/graphics/Light.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/EnabledList.h"
 
 namespace Engine {
 namespace {
 
-detail::EnabledList<Light> enabledLights;
+EnabledList<Light> enabledLights;
 
 }  // namespace
 

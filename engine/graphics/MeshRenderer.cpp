@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "engine/base/Handle.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/EnabledList.h"
 
 namespace Engine {
 namespace {
 
-detail::EnabledList<MeshRenderer> enabledRenderers;
+EnabledList<MeshRenderer> enabledRenderers;
 
 }  // namespace
 

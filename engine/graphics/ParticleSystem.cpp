@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/detail/EnabledList.h"
 #include "engine/math/Mathf.h"
-#include "engine/reflect/Registration.h"
 
 namespace Engine {
 namespace {
 
 constexpr float gravity = 9.81f;
 
-detail::EnabledList<ParticleSystemRenderer> enabledRenderers;
+EnabledList<ParticleSystemRenderer> enabledRenderers;
 
 // A float in [0, 1) from a xorshift step of state.
 float NextUnit(std::uint32_t& state) {
@@ -137,43 +136,5 @@ std::vector<ParticleSystemRenderer*> ParticleSystemRenderer::allEnabled() { retu
 
 void ParticleSystemRenderer::OnEnable() { enabledRenderers.Add(this); }
 void ParticleSystemRenderer::OnDisable() { enabledRenderers.Remove(this); }
-
-void RegisterParticleSystemTypes(TypeRegistry& registry) {
-    // The engine's own types: the platform's code module.
-    const TypeRegistry::GroupScope group(registry, "Engine", true);
-    if (registry.Find<ParticleSystem>() != nullptr) return;
-    registry.Class<Mesh, ScriptableObject>("Engine.Mesh");
-    registry.Class<Material, ScriptableObject>("Engine.Material").Field(HT_MEMBER(Material, color));
-    registry.Enum<ParticleSystemStopAction>("Engine.ParticleSystemStopAction",
-                                            {{"None", ParticleSystemStopAction::None},
-                                             {"Disable", ParticleSystemStopAction::Disable},
-                                             {"Destroy", ParticleSystemStopAction::Destroy}});
-    registry.Enum<ParticleSystemShapeType>("Engine.ParticleSystemShapeType",
-                                           {{"Sphere", ParticleSystemShapeType::Sphere},
-                                            {"Hemisphere", ParticleSystemShapeType::Hemisphere},
-                                            {"Cone", ParticleSystemShapeType::Cone}});
-    registry.Struct<ParticleBurst>("Burst", "Engine.ParticleSystem+Burst")
-        .Field(HT_MEMBER(ParticleBurst, time))
-        .Field(HT_MEMBER(ParticleBurst, count));
-    registry.Class<ParticleSystem, Component>("Engine.ParticleSystem")
-        .Field(HT_MEMBER(ParticleSystem, duration))
-        .Field(HT_MEMBER(ParticleSystem, startLifetime))
-        .Field(HT_MEMBER(ParticleSystem, startSpeed))
-        .Field(HT_MEMBER(ParticleSystem, startSize))
-        .Field(HT_MEMBER(ParticleSystem, startColor))
-        .Field(HT_MEMBER(ParticleSystem, gravityModifier))
-        .Field(HT_MEMBER(ParticleSystem, maxParticles))
-        .Field(HT_MEMBER(ParticleSystem, playOnAwake))
-        .Field(HT_MEMBER(ParticleSystem, stopAction))
-        .Field(HT_MEMBER(ParticleSystem, bursts))
-        .Field(HT_MEMBER(ParticleSystem, shapeType))
-        .Field(HT_MEMBER(ParticleSystem, shapeAngle))
-        .Field(HT_MEMBER(ParticleSystem, shapeRadius))
-        .Field(HT_MEMBER(ParticleSystem, limitVelocityOverLifetimeEnabled));
-    // The assets are made by code or loaded by name elsewhere: the scene form does not hold them.
-    registry.Class<ParticleSystemRenderer, Component>("Engine.ParticleSystemRenderer")
-        .Field(HT_MEMBER(ParticleSystemRenderer, mesh), false)
-        .Field(HT_MEMBER(ParticleSystemRenderer, material), false);
-}
 
 }  // namespace Engine

@@ -27,7 +27,6 @@
 #include "engine/core/ScriptableObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/reflect/Fwd.h"
 
 namespace Engine {
 
@@ -130,8 +129,5 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
-
-// Registers the particle system, its renderer and their assets; a second call does nothing.
-void RegisterParticleSystemTypes(TypeRegistry& registry);
 
 }  // namespace Engine

@@ -1,11 +1,11 @@
 #include "engine/graphics/SpriteRenderer.h"
 
-#include "engine/core/detail/EnabledList.h"
+#include "engine/core/EnabledList.h"
 
 namespace Engine {
 namespace {
 
-detail::EnabledList<SpriteRenderer> enabledRenderers;
+EnabledList<SpriteRenderer> enabledRenderers;
 
 }  // namespace
 

@@ -14,7 +14,6 @@ namespace Engine {
 void RegisterEnginePhysicsTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
-    if (registry.Find<Collider>() != nullptr) return;
     registry.Class<Collider, Component>("Engine.Collider").Field(HT_MEMBER(Collider, isTrigger));
     registry.Class<SphereCollider, Collider>("Engine.SphereCollider")
         .Field(HT_MEMBER(SphereCollider, center))

@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the physics components and their fields, so scenes and templates in JSON can hold
-// them. RegisterEngineTypes calls it; a second call does nothing.
+// them. The engine's list (engine/runtime/EngineTypes.h) calls it.
 
 #include "engine/reflect/Fwd.h"
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -10,12 +11,33 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
+
 namespace Engine::Files {
 namespace {
 
 std::atomic<long long> failAfterBytes{-1};
 
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// A write goes first to the file's name followed by ".tmp" and up to this many digits.
+constexpr std::size_t temporaryDigits = 6;
+constexpr std::string_view temporaryInfix = ".tmp";
+
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
+    std::random_device device;
+    return file.parent_path() /
+           (file.filename().string() + std::string(temporaryInfix) + std::to_string(device() % 1'000'000));
+}
+
+// Whether the name is one TemporaryFor gives: a name, ".tmp" and one to six digits.
+bool IsTemporaryName(std::string_view name) {
+    const std::size_t infix = name.rfind(temporaryInfix);
+    if (infix == std::string_view::npos || infix == 0) return false;
+    const std::string_view digits = name.substr(infix + temporaryInfix.size());
+    return !digits.empty() && digits.size() <= temporaryDigits &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -31,8 +53,7 @@ std::string WriteAtomically(const std::filesystem::path& file, std::string_view 
     std::error_code error;
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::filesystem::create_directories(folder, error);
-    std::random_device device;
-    const auto temporary = folder / (file.filename().string() + ".tmp" + std::to_string(device() % 1000000));
+    const auto temporary = TemporaryFor(folder / file.filename());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Errno(("cannot create '" + temporary.string() + "'").c_str());
 
@@ -98,6 +119,25 @@ std::string PrepareWritableFolder(const std::filesystem::path& folder) {
     ::close(fd);
     std::filesystem::remove(probe, error);
     return {};
+}
+
+std::vector<std::string> RemoveLeftOverTemporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> removed;
+    std::error_code error;
+    for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+        const std::string name = at->path().filename().string();
+        std::error_code kindError;
+        if (!IsTemporaryName(name) || !at->is_regular_file(kindError)) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(at->path(), removeError)) {
+            removed.push_back(name);
+        } else if (removeError) {
+            Log::Warning("Files: cannot remove the left-over '%s': %s", at->path().c_str(),
+                         removeError.message().c_str());
+        }
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 void SetFailAfterBytesForTests(long long bytes) noexcept { failAfterBytes.store(bytes); }

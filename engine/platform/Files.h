@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Files {
 
@@ -21,6 +22,12 @@ namespace Engine::Files {
 // made in it, by making and removing one. Returns an empty text when they can, else one line
 // saying why not ("cannot create '/a/b': Not a directory").
 [[nodiscard]] std::string PrepareWritableFolder(const std::filesystem::path& folder);
+
+// Removes the temporary files that writes cut short (by a kill, or a file-size limit) left in the
+// folder: files named after a file, ".tmp" and one to six digits. Only a process that knows no write
+// into the folder is under way may call it (the holder of its FolderLock). Returns the names it
+// removed, sorted; one it cannot remove is logged as a warning.
+std::vector<std::string> RemoveLeftOverTemporaries(const std::filesystem::path& folder);
 
 // Test seam: when set, WriteAtomically fails after writing this many bytes of the temporary file,
 // as a crash or a full disk would, and leaves the target untouched. Negative: off.

@@ -10,11 +10,11 @@
 
 namespace Engine {
 
-FolderLock FolderLock::TryLock(const std::filesystem::path& lockFile) {
+FolderLock FolderLock::TryLock(const std::filesystem::path& folder) {
     // Close-on-exec: a program the process starts must not hold the lock after the process ends.
-    const int descriptor = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        return FolderLock(-1, Outcome::Failed, "cannot open '" + lockFile.string() + "': " + std::strerror(errno));
+        return FolderLock(-1, Outcome::Failed, "cannot open '" + folder.string() + "': " + std::strerror(errno));
     }
     int locked = 0;
     do {
@@ -24,8 +24,8 @@ FolderLock FolderLock::TryLock(const std::filesystem::path& lockFile) {
     const int error = errno;
     ::close(descriptor);
     if (error == EWOULDBLOCK)
-        return FolderLock(-1, Outcome::InUse, "'" + lockFile.string() + "' is locked by another process");
-    return FolderLock(-1, Outcome::Failed, "cannot lock '" + lockFile.string() + "': " + std::strerror(error));
+        return FolderLock(-1, Outcome::InUse, "'" + folder.string() + "' is locked by another process");
+    return FolderLock(-1, Outcome::Failed, "cannot lock '" + folder.string() + "': " + std::strerror(error));
 }
 
 FolderLock::FolderLock(int descriptor, Outcome outcome, std::string problem)
@@ -49,7 +49,7 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
 
 FolderLock::~FolderLock() { Release(); }
 
-// Closing the only descriptor of the lock file ends the lock.
+// Closing the only descriptor of the open folder ends the lock.
 void FolderLock::Release() noexcept {
     if (fd >= 0) ::close(fd);
     fd = -1;

@@ -1,9 +1,12 @@
 #pragma once
 
-// A lock on a folder that one process holds at a time: an exclusive advisory lock (flock) on a
-// lock file in the folder. The operating system drops the lock when the holding process ends, in
-// whatever way it ends, so a folder left by a killed process is free for the next one; the lock
-// file itself stays and is reused. A lock is held as long as its FolderLock lives.
+// A lock on a folder that one process holds at a time: an exclusive advisory lock (flock) on the
+// folder itself, held through a descriptor of the open folder. Nothing done to the files in the
+// folder (deleted, replaced by a copy, as a backup tool or a sync client may do) frees it, and the
+// folder reached by another path (a symbolic link, "..") is the same folder with the same lock.
+// The operating system drops the lock when the holding process ends, in whatever way it ends, so
+// a folder left by a killed process is free for the next one. A lock is held as long as its
+// FolderLock lives.
 
 #include <filesystem>
 #include <string>
@@ -14,8 +17,8 @@ class FolderLock final {
 public:
     enum class Outcome { Held, InUse, Failed };
 
-    // Makes the lock file when it is missing and tries to lock it without waiting.
-    static FolderLock TryLock(const std::filesystem::path& lockFile);
+    // Opens the folder, which must exist, and tries to lock it without waiting.
+    static FolderLock TryLock(const std::filesystem::path& folder);
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;
@@ -25,7 +28,7 @@ public:
 
     [[nodiscard]] Outcome outcome() const noexcept { return result; }
     [[nodiscard]] bool held() const noexcept { return result == Outcome::Held; }
-    // Why the lock could not be had, on one line ("cannot open '/a/b.lock': Permission denied");
+    // Why the lock could not be had, on one line ("cannot open '/a/b': No such file or directory");
     // empty when it is held.
     [[nodiscard]] const std::string& problem() const noexcept { return reason; }
 

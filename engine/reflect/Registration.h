@@ -5,22 +5,35 @@
 // engine/reflect/TypeRegistry.h).
 //
 //   registry.Class<Windows, Component>("HalvernTools.Windows")
-//       .Field(HT_MEMBER(Windows, templates));
+//       .Field(HT_MEMBER(Windows, windows))
+//       .Field(HT_MEMBER(Windows, fillParentRect))
+//       .Field(HT_MEMBER(Windows, backParent));
 //   registry.Enum<Level::State>("State", "HalvernTools.ECSGame.Level+State",
-//       {{"inMenu", Level::State::inMenu}, {"playing", Level::State::playing}});
+//                               {{"inMenu", Level::State::inMenu},
+//                                {"playing", Level::State::playing},
+//                                {"win", Level::State::win},
+//                                {"lose", Level::State::lose}});
 //
-// A type given its full name alone gets the part after the last '.' as its short name; a type
-// whose short name is not that part (a nested type, "Level+State" registered as "State") gives
-// both. A field saved under its member's own name is given with HT_MEMBER; one saved under
-// another name gives the name and the member pointer.
+// A type given its full name alone gets the part after the last '.' as its short name (type
+// arguments left out: ShortNameOf); a type whose short name is not that part (a nested type,
+// "Level+State" registered as "State") gives both. A field saved under its member's own name is
+// given with HT_MEMBER; one saved under another name gives the name and the member pointer.
 //
-// Beyond fields, a class may record what callers look up by name:
-//   registry.Class<Wallet, Component>("Game.Wallet")
-//       .Property("balance", &Wallet::balance, &Wallet::SetBalance)
-//       .Method("Add", &Wallet::Add, {"amount"})
-//       .StaticField(HT_MEMBER(Wallet, created))
-//       .Tag(std::make_shared<Game::Shown>())          // on the class
-//       .Tag("balance", std::make_shared<Game::Shown>());   // on a member
+// Beyond fields, a class may record what callers look up by name: properties, methods (a
+// ClickCall in scene data names a window's button operation so), the interfaces it implements and
+// the classes it updates after; static fields, static methods, an indexer and tags go the same way.
+//   registry.Class<Component, Object>("Engine.Component")
+//       .Abstract()
+//       .Property("name", &Component::name, &Component::SetName)
+//       .Property("enabled", &Component::enabled, &Component::SetEnabled);
+//   registry.Class<YesNoWindow, Window>("HalvernTools.YesNoWindow")
+//       .Field(HT_MEMBER(YesNoWindow, question))
+//       .Field(HT_MEMBER(YesNoWindow, yes))
+//       .Method("OnYesPressed", &YesNoWindow::OnYesPressed)
+//       .Method("OnNoPressed", &YesNoWindow::OnNoPressed);
+//   registry.Class<GameTimeController, Controller>("HalvernTools.ECSGame.GameTimeController")
+//       .Implements<IOfflineTimeReceiver>()
+//       .UpdateAfter<Player::Money::PlayerMoneyController>();
 
 #include <any>
 #include <cstddef>

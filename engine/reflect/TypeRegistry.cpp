@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include <cxxabi.h>
 
@@ -10,20 +12,27 @@
 namespace Engine {
 namespace {
 
-TypeRegistry* current = nullptr;
-
 TypeRegistry& DefaultRegistry() {
     static TypeRegistry registry;   // Used only when no program or test made one current.
     return registry;
 }
 
+// The C++ name of a type as its source writes it, never the compiler's mangled one.
+std::string CppNameOf(std::type_index type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                           std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
 }  // namespace
 
-TypeRegistry& TypeRegistry::Current() { return current != nullptr ? *current : DefaultRegistry(); }
+TypeRegistry& TypeRegistry::Current() {
+    TypeRegistry* current = CurrentInstance<TypeRegistry>::CurrentOrNull();
+    return current != nullptr ? *current : DefaultRegistry();
+}
 
-TypeRegistry::ScopedCurrent::ScopedCurrent(TypeRegistry& registry) : previous(current) { current = &registry; }
-
-TypeRegistry::ScopedCurrent::~ScopedCurrent() { current = previous; }
+TypeRegistry::ScopedCurrent::ScopedCurrent(TypeRegistry& registry) : scope(&registry) {}
 
 TypeRegistry::GroupScope::GroupScope(TypeRegistry& registry, const std::string& name, bool platform)
     : owner(registry), previous(registry.currentGroup) {
@@ -44,8 +53,21 @@ TypeGroup& TypeRegistry::GroupNamed(const std::string& name, bool platform) {
 }
 
 TypeInfo& TypeRegistry::Add(std::string shortName, std::string fullName, TypeKind kind, std::type_index cppType) {
+    if (fullName.empty()) {
+        throw EngineError("TypeRegistry: the type with the short name '" + shortName + "' (" + CppNameOf(cppType) +
+                          ") has an empty full name");
+    }
+    if (shortName.empty()) {
+        throw EngineError("TypeRegistry: the type '" + fullName + "' (" + CppNameOf(cppType) +
+                          ") has an empty short name");
+    }
     if (byType.count(cppType) != 0) {
         throw EngineError("TypeRegistry: " + fullName + " is registered twice");
+    }
+    if (const auto taken = byFullName.find(fullName); taken != byFullName.end()) {
+        throw EngineError("TypeRegistry: the full name " + fullName + " is taken by " +
+                          CppNameOf(taken->second->cppType) + "; " + CppNameOf(cppType) +
+                          " cannot be registered under it too");
     }
     TypeInfo& info = storage.emplace_back();
     info.shortName = std::move(shortName);
@@ -58,6 +80,7 @@ TypeInfo& TypeRegistry::Add(std::string shortName, std::string fullName, TypeKin
     group.types.push_back(&info);
     order.push_back(&info);
     byType.emplace(cppType, &info);
+    byFullName.emplace(info.fullName, &info);
     return info;
 }
 
@@ -159,15 +182,14 @@ std::string TypeNameOf(std::type_index type) {
     for (const auto& [cppType, name] : systemNames) {
         if (cppType == type) return name;
     }
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                           std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    return CppNameOf(type);
 }
 
 std::string ShortNameOf(const std::string& fullName) {
-    const std::size_t dot = fullName.rfind('.');
-    return dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+    // A generic type's arguments ("IComparer`1[System.Int32]") hold full names of their own.
+    const std::string_view name = std::string_view(fullName).substr(0, fullName.find('['));
+    const std::size_t dot = name.rfind('.');
+    return std::string(dot == std::string_view::npos ? name : name.substr(dot + 1));
 }
 
 }  // namespace Engine

@@ -23,9 +23,11 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace Engine {
@@ -39,15 +41,13 @@ public:
     // The registry of the running program (or the one a test made current).
     [[nodiscard]] static TypeRegistry& Current();
 
+    // Makes registry current for its scope (a CurrentScope, engine/base/Current.h).
     class ScopedCurrent final {
     public:
         explicit ScopedCurrent(TypeRegistry& registry);
-        ~ScopedCurrent();
-        ScopedCurrent(const ScopedCurrent&) = delete;
-        ScopedCurrent& operator=(const ScopedCurrent&) = delete;
 
     private:
-        TypeRegistry* previous;
+        CurrentScope<TypeRegistry> scope;
     };
 
     template <class T>
@@ -82,6 +82,8 @@ public:
     TypeInfo& Enum(std::string shortName, std::string fullName,
                    std::initializer_list<std::pair<const char*, E>> values);
     // The same four, given the full name alone: the short name is its last part (ShortNameOf).
+    // Every form throws EngineError, keeping nothing, for an empty short or full name, for a type
+    // registered before and for a full name another type has.
     template <class T, class Base = void>
     ClassBuilder<T> Class(std::string fullName);
     template <class T>
@@ -128,6 +130,7 @@ private:
     std::deque<TypeInfo> storage;               // stable addresses
     std::vector<const TypeInfo*> order;
     std::map<std::type_index, TypeInfo*> byType;
+    std::unordered_map<std::string, const TypeInfo*> byFullName;
     std::vector<std::pair<TypeInfo*, std::type_index>> pendingBases;
     std::vector<std::pair<TypeInfo*, std::type_index>> pendingInterfaces;
     std::vector<std::pair<TypeInfo*, std::type_index>> pendingGenerics;
@@ -142,8 +145,9 @@ private:
 // "System.String"), anything else by its readable C++ name, never the compiler's mangled one.
 [[nodiscard]] std::string TypeNameOf(std::type_index type);
 
-// The short name a type registered by its full name alone gets: the part after the last '.'
-// ("Pomvale.HasCan" gives "HasCan"), the whole name when it has none.
+// The short name a type registered by its full name alone gets: the part after the last '.' of
+// what stands before any type arguments ("Pomvale.HasCan" gives "HasCan",
+// "Ns.IComparer`1[System.Int32]" gives "IComparer`1"), all of that part when it has no '.'.
 [[nodiscard]] std::string ShortNameOf(const std::string& fullName);
 
 }  // namespace Engine

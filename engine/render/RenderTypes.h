@@ -1,9 +1,9 @@
 #pragma once
 
-// Registers the renderer's scene components (mesh renderers, the light, the scene's render
-// settings) with their serialised fields, so scenes and templates in JSON can hold them. Call it
-// after RegisterEngineTypes; a second call does nothing. The components need no window: headless
-// runs load and keep them the same.
+// Registers the scene's render settings (the component and its fog mode) with their serialised
+// fields, so scenes in JSON can hold them. render stands above the runtime, so this list is not in
+// the engine's: the program calls it once, right after RegisterEngineTypes. The component needs no
+// window: headless runs load and keep it the same.
 
 #include "engine/reflect/Fwd.h"
 

@@ -14,6 +14,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/detail/Gl.h"
 #include "engine/render/sdl/SdlEvents.h"
+#include "engine/render/sdl/SdlMessageBox.h"
 #include "engine/runtime/Runtime.h"
 
 namespace Engine {
@@ -62,6 +63,18 @@ struct Window::Impl {
         SDL_GL_GetDrawableSize(window.get(), &metrics.drawableWidth, &metrics.drawableHeight);
     }
 };
+
+WindowSize FitWindowSize(int width, int height, int usableWidth, int usableHeight) noexcept {
+    if (usableWidth <= 0 || usableHeight <= 0 || width <= 0 || height <= 0) return {width, height};
+    if (width <= usableWidth && height <= usableHeight) return {width, height};
+    // The scale of the side that overflows most, in 64-bit so that no product overflows.
+    const auto w = static_cast<long long>(width);
+    const auto h = static_cast<long long>(height);
+    if (w * usableHeight > h * usableWidth) {
+        return {usableWidth, std::max(1, static_cast<int>(h * usableWidth / w))};
+    }
+    return {std::max(1, static_cast<int>(w * usableHeight / h)), usableHeight};
+}
 
 namespace {
 
@@ -130,6 +143,27 @@ WindowOpening Window::TryOpen(const WindowOptions& options) {
     if (!impl->window) {
         Log::Error("Window: cannot open a %d x %d window: %s", width, height, SDL_GetError());
         return opening;
+    }
+    // A desktop smaller than the window (a laptop 768 pixels high holds no 960-high window) gets a
+    // window of the same shape that fits its free area, frame included. SDL's offscreen and dummy
+    // drivers have no desktop, only a made-up display mode.
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(impl->window.get());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool desktop =
+        driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    if (desktop && display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(impl->window.get(), &top, &left, &bottom, &right) != 0)
+            top = left = bottom = right = 0;
+        const WindowSize fitted = FitWindowSize(width, height, usable.w - left - right, usable.h - top - bottom);
+        if (fitted.width != width || fitted.height != height) {
+            Log::Info("Window: %d x %d does not fit the desktop's %d x %d, opened at %d x %d", width, height, usable.w,
+                      usable.h, fitted.width, fitted.height);
+            SDL_SetWindowSize(impl->window.get(), fitted.width, fitted.height);
+            SDL_SetWindowPosition(impl->window.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        }
     }
     impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
     if (!impl->context) {
@@ -206,16 +240,7 @@ bool Window::PumpEvents(Runtime& runtime) {
 }
 
 bool Window::ShowMessage(const std::string& title, const std::string& text) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::string_view(driver) == "offscreen") {
-        Log::Warning("Window: cannot show a message box: the window is offscreen");
-        return false;
-    }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), impl->window.get()) != 0) {
-        Log::Warning("Window: cannot show a message box: %s", SDL_GetError());
-        return false;
-    }
-    return true;
+    return ShowSdlMessageBox(title, text, impl->window.get());
 }
 
 void Window::Render() { impl->renderer->Render(impl->metrics.drawableWidth, impl->metrics.drawableHeight); }

@@ -30,6 +30,17 @@ struct WindowOptions {
 
 struct WindowOpening;
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size a window asked to be width x height gets on a desktop whose free area (without its
+// panels and the window's own frame) is usableWidth x usableHeight: the asked size when it fits,
+// else the largest of the same shape that does, so that no part of the game falls off the screen.
+// An unknown free area (either side 0 or less) leaves the asked size.
+[[nodiscard]] WindowSize FitWindowSize(int width, int height, int usableWidth, int usableHeight) noexcept;
+
 class Window final {
 public:
     // nullptr (and the reason in the log) when no window or GL 3.3 context can be had.

@@ -10,7 +10,6 @@ namespace Engine {
 void RegisterEngineRigTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
-    if (registry.Find<VirtualCamera>() != nullptr) return;
     registry.Class<VirtualCamera, Component>("Engine.VirtualCamera").Field(HT_MEMBER(VirtualCamera, follow));
     registry.Class<CameraBrain, Component>("Engine.CameraBrain");
 }

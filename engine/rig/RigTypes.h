@@ -1,7 +1,7 @@
 #pragma once
 
-// Registers the camera rig's components (the virtual camera with its follow target, the brain);
-// a second call does nothing. RegisterEngineTypes calls it.
+// Registers the camera rig's components (the virtual camera with its follow target, the brain).
+// The engine's list (engine/runtime/EngineTypes.h) calls it.
 
 #include "engine/reflect/Fwd.h"
 

@@ -30,7 +30,6 @@
 namespace Engine {
 namespace {
 
-Runtime* currentRuntime = nullptr;
 std::uint64_t lastSerial = 0;
 
 std::filesystem::path MakeTempDataDir() {
@@ -50,17 +49,17 @@ Runtime::Runtime(RuntimeOptions options)
       isHeadless(options.headless),
       runtimeSerial(++lastSerial),
       store(timeState, *typeRegistry, runtimeSerial) {
-    previousCurrent = currentRuntime;
-    currentRuntime = this;
-    previousStore = ObjectStore::SetCurrent(&store);
-    previousPlatform = PlatformState::SetCurrent(&platformState);
-    previousSystems = FrameSystems::SetCurrent(&systems);
+    // Whatever throws from here on ends the scopes entered so far, leaving every slot as it was.
+    slots.Enter(this);
+    slots.Enter(&store);
+    slots.Enter(&platformState);
+    slots.Enter(&systems);
     for (auto& hook : typeRegistry->AfterFirstSceneLoadHooks()) store.AddAfterFirstSceneLoad(std::move(hook));
 
     std::filesystem::path dataDir = options.dataDir;
     if (dataDir.empty()) {
-        ownedTempDataDir = MakeTempDataDir();
-        dataDir = ownedTempDataDir;
+        ownedTempDataDir.path = MakeTempDataDir();
+        dataDir = ownedTempDataDir.path;
     } else {
         // The game runs on without it (nothing can be saved); the app decides what to tell the player.
         if (const std::string problem = Files::PrepareWritableFolder(dataDir); !problem.empty()) {
@@ -69,9 +68,9 @@ Runtime::Runtime(RuntimeOptions options)
     }
 
     clockService = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();
-    WallClock::SetCurrent(clockService.get());
+    slots.Enter(clockService.get());
     randomService = options.randomSeed ? std::make_unique<Random>(*options.randomSeed) : std::make_unique<Random>();
-    Random::SetGlobal(randomService.get());
+    slots.Enter(randomService.get());
     prefsService = std::make_unique<PlayerPrefsStore>(dataDir / "PlayerPrefs.json");
     applicationService = std::make_unique<ApplicationInfo>();
     applicationService->persistentDataPath = dataDir;
@@ -98,52 +97,43 @@ Runtime::Runtime(RuntimeOptions options)
     platformState.prefs = prefsService.get();
     platformState.clipboard = clipboardService.get();
     schedulerService = std::make_unique<FrameScheduler>();
-    FrameScheduler::SetCurrent(schedulerService.get());
+    slots.Enter(schedulerService.get());
     resourceService = std::make_unique<ResourceService>(store, *applicationService);
-    previousResources = ResourceService::SetCurrent(resourceService.get());
+    slots.Enter(resourceService.get());
     sceneService = std::make_unique<SceneService>(store, *applicationService, *resourceService);
-    previousScenes = SceneService::SetCurrent(sceneService.get());
+    slots.Enter(sceneService.get());
     physicsService = std::make_unique<PhysicsWorld>();
-    previousPhysics = PhysicsWorld::SetCurrent(physicsService.get());
+    slots.Enter(physicsService.get());
     tweenService = std::make_unique<TweenRunner>();
-    previousTweens = TweenRunner::SetCurrent(tweenService.get());
+    slots.Enter(tweenService.get());
 }
 
 Runtime::~Runtime() {
     schedulerService->CancelAll();
     physicsService->ForgetContacts();   // no trigger exits while everything goes
     store.DestroyAll();
-    ResourceService::SetCurrent(previousResources);
+    slots.Leave<ResourceService>();
     resourceService.reset();
     schedulerService->CancelAll();
     prefsService->Save();
-    if (FrameScheduler::Current() == schedulerService.get()) FrameScheduler::SetCurrent(nullptr);
-    Random::SetGlobal(nullptr);
-    WallClock::SetCurrent(nullptr);
-    TweenRunner::SetCurrent(previousTweens);
-    PhysicsWorld::SetCurrent(previousPhysics);
-    SceneService::SetCurrent(previousScenes);
-    FrameSystems::SetCurrent(previousSystems);
-    PlatformState::SetCurrent(previousPlatform);
-    ObjectStore::SetCurrent(previousStore);
-    currentRuntime = previousCurrent;
-    if (!ownedTempDataDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(ownedTempDataDir, ignored);
-    }
+    // The other slots are given back as the members go, before the services (see Slots).
 }
 
-Runtime& Runtime::Current() {
-    if (currentRuntime == nullptr) throw EngineError("Runtime: no engine runtime is running");
-    return *currentRuntime;
+Runtime::OwnedFolder::~OwnedFolder() {
+    if (path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
 }
 
-Runtime* Runtime::CurrentOrNull() noexcept { return currentRuntime; }
+Runtime& Runtime::Current() { return CurrentInstance<Runtime>::Current(); }
+
+Runtime* Runtime::CurrentOrNull() noexcept { return CurrentInstance<Runtime>::CurrentOrNull(); }
 
 void Runtime::SetClock(std::unique_ptr<IClock> newClock) {
     if (!newClock) return;
+    // The clock's scope keeps its place among the scopes of runtimes made inside this one.
+    slots.Enter(newClock.get());
     clockService = std::move(newClock);
-    WallClock::SetCurrent(clockService.get());
 }
 
 }  // namespace Engine

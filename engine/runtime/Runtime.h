@@ -3,6 +3,9 @@
 // The engine: owns every game object, the services and the frame loop. A runtime is current from
 // its construction to its end, and the one that was current before it is current again then
 // (runtimes nest); the static facades (Time, Application, PlayerPrefs ...) read the current one.
+// Each service is current in its own slot (engine/base/Current.h); Slots lists them all, and the
+// runtime fills every one through one scope each, which also empties it again when the runtime's
+// construction fails. An object belongs to the runtime that made it (see Destroy).
 // Main thread only.
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/base/Handle.h"
 #include "engine/core/FrameSystems.h"
 #include "engine/core/Fwd.h"
@@ -57,6 +61,11 @@ struct FrameStats {
 
 class Runtime final {
 public:
+    // Every slot a runtime fills, in the order it fills them: the one list that the runtime and
+    // the checks over every slot both walk.
+    using Slots = CurrentScopes<Runtime, ObjectStore, PlatformState, FrameSystems, IClock, Random, FrameScheduler,
+                                ResourceService, SceneService, PhysicsWorld, TweenRunner>;
+
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -90,7 +99,8 @@ public:
     [[nodiscard]] bool headless() const noexcept { return isHeadless; }
     // Unique for every runtime made in this process: state kept "for the run" keys on it.
     [[nodiscard]] std::uint64_t serial() const noexcept { return runtimeSerial; }
-    // Replaces the clock (tests, and the window's platform layer).
+    // Replaces the clock (tests, and the window's platform layer); current wherever this runtime's
+    // is, also when it is current again after a runtime made inside it.
     void SetClock(std::unique_ptr<IClock> newClock);
 
     // --- The loop ---
@@ -131,7 +141,8 @@ public:
         return store.CreateGameObject(std::move(name), parent);
     }
     // Deferred to the end of the frame (or after delay seconds of scaled time); a game object goes
-    // with its children and components. Destroying twice is harmless.
+    // with its children and components. Destroying twice is harmless. A scene object goes in the
+    // runtime that made it, whichever runtime is asked (DestroyImmediate too).
     void Destroy(Object* object, float delay = 0.0f) { store.Destroy(object, delay); }
     // At once: disable and destruction steps, then the object is gone.
     void DestroyImmediate(Object* object) { store.DestroyImmediate(object); }
@@ -166,10 +177,21 @@ public:
     void UnloadScene(int handle) { store.UnloadScene(handle); }
 
 private:
+    // A folder the runtime made for itself: removed with everything in it once every service is
+    // gone, also when the runtime's construction fails.
+    struct OwnedFolder {
+        std::filesystem::path path;
+        OwnedFolder() = default;
+        ~OwnedFolder();
+        OwnedFolder(const OwnedFolder&) = delete;
+        OwnedFolder& operator=(const OwnedFolder&) = delete;
+    };
+
     void RunFixedSteps(FrameStats& stats);
 
     TimeState timeState;
     double fixedAccumulator = 0.0;
+    OwnedFolder ownedTempDataDir;   // before the services, so that it goes after them
     std::unique_ptr<IClock> clockService;
     std::unique_ptr<Random> randomService;
     std::unique_ptr<PlayerPrefsStore> prefsService;
@@ -191,20 +213,13 @@ private:
     TypeRegistry* typeRegistry = nullptr;
     bool isHeadless = true;
     std::uint64_t runtimeSerial = 0;
-    std::filesystem::path ownedTempDataDir;
 
     ObjectStore store;
     FrameSystems systems;
     bool quitDone = false;
-    Runtime* previousCurrent = nullptr;
-    ObjectStore* previousStore = nullptr;
     PlatformState platformState;   // the platform states above, for the static facades
-    PlatformState* previousPlatform = nullptr;
-    FrameSystems* previousSystems = nullptr;
-    ResourceService* previousResources = nullptr;
-    SceneService* previousScenes = nullptr;
-    PhysicsWorld* previousPhysics = nullptr;
-    TweenRunner* previousTweens = nullptr;
+    // Last, so that the slots are given back before any service goes.
+    Slots slots;
 };
 
 }  // namespace Engine

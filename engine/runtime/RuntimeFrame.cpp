@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/detail/Guarded.h"
+#include "engine/core/Guarded.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -13,8 +13,6 @@
 // The frame loop; the order of a frame is beside StepFrame in Runtime.h.
 
 namespace Engine {
-
-using detail::Guarded;
 
 FrameStats Runtime::StepFrame(float unscaledDelta) {
     FrameStats stats;

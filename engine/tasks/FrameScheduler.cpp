@@ -9,8 +9,6 @@
 namespace Engine {
 namespace {
 
-FrameScheduler* currentScheduler = nullptr;
-
 template <class F>
 void Guarded(F&& function) noexcept {
     try {
@@ -82,12 +80,14 @@ FrameScheduler::FrameScheduler() : mainThread(std::this_thread::get_id()) {}
 
 FrameScheduler::~FrameScheduler() {
     CancelAll();
-    if (currentScheduler == this) currentScheduler = nullptr;
+    if (Current() == this) SetCurrent(nullptr);
 }
 
-FrameScheduler* FrameScheduler::Current() noexcept { return currentScheduler; }
+FrameScheduler* FrameScheduler::Current() noexcept { return CurrentInstance<FrameScheduler>::CurrentOrNull(); }
 
-void FrameScheduler::SetCurrent(FrameScheduler* scheduler) noexcept { currentScheduler = scheduler; }
+void FrameScheduler::SetCurrent(FrameScheduler* scheduler) noexcept {
+    CurrentInstance<FrameScheduler>::SetCurrent(scheduler);
+}
 
 std::size_t FrameScheduler::WaitingCount() const noexcept {
     std::size_t count = 0;

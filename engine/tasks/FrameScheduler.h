@@ -1,7 +1,8 @@
 #pragma once
 
 // The frame scheduler: where suspended task routines wait and from where they resume, always on the
-// main thread. The runtime owns one, makes it current, and calls each frame, in this order:
+// main thread. The runtime owns one, makes it current (a CurrentScope, engine/base/Current.h), and
+// calls each frame, in this order:
 // BeginFrame() before anything else of the frame, ResumeUpdateWaits(scaled delta, unscaled delta)
 // after every component's frame step, then ResumeEndOfFrame() after the after-all-updates step.
 // It needs nothing else from outside, so a test can construct one and drive it by hand.
@@ -30,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Current.h"
 #include "engine/tasks/detail/WaitLink.h"
 
 namespace Engine {
@@ -42,7 +44,8 @@ public:
     FrameScheduler(const FrameScheduler&) = delete;
     FrameScheduler& operator=(const FrameScheduler&) = delete;
 
-    // The scheduler that new waits register with; null when none is set.
+    // The scheduler that new waits register with; null when none is current. SetCurrent sets the
+    // slot by hand (CurrentInstance::SetCurrent); a runtime makes its own current with a scope.
     [[nodiscard]] static FrameScheduler* Current() noexcept;
     static void SetCurrent(FrameScheduler* scheduler) noexcept;
 

@@ -5,6 +5,8 @@
 #include <exception>
 #include <random>
 
+#include "engine/base/Current.h"
+
 namespace Engine {
 
 namespace {
@@ -30,17 +32,19 @@ std::uint64_t DeviceSeed() noexcept {
 
 }  // namespace
 
-// The fallback generator, unseeded like the runtime's own, and the instance the runtime published.
+// The fallback generator, unseeded like the runtime's own.
 static Random defaultInstance;
-static Random* published = nullptr;
 
 Random::Random() : Random(DeviceSeed()) {}
 
 Random::Random(std::uint64_t seed) noexcept { SetSeed(seed); }
 
-Random& Random::Global() noexcept { return published != nullptr ? *published : defaultInstance; }
+Random& Random::Global() noexcept {
+    Random* current = CurrentInstance<Random>::CurrentOrNull();
+    return current != nullptr ? *current : defaultInstance;
+}
 
-void Random::SetGlobal(Random* instance) noexcept { published = instance; }
+void Random::SetGlobal(Random* instance) noexcept { CurrentInstance<Random>::SetCurrent(instance); }
 
 void Random::SetSeed(std::uint64_t seed) noexcept {
     // splitmix64 spreads any seed (0 included) over the whole state, which must not be all zero.

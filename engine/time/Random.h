@@ -1,7 +1,8 @@
 #pragma once
 
 // The engine's random generator with the three draws game code uses. The runtime owns one instance and
-// publishes it with SetGlobal; Global() returns it, or a process-wide default when none is published.
+// makes it current (a CurrentScope<Random>, engine/base/Current.h); Global() returns the current one,
+// or a process-wide default when none is.
 // Unseeded by default (seeded from std::random_device), so every run differs; tests call SetSeed for a
 // repeatable sequence, or Script to force exact next draws (0.0 and 1.0 included).
 // Main thread only: the generator is not guarded.
@@ -21,10 +22,10 @@ public:
     Random();                                   // seeded from std::random_device
     explicit Random(std::uint64_t seed) noexcept;
 
-    // The published instance, else the process-wide default. Never null.
+    // The current instance, else the process-wide default. Never null.
     [[nodiscard]] static Random& Global() noexcept;
-    // Publishes instance (the caller keeps owning it and must unpublish before destroying it);
-    // nullptr goes back to the default.
+    // Makes instance current by hand (CurrentInstance::SetCurrent: the caller keeps owning it and
+    // puts back what was current before destroying it); nullptr goes back to the default.
     static void SetGlobal(Random* instance) noexcept;
 
     // An int in [min, max), max excluded; min >= max gives min. Works over the whole int range.

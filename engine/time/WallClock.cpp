@@ -4,6 +4,7 @@
 #include <ctime>
 #include <limits>
 
+#include "engine/base/Current.h"
 #include "engine/time/DateTime.h"
 
 namespace Engine {
@@ -20,9 +21,8 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) noexcept {
 
 }  // namespace
 
-// The fallback clock and the one the runtime published.
+// The fallback clock.
 static SystemClock systemClock;
-static IClock* publishedClock = nullptr;
 
 std::int64_t SystemClock::UtcNowTicks() const {
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -44,8 +44,11 @@ void ManualClock::AdvanceTicks(std::int64_t ticks) noexcept { utc = SaturatingAd
 
 void ManualClock::AdvanceSeconds(double seconds) noexcept { AdvanceTicks(SecondsToTicks(seconds)); }
 
-IClock& WallClock::Current() noexcept { return publishedClock != nullptr ? *publishedClock : systemClock; }
+IClock& WallClock::Current() noexcept {
+    IClock* current = CurrentInstance<IClock>::CurrentOrNull();
+    return current != nullptr ? *current : systemClock;
+}
 
-void WallClock::SetCurrent(IClock* clock) noexcept { publishedClock = clock; }
+void WallClock::SetCurrent(IClock* clock) noexcept { CurrentInstance<IClock>::SetCurrent(clock); }
 
 }  // namespace Engine

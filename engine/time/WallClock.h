@@ -1,8 +1,9 @@
 #pragma once
 
 // The wall clock as an injectable interface, so tests can set the date and time. Times are 100-ns ticks
-// since 0001-01-01 (see DateTime.h). The runtime owns the clock in use and publishes it with
-// WallClock::SetCurrent; WallClock::Current() falls back to a process-wide SystemClock.
+// since 0001-01-01 (see DateTime.h). The runtime owns the clock in use and makes it current (a
+// CurrentScope<IClock>, engine/base/Current.h); WallClock::Current() falls back to a process-wide
+// SystemClock.
 
 #include <cstdint>
 
@@ -48,9 +49,10 @@ private:
 
 class WallClock final {
 public:
-    // The published clock, else the process-wide SystemClock. Never null.
+    // The current clock, else the process-wide SystemClock. Never null.
     [[nodiscard]] static IClock& Current() noexcept;
-    // The caller keeps owning clock and must unpublish (nullptr) before destroying it.
+    // Makes clock current by hand (CurrentInstance::SetCurrent: the caller keeps owning it and
+    // puts back what was current before destroying it); nullptr goes back to the system clock.
     static void SetCurrent(IClock* clock) noexcept;
 };
 

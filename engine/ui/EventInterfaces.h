@@ -2,12 +2,14 @@
 
 // Handler interfaces of the event system. A component implements the ones it wants; the event
 // system calls them on active and enabled components only. A press, release and click go to the
-// nearest object, from the one under the pointer up through its parents, that has a handler.
+// nearest object, from the one under the pointer up through its parents, that has a handler;
+// typed input goes to the selected object.
 
 namespace Engine {
 
 class BaseEventData;
 class PointerEventData;
+struct TypedInput;
 
 class IPointerDownHandler {
 public:
@@ -76,6 +78,13 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect(BaseEventData& eventData) = 0;
+};
+
+// One entry of the frame's typed input (a key press or typed text), on the selected object.
+class ITypedInputHandler {
+public:
+    virtual ~ITypedInputHandler() = default;
+    virtual void OnTypedInput(const TypedInput& entry) = 0;
 };
 
 }  // namespace Engine

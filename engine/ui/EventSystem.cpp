@@ -88,6 +88,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;
+    ProcessPointers();
+    if (isActiveAndEnabled()) ProcessTyped();
+}
+
+void EventSystem::ProcessPointers() {
     const InputState& input = *PlatformState::Current().input;
     if (const Vector2 turn = input.mouseScrollDelta(); turn.x != 0.0f || turn.y != 0.0f) {
         const Vector3 mouse = input.mousePosition();
@@ -145,6 +150,17 @@ void EventSystem::Process() {
     if (!isActiveAndEnabled()) return;
     pointers[-1] = data;
     std::erase_if(pointers, [](const auto& entry) { return entry.first >= 0; });
+}
+
+void EventSystem::ProcessTyped() {
+    const std::vector<TypedInput>& typed = PlatformState::Current().input->typed();
+    for (const TypedInput& entry : typed) {
+        // The selection is read again for every entry: a handler may have moved it.
+        detail::ExecuteEvent<ITypedInputHandler>(selected.Get(), [&entry](ITypedInputHandler& handler) {
+            handler.OnTypedInput(entry);
+        });
+        if (!isActiveAndEnabled()) return;
+    }
 }
 
 void EventSystem::ProcessScroll(Vector2 position, Vector2 turn) {

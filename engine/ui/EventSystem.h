@@ -1,8 +1,8 @@
 #pragma once
 
-// Turns the frame's pointers into UI events, once per frame before the frame steps (the early UI
-// pass calls Process on the current event system). Fingers are the pointers when any touches
-// the screen; otherwise the mouse's primary button is pointer -1.
+// Turns the frame's pointers and typed input into UI events, once per frame before the frame
+// steps (the early UI pass calls Process on the current event system). Fingers are the pointers
+// when any touches the screen; otherwise the mouse's primary button is pointer -1.
 //   - press: ray cast; the nearest object from the topmost hit up through its parents with a
 //     pointer-down handler gets OnPointerDown and becomes the pressed object (else the nearest
 //     click handler does); the nearest drag handler is remembered;
@@ -11,7 +11,10 @@
 //     press away (OnPointerUp, no click);
 //   - release: OnPointerUp on the pressed object; OnPointerClick when the nearest click handler
 //     under the pointer is the pressed object; OnDrop under the pointer and OnEndDrag after a drag;
-//   - the mouse wheel: OnScroll on the nearest scroll handler under the mouse, before the pointers.
+//   - the mouse wheel: OnScroll on the nearest scroll handler under the mouse, before the pointers;
+//   - after the pointers, the frame's typed input, entry by entry in the order it came, to the
+//     selected object's OnTypedInput. Each entry goes to one object once: when a handler moves the
+//     selection (a form going on to its next field), the entries after it go to the new one.
 // A handler that throws is logged and dispatch goes on. A disabled event system (the press gate)
 // sends nothing and forgets the pointers it was following, so a press spanning the gate never
 // clicks. current() is the first enabled event system.
@@ -52,6 +55,8 @@ public:
     void OnDisable() override;
 
 private:
+    void ProcessPointers();
+    void ProcessTyped();
     void ProcessScroll(Vector2 position, Vector2 turn);
     void ProcessPointer(PointerEventData& data, bool pressed, bool released);
     void ProcessPress(PointerEventData& data, GameObject* over);

@@ -2,40 +2,24 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/io/Utf16.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/detail/Utf8Text.h"
 
 namespace Engine {
 namespace {
 
-bool IsContinuation(char c) noexcept { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
-
-int CountCodePoints(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
-}
-
 bool IsDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
-// The start of the character before offset at (0 at the start).
-std::size_t PreviousBoundary(const std::string& text, std::size_t at) {
-    if (at == 0) return 0;
-    std::size_t before = std::min(at, text.size()) - 1;
-    while (before > 0 && IsContinuation(text[before])) --before;
-    return before;
-}
-
-// The end of the character at offset at (the text's size at the end).
-std::size_t NextBoundary(const std::string& text, std::size_t at) {
-    if (at >= text.size()) return text.size();
-    std::size_t after = at + 1;
-    while (after < text.size() && IsContinuation(text[after])) ++after;
-    return after;
-}
+constexpr float caretBlinkSeconds = 0.5f;   // shown, then hidden, for as long each
 
 // Calls each(character, its UTF-8 bytes) character by character: a pair of UTF-16 surrogates is
 // one character.
@@ -77,11 +61,32 @@ std::string InputField::selectedText() const {
     return textValue.substr(from, to - from);
 }
 
+bool InputField::caretVisible() const {
+    if (!focused || !IsInteractable()) return false;
+    return std::fmod(Time::unscaledTime() - blinkStart, 2.0f * caretBlinkSeconds) < caretBlinkSeconds;
+}
+
+bool InputField::AnyTakesTheKeys() {
+    const EventSystem* events = EventSystem::current();
+    const GameObject* selected = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+    const InputField* field = selected != nullptr ? selected->GetComponent<InputField>() : nullptr;
+    return field != nullptr && field->isFocused();
+}
+
 void InputField::ActivateInputField() {
     if (focused || !isActiveAndEnabled() || !IsInteractable()) return;
+    // The selection is what takes the keys. Selecting the field ends the edit of the one selected
+    // before, and the field's OnSelect comes back here to begin its own (unless that end moved the
+    // selection on elsewhere).
+    if (EventSystem* events = EventSystem::current();
+        events != nullptr && events->currentSelectedGameObject() != &gameObject()) {
+        events->SetSelectedGameObject(&gameObject());
+        return;
+    }
     focused = true;
     textAtFocus = textValue;
     caret = anchor = textValue.size();
+    blinkStart = Time::unscaledTime();
 }
 
 void InputField::DeactivateInputField() {
@@ -114,14 +119,21 @@ void InputField::OnDisable() {
 }
 
 void InputField::Update() {
+    // A field that can no longer be used ends its edit, whether or not a key comes.
+    if (focused && !IsInteractable()) EndEdit(false);
+}
+
+void InputField::OnTypedInput(const TypedInput& entry) {
     if (!focused) return;
-    for (const TypedInput& entry : Input::typed()) {
-        if (!focused) return;
-        if (entry.key == KeyCode::None) {
-            TypeText(entry.text);
-        } else {
-            HandleKey(entry);
-        }
+    if (!IsInteractable()) {
+        EndEdit(false);
+        return;
+    }
+    blinkStart = Time::unscaledTime();
+    if (entry.key == KeyCode::None) {
+        TypeText(entry.text);
+    } else {
+        HandleKey(entry);
     }
 }
 
@@ -174,8 +186,10 @@ void InputField::HandleKey(const TypedInput& press) {
     switch (press.key) {
         case KeyCode::Backspace: DeleteAtCaret(true); break;
         case KeyCode::Delete: DeleteAtCaret(false); break;
-        case KeyCode::LeftArrow: move(from != to && !press.shift ? from : PreviousBoundary(textValue, caret)); break;
-        case KeyCode::RightArrow: move(from != to && !press.shift ? to : NextBoundary(textValue, caret)); break;
+        case KeyCode::LeftArrow:
+            move(from != to && !press.shift ? from : detail::PreviousStop(textValue, caret));
+            break;
+        case KeyCode::RightArrow: move(from != to && !press.shift ? to : detail::NextStop(textValue, caret)); break;
         case KeyCode::Home: move(0); break;
         case KeyCode::End: move(textValue.size()); break;
         case KeyCode::Escape: EndEdit(true); break;
@@ -190,20 +204,19 @@ void InputField::HandleKey(const TypedInput& press) {
     }
 }
 
-bool InputField::Accepts(ContentType type, LineType line, const std::string& text, std::size_t at, char32_t c) {
+bool InputField::Accepts(ContentType type, LineType line, const Surroundings& around, char32_t c) {
     if (c == U'\n') return line == LineType::MultiLineNewline;
     if (c < 0x20 || c == 0x7F) return false;
     // A sign only at the very start, and nothing in front of it.
-    const bool isSigned = !text.empty() && text.front() == '-';
     switch (type) {
         case ContentType::Standard: return true;
         case ContentType::IntegerNumber:
-            if (IsDigit(c)) return at > 0 || !isSigned;
-            return c == U'-' && at == 0 && !isSigned;
+            if (IsDigit(c)) return !around.atStart || !around.isSigned;
+            return c == U'-' && around.atStart && !around.isSigned;
         case ContentType::DecimalNumber:
-            if (IsDigit(c)) return at > 0 || !isSigned;
-            if (c == U'-') return at == 0 && !isSigned;
-            return c == U'.' && (at > 0 || !isSigned) && text.find('.') == std::string::npos;
+            if (IsDigit(c)) return !around.atStart || !around.isSigned;
+            if (c == U'-') return around.atStart && !around.isSigned;
+            return c == U'.' && (!around.atStart || !around.isSigned) && !around.hasPoint;
         case ContentType::Alphanumeric: return IsDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     }
     return false;
@@ -212,21 +225,29 @@ bool InputField::Accepts(ContentType type, LineType line, const std::string& tex
 void InputField::Insert(const std::string& utf8) {
     const std::size_t from = std::min({caret, anchor, textValue.size()});
     const std::size_t to = std::min(std::max(caret, anchor), textValue.size());
-    std::string result = textValue.substr(0, from) + textValue.substr(to);
-    int room = characterLimit > 0 ? characterLimit - CountCodePoints(result) : INT_MAX;
-    std::size_t at = from;
-    bool added = false;
+    const std::string_view before = std::string_view(textValue).substr(0, from);
+    const std::string_view after = std::string_view(textValue).substr(to);
+    int room = characterLimit > 0 ? characterLimit - detail::CountCodePoints(before) - detail::CountCodePoints(after)
+                                  : INT_MAX;
+    // What goes in is gathered on its own and spliced into the field's text once, so that a long
+    // paste in front of a long text costs the length of both, not their product.
+    Surroundings around{before.empty(), false, false};
+    const std::string_view front = before.empty() ? after : before;
+    around.isSigned = !front.empty() && front.front() == '-';
+    around.hasPoint = before.find('.') != std::string_view::npos || after.find('.') != std::string_view::npos;
+    std::string added;
     ForEachCharacter(utf8, [&](char32_t c, const std::string& bytes) {
         if (room <= 0) return false;
-        if (!Accepts(contentType, lineType, result, at, c)) return true;
-        result.insert(at, bytes);
-        at += bytes.size();
+        if (!Accepts(contentType, lineType, around, c)) return true;
+        if (around.atStart) around.isSigned = c == U'-';
+        if (c == U'.') around.hasPoint = true;
+        around.atStart = false;
+        added += bytes;
         --room;
-        added = true;
         return true;
     });
     // Nothing that goes in leaves the selection as it is.
-    if (added) Replace(from, to, result.substr(from, at - from));
+    if (!added.empty()) Replace(from, to, added);
 }
 
 void InputField::DeleteAtCaret(bool backward) {
@@ -234,9 +255,9 @@ void InputField::DeleteAtCaret(bool backward) {
     std::size_t to = std::min(std::max(caret, anchor), textValue.size());
     if (from == to) {
         if (backward) {
-            from = PreviousBoundary(textValue, from);
+            from = detail::PreviousCodePoint(textValue, from);
         } else {
-            to = NextBoundary(textValue, to);
+            to = detail::NextStop(textValue, to);
         }
     }
     if (from == to) return;

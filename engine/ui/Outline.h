@@ -1,8 +1,9 @@
 #pragma once
 
 // Rings the text of the label on its object with a border, so it reads on any background: the
-// renderer draws the text four more times under it, moved by effectDistance along each diagonal
-// (in the label's own units), in effectColor. With useGraphicAlpha the border fades with the text.
+// renderer draws the text eight more times under it, moved by effectDistance along each diagonal
+// and by its x and its y along each axis (in the label's own units), in effectColor, so the ring
+// closes round the ends of every stroke. With useGraphicAlpha the border fades with the text.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/detail/EnabledList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-detail::EnabledList<Selectable> enabledSelectables;
+EnabledList<Selectable> enabledSelectables;
 
 }  // namespace
 

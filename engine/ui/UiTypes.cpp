@@ -2,13 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/AnimationClip.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/assets/AudioClip.h"
-#include "engine/assets/Sprite.h"
-#include "engine/core/Camera.h"
 #include "engine/core/JsonFields.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,29 +29,7 @@ namespace Engine {
 void RegisterEngineUiTypes(TypeRegistry& registry) {
     // The engine's own types: the platform's code module.
     const TypeRegistry::GroupScope group(registry, "Engine", true);
-    if (registry.Find<Canvas>() != nullptr) return;
-
-    if (registry.Find<Camera>() == nullptr) {
-        registry.Class<Camera, Component>("Engine.Camera")
-            .Field(HT_MEMBER(Camera, fieldOfView))
-            .Field(HT_MEMBER(Camera, nearClipPlane))
-            .Field(HT_MEMBER(Camera, farClipPlane))
-            .Field(HT_MEMBER(Camera, orthographic))
-            .Field(HT_MEMBER(Camera, orthographicSize))
-            .Field(HT_MEMBER(Camera, depth))
-            .Field(HT_MEMBER(Camera, backgroundColor));
-    }
-
-    // --- Assets ---
-    registry.Class<Sprite, ScriptableObject>("Engine.Sprite")
-        .Field(HT_MEMBER(Sprite, size))
-        .Field(HT_MEMBER(Sprite, pixelsPerUnit))
-        .Field(HT_MEMBER(Sprite, file));
     registry.Class<Font, ScriptableObject>("Engine.Font").Field(HT_MEMBER(Font, file));
-    registry.Class<AnimationClip, ScriptableObject>("Engine.AnimationClip")
-        .Field(HT_MEMBER(AnimationClip, length))
-        .Field(HT_MEMBER(AnimationClip, loop));
-    registry.Class<AudioClip, ScriptableObject>("Engine.AudioClip").Field(HT_MEMBER(AudioClip, length));
 
     // --- Enumerations and records ---
     registry.Enum<RenderMode>("Engine.RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
@@ -233,16 +205,6 @@ void RegisterEngineUiTypes(TypeRegistry& registry) {
         .Field(HT_MEMBER(Outline, effectColor))
         .Field(HT_MEMBER(Outline, effectDistance))
         .Field(HT_MEMBER(Outline, useGraphicAlpha));
-    registry.Class<SpriteRenderer, Component>("Engine.SpriteRenderer")
-        .Field(HT_MEMBER(SpriteRenderer, sprite))
-        .Field(HT_MEMBER(SpriteRenderer, color))
-        .Field(HT_MEMBER(SpriteRenderer, flipX))
-        .Field(HT_MEMBER(SpriteRenderer, flipY))
-        .Field(HT_MEMBER(SpriteRenderer, sortingOrder));
-    registry.Class<ClipPlayer, Component>("Engine.ClipPlayer")
-        .Field(HT_MEMBER(ClipPlayer, clip))
-        .Field(HT_MEMBER(ClipPlayer, clips))
-        .Field(HT_MEMBER(ClipPlayer, playAutomatically));
 
     // --- Controls and events ---
     registry.Class<Selectable, Component>("Engine.Selectable")

@@ -1,8 +1,7 @@
 #pragma once
 
-// Registers the UI toolkit's types (and the camera) with their serialised fields, so that scenes,
-// templates and settings assets in JSON can hold them. Call it right after RegisterEngineTypes;
-// a second call does nothing.
+// Registers the UI toolkit's types with their serialised fields, so that scenes, templates and
+// settings assets in JSON can hold them. The engine's list (engine/runtime/EngineTypes.h) calls it.
 
 #include "engine/reflect/Fwd.h"
 

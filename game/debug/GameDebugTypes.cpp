@@ -3,7 +3,6 @@
 #include "debug/DebugPanelItemView.h"
 #include "engine/reflect/Registration.h"
 #include "game/debug/PomvaleDebugPanelTab.h"
-#include "ui/ClickCall.h"
 
 namespace Pomvale {
 
@@ -15,10 +14,9 @@ void RegisterGameDebugTypes(Engine::TypeRegistry& registry) {
     registry.Class<PomvaleDebugPanelTab, HalvernTools::DebugTools::DebugPanelItemView>("Pomvale.PomvaleDebugPanelTab")
         .Field(HT_MEMBER(PomvaleDebugPanelTab, cameraIndex))
         .Field(HT_MEMBER(PomvaleDebugPanelTab, skinSetButtons))
-        .Field(HT_MEMBER(PomvaleDebugPanelTab, changeSkinBtn));
-
-    HalvernTools::ClickCall::AddMethod<PomvaleDebugPanelTab>("PreviousCamera", &PomvaleDebugPanelTab::PreviousCamera);
-    HalvernTools::ClickCall::AddMethod<PomvaleDebugPanelTab>("NextCamera", &PomvaleDebugPanelTab::NextCamera);
+        .Field(HT_MEMBER(PomvaleDebugPanelTab, changeSkinBtn))
+        .Method("PreviousCamera", &PomvaleDebugPanelTab::PreviousCamera)
+        .Method("NextCamera", &PomvaleDebugPanelTab::NextCamera);
 }
 
 }  // namespace Pomvale

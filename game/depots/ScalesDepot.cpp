@@ -44,8 +44,11 @@ void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
     fruits.emplace_back(&fruit);
     FruitAdded.Invoke(fruit);
     if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance()) {
+        // From the fruit's height, beside the pan's middle: a fruit landing farther back would start
+        // its price higher on the screen, into the one before it in its lane.
         Engine::Vector3 at = fruit.transform().position();
         at.x = transform().position().x + (nextPriceLane == 0 ? -priceLaneOffset : priceLaneOffset);
+        at.z = transform().position().z;
         nextPriceLane = 1 - nextPriceLane;
         effects->PlayAddFruitEffect(GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()), at);
     }

@@ -49,7 +49,7 @@ public:
     // base Add.
     void Add(HcUtils::ResourceType kind) override;
     // Lays the fruit on the pan, raises FruitAdded and floats its price (TreesConfig) up from the
-    // fruit's height in the next lane.
+    // fruit's height in the next lane, beside the pan's middle.
     void AddFruit(HcUtils::FruitResource& fruit) override;
     // How far the lanes of the floating prices stand left and right of the pan, in world units.
     static constexpr float priceLaneOffset = 1.9f;

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/GameConfig.h"
@@ -93,6 +94,7 @@ void ScalesIncome::StartAgain() {
     EndTransfer();
     landedDuringPayout = 0;
     due = 0;
+    stood = 0.0f;
     leftOver = 0;
     SetCoinValue(1.0f);
     SetAmount(0);
@@ -124,14 +126,17 @@ void ScalesIncome::OnDestroy() {
 
 void ScalesIncome::Update() {
     CoinsDepot::Update();
-    if (due != 0) PayDue();
+    if (due == 0) return;
+    // It stands only while the label shows it whole, not while a payout before it counts down.
+    if (!Paying()) stood += Engine::Time::deltaTime();
+    PayDue();
 }
 
 void ScalesIncome::OnFruitAdded(HcUtils::FruitResource& fruit) {
     const std::int64_t price = PriceOf(fruit.Type());
-    if (Paying()) {
-        // The amount is the running payout's coins: this fruit waits for its own payout. Like the
-        // amount, the income never drops below 0.
+    if (Paying() || due != 0) {
+        // The amount is the running payout's coins, or it is cleared for the standing income's:
+        // this fruit waits for its own payout. Like the amount, the income never drops below 0.
         landedDuringPayout = std::max<std::int64_t>(landedDuringPayout + price, 0);
         MoneyChanged();
         return;
@@ -152,6 +157,8 @@ void ScalesIncome::Payout() {
     // Moved to the waiting income before the amount is cleared, so the label never drops.
     landedDuringPayout = 0;
     due += std::max<std::int64_t>(income, 0);
+    // The total on the label has changed: it stands anew.
+    stood = 0.0f;
     if (!Paying()) SetAmount(0);
     if (doubled) PlayX2();
     PayDue();
@@ -159,7 +166,7 @@ void ScalesIncome::Payout() {
 }
 
 void ScalesIncome::PayDue() {
-    if (due <= 0 || Paying()) return;
+    if (due <= 0 || Paying() || stood < standSeconds) return;
     HcUtils::CoinsDepot* coins = CoinTarget();
     if (coins == nullptr) {
         if (!missingTargetLogged) {

@@ -4,18 +4,19 @@
 // pays it in coins. Each landing fruit adds its price (with CoinValue back at 1). When a transfer
 // into the scales ends, its income is paid: doubled (ScalesConfig) when the pan was filled beyond
 // the threshold, with the doubling animation; above MaxCoins money it is cut into coins of
-// income / MaxCoins each; the coins fly to the coin target under the money icon, one every 0.05 s,
-// and what they do not carry (less than one coin) stays in the counter until the last of them has
-// landed, then it is paid into the money: the money rises by exactly the income. The label shows
-// the money the counter holds: its coins at their value, what they leave over and the income
-// waiting to be paid. Main thread only.
+// income / MaxCoins each; the whole income stands on the label for standSeconds (of game time),
+// so that the player reads what the sale earned, and then the coins fly to the coin target under
+// the money icon, one every 0.05 s, and what they do not carry (less than one coin) stays in the
+// counter until the last of them has landed, then it is paid into the money: the money rises by
+// exactly the income. The label shows the money the counter holds: its coins at their value, what
+// they leave over and the income waiting to be paid. Main thread only.
 //
 // Rules that hold beyond the plain flow:
 //   - while a payout runs, the counter's amount is that payout's coins not yet fired; the fruit
-//     that land meanwhile are held apart until their own transfer ends, and an income whose
-//     transfer ends meanwhile waits and is paid once the running payout has ended; the coin target
-//     takes one payout at a time and is given its coin value only when that payout starts, so every
-//     coin pays the value of its own payout;
+//     that land while a payout runs or an income stands are held apart until their own transfer
+//     ends, and an income whose transfer ends meanwhile waits, stands in its turn once the running
+//     payout has ended and is then paid; the coin target takes one payout at a time and is given
+//     its coin value only when that payout starts, so every coin pays the value of its own payout;
 //   - a payout that cannot start (no coin target in the scene, or the target busy or full) keeps
 //     its income, which is tried again every frame (a missing target is logged once); a payout that
 //     ends with coins not fired (the target had no room) keeps them, and what they left over, for
@@ -51,6 +52,8 @@ class PomvaleRoot;
 class ScalesIncome final : public HcUtils::CoinsDepot {
 public:
     static constexpr int MaxCoins = 15;
+    // How long the whole income of a sale stands on the label before its first coin leaves.
+    static constexpr float standSeconds = 1.0f;
 
     Engine::Handle<ScalesDepot> scalesDepot;
     Engine::Handle<Engine::Label> text;
@@ -64,7 +67,8 @@ public:
     // way and keeps what it owes on the player record from now on; follows the root's new worlds.
     void Start() override;
     void OnDestroy() override;
-    // The base step, then a payout that is waiting starts when the coin target can take it.
+    // The base step, then a payout that is waiting starts once its income has stood on the label
+    // and the coin target can take it.
     void Update() override;
 
     // A fruit landed: its price is added to the income (see the header comment).
@@ -112,7 +116,8 @@ private:
     // Ends the doubling animation: its colour back, the label hidden.
     void StopX2();
 
-    std::int64_t landedDuringPayout = 0;   // income of fruit landed while a payout runs
+    std::int64_t landedDuringPayout = 0;   // income of fruit landed while a payout runs or an income stands
+    float stood = 0.0f;                    // seconds the waiting income has stood on the label whole
     std::int64_t due = 0;                  // income whose transfer has ended, not yet in coins
     std::int64_t leftOver = 0;             // of the running payout, what its coins do not carry
     bool started = false;

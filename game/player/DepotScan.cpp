@@ -56,13 +56,13 @@ void DepotScan::Scan(Vector3 at, WaterCanDepot* can, BasketDepot* basket) {
     if (nearest == nullptr) return;
     Engine::GameObject& object = nearest->gameObject();
     const bool basketShownNow = basket != nullptr && basket->gameObject().activeInHierarchy();
-    if (object.CompareTag("TreeDepot")) {
+    if (object.CompareTag(treeTag)) {
         if (!basketShownNow) return;
         if (IDepot* tree = DepotOn<IDepot>(object)) TryTransfer(*tree, *basket);
-    } else if (object.CompareTag("PlantSlot")) {
+    } else if (object.CompareTag(bedTag)) {
         if (can == nullptr) return;
         if (IDepot* bed = DepotOn<IDepot>(object)) TryTransfer(*can, *bed);
-    } else if (object.CompareTag("Scales")) {
+    } else if (object.CompareTag(scalesTag)) {
         if (!basketShownNow) return;
         if (ScalesDepot* scales = DepotOn<ScalesDepot>(object)) TryTransfer(*basket, *scales);
     }

@@ -24,6 +24,12 @@ class WaterCanDepot;
 class DepotScan {
 public:
     static constexpr int bufferSize = 5;
+    // The tags of the colliders the scan trades with, as the scene data spells them: a tree's fruit
+    // (into the basket), a bed's water (from the can) and the scales (from the basket).
+    static constexpr const char* treeTag = "TreeDepot";
+    static constexpr const char* bedTag = "PlantSlot";
+    static constexpr const char* scalesTag = "Scales";
+    static constexpr std::array<const char*, 3> tradedTags = {treeTag, bedTag, scalesTag};
 
     std::shared_ptr<HcUtils::TransferPair> transPair;   // of the transfer the scan started last
 

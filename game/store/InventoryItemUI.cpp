@@ -70,9 +70,11 @@ void SeedStoreItemUI::Init(const std::shared_ptr<InventoryItem>& shown) {
 void SeedStoreItemUI::Item_Modified(InventoryItem& changed) {
     auto* store = Controller::Get<SeedStoreController>();
     const int level = store == nullptr ? changed.Count() : store->GetCount(changed.itemType);
-    _price = static_cast<float>(ItemsManager::GetPrice(changed.itemType, level));
-    if (Engine::Label* shownPrice = priceTxt.Get())
-        shownPrice->text = HalvernTools::Utils::detail::DefaultNumberText(_price);
+    const int price = ItemsManager::GetPrice(changed.itemType, level);
+    _price = static_cast<float>(price);
+    // In the money format ("9990", "10.24K", "2.147B"): all digits, or the exponent form, would not
+    // fit the price's button on one line at a size one can read.
+    if (Engine::Label* shownPrice = priceTxt.Get()) shownPrice->text = HalvernTools::Utils::ToShownMoney(price, false);
     const auto* money = Controller::Get<PomvaleMoneyController>();
     if (money != nullptr) UpdateInteractable(money->amount());
 }

@@ -48,7 +48,8 @@ public:
     float _price = 0.0f;
 
     void Init(const std::shared_ptr<InventoryItem>& shown) override;
-    // The price at the kind's purchase level, printed as a single-precision number ("20", "1E+07").
+    // The price at the kind's purchase level, in the money format without the dollar sign ("20",
+    // "10.24K").
     void Item_Modified(InventoryItem& changed) override;
 
     // Also follows every change of the money, and every change of a balance config (the price

@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/reflect/Registration.h"
-#include "engine/render/RenderTypes.h"
 #include "kit/scene/AdButtonBlocker.h"
 #include "kit/scene/BillboardCameraAligned.h"
 #include "kit/scene/CameraSelector.h"
@@ -30,8 +29,6 @@ void RegisterKitSceneTypes(Engine::TypeRegistry& registry) {
     // This folder's code module.
     const Engine::TypeRegistry::GroupScope group(registry, "HcUtils");
     using Engine::Component;
-    // Mesh renderers and their materials are field types below.
-    Engine::RegisterEngineRenderTypes(registry);
 
     // Cameras. The switch's lists are gathered when it is created, so scenes do not hold them.
     registry.Class<CameraSwitch, Component>("HcUtils.CameraSwitch")

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "game/depots/WellDepot.h"
 #include "game/plants/TreesConfig.h"
 #include "game/player/CharacterView.h"
+#include "game/player/DepotScan.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerConfig.h"
 #include "game/store/SeedStore.h"
@@ -169,19 +171,25 @@ std::vector<PlacedCollider> AllColliders(const Engine::Runtime& runtime) {
     return found;
 }
 
-TEST_F(GameScenes, CollidersTheScanFindsAreOnTheDepotMaskAndNoOthers) {
+// The scan trades with colliders by their tags: a tag renamed in the scene data alone would leave
+// the gardener nobody of that kind to trade with.
+TEST_F(GameScenes, EveryTagTheScanTradesWithHasAColliderOnTheDepotMaskAndNoOtherTagHas) {
     StartGame();
     const int mask = GameSettings::instance().depotMask;
     ASSERT_NE(mask, 0);
-    // The tags of the colliders the player's scan acts on.
-    const std::vector<std::string> scanned = {"TreeDepot", "PlantSlot", "Scales"};
+    const auto& traded = Pomvale::DepotScan::tradedTags;
+    std::map<std::string, int> tradedColliders;
     for (const PlacedCollider& placed : AllColliders(engine.runtime())) {
         const Engine::GameObject& object = placed.collider->gameObject();
         SCOPED_TRACE(testing::Message() << placed.where << ": collider on '" << object.name() << "' tagged "
                                         << object.tag());
         const bool onMask = (mask & (1 << object.layer())) != 0;
-        const bool isScanned = std::find(scanned.begin(), scanned.end(), object.tag()) != scanned.end();
-        EXPECT_EQ(onMask, isScanned);
+        const bool isTraded = std::find(traded.begin(), traded.end(), object.tag()) != traded.end();
+        EXPECT_EQ(onMask, isTraded);
+        if (onMask && isTraded) ++tradedColliders[object.tag()];
+    }
+    for (const char* tag : traded) {
+        EXPECT_GT(tradedColliders[tag], 0) << "no collider of the garden or its templates is tagged " << tag;
     }
 }
 

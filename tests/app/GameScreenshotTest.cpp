@@ -15,11 +15,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ECSGame/GameTime.h"
 #include "ECSGame/money/MoneySoakEffect.h"
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/platform/Files.h"
 #include "engine/render/GameLoop.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Runtime.h"
@@ -377,32 +379,15 @@ TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
-// Faults caught: a damaged save loaded without a word, or the word given where no one sees it: the
-// message window is drawn over the main menu, which it leaves shown, and its OK button closes it.
-TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
-    // A long data folder: the message's text shrinks to fit its window.
-    TestSupport::TempDir folder;
-    TestSupport::EngineFixtureOptions options = AppTests::GameSceneOptions();
-    options.dataDir = folder / "a-rather-long-folder-for-the-game-data/and-another-one-under-it/Pomvale";
-    RenderTests::RenderFixture render(options);
-    TestSupport::EngineFixture& engine = render.engine();
-    ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
-    engine.StepFrames(2);   // the first frame saves; quitting saves again, keeping the one before
-    engine.Relaunch();
-    const std::filesystem::path save = engine.dataDir() / "SaveWorld.dat";
-    std::filesystem::resize_file(save, 2000);
-    render.window().Attach(engine.runtime());
-    ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
-    const Picture shot = render.Shot(4);
-
+// The message window shown over the main menu, which it leaves shown: the dialog's light face
+// beside its text, the OK button's blue and dark text in the middle; its OK button closes it.
+void ExpectTheMessageOverTheMainMenu(RenderTests::RenderFixture& render, const Picture& shot) {
     auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
     ASSERT_NE(message, nullptr);
     ASSERT_TRUE(message->shown());
-    EXPECT_FALSE(Pomvale::PomvaleRoot::instance()->firstLaunch()) << "the save before was not loaded";
     const Engine::GameObject* menu = Engine::GameObject::Find("PlayButton");
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->activeInHierarchy()) << "the message closed the main menu";
-    // The dialog's light face beside its text, the OK button's blue and the dark text in the middle.
     const auto& dialog = dynamic_cast<const Engine::RectTransform&>(*message->message->transform().parent());
     const Engine::Camera* uiCamera = message->GetComponentInParent<Engine::Canvas>()->eventCamera();
     ASSERT_NE(uiCamera, nullptr);
@@ -426,12 +411,75 @@ TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
         }
     }
     EXPECT_GT(dark, 200) << "no text in the message";
-    EXPECT_THAT(message->message->text, testing::HasSubstr("SaveWorld.broken.1.dat"));
 
     render.Tap(okMiddle);
     render.Frame();
     EXPECT_FALSE(message->shown()) << "OK did not close the message";
     EXPECT_TRUE(menu->activeInHierarchy());
+}
+
+// Faults caught: a damaged save loaded without a word, or the word given where no one sees it, or
+// a word that is not true (a file said to be unreadable that was only not copied). The message is
+// drawn over the main menu: the damaged file put aside, or, where it cannot be, left where it is
+// with the saves that then cannot be made told in the same window.
+TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
+    struct Case {
+        const char* name;
+        bool putAsideFails;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"put-aside",
+         false,
+         {"the game saved before it was loaded", "put aside, unchanged, as SaveWorld.broken.1.dat"}},
+        {"left-in-place",
+         true,
+         {"could not be put aside", "so it stays as SaveWorld.dat", "Your progress cannot be saved"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A long data folder: the message's text shrinks to fit its window.
+        TestSupport::TempDir folder;
+        TestSupport::EngineFixtureOptions options = AppTests::GameSceneOptions();
+        options.dataDir = folder / "a-rather-long-folder-for-the-game-data/and-another-one-under-it/Pomvale";
+        RenderTests::RenderFixture render(options);
+        TestSupport::EngineFixture& engine = render.engine();
+        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+        engine.StepFrames(2);   // the first frame saves; quitting saves again, keeping the one before
+        engine.Relaunch();
+        const std::filesystem::path save = engine.dataDir() / "SaveWorld.dat";
+        std::filesystem::resize_file(save, 2000);
+        // A folder of that name takes the place the damaged file would be renamed to.
+        if (c.putAsideFails) std::filesystem::create_directories(engine.dataDir() / "SaveWorld.broken.1.dat");
+        render.window().Attach(engine.runtime());
+        ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
+        const Picture shot = render.Shot(4, c.name);
+
+        EXPECT_FALSE(Pomvale::PomvaleRoot::instance()->firstLaunch()) << "the save before was not loaded";
+        auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
+        ASSERT_NE(message, nullptr);
+        for (const std::string& part : c.told) EXPECT_THAT(message->message->text, testing::HasSubstr(part));
+        ExpectTheMessageOverTheMainMenu(render, shot);
+        const std::filesystem::path damaged = c.putAsideFails ? save : engine.dataDir() / "SaveWorld.broken.1.dat";
+        EXPECT_EQ(std::filesystem::file_size(damaged), 2000u) << "the damaged file was saved over";
+    }
+}
+
+// Fault caught: saves that fail told to nobody but the log. With no write working, the first
+// frame's save fails and the player reads why in a message window over the main menu.
+TEST(GameScreenshot, ASaveThatFailsIsToldInAMessageWindowOverTheMainMenu) {
+    struct NoWriteWorks {
+        NoWriteWorks() { Engine::Files::SetFailAfterBytesForTests(0); }
+        ~NoWriteWorks() { Engine::Files::SetFailAfterBytesForTests(-1); }
+    } noWriteWorks;
+    RenderTests::RenderFixture render(AppTests::GameSceneOptions());
+    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
+    const Picture shot = render.Shot(4);
+    auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
+    ASSERT_NE(message, nullptr);
+    EXPECT_THAT(message->message->text, testing::HasSubstr("Your progress cannot be saved"));
+    EXPECT_THAT(message->message->text, testing::HasSubstr("injected failure"));
+    ExpectTheMessageOverTheMainMenu(render, shot);
 }
 
 // Faults caught: particles simulated but never drawn, drawn away from their system, or in the
@@ -604,11 +652,13 @@ TEST(GameScreenshot, TheCoinsOfAWonLevelFlyFromTheWindowToTheCounter) {
 
 // Faults caught: the scales' total, the "+1" floaters and the doubling label drawn over each other
 // or under the heap of fruit, the total far above the heap, thin text with nothing around it that
-// the garden and the fruit swallow, a doubling label never seen.
+// the garden and the fruit swallow, a doubling label never seen; the total already counting down
+// under the doubling label, the first coins flown before the whole income was ever shown.
 TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     WindowGame game;
     ASSERT_TRUE(game.StartPlaying());
     game.hands.drawing = false;
+    const int moneyBefore = Pomvale::PomvaleRoot::instance()->money->amount();
     ASSERT_TRUE(game.WalkAFullBasketToTheScales()) << "the mouse never walked the gardener to the scales";
     auto* income = game.render.engine().runtime().FindObjectsOfType<Pomvale::ScalesIncome>(true).at(0);
     Engine::Label& doubling = *income->x2Text;
@@ -618,6 +668,9 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     game.player.Frames(15);
     const Picture shot = game.render.Shot(1);
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    // A full basket of 30 apples, doubled: the whole income stands under the doubling label.
+    EXPECT_EQ(income->text->text, "60");
+    EXPECT_EQ(Pomvale::PomvaleRoot::instance()->money->amount(), moneyBefore) << "coins paid before the total stood";
 
     // The newest floater, of the last fruit to land.
     const Engine::Label* floater = nullptr;
@@ -652,7 +705,8 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
             for (float x = std::max(box.left, 0.0f); x < std::min(box.right, 539.0f); x += 1.0f) {
                 const Rgb p = shot.At({x, y});
                 ink += text.inked(p) ? 1 : 0;
-                border += p.r < 110 && p.g < 70 && p.b < 40 ? 1 : 0;
+                // The border's brown, opaque or fading into the garden with its text.
+                border += p.r < 130 && p.g < 110 && p.b < 60 ? 1 : 0;
                 fruit += p.r > 150 && p.g < 70 && p.b < 70 && std::abs(p.g - p.b) < 25 ? 1 : 0;
             }
         }
@@ -686,6 +740,143 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
         for (std::size_t j = i + 1; j < floaters.size(); ++j)
             EXPECT_FALSE(overlap(floaters[i], floaters[j])) << "prices " << i << " and " << j;
     }
+}
+
+// The floating prices of the sale as the game camera shows them (visible ones only), and the box
+// of the ink of each: its label's box cut to the width of "+1" and to the height of its digits
+// with their outline.
+std::vector<std::pair<Box, const HcUtils::AddFruitIncome*>> VisiblePrices(Engine::Runtime& runtime) {
+    const Engine::Camera& camera = *Engine::Camera::main();
+    std::vector<std::pair<Box, const HcUtils::AddFruitIncome*>> found;
+    for (const auto* effect : runtime.FindObjectsOfType<HcUtils::AddFruitIncome>(false)) {
+        if (effect->text->color.a < 0.05f) continue;
+        found.emplace_back(ScreenBox(dynamic_cast<const Engine::RectTransform&>(effect->text->transform()), camera),
+                           effect);
+    }
+    return found;
+}
+
+Box InkBox(const Box& label) {
+    const float width = label.right - label.left;
+    const float height = label.top - label.bottom;
+    return {label.left + width * 0.25f, label.bottom + height * 0.06f, label.right - width * 0.25f,
+            label.top - height * 0.06f};
+}
+
+// Faults caught: each price started where its fruit landed, anywhere from 0.2 before the pan's
+// middle to 0.2 behind it; one landing farther back than the one before it in its lane started
+// higher on the screen, into that one, so fading prices of one sale covered each other. At each
+// game speed the panel offers up to x8, after every frame of a sale no two visible prices cover
+// each other.
+TEST(GameScreenshot, TheFloatingPricesOfASaleNeverCoverEachOther) {
+    for (const float speed : {1.0f, 4.0f, 8.0f}) {
+        SCOPED_TRACE(testing::Message() << "speed x" << speed);
+        WindowGame game;
+        ASSERT_TRUE(game.StartPlaying());
+        game.hands.drawing = false;
+        ASSERT_TRUE(game.WalkAFullBasketToTheScales()) << "the mouse never walked the gardener to the scales";
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        const Pomvale::BasketDepot& basket = *Pomvale::PlayerCharacter::instance()->basketDepot;
+        int mostSeen = 0;
+        int covered = 0;
+        bool kept = false;
+        for (int frame = 0; frame < 600; ++frame) {
+            game.player.Frames(1);
+            const auto prices = VisiblePrices(game.render.engine().runtime());
+            if (basket.Amount() == 0 && prices.empty()) break;
+            mostSeen = std::max(mostSeen, static_cast<int>(prices.size()));
+            for (std::size_t i = 0; i < prices.size(); ++i) {
+                for (std::size_t j = i + 1; j < prices.size(); ++j) {
+                    const Box a = InkBox(prices[i].first), b = InkBox(prices[j].first);
+                    covered += a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top ? 1 : 0;
+                }
+            }
+            if (speed == 8.0f && !kept && prices.size() >= 4) {
+                game.hands.drawing = true;
+                (void)game.render.Shot(1, "x8");
+                game.hands.drawing = false;
+                kept = true;
+            }
+        }
+        EXPECT_GE(mostSeen, 4) << "the sale's prices never floated up together";
+        EXPECT_EQ(covered, 0) << "times two visible prices covered each other";
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
+}
+
+// Faults caught: a price's outline was four copies of it moved along the diagonals, so at its size
+// on the screen the "+" read as a "#": two dark bars over and under its bar, and none past its
+// ends. In the picture of a sale, the price just come (not faded yet) is ringed past the ends of
+// its strokes as along their sides.
+TEST(GameScreenshot, TheFloatingPricesAreRingedRoundTheEndsOfTheirStrokes) {
+    WindowGame game;
+    ASSERT_TRUE(game.StartPlaying());
+    game.hands.drawing = false;
+    ASSERT_TRUE(game.WalkAFullBasketToTheScales()) << "the mouse never walked the gardener to the scales";
+    Engine::Runtime& runtime = game.render.engine().runtime();
+    const auto justCome = [&runtime] {
+        const auto prices = VisiblePrices(runtime);
+        return prices.size() >= 6 && std::any_of(prices.begin(), prices.end(), [](const auto& price) {
+                   return price.second->text->color.a >= 0.96f;
+               });
+    };
+    ASSERT_GT(game.player.FramesUntil(justCome, 300), 0) << "the sale's prices never floated up together";
+    const Picture shot = game.render.Shot(1, "prices");
+    const auto prices = VisiblePrices(runtime);
+
+    // The price just come, not faded yet, has its border round the ends of its strokes as along
+    // their sides.
+    int looked = 0;
+    for (const auto& [box, effect] : prices) {
+        if (effect->text->color.a < 0.93f) continue;
+        SCOPED_TRACE(testing::Message() << "the price at " << box.left << ", " << box.bottom);
+        const auto yellow = [](Rgb p) { return p.r > 170 && p.g > 130 && p.b < 110 && p.r > p.b + 100; };
+        // The "+" is the left glyph of "+1": its bar is the longest run of yellow on a row in the
+        // left half of the label, its upright the longest on a column there.
+        const int left = static_cast<int>(box.left), right = static_cast<int>((box.left + box.right) * 0.5f);
+        const int bottom = static_cast<int>(box.bottom), top = static_cast<int>(box.top);
+        const auto lit = [&shot, &yellow](int x, int y) {
+            return yellow(shot.At({static_cast<float>(x), static_cast<float>(y)}));
+        };
+        struct Run {
+            int at = -1, from = 0, to = -1;
+        };
+        const auto longest = [](int lineFrom, int lineTo, int alongFrom, int alongTo, auto isLit) {
+            Run best;
+            for (int line = lineFrom; line <= lineTo; ++line) {
+                Run run{line, 0, -1};
+                for (int along = alongFrom; along <= alongTo; ++along) {
+                    if (!isLit(line, along)) continue;
+                    if (run.to != along - 1) run.from = along;
+                    run.to = along;
+                    if (run.to - run.from > best.to - best.from) best = run;
+                }
+            }
+            return best;
+        };
+        const Run bar = longest(bottom, top, left, right, [&lit](int y, int x) { return lit(x, y); });
+        const Run upright = longest(left, right, bottom, top, [&lit](int x, int y) { return lit(x, y); });
+        ASSERT_GE(bar.to - bar.from, 2) << "no bar of a \"+\" in the price";
+        ASSERT_GE(upright.to - upright.from, 2) << "no upright of a \"+\" in the price";
+        ++looked;
+        // Past a ringed end the border darkens the garden: the darkest of the first three pixels
+        // past it is well darker than the brightest of the three after the border's reach.
+        const auto ringed = [&shot](int x, int y, int stepX, int stepY) {
+            int border = 3 * 255;
+            int garden = 0;
+            for (int step = 1; step <= 8; ++step) {
+                const Rgb p = shot.At({static_cast<float>(x + step * stepX), static_cast<float>(y + step * stepY)});
+                if (step <= 3) border = std::min(border, p.r + p.g + p.b);
+                if (step >= 6) garden = std::max(garden, p.r + p.g + p.b);
+            }
+            return border + 100 < garden;
+        };
+        EXPECT_TRUE(ringed(bar.from, bar.at, -1, 0)) << "no border past the bar's left end";
+        EXPECT_TRUE(ringed(upright.at, upright.to, 0, 1)) << "no border past the upright's top";
+        EXPECT_TRUE(ringed(upright.at, upright.from, 0, -1)) << "no border past the upright's foot";
+    }
+    EXPECT_GE(looked, 1) << "no price just come in the picture";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
 // Faults caught: the gardener hidden inside an opaque well (or under the ground he climbs below),

@@ -201,6 +201,43 @@ TEST(GardenBounds, HeEntersTheWellOnlyThroughItsFront) {
     }
 }
 
+// Faults caught: the seller at the stall's west end had no solid, so walking past that end of the
+// stall he walked through her. He walks straight at her, the stick held the same way for 3 s,
+// from the west hedge, from in front of her and from behind the stall's west end, and never comes
+// nearer her than his own width and hers side by side.
+TEST(GardenBounds, TheSellerIsSolidLikeTheCounter) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> way;   // from where the game starts him; the last point is where he walks from
+    };
+    const Case cases[] = {
+        {"from the west hedge", {{-1.6f, 0.0f, -3.2f}, {-6.4f, 0.0f, -3.2f}, {-6.4f, 0.0f, -1.3f}}},
+        {"from in front of her", {{-1.6f, 0.0f, -3.2f}, {-5.35f, 0.0f, -3.2f}}},
+        {"from behind the stall's west end",
+         {{-1.6f, 0.0f, -3.2f}, {-1.6f, 0.0f, 2.65f}, {-6.3f, 0.0f, 2.65f}, {-5.6f, 0.0f, 0.4f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Garden game;
+        ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+        const Engine::Transform& seller = *Engine::GameObject::Find("Seller")->transform().Find("Figure");
+        ASSERT_TRUE(game.steps.player.WalkTo(c.way, {})) << "never got to where the walk starts";
+        const Vector2 stick = AppTests::GardenPlayer::StickTowards(game.steps.At(), seller.position());
+        float nearest = 1e9f;
+        for (int i = 0; i < FramesOf(3.0); ++i) {
+            game.steps.player.Push(stick);
+            game.steps.player.Frames(1);
+            Vector3 apart = game.steps.At() - seller.position();
+            apart.y = 0.0f;
+            nearest = std::min(nearest, apart.Magnitude());
+        }
+        game.steps.player.LetGo();
+        // His controller's radius and her body's.
+        EXPECT_GE(nearest, 0.35f + 0.29f) << "he walked into her";
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
+}
+
 // What a solid collider takes of the ground at his height: a core (a point, a segment or a
 // rectangle on the ground plane, as (x, z)) grown by a radius.
 struct Footprint {

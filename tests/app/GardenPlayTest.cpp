@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -91,6 +90,7 @@
 #include "services/notifications/PushNotificationsManager.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/StoredFiles.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
@@ -1304,12 +1304,11 @@ TEST_F(GardenPanel, TheFilesOfAPlayedGameHoldTheBytesTheyHeldBefore) {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     for (const auto& entry : std::filesystem::directory_iterator(engine.dataDir())) {
-        if (entry.is_regular_file() && entry.path().filename() != "Pomvale.lock")
-            written[entry.path().filename().string()] = bytesOf(entry.path());
+        if (entry.is_regular_file()) written[entry.path().filename().string()] = bytesOf(entry.path());
     }
 
     const std::filesystem::path stored = std::filesystem::path(POMVALE_APP_TEST_DATA) / "AfterTheTutorial";
-    if (std::getenv("POMVALE_STORE_TEST_FILES") != nullptr) {
+    if (TestSupport::StoringTestFiles()) {
         std::filesystem::remove_all(stored);
         std::filesystem::create_directories(stored);
         for (const auto& [name, bytes] : written)

@@ -4,13 +4,19 @@
 // his own colours, not scenery in front of him.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/runtime/Runtime.h"
 #include "game/beds/PlantSlot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/plants/IPlant.h"
@@ -178,6 +184,119 @@ TEST(GardenSight, AtTheFencesCornerAfterTheThirteenthBed) {
     EXPECT_LT(game.At().z, fence);
     EXPECT_GT(game.At().x, -7.1f);
     game.ExpectHimSeen("at the fence's west corner");
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: the scenery's trees beyond the fence stood where the scene put them when the
+// fence moved out past them, so from the 13th bed on their trunks stood in the way along the west
+// hedge and their crowns hid him. With 13 beds and with 25, every tree that stood beyond the fence
+// at the start still stands beyond it, and he walks up the west hedge to the fence, seen all the
+// way where those trees stood.
+TEST(GardenSight, AlongTheWestHedgeToTheFenceAsTheGardenGrows) {
+    SeenGarden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    const Engine::Transform& fence = Engine::GameObject::Find("Fence")->transform();
+    // The scenery's trees: every tree of the scene with a solid of its own that is no bed's.
+    std::vector<const Engine::GameObject*> beyond;
+    for (const Engine::CapsuleCollider* solid :
+         Engine::Runtime::Current().FindObjectsOfType<Engine::CapsuleCollider>()) {
+        const Engine::GameObject& tree = solid->gameObject();
+        if (tree.name().rfind("Tree", 0) == 0 && tree.GetComponentInParent<Pomvale::PlantSlot>() == nullptr &&
+            tree.transform().position().z > fence.position().z)
+            beyond.push_back(&tree);
+    }
+    ASSERT_GE(beyond.size(), 4u) << "the scene has fewer trees beyond the fence";
+    for (const int beds : {13, 25}) {
+        SCOPED_TRACE(testing::Message() << beds << " beds");
+        Steps::GrowBedsTo(beds);
+        game.player.Frames(1);
+        const float fenceZ = fence.position().z;
+        for (const Engine::GameObject* tree : beyond) {
+            const Engine::CapsuleCollider& solid = *tree->GetComponent<Engine::CapsuleCollider>();
+            EXPECT_GT(solid.bounds().min().z, fenceZ) << tree->name() << " inside the fence";
+        }
+        // Down the west hedge to the scales' row, or to it round the stall and the scales from the
+        // start, then up the hedge to the fence.
+        const std::vector<Vector3> toTheHedge =
+            beds == 13 ? std::vector<Vector3>{{-1.6f, 0.0f, -2.6f}, {-1.6f, 0.0f, 2.65f}, {-6.3f, 0.0f, 2.65f}}
+                       : std::vector<Vector3>{{-6.3f, 0.0f, 2.65f}};
+        ASSERT_TRUE(game.player.WalkTo(toTheHedge, {}, AppTests::FramesOf(30.0))) << "never at the west hedge";
+        for (const float z : {16.2f, 19.2f, 23.5f, fenceZ - 1.5f}) {
+            ASSERT_TRUE(game.player.WalkTo({{-6.3f, 0.0f, z}}, {}, AppTests::FramesOf(20.0)))
+                << "held at (" << game.At().x << ", " << game.At().z << ") on the way to z " << z;
+            game.ExpectHimSeen(std::to_string(beds) + " beds by the west hedge at z " +
+                               std::to_string(static_cast<int>(z)));
+        }
+    }
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: flat patches of another green lay on the ground beside the scenery's trees and
+// across the hedges' line, where the ground reads as a stray shadow or an unfilled square. Drawn
+// as the game camera sees the start, with every thing standing on the ground switched off, the
+// grass between each hedge and the beds and round the trees by the south hedge is one even green:
+// from pixel to pixel only the fog's gradual change.
+TEST(GardenSight, TheGroundBesideTheHedgesIsOneEvenGreen) {
+    SeenGarden game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    game.player.Frames(2);
+    std::vector<Engine::MeshRenderer*> switched;
+    for (Engine::MeshRenderer* renderer : Engine::Runtime::Current().FindObjectsOfType<Engine::MeshRenderer>()) {
+        if (!renderer->enabled() || renderer->bounds().max().y < 0.05f) continue;
+        renderer->SetEnabled(false);
+        switched.push_back(renderer);
+    }
+    const Picture ground = AppTests::DrawnNow(game.render, game.pictures.Path());
+    const std::filesystem::path kept = std::getenv("RENDER_TESTS_SHOTS") != nullptr
+                                           ? std::filesystem::path(std::getenv("RENDER_TESTS_SHOTS"))
+                                           : std::filesystem::path();
+    if (!kept.empty()) {
+        std::filesystem::create_directories(kept);
+        std::filesystem::copy_file(game.pictures / "now.png",
+                                   kept / "GardenSight.TheGroundBesideTheHedgesIsOneEvenGreen.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    for (Engine::MeshRenderer* renderer : switched) renderer->SetEnabled(true);
+
+    const Engine::Camera& camera = *Engine::Camera::main();
+    const struct {
+        const char* name;
+        float west, east, south, north;   // a rectangle of the ground, world x and z
+    } regions[] = {
+        {"between the west hedge and the beds, beyond the fence", -7.0f, -4.3f, 8.5f, 18.0f},
+        {"between the east hedge and the beds, beyond the fence", 4.3f, 7.0f, 8.5f, 18.0f},
+        {"round the tree by the south hedge's west end", -7.0f, -3.4f, -7.5f, -5.0f},
+        {"round the tree by the south hedge's east end", 3.8f, 7.0f, -7.5f, -5.0f},
+    };
+    for (const auto& region : regions) {
+        SCOPED_TRACE(region.name);
+        AppTests::ScreenBox box;
+        for (const Vector3 corner :
+             {Vector3{region.west, 0.0f, region.south}, Vector3{region.east, 0.0f, region.south},
+              Vector3{region.west, 0.0f, region.north}, Vector3{region.east, 0.0f, region.north}})
+            box.Add(camera.WorldToScreenPoint(corner));
+        // Each pixel of the box whose ray meets the ground inside the rectangle, against its right
+        // neighbour when that one's does too.
+        const auto inside = [&camera, &region](float x, float y) {
+            const Engine::Ray ray = camera.ScreenPointToRay({x + 0.5f, y + 0.5f, 0.0f});
+            if (!(ray.direction.y < 0.0f)) return false;
+            const Vector3 at = ray.GetPoint(-ray.origin.y / ray.direction.y);
+            return at.x > region.west && at.x < region.east && at.z > region.south && at.z < region.north;
+        };
+        int compared = 0;
+        int steepest = 0;
+        for (float y = std::max(box.bottom, 0.0f); y < std::min(box.top, 959.0f); y += 1.0f) {
+            for (float x = std::max(box.left, 0.0f); x < std::min(box.right, 538.0f); x += 1.0f) {
+                if (!inside(x, y) || !inside(x + 1.0f, y)) continue;
+                const RenderTests::Rgb a = ground.At({x, y});
+                const RenderTests::Rgb b = ground.At({x + 1.0f, y});
+                steepest = std::max(steepest, std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b));
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 500) << "the region is hardly on the screen";
+        EXPECT_LE(steepest, 6) << "an edge between two greens on the ground";
+    }
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 

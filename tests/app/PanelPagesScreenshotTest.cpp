@@ -2,8 +2,11 @@
 // garden, three taps in the top-left corner open the panel, its tab buttons show the Config and the
 // Logs pages, and both are drawn (offscreen, on the real renderer).
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "debug/ConfigDebugView.h"
@@ -26,6 +29,16 @@ namespace {
 
 using RenderTests::Picture;
 using RenderTests::RenderFixture;
+
+// The boot scene hands over to the garden, and three taps in the top-left corner open the panel.
+void OpenPanelInTheGarden(RenderFixture& render) {
+    Engine::SceneService& scenes = render.engine().runtime().scenes();
+    ASSERT_TRUE(scenes.LoadSceneNow(0)) << "the boot scene";
+    for (int frame = 0; frame < 10 && scenes.activeScene().name != "Garden"; ++frame) render.Frame();
+    render.Frame();
+    ASSERT_NE(HalvernTools::DebugTools::DebugPanel::instance(), nullptr);
+    for (int i = 0; i < 3; ++i) render.Tap({20.0f, static_cast<float>(render.height()) - 20.0f});
+}
 
 TEST(PanelPagesScreenshot, CornerGestureOpensThePanelInTheGameAndItsPagesAreDrawn) {
     TestSupport::LogCapture log;
@@ -84,12 +97,7 @@ TEST(PanelPagesScreenshot, TheChosenSpeedsButtonIsMarked) {
     using HalvernTools::DebugTools::GameTimeDebugView;
     TestSupport::LogCapture log;
     RenderFixture render(AppTests::GameSceneOptions());
-    Engine::SceneService& scenes = render.engine().runtime().scenes();
-    ASSERT_TRUE(scenes.LoadSceneNow(0)) << "the boot scene";
-    for (int frame = 0; frame < 10 && scenes.activeScene().name != "Garden"; ++frame) render.Frame();
-    render.Frame();
-    ASSERT_NE(HalvernTools::DebugTools::DebugPanel::instance(), nullptr);
-    for (int i = 0; i < 3; ++i) render.Tap({20.0f, static_cast<float>(render.height()) - 20.0f});
+    ASSERT_NO_FATAL_FAILURE(OpenPanelInTheGarden(render));
     render.Tap(AppTests::PanelCentreOf("ECSTabButton"));
     const char* buttons[] = {"X025", "X05", "X1", "X2", "X4", "X8"};
     const Engine::Color own{0.3f, 0.5f, 0.8f, 1.0f};
@@ -111,6 +119,91 @@ TEST(PanelPagesScreenshot, TheChosenSpeedsButtonIsMarked) {
                 << name << " " << RenderTests::Show(drawn) << (isPressed ? ": marked" : ": not marked");
         }
     }
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+// A developer edits a value on the Config page: the focused field shows a blinking caret where the
+// next letter goes, and Ctrl+A shows the selection as a highlight behind the text.
+TEST(PanelPagesScreenshot, AConfigFieldShowsItsCaretAndItsSelection) {
+    TestSupport::LogCapture log;
+    RenderFixture render(AppTests::GameSceneOptions());
+    ASSERT_NO_FATAL_FAILURE(OpenPanelInTheGarden(render));
+    render.Tap(AppTests::PanelCentreOf("ConfigTabButton"));
+    const auto* page = HalvernTools::DebugTools::ConfigDebugView::instance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->configEditors.empty());
+    ASSERT_FALSE(page->configEditors[0]->editors.empty());
+    const auto* row =
+        dynamic_cast<const HalvernTools::DebugTools::DebugPanelIntEditor*>(page->configEditors[0]->editors[0].Get());
+    ASSERT_NE(row, nullptr);
+    Engine::InputField& input = *row->input;
+    const auto* inputRect = dynamic_cast<const Engine::RectTransform*>(&input.transform());
+    ASSERT_NE(inputRect, nullptr);
+    const auto corners = inputRect->GetWorldCorners();
+    const Engine::Rect box{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    const Engine::Color face = input.gameObject().GetComponent<Engine::Image>()->color * input.colors.selectedColor;
+
+    const auto key = [&render](SDL_Keycode code, bool control = false) {
+        if (control) render.SendKey(SDLK_LCTRL, true);
+        render.SendKey(code, true);
+        render.SendKey(code, false);
+        if (control) render.SendKey(SDLK_LCTRL, false);
+    };
+    render.Tap(AppTests::CentreOf(input.transform()));
+    ASSERT_TRUE(input.isFocused()) << "a click focuses the field";
+    // Past the fade of the field's tint to its selected colour.
+    for (int frame = 0; frame < 12; ++frame) render.Frame();
+    key(SDLK_a, true);
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    typed.text.windowID = render.window().windowId();
+    std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "2468");
+    render.Send(typed);
+    const Picture atEnd = render.Shot(2, "1-caret-at-the-end");
+    ASSERT_EQ(input.text(), "2468");
+    // The text's ink on the screen, as the renderer drew it.
+    Engine::Rect ink;
+    for (const Engine::ShownText& shown : render.window().shownTexts()) {
+        if (shown.label.Get() == input.textComponent.Get()) ink = shown.glyphs;
+    }
+    ASSERT_GT(ink.width, 0.0f) << "the field's text is drawn";
+
+    // Past half a second without a key the caret is off; what changed is the caret alone.
+    const Picture off = render.Shot(36, "2-caret-blinked-off");
+    const Engine::Rect caretAtEnd = RenderTests::ChangedBox(off, atEnd, box);
+    ASSERT_GT(caretAtEnd.width, 0.0f) << "the caret blinks";
+    EXPECT_LE(caretAtEnd.width, 4.0f) << "a thin line";
+    EXPECT_GE(caretAtEnd.height, ink.height) << "as tall as the text";
+    EXPECT_NEAR(caretAtEnd.xMin(), ink.xMax(), 4.0f) << "after the last digit, where the next one goes";
+
+    key(SDLK_LEFT);
+    const Picture moved = render.Shot(2, "3-caret-moved-left");
+    const Engine::Rect caretMoved = RenderTests::ChangedBox(off, moved, box);
+    ASSERT_GT(caretMoved.width, 0.0f) << "a key shows the caret at once";
+    const float digit = ink.width / 4.0f;
+    EXPECT_NEAR(caretMoved.xMin(), ink.xMax() - digit, digit / 2.0f) << "between the 6 and the 8";
+    EXPECT_GT(RenderTests::ChangedBox(atEnd, moved, box).width, 0.0f) << "the picture changes when the caret moves";
+
+    key(SDLK_a, true);
+    const Picture selected = render.Shot(2, "4-all-selected");
+    // Inside the text's box: highlight where no digit covers it, dark digits over it still.
+    int highlighted = 0;
+    int dark = 0;
+    int boxPixels = 0;
+    for (int y = static_cast<int>(ink.yMin()); y < static_cast<int>(ink.yMax()); ++y) {
+        for (int x = static_cast<int>(ink.xMin()); x < static_cast<int>(ink.xMax()); ++x) {
+            const RenderTests::Rgb pixel = selected.At({static_cast<float>(x), static_cast<float>(y)});
+            ++boxPixels;
+            if (pixel.b > pixel.r + 30) ++highlighted;
+            if (pixel.r + pixel.g + pixel.b < 200) ++dark;
+        }
+    }
+    EXPECT_GT(highlighted, boxPixels / 3) << "a highlight behind the selected text";
+    EXPECT_GT(dark, boxPixels / 20) << "the text stays readable over it";
+    const Engine::Vector2 beyond{std::min(ink.xMax() + 2.0f * digit, box.xMax() - 4.0f), ink.center().y};
+    EXPECT_TRUE(RenderTests::Near(selected.At(beyond), face, 6))
+        << RenderTests::Show(selected.At(beyond)) << ": nothing is highlighted past the text";
+    EXPECT_TRUE(input.isFocused());
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 

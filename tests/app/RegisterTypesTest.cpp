@@ -18,6 +18,7 @@
 #include "foundation/BalanceSettings.h"
 #include "foundation/ReflectionTypes.h"
 #include "game/plants/TreesConfig.h"
+#include "support/StoredFiles.h"
 
 namespace {
 
@@ -186,14 +187,20 @@ Strings DescribeRegistry(const Engine::TypeRegistry& registry) {
 }
 
 // Saved games, scenes and controller files name types and fields by these strings, so the
-// registration list must keep every one of them, and their order, as the list gives them today.
+// registration list must keep every one of them, and their order, as the list gives them today. A
+// change meant to alter them stores the new listing by running this test once with
+// POMVALE_STORE_TEST_FILES set.
 TEST(RegisterTypes, EveryTypeKeepsItsNamesFieldsAndPlace) {
     const Program program;
+    const Strings live = DescribeRegistry(program.registry);
+    if (TestSupport::StoringTestFiles()) {
+        std::ofstream out("tests/app/RegisteredTypes.txt", std::ios::binary | std::ios::trunc);
+        for (const std::string& line : live) out << line << '\n';
+    }
     std::ifstream file("tests/app/RegisteredTypes.txt");
     ASSERT_TRUE(file) << "tests/app/RegisteredTypes.txt is missing";
     Strings expected;
     for (std::string line; std::getline(file, line);) expected.push_back(line);
-    const Strings live = DescribeRegistry(program.registry);
     for (std::size_t i = 0; i < std::max(live.size(), expected.size()); ++i) {
         const std::string liveLine = i < live.size() ? live[i] : "(none)";
         const std::string expectedLine = i < expected.size() ? expected[i] : "(none)";

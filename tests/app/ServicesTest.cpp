@@ -18,8 +18,8 @@
 #include "engine/runtime/Runtime.h"
 #include "services/mail/Email.h"
 #include "services/mail/EmailToDevs.h"
-#include "services/mail/SmtpTestServer.h"
 #include "support/LogCapture.h"
+#include "support/SmtpTestServer.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // seller and the tutorial's arrow. What a figure shows is found by drawing the same frame twice,
 // once with its renderers switched off: the pixels that change are where it is seen.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,9 +12,13 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "game/PomvaleRoot.h"
+#include "game/store/InventoryItemUI.h"
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
+#include "game/store/SeedStoreController.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tests/app/DrawnApart.h"
@@ -109,6 +115,111 @@ TEST(StallSight, TheOpenSeedPanelIsDrawnOverTheArrow) {
     EXPECT_GT(Steps::At().z, -2.4f) << "never at the counter";
     // Below the panel the arrow still shows over the stall.
     EXPECT_GT(arrowSeen, 200) << "the arrow is not seen at all";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: a pale round sack in the pile behind the stall showed past the awning's corner
+// from the start view, a bald head peeking over the stall. At the start nothing behind the stall
+// shows over its awning: drawn without the pile behind it, the start view is the same everywhere
+// higher on the screen than the awning's front edge.
+TEST(StallSight, FromTheStartNothingPeeksOverTheAwning) {
+    SeenStall game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+    game.player.Frames(2);
+    const Picture with = game.render.Shot(1, "start");
+    const Picture without = game.DrawnWithout(*Engine::GameObject::Find("Crates"));
+    // The awning's lowest point on the screen: the lowest corner of its stripes.
+    float edge = 1e9f;
+    const Engine::Transform& awning = *Engine::GameObject::Find("Stripe1")->transform().parent();
+    for (int i = 0; i < awning.childCount(); ++i) {
+        const Engine::Transform& stripe = awning.GetChild(i);
+        for (const float x : {-0.5f, 0.5f})
+            for (const float y : {-0.5f, 0.5f})
+                for (const float z : {-0.5f, 0.5f})
+                    edge =
+                        std::min(edge, SeenStall::GameCamera().WorldToScreenPoint(stripe.TransformPoint({x, y, z})).y);
+    }
+    ASSERT_GT(edge, 300.0f) << "the awning is not on the screen";
+    const ScreenBox overTheAwning{0.0f, edge + 1.0f, 540.0f, 960.0f};
+    EXPECT_EQ(SeenStall::Changed(with, without, overTheAwning), 0) << "pixels of the pile behind the stall";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// Faults caught: a price of five digits or more did not fit its button at the label's size, so the
+// label broke it over two lines ("1024" over "0"). With the panel open at the counter, for the
+// purchase levels a game reaches up to the dearest price below the cap, every price is drawn on one
+// line inside its button at a size one can read: its ink is one band of rows with no empty row in
+// it, at least a sixth of the button's height, and it keeps off the button's edges.
+TEST(StallSight, EveryPriceFitsItsButtonOnOneLine) {
+    struct Case {
+        const char* name;
+        int apple, lemon, cherry;   // purchase levels
+    };
+    const Case cases[] = {
+        {"a new game: 10, 99, 999", 1, 1, 1},
+        {"10240, 216513, 9990000", 11, 8, 5},
+        {"10485760, 157837977, 99900000", 21, 14, 6},
+        {"the dearest below the cap: 1342177280, 1420541793, 999000000", 28, 16, 7},
+    };
+    SeenStall game;
+    ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying, &Steps::IntoTheStall}));
+    Pomvale::SeedStoreController& stock = *Pomvale::PomvaleRoot::instance()->Get<Pomvale::SeedStoreController>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const struct {
+            Pomvale::InventoryItemType kind;
+            int level;
+        } levels[] = {{Pomvale::InventoryItemType::AppleSeed, c.apple},
+                      {Pomvale::InventoryItemType::LemonSeed, c.lemon},
+                      {Pomvale::InventoryItemType::CherrySeed, c.cherry}};
+        for (const auto& level : levels) {
+            const int more = level.level - stock.GetCount(level.kind);
+            if (more > 0) stock.AddCount(level.kind, more);
+        }
+        const Picture shot = game.render.Shot(2, std::string("levels-") + std::to_string(c.apple));
+        const auto entries = Engine::Runtime::Current().FindObjectsOfType<Pomvale::SeedStoreItemUI>();
+        ASSERT_EQ(entries.size(), 3u);
+        for (const Pomvale::SeedStoreItemUI* entry : entries) {
+            const Engine::Label& price = *entry->priceTxt;
+            SCOPED_TRACE(price.text);
+            // The button: the yellow plate the price's label lies on.
+            ScreenBox box;
+            for (const Vector3 corner :
+                 dynamic_cast<const Engine::RectTransform&>(*price.transform().parent()).GetWorldCorners())
+                box.Add(SeenStall::GameCamera().WorldToScreenPoint(corner));
+            ASSERT_GT(box.right - box.left, 30.0f) << "the button is hardly on the screen";
+            const auto ink = [&shot](float x, float y) {
+                const RenderTests::Rgb p = shot.At({x, y});
+                return p.r < 140 && p.g < 120 && p.b < 90;
+            };
+            // Rows and columns of the button with ink in them.
+            int firstRow = -1, lastRow = -1, emptyRowsBetween = 0, gap = 0;
+            float leftmost = 1e9f, rightmost = -1e9f;
+            for (float y = std::ceil(box.bottom); y < std::floor(box.top); y += 1.0f) {
+                bool inked = false;
+                for (float x = std::ceil(box.left); x < std::floor(box.right); x += 1.0f) {
+                    if (!ink(x, y)) continue;
+                    inked = true;
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+                if (!inked) {
+                    if (firstRow >= 0) ++gap;
+                    continue;
+                }
+                if (firstRow < 0) firstRow = static_cast<int>(y);
+                emptyRowsBetween += gap;
+                gap = 0;
+                lastRow = static_cast<int>(y);
+            }
+            ASSERT_GE(firstRow, 0) << "no price drawn";
+            EXPECT_GT(static_cast<float>(lastRow - firstRow) * 6.0f, box.top - box.bottom)
+                << "the price is too small to read";
+            EXPECT_EQ(emptyRowsBetween, 0) << "the price stands on more than one line";
+            EXPECT_GT(leftmost, std::ceil(box.left) + 1.0f) << "the price runs into the button's left edge";
+            EXPECT_LT(rightmost, std::floor(box.right) - 2.0f) << "the price runs into the button's right edge";
+        }
+    }
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 

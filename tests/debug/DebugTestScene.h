@@ -17,7 +17,6 @@
 #include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/BuildMode.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
@@ -44,7 +43,6 @@ public:
 };
 
 inline void RegisterTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);

@@ -15,7 +15,7 @@
 #include "debug/LogsDebugView.h"
 #include "engine/platform/Clipboard.h"
 #include "services/mail/EmailToDevs.h"
-#include "services/mail/LocalMailSetup.h"
+#include "support/LocalMailSetup.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tests/debug/DebugTestScene.h"

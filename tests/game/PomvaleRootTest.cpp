@@ -11,6 +11,7 @@
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/levels/Level.h"
 #include "ECSGame/levels/MainMenuWindow.h"
+#include "engine/platform/Files.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Label.h"
 #include "game/PomvaleWindows.h"
@@ -210,6 +211,35 @@ TEST(PomvaleRoot, ADamagedSaveLoadsTheOneBeforeOrANewGameAndThePlayerIsToldOnce)
         EXPECT_EQ(HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false), nullptr)
             << "a good save told the player something";
     }
+}
+
+// Fault caught: saves that fail told to nobody but the log. The save the framework says the player
+// is to be told of shows why in a message window, after anything the window shows already; one it
+// has told of already shows nothing. (When the framework tells is its own test's matter.)
+TEST(PomvaleRoot, ASaveThatFailsIsToldInAMessageWindowAfterWhatItShows) {
+    GameFixture game([](Engine::RuntimeOptions& options) { options.assetsDir = POMVALE_ASSETS_DIR; });
+    PomvaleRoot& root = game.MakeRoot();
+    const auto message = [] {
+        return HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
+    };
+    TestSupport::LogCapture log;
+    Engine::Files::SetFailAfterBytesForTests(0);
+    root.Save();
+    ASSERT_NE(message(), nullptr) << "the player was not told";
+    EXPECT_TRUE(message()->shown());
+    EXPECT_THAT(message()->message->text, testing::StartsWith("Your progress cannot be saved"));
+    EXPECT_THAT(message()->message->text, HasSubstr("injected failure"));
+    message()->SetShown(false);
+    root.Save();
+    EXPECT_FALSE(message()->shown()) << "told twice";
+
+    Engine::Files::SetFailAfterBytesForTests(-1);
+    root.Save();
+    HalvernTools::MessageWindow::Show("Something else.");
+    Engine::Files::SetFailAfterBytesForTests(0);
+    root.Save();
+    Engine::Files::SetFailAfterBytesForTests(-1);
+    EXPECT_THAT(message()->message->text, testing::StartsWith("Something else.\n\nYour progress cannot be saved"));
 }
 
 TEST(PomvaleRoot, RegistersTheReminderOncePerRun) {

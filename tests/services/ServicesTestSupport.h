@@ -7,7 +7,6 @@
 
 #include "engine/reflect/Fwd.h"
 #include "engine/runtime/ScriptedDevices.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "support/EngineFixture.h"
@@ -16,7 +15,6 @@
 namespace ServicesTests {
 
 inline void RegisterTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);

@@ -4,13 +4,11 @@
 
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/SceneService.h"
-#include "engine/ui/UiTypes.h"
 
 namespace TestSupport {
 
 EngineFixture::EngineFixture(EngineFixtureOptions fixtureOptions) : options(std::move(fixtureOptions)) {
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
     if (options.registerTypes) options.registerTypes(registry);
     registry.Finalize();
     scopedRegistry.emplace(registry);

@@ -1,8 +1,7 @@
 #pragma once
 
-// Small builders for UI tests: an engine fixture with the UI types registered, an overlay canvas
-// (scale 1 on the headless 1080 x 1920 screen, so canvas units are pixels), rectangles and an
-// event system, made in code.
+// Small builders for UI tests: an overlay canvas (scale 1 on the headless 1080 x 1920 screen, so
+// canvas units are pixels), rectangles and an event system, made in code.
 
 #include <string>
 
@@ -13,16 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 #include "support/EngineFixture.h"
 
 namespace TestSupport {
-
-inline EngineFixtureOptions UiFixtureOptions() {
-    EngineFixtureOptions options;
-    options.registerTypes = [](Engine::TypeRegistry& registry) { Engine::RegisterEngineUiTypes(registry); };
-    return options;
-}
 
 inline Engine::Canvas& MakeCanvas(const std::string& name = "Canvas") {
     Engine::GameObject& object = Engine::GameObject::Create(name);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/reflect/Registration.h"
 #include "engine/ui/Button.h"
 #include "foundation/Errors.h"
 #include "tests/ui/WindowsTestSupport.h"
@@ -17,6 +18,23 @@ struct Bound {
     Engine::Button* button;
     ClickCall* call;
 };
+
+// A window with an operation that takes an argument, which a click cannot give.
+class CountingWindow final : public WindowTests::PlainWindow {
+public:
+    void Add(int amount) { count += amount; }
+    int count = 0;
+};
+
+TestSupport::EngineFixtureOptions Options() {
+    TestSupport::EngineFixtureOptions options;
+    options.registerTypes = [](Engine::TypeRegistry& registry) {
+        WindowTests::RegisterTestTypes(registry);
+        registry.Class<CountingWindow, WindowTests::PlainWindow>("CountingWindow", "ClickCallTests.CountingWindow")
+            .Method("Add", &CountingWindow::Add, {"amount"});
+    };
+    return options;
+}
 
 Bound MakeButton(Engine::Component* target, const std::string& method) {
     GameObject& object = GameObject::Create("Button");
@@ -38,9 +56,10 @@ TEST(ClickCall, AClickCallsTheNamedMethodWithVirtualDispatch) {
     EXPECT_FALSE(window.shown());
 }
 
-TEST(ClickCall, AnUnknownMethodOrAMissingTargetFailsClearly) {
-    TestSupport::EngineFixture engine(WindowTests::Options());
+TEST(ClickCall, AnUnknownOrUncallableMethodOrAMissingTargetFailsClearly) {
+    TestSupport::EngineFixture engine(Options());
     auto& window = GameObject::Create("Window").AddComponent<WindowTests::PlainWindow>();
+    auto& counting = GameObject::Create("Counting").AddComponent<CountingWindow>();
     struct Case {
         const char* name;
         Engine::Component* target;
@@ -50,6 +69,7 @@ TEST(ClickCall, AnUnknownMethodOrAMissingTargetFailsClearly) {
     const Case cases[] = {
         {"unknown name", &window, "OnFlyPressed", "not a callable method"},
         {"method of another class", &window, "OnNoPressed", "not a callable method"},
+        {"method that takes arguments", &counting, "Add", "not a callable method"},
         {"no target", nullptr, "OnClosePressed", "is gone"},
     };
     for (const Case& c : cases) {
@@ -63,6 +83,7 @@ TEST(ClickCall, AnUnknownMethodOrAMissingTargetFailsClearly) {
         }
         EXPECT_TRUE(window.shown());
     }
+    EXPECT_EQ(counting.count, 0);
 }
 
 }  // namespace

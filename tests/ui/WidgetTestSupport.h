@@ -3,7 +3,6 @@
 // Engine options and small builders shared by the widget, joystick and screen-layout tests.
 
 #include "engine/reflect/Fwd.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "support/UiTestTree.h"
 #include "ui/UiTypes.h"
@@ -11,7 +10,6 @@
 namespace WidgetTests {
 
 inline void RegisterTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
 }

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "support/EngineFixture.h"
 #include "support/EventRecorder.h"
@@ -45,7 +44,6 @@ public:
 };
 
 inline void RegisterTestTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     registry.Class<LoggingWindow, HalvernTools::Window>("LoggingWindow", "WindowTests.LoggingWindow");

@@ -8,6 +8,7 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ByteSink.h"
+#include "ECSGame/ECS_SAVE_MIGRATION/detail/FileCheck.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/RawValues.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/ReadChecks.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/RecordLoader.h"
@@ -71,16 +72,18 @@ std::vector<std::uint8_t> WriteStoreFile(const Engine::EntityStore& store, const
     SerializationUtils::detail::WriteCount(store.EntityCount(), head);
     SavedColumns columns(store, utils);
     ByteSink writer(head.TakeBytes());
-    // Room for every record at once, so that the bytes are never moved while they are written.
-    writer.Reserve(RecordBytesAtMost(store, utils, columns));
+    // Room for every record and the check at once, so that the bytes are never moved while they are
+    // written.
+    writer.Reserve(RecordBytesAtMost(store, utils, columns) + fileCheckBytes);
     RecordWriter records{writer};
     WalkStore(store, utils, columns, records);
-    return writer.TakeBytes();
+    std::vector<std::uint8_t> bytes = writer.TakeBytes();
+    AppendFileCheck(bytes);
+    return bytes;
 }
 
 std::optional<bool> LoadStoreFile(std::span<const std::uint8_t> bytes, Engine::EntityStore& store,
                                   const WorldMetaDataUtils& utils) {
-    Engine::BinaryReader reader(bytes);
     // As if the whole file were read first and converted after: the conversion's errors wait until
     // every record has read, and an error that ends the conversion lets the reading go on, so a
     // file that does not read fails as that, with nothing else logged.
@@ -88,6 +91,7 @@ std::optional<bool> LoadStoreFile(std::span<const std::uint8_t> bytes, Engine::E
     std::exception_ptr fatal;
     bool valid = true;
     try {
+        Engine::BinaryReader reader(CheckedRecords(bytes));
         const std::int32_t version = WorldMetaData::ReadVersion(reader);
         if (version == -1) return std::nullopt;
         WorldMetaData meta;
@@ -98,6 +102,7 @@ std::optional<bool> LoadStoreFile(std::span<const std::uint8_t> bytes, Engine::E
         RecordLoader loader(codec, utils, store, [&errors](const std::string& line) { errors.push_back(line); });
         store.DestroyAllEntities();
         for (std::int32_t i = 0; i < count; ++i) loader.Load(reader);
+        ExpectEndOfRecords(reader);
         fatal = loader.fatal();
         valid = loader.valid();
     } catch (const Engine::BinaryReadError&) {

@@ -17,7 +17,8 @@ class WorldMetaDataUtils;
 
 namespace HalvernTools::ECSGame::DataMigration::detail {
 
-// The bytes of UnversioningConverter::VersionedToUnversioned(store, utils, dataVersion).ToFileBytes().
+// The bytes of UnversioningConverter::VersionedToUnversioned(store, utils, dataVersion).ToFileBytes(),
+// their check included.
 [[nodiscard]] std::vector<std::uint8_t> WriteStoreFile(const Engine::EntityStore& store,
                                                        const WorldMetaDataUtils& utils, std::int32_t dataVersion);
 

@@ -11,7 +11,38 @@ namespace {
 
 constexpr unsigned int replacementCharacter = 0xFFFD;
 
+// Calls each(code) for every code point of the text but carriage returns; a byte that starts no
+// valid sequence is one code point.
+template <class Each>
+void ForEachCode(const std::string& text, Each&& each) {
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end) {
+        unsigned int code = 0;
+        const int length = ImTextCharFromUtf8(&code, at, end);
+        at += length > 0 ? length : 1;
+        if (code != '\r') each(code);
+    }
+}
+
 }  // namespace
+
+std::size_t TextLayouter::CountCharacters(const std::vector<TextRun>& runs) {
+    std::size_t count = 0;
+    for (const TextRun& run : runs) ForEachCode(run.text, [&count](unsigned int) { ++count; });
+    return count;
+}
+
+CaretPlace TextLayouter::CaretBefore(std::size_t character) const {
+    if (lines.empty()) return {};
+    if (character >= characters.size()) {
+        const Line& last = lines.back();
+        return {last.right, last.top, last.top + last.ascent + last.descent, lines.size() - 1};
+    }
+    const Character& c = characters[character];
+    const Line& line = lines[c.line];
+    return {c.x, line.top, line.top + line.ascent + line.descent, c.line};
+}
 
 void TextLayouter::Measure(const TextLayoutInput& input, const FontSet& fonts) {
     characters.clear();
@@ -19,13 +50,7 @@ void TextLayouter::Measure(const TextLayoutInput& input, const FontSet& fonts) {
         const TextRun& run = (*input.runs)[runIndex];
         ImFont* font = fonts.Pick(input.fontFile, run.bold, run.size * input.pixelsPerUnit);
         const float scale = run.size / font->FontSize;
-        const char* at = run.text.data();
-        const char* end = at + run.text.size();
-        while (at < end) {
-            unsigned int code = 0;
-            const int length = ImTextCharFromUtf8(&code, at, end);
-            at += length > 0 ? length : 1;
-            if (code == '\r') continue;
+        ForEachCode(run.text, [&](unsigned int code) {
             const bool newline = code == '\n';
             const bool space = code == ' ' || code == '\t';
             if (space) code = ' ';
@@ -34,7 +59,7 @@ void TextLayouter::Measure(const TextLayoutInput& input, const FontSet& fonts) {
             const float advance = newline ? 0.0f : font->GetCharAdvance(character) * scale;
             characters.push_back({font, run.size, advance, font->Ascent * scale, -font->Descent * scale, character,
                                   static_cast<int>(runIndex), space, newline});
-        }
+        });
     }
 }
 
@@ -97,6 +122,7 @@ bool TextLayouter::BreakLines(float maxWidth, float emptySize) {
 TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSet& fonts,
                                       std::vector<PlacedGlyph>& glyphs) {
     glyphs.clear();
+    lines.clear();
     TextLayoutResult result;
     if (input.runs == nullptr || input.runs->empty()) return result;
     Measure(input, fonts);
@@ -114,15 +140,27 @@ TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSe
     const float alignX = AlignmentOnAxis(input.alignment, 0);
     const float alignY = AlignmentOnAxis(input.alignment, 1);
     float top = (input.size.y - height) * alignY;
-    for (const Line& line : lines) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        Line& line = lines[at];
         float x = (input.size.x - line.width) * alignX;
+        line.left = x;
+        line.top = top;
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            const Character& c = characters[i];
+            Character& c = characters[i];
+            c.x = x;
+            c.line = at;
             if (!c.space) {
                 // Faces of different sizes share the line's baseline.
                 glyphs.push_back({c.font, c.size, x, top + line.ascent - c.ascent, c.character, c.run});
             }
             x += c.advance;
+        }
+        line.right = x;
+        // The space a wrapped line ends at, or its line break, stands at the line's end.
+        const std::size_t next = at + 1 < lines.size() ? lines[at + 1].begin : characters.size();
+        for (std::size_t i = line.end; i < next; ++i) {
+            characters[i].x = x;
+            characters[i].line = at;
         }
         top += line.ascent + line.descent;
     }

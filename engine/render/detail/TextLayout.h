@@ -2,9 +2,11 @@
 
 // Lays out a label's rich text in its rectangle: glyphs of the runs' faces and sizes, wrapped at
 // spaces to the rectangle's width (a word longer than a line is broken), lines placed by the
-// label's alignment. Coordinates are the label's canvas units from the rectangle's top-left
-// corner, y down. Not API: used by the UI draw builder.
+// label's alignment, and where a text field's caret stands between the characters. Coordinates
+// are the label's canvas units from the rectangle's top-left corner, y down. Not API: used by the
+// UI draw builder.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -49,12 +51,35 @@ struct TextLayoutResult {
     }
 };
 
+// A caret's place: its x, and the top and bottom of its line.
+struct CaretPlace {
+    float x = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+    std::size_t line = 0;
+};
+
 // Keeps its working lists between labels, so laying out a frame's labels allocates nothing once
 // they have grown.
 class TextLayouter final {
 public:
     // glyphs is cleared first; spaces are not placed.
     TextLayoutResult Layout(const TextLayoutInput& input, const FontSet& fonts, std::vector<PlacedGlyph>& glyphs);
+
+    // The characters of runs as Layout counts them: every code point but carriage returns.
+    [[nodiscard]] static std::size_t CountCharacters(const std::vector<TextRun>& runs);
+    // After a Layout that placed characters: a caret in front of the character with that index
+    // (the count and beyond: after the last one). A caret before the space a wrapped line ends
+    // at, or before a line break, stands at the end of its line.
+    [[nodiscard]] CaretPlace CaretBefore(std::size_t character) const;
+    // A line's box: the left and right ends of its characters (trailing spaces included), its top
+    // and its bottom.
+    [[nodiscard]] float LineLeft(std::size_t line) const { return lines[line].left; }
+    [[nodiscard]] float LineRight(std::size_t line) const { return lines[line].right; }
+    [[nodiscard]] float LineTop(std::size_t line) const { return lines[line].top; }
+    [[nodiscard]] float LineBottom(std::size_t line) const {
+        return lines[line].top + lines[line].ascent + lines[line].descent;
+    }
 
 private:
     struct Character {
@@ -67,6 +92,8 @@ private:
         int run;
         bool space;
         bool newline;
+        float x = 0.0f;          // where it is placed
+        std::size_t line = 0;    // the line it stands on (or ends)
     };
     struct Line {
         std::size_t begin;   // characters [begin, end)
@@ -74,6 +101,9 @@ private:
         float width;         // without trailing spaces
         float ascent;
         float descent;
+        float left = 0.0f;   // placed
+        float right = 0.0f;
+        float top = 0.0f;
     };
 
     void Measure(const TextLayoutInput& input, const FontSet& fonts);

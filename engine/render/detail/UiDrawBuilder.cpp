@@ -15,11 +15,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
 
 // Sections: mapping and clips; the build; vertices; sprite renderers; screen particles; labels. Images are drawn in
-// UiDrawBuilderImages.cpp.
+// UiDrawBuilderImages.cpp, a text field's caret and selection in UiDrawBuilderCaret.cpp.
 
 namespace Engine::detail {
 namespace {
@@ -135,6 +136,7 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     clipCache.assign(source.clips.size(), ImVec4());
     clipState.assign(source.clips.size(), 0);
     lastStats = {};
+    editedField = FieldTakingKeys();
 
     FindScreenParticles(source);
     int blockBatch = -1;
@@ -203,6 +205,7 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     }
     EndBlock();
     mesh = nullptr;
+    editedField = nullptr;
     lastStats.vertices = static_cast<int>(frame.screen.vertices.size() + frame.world.vertices.size());
     return frame;
 }
@@ -480,12 +483,19 @@ void UiDrawBuilder::RecordShown(const Label& label, const UiMapper& mapper, cons
 }
 
 void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper) {
-    if (label.text.empty() || !(label.fontSize > 0.0f)) return;
+    const InputField* field =
+        editedField != nullptr && editedField->textComponent.Get() == &label ? editedField : nullptr;
+    if ((label.text.empty() && field == nullptr) || !(label.fontSize > 0.0f)) return;
     const Color tint = label.tintColor();
     const Color base = label.color * tint;
     const float alpha = base.a * item.alpha;
     if (!(alpha > 0.0f)) return;
-    ParseRichText(label.text, label.fontSize, label.richText, runs);
+    if (label.text.empty()) {
+        // An empty field's caret stands where a line of its text would.
+        runs.assign(1, TextRun{" ", false, false, std::nullopt, label.fontSize});
+    } else {
+        ParseRichText(label.text, label.fontSize, label.richText, runs);
+    }
     const Rect& rect = item.rect;
 
     TextLayoutInput input;
@@ -495,7 +505,7 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
     input.pixelsPerUnit = mapper.PixelsPerUnit(rect);
     float shownSize = label.fontSize;
     const TextLayoutResult laidOut = LayoutLabel(label, input, shownSize);
-    if (glyphs.empty()) return;
+    if (glyphs.empty() && field == nullptr) return;
     // From here on the runs are those the glyphs were laid out with.
     if (input.runs == &fittedRuns) runs.swap(fittedRuns);
 
@@ -505,8 +515,11 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
         color.a = (run.color ? run.color->a * base.a : base.a) * item.alpha;
         runColors.push_back(PackColor(color));
     }
+    if (field != nullptr) DrawSelection(*field, label, rect, mapper);
     outlineColors.resize(runColors.size());
-    // An outline goes under the text: the same glyphs moved along each diagonal, in its colour.
+    // An outline goes under the text: the same glyphs moved along each diagonal and each axis, in
+    // its colour. The diagonals alone part at a stroke's ends wherever the distance is more than
+    // half the stroke, and a "+" reads as a "#"; the axes close the ring there.
     const Outline* outline = label.GetComponent<Outline>();
     if (outline != nullptr && outline->enabled()) {
         const Vector2 d = outline->effectDistance;
@@ -516,12 +529,17 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
             border.a *= outline->useGraphicAlpha ? textAlpha : item.alpha;
             outlineColors[run] = PackColor(border);
         }
-        for (const Vector2 offset : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}}) {
-            (void)EmitGlyphs(rect, mapper, offset, &outlineColors);
-        }
+        constexpr Vector2 ring[] = {{1.0f, 1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f},
+                                    {1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f},  {0.0f, -1.0f}};
+        for (const Vector2 way : ring) (void)EmitGlyphs(rect, mapper, {d.x * way.x, d.y * way.y}, &outlineColors);
     }
     const ImVec4 ink = EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
     if (ink.x <= ink.z) RecordShown(label, mapper, rect, shownSize, laidOut.wordBroken, {ink.x, ink.y}, {ink.z, ink.w});
+    if (field != nullptr && field->caretVisible()) {
+        Color caretColor = base;
+        caretColor.a = alpha;
+        DrawCaret(*field, label, rect, mapper, input.pixelsPerUnit, PackColor(caretColor));
+    }
 }
 
 // Glyphs are placed in the label's own units from its top-left corner (y down); each quad is

@@ -13,7 +13,9 @@
 //     flat disc of its size and colour, mapped as the canvas maps its graphics.
 // Vertices read either the font atlas (glyphs, and its white pixel for plain rectangles) or one
 // sprite picture, so a draw only ends where the picture or the clip changes. ImGui's font atlas
-// is the glyph source here. Not API: the GL renderer and the benchmark use it.
+// is the glyph source here. The label of the input field that takes the keys shows its selection
+// as a highlight behind the text and its caret, while it blinks on, over it. Not API: the GL
+// renderer and the benchmark use it.
 
 #include <cstdint>
 #include <vector>
@@ -136,6 +138,15 @@ private:
     void DrawSliced(const Sprite& sprite, const SpritePicture& picture, const Rect& rect, const UiMapper& mapper,
                     ImU32 color);
     void DrawLabel(const Label& label, const UiDrawItem& item, const UiMapper& mapper);
+    // The focused field that the current event system's selection is: the one that takes the keys.
+    [[nodiscard]] static const InputField* FieldTakingKeys();
+    // The index among the laid-out characters of the one at that byte offset of the label's text.
+    [[nodiscard]] std::size_t CharacterAt(const Label& label, std::size_t offset);
+    // The edited field's selection (behind the glyphs) and its caret (over them), in the label's
+    // local space, placed by the label's layout just made.
+    void DrawSelection(const InputField& field, const Label& label, const Rect& rect, const UiMapper& mapper);
+    void DrawCaret(const InputField& field, const Label& label, const Rect& rect, const UiMapper& mapper,
+                   float pixelsPerUnit, ImU32 color);
     // The glyphs' box in the label's local space (x0, y0, x1, y1; empty when none was drawn).
     ImVec4 EmitGlyphs(const Rect& rect, const UiMapper& mapper, Vector2 offset, const std::vector<ImU32>* colors);
     // Lays the label's runs out at fontSize, or for best fit at the largest size that fits.
@@ -172,6 +183,8 @@ private:
     std::vector<PlacedGlyph> glyphs;
     std::vector<TextRun> runs;
     std::vector<TextRun> fittedRuns;   // the runs at a best-fit size
+    std::vector<TextRun> prefixRuns;   // the runs of the text before the caret or the selection's end
+    const InputField* editedField = nullptr;   // the field that takes the keys, for this build
     std::vector<ShownText> shown;
     std::vector<ImU32> runColors;
     std::vector<ImU32> outlineColors;

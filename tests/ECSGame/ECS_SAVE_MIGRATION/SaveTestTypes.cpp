@@ -11,7 +11,6 @@
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/Registration.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
@@ -71,6 +70,34 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
         text += buffer;
     }
     return text;
+}
+
+namespace {
+constexpr std::uint8_t checkMark[] = {'C', 'R', 'C', '-', '3', '2', 'C', '\n'};
+constexpr std::size_t checkBytes = sizeof checkMark + 4;
+}  // namespace
+
+std::uint32_t ReferenceCrc32c(const std::vector<std::uint8_t>& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1u) != 0 ? 0x82F63B78u : 0u);
+    }
+    return ~crc;
+}
+
+std::vector<std::uint8_t> WithCheck(std::vector<std::uint8_t> records) {
+    records.insert(records.end(), std::begin(checkMark), std::end(checkMark));
+    const std::uint32_t crc = ReferenceCrc32c(records);
+    for (int i = 0; i < 4; ++i) records.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+    return records;
+}
+
+std::optional<std::vector<std::uint8_t>> WithoutCheck(const std::vector<std::uint8_t>& file) {
+    if (file.size() < checkBytes) return std::nullopt;
+    std::vector<std::uint8_t> records(file.begin(), file.end() - static_cast<std::ptrdiff_t>(checkBytes));
+    if (WithCheck(records) != file) return std::nullopt;
+    return records;
 }
 
 // --- Section: Builds ---
@@ -239,7 +266,6 @@ void RegisterEverything(Engine::TypeRegistry& registry) {
 
 void RegisterFramework(Engine::TypeRegistry& registry, const Build& extra) {
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);

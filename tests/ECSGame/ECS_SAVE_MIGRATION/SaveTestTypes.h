@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,15 @@ public:
 
 // "01 00 FF" for messages.
 std::string Hex(const std::vector<std::uint8_t>& bytes);
+
+// The check a save file ends with, worked out here bit by bit as the standard CRC-32C (that of
+// iSCSI and ext4) so that any tool can verify a file: the 8 bytes "CRC-32C\n", then the CRC-32C of
+// every byte before it, the mark included, little-endian.
+std::uint32_t ReferenceCrc32c(const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> WithCheck(std::vector<std::uint8_t> records);
+// The records of a checked file: the file without its last 12 bytes; none when those are not its
+// check.
+std::optional<std::vector<std::uint8_t>> WithoutCheck(const std::vector<std::uint8_t>& file);
 
 // --- Record types. Full names are given at registration, so two C++ types can stand for one
 // saved type in two builds.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +25,12 @@
 #include "foundation/BuildMode.h"
 #include "foundation/SerializationUtils.h"
 #include "services/mail/Email.h"
-#include "services/mail/LocalMailSetup.h"
-#include "services/mail/MailTestText.h"
-#include "services/mail/MainThreadQueue.h"
-#include "services/mail/SmtpTestServer.h"
 #include "support/EngineFixture.h"
+#include "support/LocalMailSetup.h"
 #include "support/LogCapture.h"
+#include "support/MailTestText.h"
+#include "support/MainThreadQueue.h"
+#include "support/SmtpTestServer.h"
 #include "support/TempDir.h"
 #include "SaveTestTypes.h"
 
@@ -41,6 +42,7 @@ using SaveTest::Bytes;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 enum class Mood : std::int32_t { Calm = 0, Busy = 1 };
 
@@ -340,6 +342,139 @@ TEST_F(SerializationTest, SaveThatCannotBeWrittenIsLoggedAndTheLastGoodSaveStays
     EXPECT_THAT(log.Errors(), Contains(HasSubstr("SaveWorld: cannot write")));
 }
 
+// Fault caught: damage that still parses loaded as if it were good, then written into the next save
+// and the save before. Bytes of a save changed in turn (every seventh, and each of its check): the
+// save before loads, the damaged bytes are kept aside as they were, and the player is told.
+TEST_F(SerializationTest, ASaveChangedInAnyOneByteIsKeptAsideAndTheSaveBeforeLoads) {
+    namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+    ECSUtils::CreateEntity(Progress{1, 10, Mood::Calm});
+    Serialization::SaveWorld();
+    ECSUtils::ModifyComponent<Progress>(ECSUtils::GetSingleEntity<Progress>(false), [](Progress& p) {
+        p.frames = 2;
+        p.mood = Mood::Busy;
+    });
+    Serialization::SaveWorld();
+    const std::vector<std::uint8_t> good = FileBytes(SavePath());
+    const std::filesystem::path previous = Serialization::previousPath();
+    const std::vector<std::uint8_t> before = FileBytes(previous);
+    std::vector<std::size_t> offsets;
+    for (std::size_t at = 0; at < good.size(); at += 7) offsets.push_back(at);
+    for (std::size_t at = good.size() - 12; at < good.size(); ++at) offsets.push_back(at);
+    for (const std::size_t at : offsets) {
+        SCOPED_TRACE(testing::Message() << "byte " << at << " of " << good.size());
+        RemoveKeptCopies();
+        std::vector<std::uint8_t> damaged = good;
+        damaged[at] ^= 0x04;
+        WriteSave(damaged);
+        std::ofstream(previous, std::ios::binary)
+            .write(reinterpret_cast<const char*>(before.data()), static_cast<std::streamsize>(before.size()));
+        Serialization::ClearWorld();
+        TestSupport::LogCapture log;
+        ASSERT_TRUE(Serialization::TryLoadWorld());
+        EXPECT_EQ(CurrentProgress().frames, 1) << "the save before";
+        EXPECT_TRUE(Serialization::migrationFailing());
+        EXPECT_EQ(FileBytes(BrokenPath()), damaged);
+        EXPECT_THAT(Serialization::loadNotice(), HasSubstr("the game saved before it was loaded"));
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(SerializationTest, ASaveWrittenBeforeFilesCarriedACheckLoadsAndTheNextSaveAddsIt) {
+    const std::vector<std::uint8_t> old = ProgressSave("Busy");
+    WriteSave(old);
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(Serialization::TryLoadWorld());
+    EXPECT_EQ(CurrentProgress().frames, 42);
+    EXPECT_THAT(Serialization::loadNotice(), IsEmpty());
+    Serialization::SaveWorld();
+    EXPECT_TRUE(SaveTest::WithoutCheck(FileBytes(SavePath())).has_value()) << "the save has no check";
+    EXPECT_EQ(FileBytes(Serialization::previousPath()), old) << "the save before is kept as it was read";
+    Serialization::ClearWorld();
+    EXPECT_TRUE(Serialization::TryLoadWorld());
+    EXPECT_EQ(CurrentProgress().frames, 42);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// Faults caught: a damaged save overwritten by the first save when the copy meant to keep it could
+// not be written for lack of room, and the player told that the file could not be read when only
+// the copy failed. A damaged file is put aside by a rename, which needs no room; where even that
+// cannot be done, it stays where it is, nothing is saved over it, and the player is told so.
+TEST_F(SerializationTest, ADamagedSaveIsPutAsideWithoutRoomAndNeverSavedOverWhenItCannotBe) {
+    namespace ECSUtils = HalvernTools::ECSGame::ECSUtils;
+    // Larger than a save, as a played game's save is larger than a new game's.
+    std::vector<std::uint8_t> damaged = ProgressSave("Gone");
+    damaged.resize(damaged.size() + 20000, 0x5A);
+    const std::vector<std::uint8_t> damagedBefore = CutShort(ProgressSave("Busy"), 5);
+    const std::filesystem::path previous = Serialization::previousPath();
+    const std::filesystem::path lastNumber = engine.dataDir() / "SaveWorld.broken.4294967295.dat";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool beforeDamagedToo;
+        bool kept;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"only writes as long as a save work, as on a nearly full disk",
+         [] { Engine::Files::SetFailAfterBytesForTests(12000); }, false, true,
+         "The damaged file was put aside, unchanged, as SaveWorld.broken.1.dat in "},
+        {"no write works", [] { Engine::Files::SetFailAfterBytesForTests(0); }, true, true,
+         "The damaged files were put aside, unchanged, as SaveWorld.broken.1.dat and SaveWorld.broken.2.dat in "},
+        {"a folder stands where the kept copy would go", [this] { std::filesystem::create_directories(BrokenPath()); },
+         true, false,
+         "The damaged files could not be put aside (the log says why), so they stay as SaveWorld.dat and "
+         "SaveWorld.previous.dat in "},
+        {"the kept copies are numbered up to the end", [&lastNumber] { std::ofstream(lastNumber) << "kept"; }, false,
+         false, "The damaged file could not be put aside (the log says why), so it stays as SaveWorld.dat in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Files::SetFailAfterBytesForTests(-1);
+        std::filesystem::remove_all(BrokenPath());
+        RemoveKeptCopies();
+        std::filesystem::remove(previous);
+        WriteSave(damaged);
+        if (c.beforeDamagedToo) {
+            std::ofstream(previous, std::ios::binary)
+                .write(reinterpret_cast<const char*>(damagedBefore.data()),
+                       static_cast<std::streamsize>(damagedBefore.size()));
+        }
+        c.arrange();
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(Serialization::TryLoadWorld());
+        const std::string notice = Serialization::loadNotice();
+        EXPECT_THAT(notice, HasSubstr(c.told));
+        EXPECT_THAT(notice, Not(HasSubstr("could not be read was not kept")));
+        // The new game saves, with the disk as it is, and then once more with room.
+        Serialization::ClearWorld();
+        ECSUtils::CreateEntity(Progress{3, 30, Mood::Calm});
+        Serialization::SaveWorld();
+        Engine::Files::SetFailAfterBytesForTests(-1);
+        Serialization::SaveWorld();
+        if (c.kept) {
+            EXPECT_EQ(FileBytes(BrokenPath()), damaged) << "the damaged bytes are kept as they were";
+            if (c.beforeDamagedToo) {
+                EXPECT_EQ(FileBytes(engine.dataDir() / "SaveWorld.broken.2.dat"), damagedBefore);
+            }
+            EXPECT_THAT(Serialization::lastSaveProblem(), IsEmpty());
+        } else {
+            EXPECT_EQ(FileBytes(SavePath()), damaged) << "the damaged file was saved over";
+            if (c.beforeDamagedToo) {
+                EXPECT_EQ(FileBytes(previous), damagedBefore) << "the damaged save before was saved over";
+            }
+            EXPECT_THAT(Serialization::lastSaveProblem(), HasSubstr("SaveWorld.dat"));
+            EXPECT_THAT(log.Errors(), Contains(HasSubstr("could not be put aside")));
+            EXPECT_THAT(notice, HasSubstr("and the game does not save over"));
+            // Deleted on purpose, the file no longer stops the saves.
+            Serialization::DeleteSave();
+            Serialization::SaveWorld();
+            EXPECT_THAT(Serialization::lastSaveProblem(), IsEmpty());
+        }
+    }
+    std::filesystem::remove_all(BrokenPath());
+    std::filesystem::remove(lastNumber);
+}
+
 TEST_F(SerializationTest, ApplySaveFromStrTakesOnlyAReadableSave) {
     const std::vector<std::uint8_t> save = ProgressSave("Busy");
     Serialization::ApplySaveFromStr(HalvernTools::SerializationUtils::EncodeToString(save));
@@ -376,6 +511,32 @@ TEST_F(SerializationTest, SendingWithoutASaveLogsAndSendsNothing) {
 }
 
 // --- With the game root ---
+
+// Fault caught: saves that fail told to nobody but the log. The root tells the player at the first
+// save that fails, then not again until a save has worked and another one fails.
+TEST_F(SerializationTest, AFailingSaveIsToldOnceAndAgainOnlyAfterOneHasWorked) {
+    SaveRoot& root = MakeRoot();
+    struct Step {
+        bool fails;
+        bool told;
+    };
+    const Step steps[] = {{false, false}, {true, true},   {true, false},  {true, false}, {false, false},
+                          {true, true},   {false, false}, {false, false}, {true, true}};
+    TestSupport::LogCapture log;
+    int i = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "save " << ++i << (step.fails ? " fails" : " works"));
+        Engine::Files::SetFailAfterBytesForTests(step.fails ? 0 : -1);
+        root.Save();
+        const std::string notice = root.TakeSaveNotice();
+        EXPECT_EQ(notice.empty(), !step.told) << notice;
+        if (step.told) {
+            EXPECT_THAT(notice, HasSubstr("Your progress cannot be saved"));
+            EXPECT_THAT(notice, HasSubstr("injected failure")) << "the reason";
+        }
+        EXPECT_EQ(Serialization::lastSaveProblem().empty(), !step.fails);
+    }
+}
 
 TEST_F(SerializationTest, RelaunchRestoresTheWorldAndHandsOutTheTimeAway) {
     SaveRoot& first = MakeRoot();

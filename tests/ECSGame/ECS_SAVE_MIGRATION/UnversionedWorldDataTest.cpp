@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,7 +139,9 @@ TEST(SaveFileFormat, PlayerMoneyValueAndAnEntityHoldingOnlyIt) {
     const Engine::Entity e = built.store().CreateEntity();
     built.store().AddComponent(e, PlayerMoney{100.0, 0.0, 10.0f});
 
-    const std::vector<std::uint8_t> file = SaveTest::SaveBytes(built.store());
+    const std::optional<std::vector<std::uint8_t>> records = SaveTest::WithoutCheck(SaveTest::SaveBytes(built.store()));
+    ASSERT_TRUE(records.has_value()) << "the file does not end with its check";
+    const std::vector<std::uint8_t>& file = *records;
     const std::string value = "00 00 00 00 00 00 59 40 00 00 00 00 00 00 00 00 00 00 20 41";
     const std::string entity = "01 00 00 00 1E 00 00 00 " + value + " 00 00 00 00";
     const std::string text = Hex(file);
@@ -147,13 +150,20 @@ TEST(SaveFileFormat, PlayerMoneyValueAndAnEntityHoldingOnlyIt) {
     EXPECT_EQ(text.substr(text.size() - entity.size() - 12, 11), "01 00 00 00") << "after an entity count of 1";
 }
 
-TEST(SaveFileFormat, SmallestWholeFileIsItsNinetyTwoBytes) {
+// The file's records, then its check: the mark "CRC-32C\n" and the CRC-32C of every byte before
+// the CRC, little-endian. An older build reads the records and leaves what follows them unread.
+TEST(SaveFileFormat, SmallestWholeFileIsItsNinetyTwoBytesThenItsCheck) {
     BuiltWorld built(RegisterOnlyId);
     built.store().AddComponent(built.store().CreateEntity(), Id{5});
 
     const std::vector<std::uint8_t> file = SaveTest::SaveBytes(built.store());
-    EXPECT_EQ(file.size(), 92u);
-    EXPECT_EQ(Hex(file), Hex(SmallestFile()));
+    ASSERT_EQ(file.size(), 92u + 12u);
+    EXPECT_EQ(Hex(std::vector<std::uint8_t>(file.begin(), file.begin() + 92)), Hex(SmallestFile()));
+    EXPECT_EQ(Hex(std::vector<std::uint8_t>(file.begin() + 92, file.end())), "43 52 43 2D 33 32 43 0A 85 FC B7 1F");
+    EXPECT_EQ(Hex(file), Hex(SaveTest::WithCheck(SmallestFile())));
+    const std::string known = "123456789";
+    EXPECT_EQ(SaveTest::ReferenceCrc32c(std::vector<std::uint8_t>(known.begin(), known.end())), 0xE3069283u)
+        << "the standard CRC-32C";
 
     const auto read = UnversionedWorldData::FromFileBytes(SmallestFile());
     ASSERT_TRUE(read.has_value());
@@ -169,7 +179,10 @@ TEST(SaveFileFormat, EntityWithoutSavedDataIsTwoZeroCounts) {
     BuiltWorld built(RegisterOnlyId);
     built.store().CreateEntity();
     const std::vector<std::uint8_t> file = SaveTest::SaveBytes(built.store());
-    EXPECT_EQ(Hex(std::vector<std::uint8_t>(file.end() - 12, file.end())), "01 00 00 00 00 00 00 00 00 00 00 00");
+    const std::optional<std::vector<std::uint8_t>> records = SaveTest::WithoutCheck(file);
+    ASSERT_TRUE(records.has_value()) << "the file does not end with its check";
+    EXPECT_EQ(Hex(std::vector<std::uint8_t>(records->end() - 12, records->end())),
+              "01 00 00 00 00 00 00 00 00 00 00 00");
     const auto read = UnversionedWorldData::FromFileBytes(file);
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->entities.size(), 1u);
@@ -178,10 +191,10 @@ TEST(SaveFileFormat, EntityWithoutSavedDataIsTwoZeroCounts) {
 
 // A world of every field kind the format holds (every primitive the store can hold, enumerations
 // with and without a name for their number, one- to three-byte characters, nesting, buffers of no,
-// one and three elements, an empty entity), written once by an earlier build of this program.
-// Every way of writing gives those bytes, and every way of loading them gives a store that writes
-// them again.
-TEST(SaveFileFormat, WorldOfEveryFieldKindIsWrittenByteForByteAsBefore) {
+// one and three elements, an empty entity), written once by an earlier build of this program,
+// before files carried a check. Every way of writing gives those bytes followed by their check, and
+// every way of loading them gives a store that writes them again, now with the check.
+TEST(SaveFileFormat, WorldOfEveryFieldKindIsWrittenByteForByteAsBeforeThenItsCheck) {
     const SaveTest::Build build = [](Engine::TypeRegistry& registry) {
         SaveTest::RegisterBaseBuild(registry);
         SaveTest::RegisterEverything(registry);
@@ -195,7 +208,9 @@ TEST(SaveFileFormat, WorldOfEveryFieldKindIsWrittenByteForByteAsBefore) {
     plain.phase = SaveTest::Phase::Active;
     store.AddComponent(store.CreateEntity(), plain);
 
-    const std::string golden = ReadGolden("EveryFieldKind.dat");
+    const std::string before = ReadGolden("EveryFieldKind.dat");
+    const std::vector<std::uint8_t> checked = SaveTest::WithCheck({before.begin(), before.end()});
+    const std::string golden(checked.begin(), checked.end());
     const auto utils = HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(built.types);
     const std::vector<std::uint8_t> written =
         HalvernTools::ECSGame::DataMigration::detail::WriteStoreFile(store, *utils, 1);
@@ -203,7 +218,7 @@ TEST(SaveFileFormat, WorldOfEveryFieldKindIsWrittenByteForByteAsBefore) {
     const std::vector<std::uint8_t> tree = SaveTest::SaveBytes(store);
     EXPECT_EQ(std::string(tree.begin(), tree.end()), golden) << "through the name-keyed form";
 
-    const std::vector<std::uint8_t> bytes(golden.begin(), golden.end());
+    const std::vector<std::uint8_t> bytes(before.begin(), before.end());
     BuiltWorld recordByRecord(build);
     TestSupport::LogCapture log;
     EXPECT_EQ(HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(
@@ -321,6 +336,22 @@ std::vector<HostileCase> HostileCases() {
                          std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)),
                          Outcome::Broken});
     }
+    // A file without a check ends with its last entity: anything after it is damage.
+    cases.push_back({"a byte after the last entity", Bytes().Append(good).U8(0).data, Outcome::Broken});
+    cases.push_back({"a check over nothing", SaveTest::WithCheck({}), Outcome::Broken});
+    std::vector<std::uint8_t> wrongCheck = SaveTest::WithCheck(good);
+    wrongCheck.back() ^= 0x01;
+    cases.push_back({"a check that does not match", wrongCheck, Outcome::Broken});
+    // Cut inside the check, or inside the records before it. (Cut exactly where the check begins,
+    // the file is the records whole, as a build before the check wrote them, and loads.)
+    const std::vector<std::uint8_t> checked = SaveTest::WithCheck(good);
+    for (std::size_t length = 8; length < checked.size(); ++length) {
+        if (length == good.size()) continue;
+        cases.push_back(
+            {"checked file cut short",
+             std::vector<std::uint8_t>(checked.begin(), checked.begin() + static_cast<std::ptrdiff_t>(length)),
+             Outcome::Broken});
+    }
     return cases;
 }
 
@@ -344,6 +375,64 @@ TEST(SaveFileReading, HostileFilesAreNoSaveOrBrokenNeverACrash) {
         }
         EXPECT_THAT(log.Errors(), testing::IsEmpty()) << "reading reports nothing itself";
         built.store().DestroyAllEntities();
+    }
+}
+
+// Fault caught: damage that still parses loading as if it were good (a flipped bit inside a type
+// name or a value). Every other value of every byte of a small checked file, and two other values
+// of every byte of a larger one, fail to read in both readers, as a broken save and not as none.
+TEST(SaveFileReading, EveryChangeOfOneByteOfACheckedFileFailsToRead) {
+    const std::string everyKind = ReadGolden("EveryFieldKind.dat");
+    struct Case {
+        const char* name;
+        SaveTest::Build build;
+        std::vector<std::uint8_t> file;
+        std::vector<std::uint8_t> values;   // XORed into each byte; empty: every other value
+    };
+    const SaveTest::Build everything = [](Engine::TypeRegistry& registry) {
+        SaveTest::RegisterBaseBuild(registry);
+        SaveTest::RegisterEverything(registry);
+    };
+    const Case cases[] = {
+        {"the smallest file", RegisterOnlyId, SaveTest::WithCheck(SmallestFile()), {}},
+        {"a world of every field kind",
+         everything,
+         SaveTest::WithCheck({everyKind.begin(), everyKind.end()}),
+         {0x01, 0x80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuiltWorld built(c.build);
+        const auto utils = HalvernTools::ECSGame::DataMigration::WorldMetaDataUtils::For(built.types);
+        ASSERT_TRUE(UnversionedWorldData::FromFileBytes(c.file).has_value()) << "the file itself reads";
+        std::vector<std::uint8_t> masks = c.values;
+        if (masks.empty()) {
+            for (int mask = 1; mask < 256; ++mask) masks.push_back(static_cast<std::uint8_t>(mask));
+        }
+        int loaded = 0;
+        for (std::size_t at = 0; at < c.file.size(); ++at) {
+            for (const std::uint8_t mask : masks) {
+                std::vector<std::uint8_t> damaged = c.file;
+                damaged[at] ^= mask;
+                bool wholeFailed = false;
+                try {
+                    (void)UnversionedWorldData::FromFileBytes(damaged);
+                } catch (const Engine::BinaryReadError&) {
+                    wholeFailed = true;
+                }
+                bool recordsFailed = false;
+                try {
+                    (void)HalvernTools::ECSGame::DataMigration::detail::LoadStoreFile(damaged, built.store(), *utils);
+                } catch (const Engine::BinaryReadError&) {
+                    recordsFailed = true;
+                }
+                if (!wholeFailed || !recordsFailed) {
+                    ++loaded;
+                    ADD_FAILURE() << "byte " << at << " XOR " << int{mask} << " was not caught";
+                }
+                if (loaded > 5) return;
+            }
+        }
     }
 }
 
@@ -403,8 +492,9 @@ TEST(SaveFileReading, AnyNonZeroByteOfABooleanLoadsAsTrue) {
     ASSERT_EQ(entities.size(), 2u);
     EXPECT_TRUE(built.store().GetComponent<SaveTest::Tag>(entities[0])._);
     EXPECT_FALSE(built.store().GetComponent<SaveTest::Tag>(entities[1])._);
-    const std::vector<std::uint8_t> again = SaveTest::SaveBytes(built.store());
-    EXPECT_EQ(Hex(std::vector<std::uint8_t>(again.end() - 26, again.end())),
+    const std::optional<std::vector<std::uint8_t>> again = SaveTest::WithoutCheck(SaveTest::SaveBytes(built.store()));
+    ASSERT_TRUE(again.has_value()) << "the file does not end with its check";
+    EXPECT_EQ(Hex(std::vector<std::uint8_t>(again->end() - 26, again->end())),
               "01 00 00 00 00 00 00 00 01 00 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00")
         << "saved back as 1";
 }

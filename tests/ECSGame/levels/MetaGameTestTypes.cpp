@@ -8,7 +8,6 @@
 #include "engine/scene/ResourceService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "services/ServicesTypes.h"
 #include "ui/UiTypes.h"
@@ -54,7 +53,6 @@ void MetaRoot::OnWorldInited() {
 }
 
 void RegisterMetaGameTestTypes(Engine::TypeRegistry& registry, bool withSkins) {
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);

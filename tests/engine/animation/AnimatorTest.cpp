@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -443,6 +444,122 @@ TEST(Animator, ParametersSetBeforeTheControllerAreCheckedWhenItComes) {
     const std::vector<std::string> warnings = log.Warnings();
     ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
     EXPECT_NE(warnings[0].find("'Jump'"), std::string::npos) << warnings[0];
+}
+
+// A pot whose lid rests at x = -5 (and whose flower at x = 3), and the states that pose them:
+// Closed leaves both alone, Open puts the lid at 100 and blends into it over a second when "Open"
+// is set. Closed's clip names a stem that the pot lacks.
+constexpr const char* potController = R"({
+  "parameters": [{"name": "Open", "type": "Trigger"}],
+  "clips": [
+    {"name": "Closed", "length": 1, "curves": [
+      {"path": "Stem", "property": "localScale", "keys": [[0, 1, 1, 1]]}]},
+    {"name": "Open", "length": 1, "curves": [
+      {"path": "Lid", "property": "localPosition", "keys": [[0, 100, 0, 0]]}]}],
+  "states": [{"name": "Closed", "clip": "Closed"}, {"name": "Open", "clip": "Open"}],
+  "transitions": [{"to": "Open", "conditions": [{"parameter": "Open"}], "duration": 1}]})";
+
+struct Pot {
+    EngineFixture engine;
+    Engine::AnimatorControllerRead read = Engine::AnimatorControllerReader::Read(potController, "pot");
+    Engine::GameObject& root = Engine::GameObject::Create("Pot");
+    Engine::GameObject& lid = Engine::GameObject::Create("Lid", &root.transform());
+    Engine::GameObject& flower = Engine::GameObject::Create("Flower", &root.transform());
+    Animator& animator = root.AddComponent<Animator>();
+
+    Pot() {
+        lid.transform().SetLocalPosition({-5.0f, 0.0f, 0.0f});
+        flower.transform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+        animator.SetRuntimeAnimatorController(read.controller.get());
+    }
+    [[nodiscard]] float LidX() const { return lid.transform().localPosition().x; }
+};
+
+// A blend of a second from the lid at -5 into 100 begins; each row then runs one odd update,
+// one update of 0.25 s and seven more: the odd one counts as no time (or, at a negative speed,
+// as time all the same), so the blend stands where the row says and then ends at 100. Faults
+// caught: a NaN step or speed that turns the blend's elapsed time into NaN and the pose into NaN
+// until the next transition, an infinite one that ends the blend at once, and a negative speed
+// that runs the blend's time backwards so that it never ends.
+TEST(Animator, AnOddStepOrSpeedNeverLeavesABlendUnfinished) {
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float step;    // of the odd update
+        float speed;   // of the odd update and, for a negative one, of every update after it
+        float lidAfterOne;
+    };
+    const Case cases[] = {
+        {"a NaN step", nan, 1.0f, -5.0f + 105.0f * 0.25f},
+        {"an infinite step", infinity, 1.0f, -5.0f + 105.0f * 0.25f},
+        {"a NaN speed", 0.25f, nan, -5.0f + 105.0f * 0.25f},
+        {"an infinite speed", 0.25f, infinity, -5.0f + 105.0f * 0.25f},
+        {"a negative speed", 0.25f, -1.0f, -5.0f + 105.0f * 0.5f},
+        {"a negative step", -0.25f, 1.0f, -5.0f + 105.0f * 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pot pot;
+        ASSERT_NE(pot.read.controller, nullptr) << pot.read.error;
+        pot.animator.SetTrigger("Open");
+        pot.animator.Update(0.25f);
+        ASSERT_EQ(pot.animator.GetCurrentAnimatorStateInfo(0).name, "Open");
+        ASSERT_FLOAT_EQ(pot.LidX(), -5.0f);
+        pot.animator.speed = c.speed;
+        pot.animator.Update(c.step);
+        if (!(c.speed < 0.0f)) pot.animator.speed = 1.0f;
+        pot.animator.Update(0.25f);
+        EXPECT_NEAR(pot.LidX(), c.lidAfterOne, 1e-3f);
+        for (int i = 0; i < 7; ++i) pot.animator.Update(0.25f);
+        EXPECT_FLOAT_EQ(pot.LidX(), 100.0f);
+        EXPECT_EQ(pot.animator.GetCurrentAnimatorStateInfo(0).name, "Open");
+    }
+}
+
+// The rest pose is read when the controller first plays: a state added to it later, with curves
+// for parts already animated or for new ones, leaves it as it was. Each row plays Open (the lid at
+// 100), adds a state, then plays Closed, which has no curve for the lid: the lid rests at -5
+// again. A new part's rest is its value when its first curve came. Faults caught: a bind for the
+// added state that takes the pose on screen as the rest pose, and that warns again of the missing
+// stem.
+TEST(Animator, AStateAddedLaterKeepsTheRestPoseOfTheFirstPlay) {
+    struct Case {
+        const char* name;
+        std::vector<Engine::AnimationCurve> curves;   // of the added state's clip
+        float flowerAfter;
+    };
+    const Case cases[] = {
+        {"a state without curves", {}, 3.0f},
+        {"a state that moves the lid",
+         {{"Lid", Engine::AnimatedProperty::LocalPosition, {{0.0f, {7.0f, 0.0f, 0.0f}}}}},
+         3.0f},
+        {"a state that moves the flower",
+         {{"Flower", Engine::AnimatedProperty::LocalPosition, {{0.0f, {9.0f, 0.0f, 0.0f}}}}},
+         3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        Pot pot;
+        ASSERT_NE(pot.read.controller, nullptr) << pot.read.error;
+        pot.animator.Play("Open", 0, 0.0f);
+        pot.animator.Update(0.0f);
+        ASSERT_FLOAT_EQ(pot.LidX(), 100.0f);
+        Engine::AnimationClip& added = pot.read.controller->AddStateWithClip("Added", 1.0f);
+        added.curves = c.curves;
+        pot.animator.Play("Closed", 0, 0.0f);
+        pot.animator.Update(0.0f);
+        EXPECT_FLOAT_EQ(pot.LidX(), -5.0f);
+        EXPECT_FLOAT_EQ(pot.flower.transform().localPosition().x, c.flowerAfter);
+        pot.animator.Play("Added", 0, 0.0f);
+        pot.animator.Update(0.0f);
+        pot.animator.Play("Closed", 0, 0.0f);
+        pot.animator.Update(0.0f);
+        EXPECT_FLOAT_EQ(pot.LidX(), -5.0f);
+        EXPECT_FLOAT_EQ(pot.flower.transform().localPosition().x, c.flowerAfter);
+        EXPECT_EQ(log.Warnings().size(), 1u) << testing::PrintToString(log.Warnings());
+    }
 }
 
 }  // namespace

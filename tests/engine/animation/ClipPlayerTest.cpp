@@ -11,7 +11,7 @@ using Engine::ClipPlayer;
 using TestSupport::EngineFixture;
 
 TEST(ClipPlayer, PlaysOnGameTimeUntilTheClipEnds) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     AnimationClip appear("appear", 0.5f);
     AnimationClip idle("idle", 0.25f, true);
     auto& player = Engine::GameObject::Create("Marker").AddComponent<ClipPlayer>();

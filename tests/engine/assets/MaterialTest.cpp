@@ -4,22 +4,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/render/RenderTypes.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-TestSupport::EngineFixtureOptions WithRenderTypes() {
-    TestSupport::EngineFixtureOptions options;
-    options.registerTypes = Engine::RegisterEngineRenderTypes;
-    return options;
-}
-
 // Faults caught: a material field not readable by name, a packaged material not loaded (or loaded
 // twice), one made in code under that name not preferred, an unknown name accepted silently.
 TEST(Material, FieldsReferToMaterialsByName) {
-    TestSupport::EngineFixture engine(WithRenderTypes());
+    TestSupport::EngineFixture engine;
     engine.WriteAsset("Resources/Dusk.json", R"({"color": {"r": 0.5, "g": 0.25, "b": 1, "a": 1}})");
     Engine::Material dawn;
     dawn.SetName("Dawn");

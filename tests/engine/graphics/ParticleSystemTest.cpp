@@ -101,7 +101,6 @@ TEST(ParticleSystem, ParticlesAreReadAndWrittenThroughABuffer) {
 TEST(ParticleSystem, IsRegisteredWithItsFields) {
     Engine::TypeRegistry registry;
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterParticleSystemTypes(registry);   // again: nothing happens
     registry.Finalize();
     const Engine::TypeInfo* type = registry.FindByName("Engine.ParticleSystem", true);
     ASSERT_NE(type, nullptr);

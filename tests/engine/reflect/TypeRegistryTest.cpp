@@ -1,12 +1,15 @@
-
+#include <functional>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
 #include "engine/reflect/Registration.h"
 
 namespace {
+
+using ::testing::HasSubstr;
 
 class Root : public Engine::Reflectable {};
 class Middle : public Root {};
@@ -125,6 +128,110 @@ TEST(TypeRegistry, AFieldGivenByItsMemberIsNamedAfterIt) {
     ASSERT_EQ(basketType.staticFields.size(), 1u);
     EXPECT_EQ(basketType.staticFields[0].name, "made");
     EXPECT_EQ(basketType.staticFields[0].address(nullptr), &Basket::made);
+}
+
+// The short name a full name alone gives is its type's own name: the part after the last '.' of
+// what stands before any type arguments. Faults caught: a short name taken from inside the type
+// arguments ("Int32]", "TreesConfig, Game]]").
+TEST(TypeRegistry, TheShortNameOfAFullNameLeavesItsTypeArgumentsOut) {
+    struct Case {
+        const char* fullName;
+        const char* shortName;
+    };
+    const Case cases[] = {
+        {"Pomvale.HasCan", "HasCan"},
+        {"HasCan", "HasCan"},
+        {"Test.Outer+Inner", "Outer+Inner"},
+        {"Ns.IComparer`1[System.Int32]", "IComparer`1"},
+        {"HalvernTools.BalanceSettings`1[[Pomvale.TreesConfig, Game]]", "BalanceSettings`1"},
+        {"Ns.Pair`2[[A.B, M],[C.D, M]]", "Pair`2"},
+        {"Ns.Outer`1+Inner[[A.B, M]]", "Outer`1+Inner"},
+        {"Plain`1[X]", "Plain`1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fullName);
+        EXPECT_EQ(Engine::ShortNameOf(c.fullName), c.shortName);
+    }
+}
+
+// A type needs both names: one registered with an empty name, given or derived, is refused with an
+// error naming what was registered, and nothing of it is kept. Fault caught: "Ns." registered
+// with an empty short name that FindByName("", false) then finds.
+TEST(TypeRegistry, AnEmptyNameIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::TypeRegistry&)> add;
+        const char* named;   // in the error
+    };
+    const Case cases[] = {
+        {"a full name ending in a dot", [](Engine::TypeRegistry& r) { r.Class<Root>("Ns."); }, "Ns."},
+        {"an empty short name given", [](Engine::TypeRegistry& r) { r.Class<Root>("", "Test.Root"); }, "Test.Root"},
+        {"an empty full name", [](Engine::TypeRegistry& r) { r.Struct<Holder>("Holder", ""); }, "Holder"},
+        {"an empty full name alone",
+         [](Engine::TypeRegistry& r) {
+             r.Enum<Kind>("", {{"A", Kind::A}});
+         },
+         "''"},
+        {"a type argument alone", [](Engine::TypeRegistry& r) { r.Interface<IMark>("Ns.[System.Int32]"); },
+         "Ns.[System.Int32]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::TypeRegistry registry;
+        try {
+            c.add(registry);
+            ADD_FAILURE() << "registered";
+        } catch (const Engine::EngineError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.named));
+            EXPECT_THAT(error.what(), HasSubstr("empty"));
+        }
+        EXPECT_TRUE(registry.Types().empty());
+        EXPECT_EQ(registry.FindByName("", false), nullptr);
+        EXPECT_EQ(registry.FindByName("", true), nullptr);
+    }
+}
+
+// A full name names one C++ type: a second type registered under it is refused with one error
+// naming both, and the first stays the one found by that name. Fault caught: the second accepted
+// silently, hiding the first from look-ups by name.
+TEST(TypeRegistry, AFullNameTakenByAnotherTypeIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine::TypeRegistry&)> add;
+        const char* second;   // the C++ type refused, in the error
+    };
+    const Case cases[] = {
+        {"a class", [](Engine::TypeRegistry& r) { r.Class<Middle, Root>("Test.Root"); }, "Middle"},
+        {"an interface, by another short name",
+         [](Engine::TypeRegistry& r) { r.Interface<IMark>("Mark", "Test.Root"); }, "IMark"},
+        {"a struct", [](Engine::TypeRegistry& r) { r.Struct<Holder>("Root", "Test.Root"); }, "Holder"},
+        {"an enumeration",
+         [](Engine::TypeRegistry& r) {
+             r.Enum<Kind>("Test.Root", {{"A", Kind::A}});
+         },
+         "Kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::TypeRegistry registry;
+        registry.Class<Root>("Test.Root");
+        try {
+            c.add(registry);
+            ADD_FAILURE() << "registered";
+        } catch (const Engine::EngineError& error) {
+            const std::string message = error.what();
+            EXPECT_THAT(message, HasSubstr("Test.Root"));
+            EXPECT_THAT(message, HasSubstr("::Root"));
+            EXPECT_THAT(message, HasSubstr(std::string("::") + c.second));
+        }
+        ASSERT_EQ(registry.Types().size(), 1u);
+        EXPECT_EQ(registry.FindByName("Test.Root", true), &registry.Get<Root>());
+        EXPECT_EQ(registry.FindByName("Root", false), &registry.Get<Root>());
+    }
+    // The same type registered twice is still refused as before.
+    Engine::TypeRegistry registry;
+    registry.Class<Root>("Test.Root");
+    EXPECT_THROW(registry.Class<Root>("Test.Other"), Engine::EngineError);
 }
 
 }  // namespace

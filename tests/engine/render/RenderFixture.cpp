@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <stb_image.h>
@@ -22,6 +23,29 @@ Picture ReadPng(const std::filesystem::path& file) {
     picture.rgb.assign(pixels, pixels + static_cast<std::size_t>(picture.width * picture.height) * 3);
     stbi_image_free(pixels);
     return picture;
+}
+
+Engine::Rect ChangedBox(const Picture& before, const Picture& after, const Engine::Rect& within) {
+    const int x0 = std::max(static_cast<int>(within.xMin()), 0);
+    const int y0 = std::max(static_cast<int>(within.yMin()), 0);
+    const int x1 = std::min({static_cast<int>(within.xMax()), before.width, after.width});
+    const int y1 = std::min({static_cast<int>(within.yMax()), before.height, after.height});
+    int left = x1, right = -1, bottom = y1, top = -1;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+            const Rgb a = before.At(at);
+            const Rgb b = after.At(at);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (right < 0) return {};
+    return {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left + 1),
+            static_cast<float>(top - bottom + 1)};
 }
 
 Engine::Camera& AddMainCamera(Engine::Vector3 position, Engine::Color background) {

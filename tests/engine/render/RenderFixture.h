@@ -16,6 +16,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/FrameRenderer.h"
@@ -65,6 +66,10 @@ void WritePng(const std::filesystem::path& file, int width, int height, const st
 inline std::string Show(Rgb pixel) {
     return "(" + std::to_string(pixel.r) + ", " + std::to_string(pixel.g) + ", " + std::to_string(pixel.b) + ")";
 }
+
+// Where two pictures differ inside a screen box (pixels, origin bottom left): the box around every
+// pixel that changed by more than a trace; empty when none did.
+[[nodiscard]] Engine::Rect ChangedBox(const Picture& before, const Picture& after, const Engine::Rect& within);
 
 // An enabled camera tagged "MainCamera" at position, looking along +z.
 Engine::Camera& AddMainCamera(Engine::Vector3 position, Engine::Color background = Engine::Color::black);

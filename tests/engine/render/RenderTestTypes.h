@@ -1,20 +1,16 @@
 #pragma once
 
-// An engine fixture for renderer tests: the UI and render types registered, so scenes in JSON
-// may hold cameras, canvases, mesh renderers, lights and render settings.
+// An engine fixture for renderer tests: the render types registered after the engine's, so scenes
+// in JSON may hold render settings besides cameras, canvases, mesh renderers and lights.
 
 #include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "support/EngineFixture.h"
 
 namespace RenderTests {
 
 inline TestSupport::EngineFixtureOptions RenderFixtureOptions() {
     TestSupport::EngineFixtureOptions options;
-    options.registerTypes = [](Engine::TypeRegistry& registry) {
-        Engine::RegisterEngineUiTypes(registry);
-        Engine::RegisterEngineRenderTypes(registry);
-    };
+    options.registerTypes = Engine::RegisterEngineRenderTypes;
     return options;
 }
 

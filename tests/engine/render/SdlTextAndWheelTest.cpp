@@ -20,7 +20,7 @@ using Engine::Vector2;
 
 // The headless screen, one desktop unit a pixel, so that SDL's positions are the canvas's.
 struct DesktopScene {
-    TestSupport::EngineFixture engine{TestSupport::UiFixtureOptions()};
+    TestSupport::EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     Engine::SdlEventTranslator translator;
@@ -142,6 +142,55 @@ TEST(SdlTextEditing, KeySequencesEditTheFocusedField) {
         {"Delete takes a whole character", "h\xC3\xA9", {"<left>", "<del>"}, "h"},
         {"Right past the end stays at the end", "ab", {"<right>", "<right>", "c"}, "abc"},
         {"Left collapses a selection to its start", "abc", {"^a", "<left>", "x"}, "xabc"},
+        {"paste in front, then type after it",
+         "ab",
+         {"<home>", "^v", "!"},
+         "\xC3\xA9\xF0\x9F\x8D\x8E!ab",
+         "\xC3\xA9\xF0\x9F\x8D\x8E"},
+        {"paste in the middle", "ab", {"<left>", "^v"}, "axyb", "xy"},
+        {"the limit counts the text on both sides of a paste",
+         "abc",
+         {"<home>", "^v"},
+         "12abc",
+         "12345",
+         nullptr,
+         Type::Standard,
+         5},
+        {"a sign pasted in front of digits",
+         "12",
+         {"<home>", "^v", "5"},
+         "-34512",
+         "-3a4",
+         nullptr,
+         Type::IntegerNumber},
+        {"nothing pasted in front of a sign", "-12", {"<home>", "^v"}, "-12", "-3", nullptr, Type::IntegerNumber},
+        {"a point pasted in front of a point", "2.5", {"<home>", "^v"}, "102.5", "1.0", nullptr, Type::DecimalNumber},
+        // A letter with its combining marks is one step of the caret and of Delete; Backspace takes
+        // the last mark alone.
+        {"Left steps over a letter and its accent", "ae\xCC\x81", {"<left>", "x"}, "axe\xCC\x81"},
+        {"Right steps over them too",
+         "ae\xCC\x81"
+         "b",
+         {"<home>", "<right>", "<right>", "x"},
+         "ae\xCC\x81xb"},
+        {"Delete takes a letter with its accent",
+         "ae\xCC\x81"
+         "b",
+         {"<home>", "<right>", "<del>"},
+         "ab"},
+        {"two marks on one letter", "e\xCC\x81\xCC\xA3", {"<left>", "x"}, "xe\xCC\x81\xCC\xA3"},
+        {"Shift+Left selects a letter with its accent", "ae\xCC\x81", {"+<left>", "^x"}, "a", "", "e\xCC\x81"},
+        {"a spacing vowel sign stays with its consonant",
+         "\xE0\xA4\x95\xE0\xA4\xBF",
+         {"<left>", "x"},
+         "x\xE0\xA4\x95\xE0\xA4\xBF"},
+        {"a mark beyond 16 bits", "a\xF0\x9E\x80\x80", {"<left>", "x"}, "xa\xF0\x9E\x80\x80"},
+        {"a mark with no letter before it is a step of its own",
+         "\xCC\x81"
+         "a",
+         {"<home>", "<del>"},
+         "a"},
+        {"Backspace takes the accent alone", "ae\xCC\x81", {"<bs>"}, "ae"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

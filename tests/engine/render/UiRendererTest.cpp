@@ -3,7 +3,9 @@
 // have scale 1 on the 540 x 960 window, so canvas units are pixels.
 
 #include <limits>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,8 +20,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask.h"
@@ -461,6 +465,7 @@ TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
         {"faded text", true, true, 0.3f, false},
     };
     int outlinedLit = -1;
+    int outlinedDark = -1;
     int plainLit = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -481,6 +486,11 @@ TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
         if (c.expectBorder) {
             EXPECT_GT(dark, 400);
             outlinedLit = lit;
+            outlinedDark = dark;
+        } else if (c.textAlpha < 1.0f) {
+            // A faded border is black only in the few nooks where its eight copies all lie over
+            // one another.
+            EXPECT_LT(dark * 20, outlinedDark) << "the border does not fade with the text";
         } else {
             EXPECT_EQ(dark, 0);
         }
@@ -489,6 +499,62 @@ TEST(UiRenderer, AnOutlineRingsTheTextUnderIt) {
     // The outline lies under the text: the white of the letters stays.
     EXPECT_GT(plainLit, 400);
     EXPECT_GT(outlinedLit, plainLit * 4 / 5) << "the outline covers the text";
+}
+
+// Faults caught: the outline was the text four times more, moved along the diagonals only; where
+// that distance is more than half a stroke the copies part at each stroke's end, so a "+" showed
+// two dark bars over and under its bar and none past its ends, and read as a "#". Every stroke of
+// a "+" is ringed past its ends as along its sides.
+TEST(UiRenderer, AnOutlineClosesRoundTheEndsOfEachStroke) {
+    RenderFixture render;
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    AddImage(canvas.transform(), Vector2::zero, {540, 960}, {0.5f, 0.5f, 0.5f, 1.0f});
+    Engine::Label& label = AddLabel(canvas.transform(), "+", {200, 200}, Color::white);
+    label.fontSize = 60.0f;
+    label.alignment = Engine::TextAnchor::MiddleCenter;
+    auto& outline = label.gameObject().AddComponent<Engine::Outline>();
+    outline.effectColor = Color::black;
+    outline.effectDistance = {5.0f, -5.0f};
+    const Picture shot = render.Shot();
+    const auto white = [&shot](int x, int y) {
+        const Rgb p = shot.At({static_cast<float>(x), static_cast<float>(y)});
+        return p.r > 200 && p.g > 200 && p.b > 200;
+    };
+    const auto dark = [&shot](int x, int y) {
+        const Rgb p = shot.At({static_cast<float>(x), static_cast<float>(y)});
+        return p.r < 40 && p.g < 40 && p.b < 40;
+    };
+    // The bar is the longest white run on a row, the upright the longest on a column, in the
+    // label's box (x 170 to 370, y 380 to 580).
+    struct Run {
+        int at = -1, from = 0, to = -1;
+    };
+    const auto longest = [](auto lit) {
+        Run best;
+        for (int line = 0; line < 200; ++line) {
+            Run run{line, 0, -1};
+            for (int along = 0; along < 200; ++along) {
+                if (!lit(line, along)) continue;
+                if (run.to != along - 1) run.from = along;
+                run.to = along;
+                if (run.to - run.from > best.to - best.from) best = run;
+            }
+        }
+        return best;
+    };
+    Run bar = longest([&white](int row, int x) { return white(170 + x, 380 + row); });
+    Run upright = longest([&white](int column, int y) { return white(170 + column, 380 + y); });
+    bar = {bar.at + 380, bar.from + 170, bar.to + 170};
+    upright = {upright.at + 170, upright.from + 380, upright.to + 380};
+    ASSERT_GT(bar.to - bar.from, 20) << "no bar drawn";
+    ASSERT_GT(upright.to - upright.from, 20) << "no upright drawn";
+    for (const int past : {2, 4}) {
+        SCOPED_TRACE(testing::Message() << past << " pixels past the end");
+        EXPECT_TRUE(dark(bar.from - past, bar.at)) << "the bar's left end";
+        EXPECT_TRUE(dark(bar.to + past, bar.at)) << "the bar's right end";
+        EXPECT_TRUE(dark(upright.at, upright.from - past)) << "the upright's lower end";
+        EXPECT_TRUE(dark(upright.at, upright.to + past)) << "the upright's upper end";
+    }
 }
 
 // Faults caught: particles on a screen canvas not drawn (or drawn in the 3D scene instead), drawn
@@ -637,6 +703,131 @@ TEST(UiRenderer, AnOpaqueImageOverTheScreenHidesTheScene) {
         for (GameObject* made : {&cube, &canvas.gameObject(), &above.gameObject()})
             render.engine().runtime().DestroyImmediate(made);
     }
+}
+
+// A field 400 x 80 at the window's centre, dark, with white text in a label over it, focused.
+struct FocusedField {
+    RenderFixture render;
+    Engine::EventSystem& events = TestSupport::MakeEventSystem();
+    Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    Engine::InputField* field = nullptr;
+    Engine::Label* label = nullptr;
+    const Engine::Rect box{centre.x - 200.0f, centre.y - 40.0f, 400.0f, 80.0f};
+
+    FocusedField(const std::string& text, Engine::TextAnchor alignment, bool multiLine) {
+        Image& face = AddImage(canvas.transform(), Vector2::zero, {400, 80}, {0.2f, 0.2f, 0.2f, 1.0f});
+        field = &face.gameObject().AddComponent<Engine::InputField>();
+        label = &AddLabel(face.transform(), "", {400, 80}, Color::white);
+        label->raycastTarget = false;
+        label->alignment = alignment;
+        field->textComponent = label;
+        if (multiLine) field->lineType = Engine::InputField::LineType::MultiLineNewline;
+        field->SetText(text);
+        field->ActivateInputField();
+    }
+    void Key(Engine::KeyCode key, bool control = false) {
+        Engine::InputState& input = render.engine().input();
+        if (control) input.QueueKey(Engine::KeyCode::LeftControl, true);
+        input.QueueKey(key, true);
+        input.QueueKey(key, false);
+        if (control) input.QueueKey(Engine::KeyCode::LeftControl, false);
+    }
+    // The box the label's glyphs cover in the last frame; empty when none were drawn.
+    [[nodiscard]] Engine::Rect Ink() {
+        for (const Engine::ShownText& shown : render.window().shownTexts()) {
+            if (shown.label.Get() == label) return shown.glyphs;
+        }
+        return {};
+    }
+};
+
+// Faults caught: a caret placed by bytes instead of characters or by the text with its tags, none in
+// an empty field, a trailing space or a line break that does not move it, a caret that never blinks.
+TEST(UiRenderer, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
+    using Engine::TextAnchor;
+    enum class Where { RectLeft, RectCentre, InkMiddle, PastInkRight, NextLineLeft };
+    struct Case {
+        const char* name;
+        const char* text;
+        int lefts;   // Left presses after the focus, which puts the caret at the end
+        TextAnchor alignment;
+        bool multiLine;
+        Where where;
+    };
+    const Case cases[] = {
+        {"an empty field", "", 0, TextAnchor::MiddleLeft, false, Where::RectLeft},
+        {"an empty centred field", "", 0, TextAnchor::MiddleCenter, false, Where::RectCentre},
+        {"between two letters of two bytes each", "\xC3\xA9\xC3\xA9", 1, TextAnchor::MiddleLeft, false,
+         Where::InkMiddle},
+        {"after a space at the end", "ab ", 0, TextAnchor::MiddleLeft, false, Where::PastInkRight},
+        {"after a line break", "ab\n", 0, TextAnchor::UpperLeft, true, Where::NextLineLeft},
+        {"the tags of rich text take no room", "<b>m</b>m", 1, TextAnchor::MiddleLeft, false, Where::InkMiddle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusedField scene(c.text, c.alignment, c.multiLine);
+        for (int i = 0; i < c.lefts; ++i) scene.Key(Engine::KeyCode::LeftArrow);
+        const Picture on = scene.render.Shot(2);
+        const Engine::Rect ink = scene.Ink();
+        const Picture off = scene.render.Shot(36);
+        const Engine::Rect caret = RenderTests::ChangedBox(off, on, scene.box);
+        ASSERT_GT(caret.width, 0.0f) << "shown, then blinked off";
+        EXPECT_LE(caret.width, 4.0f);
+        EXPECT_GE(caret.height, 30.0f) << "as tall as a line of 40-unit text";
+        EXPECT_LE(caret.height, 60.0f);
+        switch (c.where) {
+            case Where::RectLeft:
+                EXPECT_NEAR(caret.xMin(), scene.box.xMin(), 2.0f);
+                EXPECT_NEAR(caret.center().y, scene.box.center().y, 5.0f) << "on the line a text would take";
+                break;
+            case Where::RectCentre: EXPECT_NEAR(caret.center().x, scene.box.center().x, 2.0f); break;
+            case Where::InkMiddle:
+                ASSERT_GT(ink.width, 0.0f);
+                EXPECT_NEAR(caret.center().x, ink.center().x, ink.width / 4.0f);
+                break;
+            case Where::PastInkRight:
+                ASSERT_GT(ink.width, 0.0f);
+                EXPECT_GE(caret.xMin(), ink.xMax() + 5.0f) << "the space takes room";
+                break;
+            case Where::NextLineLeft:
+                ASSERT_GT(ink.width, 0.0f);
+                EXPECT_NEAR(caret.xMin(), scene.box.xMin(), 2.0f);
+                EXPECT_LE(caret.yMax(), ink.yMin() + 2.0f) << "below the first line";
+                break;
+        }
+    }
+}
+
+// Faults caught: a selection drawn over the text (hiding it), one over two lines drawn on one, or
+// one that runs past the text.
+TEST(UiRenderer, AFieldsSelectionIsAHighlightBehindItsText) {
+    FocusedField scene("mm\nmm", Engine::TextAnchor::UpperLeft, true);
+    scene.Key(Engine::KeyCode::A, true);
+    const Picture shot = scene.render.Shot(2);
+    const Engine::Rect ink = scene.Ink();
+    ASSERT_GT(ink.width, 0.0f);
+    auto bluish = [](Rgb p) { return p.b > p.r + 60; };
+    auto white = [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    const float middle = ink.center().y;
+    for (const auto& [name, low, high] :
+         {std::tuple{"the first line", middle, ink.yMax()}, std::tuple{"the second line", ink.yMin(), middle}}) {
+        SCOPED_TRACE(name);
+        int highlighted = 0;
+        int text = 0;
+        int pixels = 0;
+        for (int y = static_cast<int>(low); y < static_cast<int>(high); ++y) {
+            for (int x = static_cast<int>(ink.xMin()); x < static_cast<int>(ink.xMax()); ++x) {
+                const Rgb pixel = shot.At({static_cast<float>(x), static_cast<float>(y)});
+                highlighted += bluish(pixel) ? 1 : 0;
+                text += white(pixel) ? 1 : 0;
+                ++pixels;
+            }
+        }
+        EXPECT_GT(highlighted, pixels / 4);
+        EXPECT_GT(text, pixels / 10) << "the text over the highlight";
+    }
+    EXPECT_TRUE(Near(shot.At({ink.xMax() + 20.0f, middle}), {0.2f, 0.2f, 0.2f, 1.0f}, 4))
+        << Show(shot.At({ink.xMax() + 20.0f, middle})) << ": nothing past the text";
 }
 
 }  // namespace

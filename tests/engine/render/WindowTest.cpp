@@ -245,6 +245,34 @@ TEST(Window, FramePacingFollowsTheTargetFrameRate) {
     EXPECT_DOUBLE_EQ(Engine::FramePeriod(100000), 1.0 / 1000.0);
 }
 
+// A window bigger than the desktop's free area keeps its shape and fits it; one that fits, or a
+// desktop whose free area is unknown, keeps the asked size. Fault caught: the 960-high portrait
+// window opened on a laptop 768 pixels high with its bottom buttons below the screen's edge.
+TEST(Window, AWindowTooBigForTheDesktopKeepsItsShapeAndFitsIt) {
+    struct Case {
+        const char* what;
+        int width, height, usableWidth, usableHeight;
+        Engine::WindowSize expected;
+    } const cases[] = {
+        {"fits", 540, 960, 1920, 1040, {540, 960}},
+        {"exactly fits", 540, 960, 540, 960, {540, 960}},
+        {"too high", 540, 960, 1366, 720, {405, 720}},
+        {"too wide", 960, 540, 800, 1000, {800, 450}},
+        {"too high and too wide, height decides", 540, 960, 500, 480, {270, 480}},
+        {"too high and too wide, width decides", 540, 960, 270, 900, {270, 480}},
+        {"a sliver of desktop", 540, 960, 1000, 1, {1, 1}},
+        {"free area unknown", 540, 960, 0, 0, {540, 960}},
+        {"free area negative", 540, 960, -10, 700, {540, 960}},
+        {"huge asked size", 2000000000, 2000000000, 1000, 700, {700, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Engine::WindowSize fitted = Engine::FitWindowSize(c.width, c.height, c.usableWidth, c.usableHeight);
+        EXPECT_EQ(fitted.width, c.expected.width);
+        EXPECT_EQ(fitted.height, c.expected.height);
+    }
+}
+
 // With the window's video up, copied text pastes back, whether or not the desktop has a clipboard.
 TEST(Window, TheClipboardKeepsWhatWasCopied) {
     RenderFixture render;

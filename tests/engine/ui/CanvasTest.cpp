@@ -91,7 +91,7 @@ TEST(CanvasScaler, FactorFollowsTheScreenAgainstTheReference) {
 }
 
 TEST(Canvas, RootFollowsTheScreenThroughItsScaler) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     Engine::Screen::SetSize(1080, 2400);
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     auto& scaler = canvas.gameObject().AddComponent<CanvasScaler>();
@@ -111,7 +111,7 @@ TEST(Canvas, RootFollowsTheScreenThroughItsScaler) {
 }
 
 TEST(Canvas, CameraModeFillsTheCameraView) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     Engine::GameObject& view = Engine::GameObject::Create("Camera");
     auto& camera = view.AddComponent<Engine::Camera>();
     view.transform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -133,7 +133,7 @@ TEST(Canvas, CameraModeFillsTheCameraView) {
 }
 
 TEST(Canvas, NestedCanvasBelongsToTheRoot) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     Engine::Canvas& root = TestSupport::MakeCanvas();
     Engine::RectTransform& inner = TestSupport::MakeRect("Inner", root.rectTransform());
     auto& nested = inner.gameObject().AddComponent<Engine::Canvas>();

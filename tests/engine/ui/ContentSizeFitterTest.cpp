@@ -14,7 +14,7 @@ using Engine::RectTransform;
 // A column of rows inside a 300 x 300 panel, 100 units tall before it fits: rows of preferred
 // heights 40, 60 and 80 (minimum 20 each), spacing 10, padding 5 above and below.
 struct Column {
-    TestSupport::EngineFixture engine{TestSupport::UiFixtureOptions()};
+    TestSupport::EngineFixture engine;
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     RectTransform& panel = TestSupport::MakeRect("Panel", canvas.rectTransform(), {0.0f, 0.0f}, {300.0f, 300.0f});
     RectTransform& list = TestSupport::MakeRect("List", panel, {0.0f, 0.0f}, {300.0f, 100.0f});

@@ -26,7 +26,7 @@ using testing::ElementsAre;
 using TestSupport::EngineFixture;
 
 struct Scene {
-    EngineFixture engine{TestSupport::UiFixtureOptions()};
+    EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
 

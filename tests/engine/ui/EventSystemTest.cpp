@@ -60,7 +60,7 @@ private:
 // An overlay canvas at scale 1 on the 1080 x 1920 headless screen: canvas units are pixels and
 // the canvas centre is the screen point (540, 960).
 struct Scene {
-    EngineFixture engine{TestSupport::UiFixtureOptions()};
+    EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     TestSupport::EventRecorder log;

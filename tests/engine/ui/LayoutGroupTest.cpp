@@ -37,7 +37,7 @@ void ExpectPlaced(const RectTransform& parent, const RectTransform& child, Place
 }
 
 struct Row {
-    EngineFixture engine{TestSupport::UiFixtureOptions()};
+    EngineFixture engine;
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     RectTransform& group = TestSupport::MakeRect("Row", canvas.rectTransform(), {0.0f, 0.0f}, {300.0f, 100.0f});
 };

@@ -82,7 +82,7 @@ TEST(RectTransform, RectAndPlaceFollowAnchorsPivotAndSize) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineFixture engine(TestSupport::UiFixtureOptions());
+        EngineFixture engine;
         RectTransform& parent = MakeParent();
         RectTransform& child = TestSupport::MakeRect("Child", parent);
         child.SetAnchorMin(c.anchorMin);
@@ -97,7 +97,7 @@ TEST(RectTransform, RectAndPlaceFollowAnchorsPivotAndSize) {
 }
 
 TEST(RectTransform, OffsetsMoveTheCornersAndReadBack) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     RectTransform& parent = MakeParent();
     RectTransform& child = TestSupport::MakeRect("Child", parent);
     child.SetAnchorMin({0.0f, 0.0f});
@@ -114,7 +114,7 @@ TEST(RectTransform, OffsetsMoveTheCornersAndReadBack) {
 }
 
 TEST(RectTransform, ParentResizeKeepsAnchoredPositionsDownTheTree) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     RectTransform& parent = MakeParent();
     RectTransform& top = TestSupport::MakeRect("Top", parent, {0.0f, 0.0f}, {0.0f, 20.0f});
     top.SetAnchorMin({0.0f, 1.0f});
@@ -138,7 +138,7 @@ TEST(RectTransform, ParentResizeKeepsAnchoredPositionsDownTheTree) {
 }
 
 TEST(RectTransform, PositionWrittenThroughThePlainTransformIsTakenOver) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     RectTransform& parent = MakeParent();
     RectTransform& child = TestSupport::MakeRect("Child", parent);
     child.SetAnchorMin({0.0f, 1.0f});
@@ -158,7 +158,7 @@ TEST(RectTransform, PositionWrittenThroughThePlainTransformIsTakenOver) {
 }
 
 TEST(RectTransform, PivotChangeKeepsThePivotWhereItWas) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     RectTransform& parent = MakeParent();
     RectTransform& child = TestSupport::MakeRect("Child", parent, {10.0f, 0.0f}, {40.0f, 20.0f});
     child.SetPivot({0.0f, 0.0f});
@@ -167,7 +167,7 @@ TEST(RectTransform, PivotChangeKeepsThePivotWhereItWas) {
 }
 
 TEST(RectTransform, InsetFromEdgesAndSizeWithAnchors) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     RectTransform& parent = MakeParent();
     RectTransform& child = TestSupport::MakeRect("Child", parent);
     child.SetInsetAndSizeFromParentEdge(Engine::RectEdge::Left, 15.0f, 30.0f);
@@ -185,7 +185,7 @@ TEST(RectTransform, InsetFromEdgesAndSizeWithAnchors) {
 }
 
 TEST(RectTransform, WorldCornersOnAnOverlayCanvasAreScreenPixels) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     canvas.SetScaleFactor(2.0f);
     canvas.ApplyScreen();

@@ -31,7 +31,7 @@ constexpr const char* menuScene = R"({"objects": [
 ]})";
 
 TEST(UiTypes, SceneHoldsAWorkingCanvas) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     engine.WriteAsset("Resources/Coin.json", R"({"size": {"x": 64, "y": 32}})");
     ASSERT_TRUE(engine.LoadScene(menuScene));
     auto* play = Engine::GameObject::Find("Play");
@@ -58,7 +58,7 @@ TEST(UiTypes, SceneHoldsAWorkingCanvas) {
 }
 
 TEST(UiTypes, UnknownAssetNameIsAnErrorOfTheFile) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     TestSupport::LogCapture log;
     const char* scene = R"({"objects": [{"name": "Icon", "components": [
         {"type": "Image", "fields": {"sprite": "Missing"}}]}]})";
@@ -72,7 +72,7 @@ TEST(UiTypes, UnknownAssetNameIsAnErrorOfTheFile) {
 }
 
 TEST(UiTypes, CopiesKeepTheirAnchoredPositionUnderANewParent) {
-    EngineFixture engine(TestSupport::UiFixtureOptions());
+    EngineFixture engine;
     Engine::GameObject& holder = Engine::GameObject::Create("Holder");
     Engine::RectTransform& banner = TestSupport::MakeRect("Banner", holder.transform(), {}, {200.0f, 50.0f});
     banner.SetAnchorMin({0.5f, 1.0f});
@@ -91,13 +91,9 @@ TEST(UiTypes, CopiesKeepTheirAnchoredPositionUnderANewParent) {
     }
 }
 
-TEST(UiTypes, RegisteringTwiceChangesNothing) {
+TEST(UiTypes, ALayoutRowIsALayoutGroupThatScenesCanCreate) {
     Engine::TypeRegistry registry;
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
-    const std::size_t count = registry.Types().size();
-    Engine::RegisterEngineUiTypes(registry);
-    EXPECT_EQ(registry.Types().size(), count);
     registry.Finalize();
     const Engine::TypeInfo* row = registry.FindByName("HorizontalLayoutGroup", false);
     ASSERT_NE(row, nullptr);

@@ -92,6 +92,51 @@ TEST(ScalesIncome, PaysTheFruitThatLandedInCoins) {
     }
 }
 
+// Faults caught: the last fruit's landing fired the first coin in the same frame, so the label,
+// read after every frame, counted up to one fruit short of the income and then counted down; a
+// doubled sale showed "x2" over a number already falling. The whole income, doubled where it is,
+// stands on the label for a readable time before the first coin leaves, and the money then rises
+// by exactly that.
+TEST(ScalesIncome, TheWholeIncomeStandsOnTheLabelBeforeTheFirstCoinLeaves) {
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> fruit;
+        int income;
+    };
+    const Case cases[] = {
+        {"25 apples", Fruit(25, apple), 25},           {"31 apples of a basket of 40", Fruit(31, apple), 31},
+        {"26 apples, doubled", Fruit(26, apple), 52},  {"2 cherries", Fruit(2, cherry), 200},
+        {"26 lemons, doubled", Fruit(26, lemon), 520},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScalesScene scene;
+        Pomvale::PlayerConfig::instance()->FruitsBasketVolume = c.fruit.size() == 31 ? 40 : 30;
+        scene.game.Step();
+        Pomvale::PomvaleMoneyController& money = *scene.game.root().money;
+        const int before = money.amount();
+        for (ResourceType kind : c.fruit) scene.basket->Add(kind);
+        ASSERT_NE(scene.basket->Transfer(*scene.pan, ResourceType::Default), nullptr);
+        int peak = 0;
+        int framesShowingAll = 0;
+        bool coinLeft = false;
+        for (int frame = 0; frame < 1200 && !scene.Settled(); ++frame) {
+            scene.game.Step();
+            coinLeft = coinLeft || !scene.coinTarget->UnitsOnTheWay().empty() || money.amount() != before;
+            if (coinLeft) continue;
+            const Engine::Label& label = *scene.income->text;
+            const int shown = label.gameObject().activeInHierarchy() ? std::stoi(label.text) : 0;
+            peak = std::max(peak, shown);
+            framesShowingAll += shown == c.income ? 1 : 0;
+        }
+        ASSERT_TRUE(scene.Settled());
+        EXPECT_EQ(peak, c.income) << "the most the label showed before the first coin left";
+        EXPECT_GE(static_cast<float>(framesShowingAll) * GameFixture::frame, 0.8f)
+            << "seconds the whole income stood before the first coin left";
+        EXPECT_EQ(money.amount() - before, c.income);
+    }
+}
+
 // From the end of the sale to the last landing, the save owes exactly what the money has not got
 // yet, and a quit at any of those moments pays the rest at the next start: the money ends with
 // exactly the income, whether the quit comes before the first coin lands, in the middle, as the
@@ -179,11 +224,11 @@ TEST(ScalesIncome, LabelShowsTheMoneyInTheCounter) {
     EXPECT_FALSE(scene.income->text->gameObject().activeSelf()) << "nothing held, nothing shown";
 }
 
-// The player walks off the scales after 4 lemons and 4 apples (44: 22 coins of 2) and comes
-// straight back with the rest of the basket, which lands while those coins fly; then he sells one
-// apple more. Each payout pays its coins at its own value, the rest waits for the running payout,
-// and the money rises by exactly what the fruit earned. Throughout, the label shows the money the
-// counter holds: what landed on the pan less what the money and the coins in the air have.
+// The player walks off the scales after 4 lemons and 4 apples (44: 22 coins of 2) and comes back
+// with the rest of the basket as soon as those coins fly (once the 44 has stood on the label), so
+// the rest lands while they fly; then he sells one apple more. Each payout pays its coins at its own value, the rest
+// waits for the running payout, and the money rises by exactly what the fruit earned. Throughout, the label shows the
+// money the counter holds: what landed on the pan less what the money and the coins in the air have.
 TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
     struct Case {
         const char* name;
@@ -231,8 +276,12 @@ TEST(ScalesIncome, OverlappingPayoutsPayEveryCoinAtItsOwnValue) {
         // The basket sends the last laid first: the rest lies at the bottom.
         ASSERT_TRUE(sell(c.rest + Fruit(4, apple) + Fruit(4, lemon), 8)) << "walking off";
         EXPECT_EQ(scene.basket->Amount(), static_cast<int>(c.rest.size()));
+        ASSERT_TRUE(scene.game.StepUntil([&] {
+            checkLabel();
+            return scene.income->Locked();
+        })) << "the coins of 44 never flew";
         EXPECT_EQ(scene.coinTarget->CoinValue(), 2.0f) << "44 is paid in coins of 2";
-        ASSERT_TRUE(sell({}, -1)) << "coming straight back";
+        ASSERT_TRUE(sell({}, -1)) << "coming back";
         EXPECT_TRUE(payoutsOverlapped) << "the rest landed while the coins of 44 flew";
         ASSERT_TRUE(sell(Fruit(1, apple), -1)) << "one apple more";
         ASSERT_TRUE(scene.game.StepUntil([&] {

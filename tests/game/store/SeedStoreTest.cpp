@@ -174,14 +174,19 @@ TEST(SeedStore, EntriesFollowEveryMoneyChange) {
     EXPECT_TRUE(shop.Pressable(InventoryItemType::LemonSeed));
 }
 
-TEST(SeedStoreItemUI, PricesPrintAsSingleNumbersDo) {
+// Faults caught: a price printed with all its digits, or in the exponent form from ten million on,
+// took up to 13 characters, more than its button holds on one line at a size one can read. Prices
+// show in the toolkit's money format, without the dollar sign: whole below 10000, then at most
+// four digits and the letter of their thousands.
+TEST(SeedStoreItemUI, PricesShowInTheMoneyFormat) {
     Shop shop;
     struct Case {
         int level;
         const char* shown;
     };
-    // Cherry seeds: 999 x 10^(level - 1); from ten million on the exponent form.
-    const Case cases[] = {{1, "999"}, {4, "999000"}, {5, "9990000"}, {6, "9.99E+07"}, {40, "2.1474836E+09"}};
+    // Cherry seeds: 999 x 10^(level - 1), at most the int range (2147483647).
+    const Case cases[] = {{1, "999"},   {2, "9990"},  {3, "99.9K"},  {4, "999K"},
+                          {5, "9.99M"}, {6, "99.9M"}, {40, "2.147B"}};
     TestSupport::LogCapture log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -13,7 +13,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Registration.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "kit/input/HCJoystick.h"
 #include "kit/input/IControllable.h"
@@ -43,7 +42,6 @@ public:
 };
 
 inline void RegisterTypes(Engine::TypeRegistry& registry) {
-    Engine::RegisterEngineUiTypes(registry);
     HalvernTools::RegisterFoundationTypes(registry);
     HalvernTools::RegisterUiTypes(registry);
     HalvernTools::RegisterServicesTypes(registry);

@@ -11,7 +11,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/EngineTypes.h"
-#include "engine/ui/UiTypes.h"
 #include "kit/scene/CameraSelector.h"
 #include "kit/scene/CameraSwitch.h"
 #include "kit/scene/CharacterSkinSetter.h"
@@ -91,12 +90,11 @@ TEST_F(KitSceneTypesTest, AGardenSceneLoadsFromItsSceneFields) {
     EXPECT_NE(Named("Rig").GetComponent<HcUtils::FogDisabler>(), nullptr);
 }
 
-// Faults caught: the kit needing the renderer's types registered by its caller, a setter base that
-// scene data could create, the skin-link interfaces or the timer value missing.
-TEST(KitSceneTypes, RegistersOnTheEngineAndUiTypesAlone) {
+// Faults caught: the kit needing more than the engine's list registered by its caller, a setter base
+// that scene data could create, the skin-link interfaces or the timer value missing.
+TEST(KitSceneTypes, RegistersOnTheEngineTypesAlone) {
     Engine::TypeRegistry registry;
     Engine::RegisterEngineTypes(registry);
-    Engine::RegisterEngineUiTypes(registry);
     HcUtils::RegisterKitSceneTypes(registry);
     registry.Finalize();
     const Engine::TypeInfo* setter = registry.FindByName("HcUtils.ThemeSetter", true);

@@ -15,10 +15,10 @@
 #include "services/mail/Email.h"
 #include "services/mail/EmailToDevs.h"
 #include "support/LogCapture.h"
+#include "support/MailTestText.h"
+#include "support/MainThreadQueue.h"
+#include "support/SmtpTestServer.h"
 #include "support/TempDir.h"
-#include "MailTestText.h"
-#include "MainThreadQueue.h"
-#include "SmtpTestServer.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "engine/mail/RecordingMailTransport.h"
 #include "support/LogCapture.h"
-#include "MailTestText.h"
-#include "MainThreadQueue.h"
+#include "support/MailTestText.h"
+#include "support/MainThreadQueue.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "MailTestText.h"
+#include "support/MailTestText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Reading mail text back in the mail tests: headers (unfolded), the body, encoded subjects.
+// Reading mail text back in the tests that send mail: headers (unfolded), the body, encoded subjects.
 
 #include <string>
 #include <string_view>

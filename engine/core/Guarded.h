@@ -9,7 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Component.h"
 
-namespace Engine::detail {
+namespace Engine {
 
 template <class F>
 void Guarded(const Component* component, const char* hookName, F&& call) {
@@ -25,4 +25,4 @@ void Guarded(const Component* component, const char* hookName, F&& call) {
     }
 }
 
-}  // namespace Engine::detail
+}  // namespace Engine

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stands in for the engine's main-thread queue in the mail tests: worker threads post, the test's own
-// thread runs what was posted. Posts that arrive after the queue is gone are dropped harmlessly.
+// Stands in for the engine's main-thread queue in the tests that send mail: worker threads post, the
+// test's own thread runs what was posted. Posts that arrive after the queue is gone are dropped harmlessly.
 
 #include <chrono>
 #include <condition_variable>

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/graphics/Light.h"
 #include "engine/runtime/Runtime.h"
-#include "RenderTestTypes.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(MeshRenderer, BoundsEncloseTheMeshWhereItIsDrawn) {
         {"plane lying flat", PrimitiveMesh::Plane, {0, -1, 0}, {0, 0, 0}, {0.5f, 1, 0.5f}, {0, -1, 0}, {5, 0, 5}},
         {"cylinder on its side", PrimitiveMesh::Cylinder, {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
     };
-    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    EngineFixture engine;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameObject& object = GameObject::Create(c.name);
@@ -71,7 +71,7 @@ TEST(MeshRenderer, MaterialValuesByName) {
 
 // Faults caught: a disabled, inactive or destroyed renderer (or light) still drawn.
 TEST(MeshRenderer, OnlyEnabledRenderersAndLightsAreDrawn) {
-    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    EngineFixture engine;
     auto& first = GameObject::Create("first").AddComponent<MeshRenderer>();
     auto& second = GameObject::Create("second").AddComponent<MeshRenderer>();
     auto& third = GameObject::Create("third").AddComponent<MeshRenderer>();
@@ -95,11 +95,11 @@ TEST(MeshRenderer, OnlyEnabledRenderersAndLightsAreDrawn) {
 
 TEST(MeshRenderer, ANewRuntimeStartsWithNoneDrawn) {
     {
-        EngineFixture engine(RenderTests::RenderFixtureOptions());
+        EngineFixture engine;
         GameObject::Create("kept").AddComponent<MeshRenderer>();
         GameObject::Create("sun").AddComponent<Engine::Light>();
     }
-    EngineFixture engine(RenderTests::RenderFixtureOptions());
+    EngineFixture engine;
     EXPECT_TRUE(MeshRenderer::allEnabled().empty());
     EXPECT_EQ(Engine::Light::main(), nullptr);
 }

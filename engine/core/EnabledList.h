@@ -1,15 +1,16 @@
 #pragma once
 
 // The components of one kind that are enabled now, in the order they were enabled, as the
-// renderer walks them each frame. Held through handles, so entries left by a finished runtime read
-// as absent and are dropped. Not API.
+// renderer and the controls' colour tints walk them each frame: a kind keeps one list, filled by its
+// OnEnable and OnDisable. Held through handles, so entries left by a finished runtime read as
+// absent and are dropped.
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/base/Handle.h"
 
-namespace Engine::detail {
+namespace Engine {
 
 template <class T>
 class EnabledList final {
@@ -44,4 +45,4 @@ private:
     std::vector<Handle<T>> entries;
 };
 
-}  // namespace Engine::detail
+}  // namespace Engine

@@ -12,8 +12,8 @@
 
 #include "engine/mail/CurlMailTransport.h"
 #include "services/mail/Email.h"
-#include "services/mail/MainThreadQueue.h"
-#include "services/mail/SmtpTestServer.h"
+#include "support/MainThreadQueue.h"
+#include "support/SmtpTestServer.h"
 #include "support/TempDir.h"
 
 namespace TestSupport {
