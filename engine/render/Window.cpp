@@ -161,8 +161,9 @@ WindowOpening Window::TryOpen(const WindowOptions& options) {
             Log::Info("Window: %d x %d does not fit the desktop's %d x %d, opened at %d x %d", width, height, usable.w,
                       usable.h, fitted.width, fitted.height);
             SDL_SetWindowSize(impl->window.get(), fitted.width, fitted.height);
-            SDL_SetWindowPosition(impl->window.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            // SDL's position that centres a window on a display, in the int its calls take.
+            const int centered = static_cast<int>(SDL_WINDOWPOS_CENTERED_MASK | static_cast<unsigned>(display));
+            SDL_SetWindowPosition(impl->window.get(), centered, centered);
         }
     }
     impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
