@@ -33,7 +33,11 @@ void Base64Decode1MiB(benchmark::State& state) {
     const std::string text = Engine::Base64::Encode(SampleBytes());
     for (auto _ : state) {
         auto bytes = Engine::Base64::Decode(text);
-        benchmark::DoNotOptimize(bytes.value().data());
+        if (!bytes) {
+            state.SkipWithError("the encoder's text does not decode");
+            break;
+        }
+        benchmark::DoNotOptimize(bytes->data());
     }
     // Throughput in decoded bytes, the same 1 MiB the encoder takes.
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(oneMiB));
