@@ -264,8 +264,8 @@ private:
                     type.enumSigned ? *static_cast<const std::int16_t*>(at) : *static_cast<const std::uint16_t*>(at);
                 break;
             case 4:
-                number =
-                    type.enumSigned ? *static_cast<const std::int32_t*>(at) : *static_cast<const std::uint32_t*>(at);
+                number = type.enumSigned ? std::int64_t{*static_cast<const std::int32_t*>(at)}
+                                         : std::int64_t{*static_cast<const std::uint32_t*>(at)};
                 break;
             default: number = *static_cast<const std::int64_t*>(at); break;
         }

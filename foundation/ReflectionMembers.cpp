@@ -16,12 +16,14 @@ using Engine::Visibility;
 }  // namespace
 
 const std::string& MemberInfo::name() const {
+    // A description that names no member has no name.
+    static const std::string none;
     switch (kind) {
-        case MemberKind::Field: return field->name;
-        case MemberKind::Property: return property->name;
-        case MemberKind::Method: return method->name;
+        case MemberKind::Field: return field != nullptr ? field->name : none;
+        case MemberKind::Property: return property != nullptr ? property->name : none;
+        case MemberKind::Method: return method != nullptr ? method->name : none;
     }
-    return field->name;
+    return none;
 }
 
 bool MemberInfo::isStatic() const {

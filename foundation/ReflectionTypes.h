@@ -64,7 +64,7 @@ template <class T>
     std::unique_ptr<Engine::Reflectable> created = CreateInstance(type, arguments);
     T* typed = dynamic_cast<T*>(created.get());
     if (typed == nullptr) throw ToolkitError("Specified cast is not valid: " + type.fullName);
-    created.release();
+    created.release();   // NOLINT(bugprone-unused-return-value): the object is handed on through typed.
     return std::unique_ptr<T>(typed);
 }
 // Compares with the full name or the short name, over every module or the game's code only (or

@@ -81,6 +81,7 @@ bool IsNullOrEmpty(std::optional<std::string_view> str) noexcept { return !str |
 int LengthSafe(std::optional<std::string_view> s) noexcept { return s ? UnitLength(*s) : 0; }
 
 std::string ToPrintable(std::optional<std::string_view> str, std::string_view whenNullOrEmpty) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): IsNullOrEmpty is false only for a value.
     return std::string(IsNullOrEmpty(str) ? whenNullOrEmpty : *str);
 }
 

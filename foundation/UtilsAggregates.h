@@ -155,6 +155,7 @@ void ForeachDuplicate(const std::vector<T>& list, K&& whatToCompare, D&& onDupli
             if constexpr (detail::Nullable<decltype(k)>) {
                 if (detail::IsNull(k)) continue;
                 if (detail::IsNull(other)) continue;
+                // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both are checked for null just above.
                 if (detail::CompareKeys(*k, *other) == 0) std::invoke(onDuplicateFound, i, j, k);
             } else {
                 if (detail::CompareKeys(k, other) == 0) std::invoke(onDuplicateFound, i, j, k);

@@ -79,6 +79,7 @@ public:
     UnversionedValue() = default;   // false
     template <class T>
         requires std::is_constructible_v<Storage, T&&> && (!std::is_same_v<std::remove_cvref_t<T>, UnversionedValue>)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the requires clause leaves copies and moves out.
     UnversionedValue(T&& value) : data(std::forward<T>(value)) {}   // implicit by design, as a variant is
     UnversionedValue(FieldMap map);                                 // implicit too
 

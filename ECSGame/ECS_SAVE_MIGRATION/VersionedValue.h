@@ -35,6 +35,7 @@ public:
     template <class T>
         requires std::is_constructible_v<Storage, T&&> && (!std::is_same_v<std::remove_cvref_t<T>, VersionedValue>) &&
                  (!std::is_enum_v<std::remove_cvref_t<T>>)
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the requires clause leaves copies and moves out.
     VersionedValue(T&& value) : data(std::forward<T>(value)) {}   // implicit by design, as a variant is
 
     [[nodiscard]] bool IsPrimitive() const noexcept { return data.index() < primitiveKindCount; }

@@ -214,6 +214,10 @@ void Decode(benchmark::State& state, Scene& scene) {
 void Rebuild(benchmark::State& state, Scene& scene) {
     Engine::World target(BenchTypes().registry);
     const auto data = Migration::UnversionedWorldData::FromFileBytes(scene.bytes);
+    if (!data) {
+        state.SkipWithError("the scene's file does not decode");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             Migration::UnversioningConverter::UnversionedToVersioned(*data, target.store(), *BenchTypes().utils));

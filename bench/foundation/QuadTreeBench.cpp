@@ -15,7 +15,6 @@ using Engine::Vector2;
 struct Point {
     int id = 0;
     Vector2 pos;
-    friend bool operator==(const Point& a, const Point& b) { return a.id == b.id; }
 };
 
 class PointTree final : public HalvernTools::QuadTree<Point> {

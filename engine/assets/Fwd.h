@@ -7,7 +7,5 @@ namespace Engine {
 class AudioClip;
 class Material;
 class Sprite;
-struct AssetLoad;
-struct AssetRefAccess;
 
 }  // namespace Engine

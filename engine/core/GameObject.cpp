@@ -61,7 +61,7 @@ Component* GameObject::AddComponent(const TypeInfo& type) {
     std::unique_ptr<Reflectable> created = type.create();
     auto* component = dynamic_cast<Component*>(created.get());
     if (component == nullptr || dynamic_cast<Transform*>(component) != nullptr) return nullptr;
-    created.release();
+    created.release();   // NOLINT(bugprone-unused-return-value): the object is handed on through component.
     Attach(std::unique_ptr<Component>(component));
     return component;
 }
@@ -71,7 +71,7 @@ Transform* GameObject::UseTransform(const TypeInfo& type) {
     std::unique_ptr<Reflectable> created = type.create();
     auto* transform = dynamic_cast<Transform*>(created.get());
     if (transform == nullptr) return nullptr;
-    created.release();
+    created.release();   // NOLINT(bugprone-unused-return-value): the object is handed on through transform.
     ReplaceTransform(std::unique_ptr<Transform>(transform));
     return transform;
 }

@@ -77,6 +77,7 @@ using RefReader = std::function<RefReadResult(const nlohmann::ordered_json& valu
 [[nodiscard]] std::optional<double> DoubleFromJson(const nlohmann::ordered_json& value);
 
 // Parses text without throwing; on failure, error says where ("parse error at line 3, column 5: ...").
+// NOLINTNEXTLINE(bugprone-exception-escape): the JSON library's value declares its own moves noexcept.
 struct JsonParseResult {
     nlohmann::ordered_json value;
     std::string error;

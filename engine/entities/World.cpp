@@ -25,7 +25,7 @@ EntitySystem& World::GetOrCreateSystem(const TypeInfo& type) {
     std::unique_ptr<Reflectable> created = type.create();
     auto* system = dynamic_cast<EntitySystem*>(created.get());
     if (system == nullptr) throw EngineError("World: " + type.fullName + " is not an entity system");
-    created.release();
+    created.release();   // NOLINT(bugprone-unused-return-value): the object is handed on through system.
     std::unique_ptr<EntitySystem> owned(system);
     owned->owner = this;
     EntitySystem& result = *owned;

@@ -102,7 +102,7 @@ std::string Utf16::ToUtf8(std::u16string_view utf16) {
 std::size_t Utf16::LengthOfUtf8(std::string_view utf8) {
     std::size_t length = 0;
     std::size_t pos = 0;
-    while (pos < utf8.size()) length += DecodeNext(utf8, pos) >= 0x10000 ? 2 : 1;
+    while (pos < utf8.size()) length += DecodeNext(utf8, pos) >= 0x10000 ? 2U : 1U;
     return length;
 }
 

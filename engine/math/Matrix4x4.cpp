@@ -21,6 +21,10 @@ float Matrix4x4::*Element(int index) {
     return elements[index];
 }
 
+// Unchecked, for the operations that cannot fail: their indices are in range by construction.
+float& At(Matrix4x4& m, int row, int column) noexcept { return m.*elements[row + column * 4]; }
+float At(const Matrix4x4& m, int row, int column) noexcept { return m.*elements[row + column * 4]; }
+
 int CheckedIndex(int row, int column) {
     if (row < 0 || row > 3 || column < 0 || column > 3) throw std::out_of_range("Matrix4x4: index out of range");
     return row + column * 4;
@@ -62,8 +66,8 @@ void Matrix4x4::SetRow(int index, Vector4 row) {
 Matrix4x4 Matrix4x4::inverse() const noexcept {
     // Cofactor expansion in double precision, so TRS round trips stay close to float accuracy.
     std::array<double, 16> a{};
-    for (int i = 0; i < 16; ++i) a[static_cast<std::size_t>(i)] = (*this)[i];
-    auto at = [&a](int row, int column) { return a[static_cast<std::size_t>(row + column * 4)]; };
+    for (int i = 0; i < 16; ++i) a[static_cast<std::size_t>(i)] = this->*elements[i];
+    auto at = [&a](std::size_t row, std::size_t column) { return a[row + column * 4]; };
     double s0 = at(0, 0) * at(1, 1) - at(1, 0) * at(0, 1);
     double s1 = at(0, 0) * at(1, 2) - at(1, 0) * at(0, 2);
     double s2 = at(0, 0) * at(1, 3) - at(1, 0) * at(0, 3);
@@ -80,7 +84,9 @@ Matrix4x4 Matrix4x4::inverse() const noexcept {
     if (det == 0.0 || !std::isfinite(det)) return zero;
     double invDet = 1.0 / det;
     Matrix4x4 r;
-    auto set = [&r, invDet](int row, int column, double value) { r(row, column) = static_cast<float>(value * invDet); };
+    auto set = [&r, invDet](int row, int column, double value) {
+        At(r, row, column) = static_cast<float>(value * invDet);
+    };
     set(0, 0, at(1, 1) * c5 - at(1, 2) * c4 + at(1, 3) * c3);
     set(0, 1, -at(0, 1) * c5 + at(0, 2) * c4 - at(0, 3) * c3);
     set(0, 2, at(3, 1) * s5 - at(3, 2) * s4 + at(3, 3) * s3);
@@ -103,7 +109,7 @@ Matrix4x4 Matrix4x4::inverse() const noexcept {
 Matrix4x4 Matrix4x4::transpose() const noexcept {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) r(column, row) = (*this)(row, column);
+        for (int column = 0; column < 4; ++column) At(r, column, row) = At(*this, row, column);
     }
     return r;
 }
@@ -116,9 +122,9 @@ float Matrix4x4::determinant() const noexcept {
             if (i != skipColumn) c[k++] = i;
         }
         const Matrix4x4& m = *this;
-        return m(1, c[0]) * (m(2, c[1]) * m(3, c[2]) - m(3, c[1]) * m(2, c[2])) -
-               m(1, c[1]) * (m(2, c[0]) * m(3, c[2]) - m(3, c[0]) * m(2, c[2])) +
-               m(1, c[2]) * (m(2, c[0]) * m(3, c[1]) - m(3, c[0]) * m(2, c[1]));
+        return At(m, 1, c[0]) * (At(m, 2, c[1]) * At(m, 3, c[2]) - At(m, 3, c[1]) * At(m, 2, c[2])) -
+               At(m, 1, c[1]) * (At(m, 2, c[0]) * At(m, 3, c[2]) - At(m, 3, c[0]) * At(m, 2, c[2])) +
+               At(m, 1, c[2]) * (At(m, 2, c[0]) * At(m, 3, c[1]) - At(m, 3, c[0]) * At(m, 2, c[1]));
     };
     return m00 * minor3(0) - m01 * minor3(1) + m02 * minor3(2) - m03 * minor3(3);
 }
@@ -231,8 +237,8 @@ Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs) noexcept {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
-            r(row, column) = lhs(row, 0) * rhs(0, column) + lhs(row, 1) * rhs(1, column) +
-                             lhs(row, 2) * rhs(2, column) + lhs(row, 3) * rhs(3, column);
+            At(r, row, column) = At(lhs, row, 0) * At(rhs, 0, column) + At(lhs, row, 1) * At(rhs, 1, column) +
+                                 At(lhs, row, 2) * At(rhs, 2, column) + At(lhs, row, 3) * At(rhs, 3, column);
         }
     }
     return r;
@@ -247,7 +253,7 @@ Vector4 operator*(const Matrix4x4& m, Vector4 v) noexcept {
 
 bool operator==(const Matrix4x4& a, const Matrix4x4& b) noexcept {
     for (int i = 0; i < 16; ++i) {
-        if (a[i] != b[i]) return false;
+        if (a.*elements[i] != b.*elements[i]) return false;
     }
     return true;
 }

@@ -21,6 +21,7 @@ class Profiler;
 class QualitySettings;
 class Screen;
 class ScreenState;
+// NOLINTNEXTLINE(bugprone-forward-declaration-namespace): ours, defined in SystemInfo.h, not the benchmark library's.
 class SystemInfo;
 struct Resolution;
 struct TouchPoint;

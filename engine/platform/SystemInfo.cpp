@@ -1,6 +1,7 @@
 #include "engine/platform/SystemInfo.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <string_view>
 #include <system_error>
@@ -18,7 +19,7 @@ int SystemInfo::processorCount() noexcept {
 
 int SystemInfo::systemMemorySize() {
     const std::optional<std::uint64_t> bytes = ReadMemTotalBytes("/proc/meminfo");
-    return bytes ? static_cast<int>(*bytes / (1024u * 1024u)) : 0;
+    return bytes ? static_cast<int>(*bytes / (std::uint64_t{1024} * 1024)) : 0;
 }
 
 std::string SystemInfo::graphicsDeviceType() { return PlatformState::Current().application->graphicsDeviceType; }

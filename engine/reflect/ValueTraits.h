@@ -127,6 +127,7 @@ private:
             return value;
         } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Reflectable, std::remove_pointer_t<T>>) {
             using Target = std::remove_pointer_t<T>;
+            // NOLINTNEXTLINE(bugprone-sizeof-expression): the field holds the pointer itself, of that size.
             ValueType value = MakeValue(ValueKind::Pointer, sizeof(T));
             detail::SetPendingType(value, typeid(Target));
             value.pointer.get = [](const void* pointer) -> Reflectable* {

@@ -188,7 +188,8 @@ void FrameRenderer::Impl::SetupMeshes() {
             // Shapes without detail levels are drawn from level 0 only.
             if (detail > 0 && !HasDetailLevels(static_cast<PrimitiveMesh>(kind))) continue;
             const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveMesh>(kind), detail);
-            GpuMesh& gpu = meshes[static_cast<std::size_t>(kind * primitiveDetailLevels + detail)];
+            GpuMesh& gpu =
+                meshes[static_cast<std::size_t>(kind) * primitiveDetailLevels + static_cast<std::size_t>(detail)];
             gpu.vertexArray = detail::MakeVertexArray();
             gpu.vertices = detail::MakeBuffer();
             gpu.indices = detail::MakeBuffer();
@@ -396,13 +397,13 @@ void FrameRenderer::Impl::DrawGroups(const std::vector<InstanceGroup>& groups) {
     for (const InstanceGroup& group : groups) {
         const int detail = HasDetailLevels(group.mesh) ? std::clamp(group.detail, 0, primitiveDetailLevels - 1) : 0;
         const GpuMesh& gpu =
-            meshes[static_cast<std::size_t>(static_cast<int>(group.mesh) * primitiveDetailLevels + detail)];
+            meshes[static_cast<std::size_t>(group.mesh) * primitiveDetailLevels + static_cast<std::size_t>(detail)];
         glBindVertexArray(gpu.vertexArray.get());
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.get());
         const std::size_t base = static_cast<std::size_t>(group.first) * sizeof(MeshInstance);
         for (GLuint attribute = 0; attribute < instanceAttributeCount; ++attribute) {
             glVertexAttribPointer(firstInstanceAttribute + attribute, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                                  detail::GlOffset(base + attribute * 4 * sizeof(float)));
+                                  detail::GlOffset(base + std::size_t{attribute} * 4 * sizeof(float)));
         }
         // The meshes wind clockwise seen from outside; the view's z flip makes that counter-clockwise
         // on screen, unless the model mirrors them once more.

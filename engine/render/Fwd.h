@@ -7,6 +7,7 @@ namespace Engine {
 class FrameRenderer;
 class RenderSettings;
 class SceneRenderSettings;
+// NOLINTNEXTLINE(bugprone-forward-declaration-namespace): ours, defined in Window.h, not the toolkit's window.
 class Window;
 struct RenderStats;
 struct SceneFrame;

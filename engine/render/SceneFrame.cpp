@@ -119,7 +119,7 @@ struct Frustum {
 
     explicit Frustum(const Matrix4x4& m) {
         const Vector4 rows[4] = {m.GetRow(0), m.GetRow(1), m.GetRow(2), m.GetRow(3)};
-        for (int axis = 0; axis < 3; ++axis) {
+        for (std::size_t axis = 0; axis < 3; ++axis) {
             planes[axis * 2] = rows[3] + rows[axis];
             planes[axis * 2 + 1] = rows[3] - rows[axis];
         }

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -160,8 +161,9 @@ WindowOpening Window::TryOpen(const WindowOptions& options) {
             Log::Info("Window: %d x %d does not fit the desktop's %d x %d, opened at %d x %d", width, height, usable.w,
                       usable.h, fitted.width, fitted.height);
             SDL_SetWindowSize(impl->window.get(), fitted.width, fitted.height);
-            SDL_SetWindowPosition(impl->window.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            // SDL's position that centres a window on a display, in the int its calls take.
+            const int centered = static_cast<int>(SDL_WINDOWPOS_CENTERED_MASK | static_cast<unsigned>(display));
+            SDL_SetWindowPosition(impl->window.get(), centered, centered);
         }
     }
     impl->context.reset(SDL_GL_CreateContext(impl->window.get()));
@@ -211,8 +213,8 @@ void Window::ApplyRequestedResolution(Runtime& runtime) {
     // The request is in pixels; the window is sized in the desktop's units.
     const double unitsPerPixel =
         static_cast<double>(impl->metrics.windowWidth) / static_cast<double>(std::max(impl->metrics.drawableWidth, 1));
-    SDL_SetWindowSize(impl->window.get(), std::max(1, static_cast<int>(wanted.width * unitsPerPixel + 0.5)),
-                      std::max(1, static_cast<int>(wanted.height * unitsPerPixel + 0.5)));
+    SDL_SetWindowSize(impl->window.get(), std::max(1, static_cast<int>(std::lround(wanted.width * unitsPerPixel))),
+                      std::max(1, static_cast<int>(std::lround(wanted.height * unitsPerPixel))));
     impl->ReadMetrics();
     SdlEventTranslator::ApplyScreenSize(runtime, impl->metrics);
 }

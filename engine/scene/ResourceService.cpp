@@ -147,7 +147,7 @@ ScriptableObject* ResourceService::BuildAsset(const TypeInfo& type, const std::s
         return nullptr;
     }
     std::unique_ptr<ScriptableObject> owned(asset);
-    created.release();
+    created.release();   // NOLINT(bugprone-unused-return-value): the object is handed on through asset.
     const RefReader refs = [this](const json& value) -> RefReadResult {
         const auto templateName = value.find("template");
         if (!value.is_object() || value.size() != 1 || templateName == value.end() || !templateName->is_string()) {

@@ -145,7 +145,7 @@ private:
         for (std::size_t i = 0; i < objects->size(); ++i) PlanObject((*objects)[i], i);
         if (problems.empty() && options.singleRoot) {
             std::size_t roots = 0;
-            for (const ObjectPlan& plan : plans) roots += plan.parent < 0 ? 1 : 0;
+            for (const ObjectPlan& plan : plans) roots += plan.parent < 0 ? 1U : 0U;
             if (roots != 1) Problem(file, "a template holds exactly one root object, not " + std::to_string(roots));
         }
     }

@@ -125,7 +125,7 @@ void FrameScheduler::Compact(EntryList& list) {
 // --- Section: the frame ---
 
 void FrameScheduler::ResumeUpdateWaits(float newScaledDelta, float newUnscaledDelta) {
-    HT_ASSERT(std::this_thread::get_id() == mainThread, "FrameScheduler: resumed on the main thread only");
+    HT_ASSERT(std::this_thread::get_id() == mainThread, "FrameScheduler: ResumeUpdateWaits called from another thread");
     HT_ASSERT(!inPass, "FrameScheduler: ResumeUpdateWaits called from inside a pass");
     BeginFrame();
     scaledDelta = newScaledDelta;
@@ -174,7 +174,7 @@ void FrameScheduler::ResumeUpdateWaits(float newScaledDelta, float newUnscaledDe
 }
 
 void FrameScheduler::ResumeEndOfFrame() {
-    HT_ASSERT(std::this_thread::get_id() == mainThread, "FrameScheduler: resumed on the main thread only");
+    HT_ASSERT(std::this_thread::get_id() == mainThread, "FrameScheduler: ResumeEndOfFrame called from another thread");
     HT_ASSERT(!inPass, "FrameScheduler: ResumeEndOfFrame called from inside a pass");
     {
         PassGuard guard(inPass);

@@ -43,6 +43,7 @@ public:
     }
     T await_resume() {
         if (outcome->error) std::rethrow_exception(outcome->error);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): work that did not fail has set the value.
         if constexpr (!std::is_void_v<T>) return std::move(*outcome->value);
     }
 

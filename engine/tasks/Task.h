@@ -61,11 +61,12 @@ public:
     T await_resume() {
         waiting = {};
         state->RethrowIfFailed();
+        // A finished task that did not fail holds its value, which the optional-access check cannot see.
         if constexpr (!std::is_void_v<T>) {
             if constexpr (MoveResult) {
-                return std::move(*state->value);
+                return std::move(*state->value);   // NOLINT(bugprone-unchecked-optional-access)
             } else {
-                return *state->value;
+                return *state->value;   // NOLINT(bugprone-unchecked-optional-access)
             }
         }
     }
@@ -132,6 +133,7 @@ public:
         if (!state) throw EngineError("Task: reading the result of an empty task");
         if (!state->IsDone()) throw EngineError("Task: reading the result of a task that is still running");
         state->RethrowIfFailed();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a finished task that did not fail holds its value.
         if constexpr (!std::is_void_v<T>) return *state->value;
     }
 

@@ -1,9 +1,12 @@
 #include "services/mail/PlainTextMail.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+
+#include "engine/io/Base64.h"
 
 namespace HalvernTools {
 namespace {
@@ -26,28 +29,7 @@ std::size_t CutLength(std::string_view text, std::size_t limit) {
 }
 
 std::string Base64(std::string_view bytes) {
-    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const unsigned value = static_cast<unsigned char>(bytes[i]) << 16 |
-                               static_cast<unsigned char>(bytes[i + 1]) << 8 | static_cast<unsigned char>(bytes[i + 2]);
-        out += alphabet[(value >> 18) & 63u];
-        out += alphabet[(value >> 12) & 63u];
-        out += alphabet[(value >> 6) & 63u];
-        out += alphabet[value & 63u];
-    }
-    if (i < bytes.size()) {
-        const bool two = i + 1 < bytes.size();
-        const unsigned value =
-            static_cast<unsigned char>(bytes[i]) << 16 | (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0u);
-        out += alphabet[(value >> 18) & 63u];
-        out += alphabet[(value >> 12) & 63u];
-        out += two ? alphabet[(value >> 6) & 63u] : '=';
-        out += '=';
-    }
-    return out;
+    return Engine::Base64::Encode({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 bool IsPrintableAscii(char c) {

@@ -146,7 +146,7 @@ TEST_F(ECSUtilsTest, RemovingEntitiesInsideForEachEntityWith) {
         visited.push_back(id);
         if (id % 2 == 0) {
             ECSUtils::RemoveEntity(e);
-            if (id + 1 < 6) ECSUtils::RemoveEntity(made[static_cast<std::size_t>(id + 1)]);   // a later one
+            if (id + 1 < 6) ECSUtils::RemoveEntity(made[static_cast<std::size_t>(id) + 1]);   // a later one
         }
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 2, 4}));

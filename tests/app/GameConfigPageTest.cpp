@@ -79,8 +79,11 @@ GameField Field(const char* config, const char* name) {
     using C = typename MemberOf<decltype(member)>::Config;
     using V = typename MemberOf<decltype(member)>::Value;
     static_assert(std::is_same_v<V, int> || std::is_same_v<V, float>, "the game's configs hold ints and floats");
+    // Every config is loaded before a test reads or writes its fields.
+    // NOLINTBEGIN(clang-analyzer-core.NonNullParamChecker,clang-analyzer-core.NullDereference)
     return {config, name, std::is_same_v<V, int>, [] { return std::bit_cast<std::uint32_t>(C::instance()->*member); },
             [](std::uint32_t value) { C::instance()->*member = std::bit_cast<V>(value); }};
+    // NOLINTEND(clang-analyzer-core.NonNullParamChecker,clang-analyzer-core.NullDereference)
 }
 
 // Every field of the game's configs, each config's in declaration order.

@@ -105,7 +105,8 @@ TEST_F(GameScenes, TheMainMenuIsTheWindowTheBackdropRuleLooksUp) {
 
 // A drag from the middle of the screen, as a player steers: whether the joystick took it.
 bool JoystickTakesADrag(EngineFixture& engine) {
-    const Engine::Vector2 middle{Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.4f};
+    const Engine::Vector2 middle{static_cast<float>(Engine::Screen::width()) * 0.5f,
+                                 static_cast<float>(Engine::Screen::height()) * 0.4f};
     engine.MouseDown(middle.x, middle.y);
     engine.StepFrame();
     engine.input().QueueMouseMove({middle.x + 80.0f, middle.y + 80.0f});

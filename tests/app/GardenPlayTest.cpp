@@ -109,6 +109,7 @@ using Pomvale::PlantSlotPhase;
 using TestSupport::EngineFixture;
 
 // Within two frames of so many seconds.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the durations are never below zero.
 constexpr int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 constexpr int slack = 2;
 

@@ -25,6 +25,7 @@ namespace AppTests {
 
 inline constexpr float playFrame = 1.0f / 60.0f;
 // The frames of play in so many seconds.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the durations are never below zero.
 constexpr int FramesOf(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
 
 // Screen points in pixels, origin bottom left.

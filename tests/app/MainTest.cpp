@@ -297,7 +297,7 @@ bool WithSmallFileSystem(const TestSupport::TempDir& folder, int sizeKb, const s
 // bytes are kept whole; where the game's saves find no room either, the run exits 1 with the reason.
 TEST(Main, OnANearlyFullDiskADamagedSaveIsKeptWhole) {
     TestSupport::TempDir folder;
-    std::string damaged(12 * 1024, '\0');
+    std::string damaged(std::size_t{12} * 1024, '\0');
     for (std::size_t i = 0; i < damaged.size(); ++i) damaged[i] = static_cast<char>(0x5A ^ (i * 31));
     folder.WriteFile("damaged.dat", damaged);
     // $1 the data folder, $2 the damaged save, $3 the game, $4 where the outcome goes. It fills all

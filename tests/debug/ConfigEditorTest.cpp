@@ -18,7 +18,7 @@ using HalvernTools::BalanceSettings;
 using HalvernTools::ConfigExportImport;
 using namespace HalvernTools::DebugTools;
 
-enum class Mode { Slow = 0, Fast = 1 };
+enum class Mode { Back = -1, Slow = 0, Fast = 1 };
 
 struct Upgrade {
     int level = 1;
@@ -41,6 +41,7 @@ public:
     std::string Title = "orchard";             // a text: no row
     std::int64_t Big = 7;                      // another width: no row
     Mode mode = Mode::Fast;
+    Mode fallback = Mode::Back;                // a name for a number below zero
     std::vector<int> counts{4, 5, 6};
     std::vector<Upgrade> upgrades{{1, 0.5f}, {2, 1.5f}};
     Upgrade upgrade;
@@ -63,7 +64,7 @@ public:
 
 void RegisterConfigs(Engine::TypeRegistry& registry) {
     DebugTests::RegisterTypes(registry);
-    registry.Enum<Mode>("Mode", "ConfigTests.Mode", {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
+    registry.Enum<Mode>("Mode", "ConfigTests.Mode", {{"Back", Mode::Back}, {"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
     registry.Struct<Upgrade>("Upgrade", "ConfigTests.Upgrade")
         .Field("level", &Upgrade::level)
         .Field("cost", &Upgrade::cost);
@@ -79,6 +80,7 @@ void RegisterConfigs(Engine::TypeRegistry& registry) {
         .Field("Title", &EveryKindConfig::Title)
         .Field("Big", &EveryKindConfig::Big)
         .Field("mode", &EveryKindConfig::mode)
+        .Field("fallback", &EveryKindConfig::fallback)
         .Field("counts", &EveryKindConfig::counts)
         .Field("upgrades", &EveryKindConfig::upgrades)
         .Field("upgrade", &EveryKindConfig::upgrade)
@@ -185,9 +187,9 @@ TEST(DebugPanelConfigEditor, RowsFollowTheMembersInDeclarationOrder) {
                 testing::ElementsAre(
                     "float speed @5 = 1.25",   // properties first; the engine component's own never show
                     "int MaxFruits @5 = 3", "float Upgrade_Time @5 = 0.5", "double Rate @5 = 0.25",
-                    "bool Enabled @5 = on", "label mode = Fast @5", "label counts(3) @5", "int counts[0] @35 = 4",
-                    "int counts[1] @35 = 5", "int counts[2] @35 = 6", "label upgrades(2) @5", "label 0 @35",
-                    "int level @65 = 1", "float cost @65 = 0.5", "label 1 @35", "int level @65 = 2",
+                    "bool Enabled @5 = on", "label mode = Fast @5", "label fallback = Back @5", "label counts(3) @5",
+                    "int counts[0] @35 = 4", "int counts[1] @35 = 5", "int counts[2] @35 = 6", "label upgrades(2) @5",
+                    "label 0 @35", "int level @65 = 1", "float cost @65 = 0.5", "label 1 @35", "int level @65 = 2",
                     "float cost @65 = 1.5", "label upgrade @5", "int level @35 = 1", "float cost @35 = 2.5",
                     "label missingList(0) @5", "label missingUpgrade = null @5", "label chain @5", "int value @35 = 1",
                     "label next @35", "int value @65 = 2", "label next = null @65"));

@@ -49,7 +49,7 @@ TEST_F(AwaitExtensionsTest, WrapErrorsAndStartAsyncLogAFailureAndTheCallerGoesOn
     AwaitExtensions::WrapErrors(EndsWhen(done));
     StepSeconds(2);
     EXPECT_TRUE(log.Errors().empty());
-    done = true;
+    done = true;   // NOLINT(clang-analyzer-deadcode.DeadStores): the routines read it by reference.
     StepSeconds(1);
     EXPECT_TRUE(log.Contains("mail failed"));
     EXPECT_TRUE(log.Contains("soak failed"));
@@ -88,7 +88,7 @@ TEST_F(AwaitExtensionsTest, CompletingOneOfTwoSameNamedTasksRemovesTheFirstEntry
     StepSeconds(4);
     AwaitExtensions::WrapErrors(EndsWhen(secondDone), "sync");
     EXPECT_THAT(AwaitExtensions::times(), ElementsAre(1.0f, 5.0f));
-    secondDone = true;
+    secondDone = true;   // NOLINT(clang-analyzer-deadcode.DeadStores): the routine reads it by reference.
     StepSeconds(2);
     EXPECT_EQ(AwaitExtensions::count(), 1);
     EXPECT_THAT(AwaitExtensions::times(), ElementsAre(5.0f));
@@ -100,7 +100,7 @@ TEST_F(AwaitExtensionsTest, AFailedNamedTaskStaysListedAndAges) {
     bool done = false;
     AwaitExtensions::WrapErrors(EndsWhen(done, "upload failed"), "upload");
     AwaitExtensions::WrapErrors(EndsWhen(done), "other");
-    done = true;
+    done = true;   // NOLINT(clang-analyzer-deadcode.DeadStores): the routines read it by reference.
     StepSeconds(2);
     EXPECT_TRUE(log.Contains("upload failed"));
     EXPECT_EQ(AwaitExtensions::count(), 1);

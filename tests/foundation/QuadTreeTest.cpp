@@ -251,7 +251,7 @@ TEST(QuadTree, DebugDrawMakesFourLinesPerNodeAndACrossPerItem) {
     tree.Add({2, {3.0f, -2.0f}});
     tree.DebugDraw(true, true, toXZ, 0.1f, Engine::Color::red, Engine::Color::green);
     const auto& lines = Engine::Debug::RecordedLines();
-    ASSERT_EQ(lines.size(), 4u * static_cast<std::size_t>(CountNodes(*tree.rootNode())) + 2u * 3u);
+    ASSERT_EQ(lines.size(), 4u * static_cast<std::size_t>(CountNodes(*tree.rootNode())) + std::size_t{2} * 3);
     const float h = tree.rootNode()->halfWidth;
     EXPECT_EQ(lines[0].from, Engine::Vector3(h, 0.0f, h));
     EXPECT_EQ(lines[0].color, Engine::Color::red);

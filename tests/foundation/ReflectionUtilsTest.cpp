@@ -500,6 +500,11 @@ TEST(ReflectionUtils, MemberDescriptionsReadAndWrite) {
     EXPECT_THROW((void)RU::GetValue(add, &wallet), ToolkitError);
     EXPECT_THROW(RU::SetValue(coins, &wallet, std::any(std::string("x"))), ToolkitError);
     EXPECT_THROW((void)RU::GetValue(coins, nullptr), ToolkitError) << "an instance field needs its object";
+    // A description that names no member is neither a field nor a property, and says so.
+    EXPECT_THAT(ErrorOf([] { (void)RU::GetValue(RU::MemberInfo{}, nullptr); }),
+                testing::HasSubstr("GetValue takes a field or a property"));
+    EXPECT_THAT(ErrorOf([] { RU::SetValue(RU::MemberInfo{}, nullptr, std::any(1)); }),
+                testing::HasSubstr("SetValue takes a field or a property"));
 
     const Engine::PropertyInfo* indexer = RU::GetIndexerInfo(program.registry.Get<RichWallet>(), typeid(int));
     ASSERT_NE(indexer, nullptr);

@@ -42,7 +42,7 @@ public:
 };
 
 // Stand-ins with the shape the physics and rendering components will have.
-struct BoxCollider {
+struct BoxShape {
     Engine::Bounds box;
     [[nodiscard]] Vector3 ClosestPoint(Vector3 pt) const { return box.ClosestPoint(pt); }
 };
@@ -228,7 +228,7 @@ TEST(UtilsScene, PosesTestsAndPhysicsShapes) {
     EXPECT_EQ(Utils::GetPositionRotation(child).position, Vector3(11.0f, 2.0f, 3.0f));
     EXPECT_EQ(Utils::GetPositionRotation(child).rotation, pose.rotation);
 
-    const BoxCollider collider{Engine::Bounds(Vector3::zero, Vector3(2.0f, 2.0f, 2.0f))};
+    const BoxShape collider{Engine::Bounds(Vector3::zero, Vector3(2.0f, 2.0f, 2.0f))};
     EXPECT_TRUE(Utils::Contains(collider, Vector3(0.5f, 0.0f, 0.0f)));
     EXPECT_TRUE(Utils::Contains(collider, Vector3(1.0005f, 0.0f, 0.0f)));
     EXPECT_FALSE(Utils::Contains(collider, Vector3(1.002f, 0.0f, 0.0f)));

@@ -66,7 +66,9 @@ GameObject& MakeTreeTemplate(GameObject& holder, ResourceType fruit) {
     depot._locked = true;
     GameObject& points = Child("Points", object);
     for (int i = 0; i < 4; ++i)
-        Child("Point" + std::to_string(i), points).transform().SetLocalPosition({0.0f, 1.0f + i, 0.0f});
+        Child("Point" + std::to_string(i), points)
+            .transform()
+            .SetLocalPosition({0.0f, 1.0f + static_cast<float>(i), 0.0f});
     depot.positionsTransform = &points.transform();
     auto& collider = depotObject.AddComponent<Engine::SphereCollider>();
     collider.SetEnabled(false);

@@ -90,7 +90,7 @@ std::uint64_t Load64(const std::uint8_t* at) noexcept {
 // carried over the zero bytes of the thirds after it.
 __attribute__((target("sse4.2"))) std::uint32_t ByInstruction(std::uint32_t crc, const std::uint8_t* at,
                                                               std::size_t left) noexcept {
-    constexpr std::size_t sideBySideFrom = 3 * 256;
+    constexpr std::size_t sideBySideFrom = std::size_t{3} * 256;
     if (left >= sideBySideFrom) {
         const std::size_t third = left / 3 / 8 * 8;
         std::uint64_t first = crc;

@@ -32,7 +32,7 @@ std::int64_t LoadEnum(const FieldLayout& field, const std::byte* at) {
         case 1: return field.enumSigned ? Load<std::int8_t>(at) : Load<std::uint8_t>(at);
         case 2: return field.enumSigned ? Load<std::int16_t>(at) : Load<std::uint16_t>(at);
         case 8: return Load<std::int64_t>(at);
-        default: return field.enumSigned ? Load<std::int32_t>(at) : Load<std::uint32_t>(at);
+        default: return field.enumSigned ? std::int64_t{Load<std::int32_t>(at)} : std::int64_t{Load<std::uint32_t>(at)};
     }
 }
 

@@ -63,7 +63,7 @@ SchemaCodec::SchemaCodec(const WorldMetaData& meta) : schema(meta) {
             codec.shape = std::move(shape);
         }
     }
-    seenIn.assign(static_cast<std::size_t>(componentCount + bufferCount), 0);
+    seenIn.assign(static_cast<std::size_t>(componentCount) + static_cast<std::size_t>(bufferCount), 0);
     ResolveFields();
     CheckNesting();
 }
@@ -241,7 +241,7 @@ int SchemaCodec::IndexOf(const std::string& fullName, bool component) {
     const int first = component ? 0 : componentCount;
     const int count = component ? componentCount : bufferCount;
     for (int i = 0; i < count; ++i) {
-        if (structs[static_cast<std::size_t>(first + i)].meta->fullName == fullName) return i;
+        if (structs[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)].meta->fullName == fullName) return i;
     }
     return -1;
 }

@@ -60,7 +60,7 @@ void WalkStore(const Engine::EntityStore& store, const WorldMetaDataUtils& utils
     std::size_t position = 0;
     for (const Engine::Entity entity : store.Entities()) {
         std::size_t count = 0;
-        for (const auto& cursor : columns.components) count += cursor.Holds(entity.index) ? 1 : 0;
+        for (const auto& cursor : columns.components) count += cursor.Holds(entity.index) ? 1U : 0U;
         visitor.BeginEntity(position++, count);
         for (auto& cursor : columns.components) {
             if (!cursor.Holds(entity.index)) continue;
@@ -68,7 +68,7 @@ void WalkStore(const Engine::EntityStore& store, const WorldMetaDataUtils& utils
                               cursor.column.values + cursor.next++ * cursor.column.stride);
         }
         count = 0;
-        for (const auto& cursor : columns.buffers) count += cursor.Holds(entity.index) ? 1 : 0;
+        for (const auto& cursor : columns.buffers) count += cursor.Holds(entity.index) ? 1U : 0U;
         visitor.BeginBuffers(count);
         for (auto& cursor : columns.buffers) {
             if (!cursor.Holds(entity.index)) continue;

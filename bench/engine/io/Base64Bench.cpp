@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t oneMiB = 1024 * 1024;
+constexpr std::size_t oneMiB = std::size_t{1024} * 1024;
 
 std::vector<std::uint8_t> SampleBytes() {
     std::vector<std::uint8_t> bytes(oneMiB);
@@ -33,6 +33,10 @@ void Base64Decode1MiB(benchmark::State& state) {
     const std::string text = Engine::Base64::Encode(SampleBytes());
     for (auto _ : state) {
         auto bytes = Engine::Base64::Decode(text);
+        if (!bytes) {
+            state.SkipWithError("the encoder's text does not decode");
+            break;
+        }
         benchmark::DoNotOptimize(bytes->data());
     }
     // Throughput in decoded bytes, the same 1 MiB the encoder takes.

@@ -37,7 +37,7 @@ ImU32 PackColor(Color color) {
         // NaN and values outside 0..1 end at the nearest end.
         if (!(value > 0.0f)) return 0;
         if (value >= 1.0f) return 255;
-        return static_cast<ImU32>(value * 255.0f + 0.5f);
+        return static_cast<ImU32>(std::lround(value * 255.0f));
     };
     return IM_COL32(channel(color.r), channel(color.g), channel(color.b), channel(color.a));
 }
@@ -198,7 +198,6 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     for (const WorldSprite& sprite : sprites) {
         if (frame.screenCovered) break;
         StartBlock(sprite.world.GetPosition(), sprite.sortingOrder);
-        blockBatch = -1;
         SetClip(fullScreen, -1);
         const std::size_t verticesBefore = mesh->vertices.size();
         DrawSprite(sprite, pictures);

@@ -323,7 +323,7 @@ void FillEveryType(Engine::EntityStore& store) {
     }
     store.CreateEntity();
     for (const Engine::TypeInfo* type : Engine::BufferElementTypes(types)) {
-        for (std::size_t length : {0, 1, 3}) {
+        for (const std::size_t length : {0U, 1U, 3U}) {
             const Engine::Entity owner = store.CreateEntity();
             store.AddBuffer(owner, *type);
             store.ResizeBuffer(owner, *type, length);

@@ -107,6 +107,26 @@ TEST(UnversioningConverter, SnapshotHoldsValuesByNameInRegistryAndStoreOrder) {
     EXPECT_EQ(loaded.store().GetComponent<Level>(loaded.store().GetAllEntities()[1]).state, static_cast<Phase>(7));
 }
 
+// A number below zero of a 32-bit signed enum is that number in the save, whichever way it is written,
+// and loads back as itself.
+TEST(UnversioningConverter, ANegativeNumberOfASignedEnumIsSavedAsItself) {
+    BuiltWorld built(RegisterBaseBuild);
+    Engine::EntityStore& store = built.store();
+    store.AddComponent(store.CreateEntity(), Level{static_cast<Phase>(-3), 1});
+
+    const UnversionedWorldData data = UnversioningConverter::VersionedToUnversioned(store);
+    ASSERT_EQ(data.entities.size(), 1u);
+    ASSERT_EQ(data.entities[0].components.size(), 1u);
+    EXPECT_EQ(data.entities[0].components[0].Find("state")->As<std::string>(), "-3");
+    const std::vector<std::uint8_t> tree = SaveBytes(store);
+    EXPECT_EQ(Migration::detail::WriteStoreFile(store, *Migration::WorldMetaDataUtils::For(built.types), 1), tree)
+        << "straight from the store";
+
+    BuiltWorld loaded(RegisterBaseBuild);
+    EXPECT_TRUE(UnversioningConverter::UnversionedToVersioned(Read(tree), loaded.store()));
+    EXPECT_EQ(Single<Level>(loaded.store()).state, static_cast<Phase>(-3));
+}
+
 TEST(UnversioningConverter, EmptyStoreSavesNoEntitiesAndLoadsEmpty) {
     BuiltWorld built(RegisterBaseBuild);
     const UnversionedWorldData data = Read(SaveBytes(built.store()));
@@ -150,6 +170,7 @@ std::vector<ToleranceCase> ToleranceCases() {
         return [value](Engine::EntityStore& store) { store.AddComponent(store.CreateEntity(), value); };
     };
     auto both = [](Build a, Build b) {
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): std::function's copy owns what it allocates.
         return [a, b](Engine::TypeRegistry& registry) {
             a(registry);
             b(registry);

@@ -241,7 +241,7 @@ TEST(HighlighterCameras, TheHoleLiesOverTheButtonOnScreen) {
         Engine::Canvas::ForceUpdateCanvases();
         const auto holeOnScreen = ScreenRect(hole, highlighterCamera);
         const auto buttonOnScreen = ScreenRect(buttonRect, buttonCamera);
-        for (int i = 0; i < 2; ++i) {
+        for (std::size_t i = 0; i < 2; ++i) {
             // A quarter of a pixel: the rounding of the camera conversions, nothing more.
             EXPECT_NEAR(holeOnScreen[i].x, buttonOnScreen[i].x, 0.25f) << "corner " << i;
             EXPECT_NEAR(holeOnScreen[i].y, buttonOnScreen[i].y, 0.25f) << "corner " << i;

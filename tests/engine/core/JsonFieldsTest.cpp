@@ -538,4 +538,18 @@ TEST(JsonFieldsNullable, AbsentValuesAreNullAndSelfReferenceIsCutOff) {
     EXPECT_EQ(target.head, nullptr);
 }
 
+// Struct fields find their struct's description when the registry is finalised; writing or reading
+// one before that is a program that skipped the registry's last step, and stops it.
+TEST(JsonFieldsDeathTest, AStructFieldOfAnUnfinalisedRegistryAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Engine::TypeRegistry unfinished;
+    unfinished.Struct<Inner>("Inner", "Tests.Inner").Field("x", &Inner::x);
+    unfinished.Class<AllKinds>("AllKinds", "Tests.AllKinds").Field("inner", &AllKinds::inner);
+    const Engine::TypeInfo& type = unfinished.Get<AllKinds>();
+    AllKinds object;
+    EXPECT_DEATH((void)FieldsToJson(type, &object), "JsonFields: a struct field of an unfinalised type registry");
+    EXPECT_DEATH((void)FieldsFromJson(type, &object, json::parse(R"({"inner":{"x":2}})"), {}, ""),
+                 "JsonFields: a struct field of an unfinalised type registry");
+}
+
 }  // namespace

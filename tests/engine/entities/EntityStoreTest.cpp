@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -1007,6 +1009,42 @@ TEST_F(EntityStoreTest, RecordKindsAreMarked) {
                                                      &Info("Test.Nested")};
     EXPECT_EQ(Engine::ComponentTypes(registry), components);
     EXPECT_EQ(Engine::BufferElementTypes(registry), std::vector<const TypeInfo*>{&Info("Test.Letter")});
+}
+
+// The store is for one thread. A walk begun by another thread while one of this thread's walks is
+// running breaks the nesting the walks keep, and the store stops the program rather than hand out
+// values from the wrong place: when this thread's walk ends first, and when this thread's walk
+// steps on while the other's is the innermost one.
+using EntityStoreDeathTest = EntityStoreTest;
+TEST_F(EntityStoreDeathTest, AWalkOverlappingOneOfAnotherThreadAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Begins a walk over Health on another thread, which holds its first member until the program ends.
+    const auto holdWalkOnAnotherThread = [this] {
+        std::promise<void> holding;
+        std::future<void> held = holding.get_future();
+        std::thread([this, holding = std::move(holding)]() mutable {
+            store.ForEachEntityWith<Health>([&holding](Entity) {
+                holding.set_value();
+                std::promise<void>().get_future().wait();
+            });
+        }).detach();
+        held.wait();
+    };
+    const Entity first = store.CreateEntity();
+    store.AddComponent(first, Position{});
+    store.AddComponent(first, Health{});
+    EXPECT_DEATH(store.ForEachEntityWith<Position>([&](Entity) { holdWalkOnAnotherThread(); }),
+                 "EntityStore: walks ended out of order");
+
+    store.AddComponent(store.CreateEntity(), Position{});
+    EXPECT_DEATH(store.ForEachEntityWith<Position>([&](Entity walked) {
+        if (walked == first) {
+            holdWalkOnAnotherThread();
+        } else {
+            store.ForEachEntityWith<Position>([](Entity) {});
+        }
+    }),
+                 "EntityStore: the innermost walk has no cursor");
 }
 
 }  // namespace

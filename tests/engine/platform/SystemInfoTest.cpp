@@ -47,9 +47,8 @@ TEST(SystemInfo, FiguresOfThisMachineAreSane) {
     EXPECT_GT(memoryMb, 64);
     EXPECT_GE(Engine::SystemInfo::processorCount(), 1);
     EXPECT_EQ(Engine::SystemInfo::graphicsDeviceType(), "Null");
-    const std::int64_t memoryBytes = static_cast<std::int64_t>(memoryMb) * 1048576;
     // A small test process may hold less than a MiB; a block of 4 MiB in use shows in the figures.
-    std::vector<char> block(4 * 1048576, 'x');
+    std::vector<char> block(std::size_t{4} * 1048576, 'x');
     for (const std::int64_t figure :
          {Engine::Profiler::GetTotalReservedMemoryLong(), Engine::Profiler::GetTotalAllocatedMemoryLong()}) {
         if (!glibcAllocator) {
@@ -57,7 +56,7 @@ TEST(SystemInfo, FiguresOfThisMachineAreSane) {
             continue;
         }
         EXPECT_GT(figure, 1048576);
-        EXPECT_LT(figure, memoryBytes);
+        EXPECT_LT(figure, static_cast<std::int64_t>(memoryMb) * 1048576);
     }
     EXPECT_GE(Engine::Profiler::GetTotalUnusedReservedMemoryLong(), 0);
     EXPECT_EQ(block.back(), 'x');

@@ -133,7 +133,8 @@ TEST(SceneFrame, TransparentRenderersGoFarToNearForEachCamera) {
         std::vector<float> z;
         for (const Engine::InstanceGroup& group : pass.transparentGroups) {
             for (int i = 0; i < group.count; ++i)
-                z.push_back(frame.instances[static_cast<std::size_t>(group.first + i)].model[14]);
+                z.push_back(
+                    frame.instances[static_cast<std::size_t>(group.first) + static_cast<std::size_t>(i)].model[14]);
         }
         return z;
     };
@@ -257,7 +258,8 @@ std::vector<float> PassXs(const SceneFrame& frame, const Engine::CameraPass& pas
     for (const auto* groups : {&pass.opaqueGroups, &pass.transparentGroups}) {
         for (const Engine::InstanceGroup& group : *groups) {
             for (int i = 0; i < group.count; ++i)
-                xs.push_back(frame.instances[static_cast<std::size_t>(group.first + i)].model[12]);
+                xs.push_back(
+                    frame.instances[static_cast<std::size_t>(group.first) + static_cast<std::size_t>(i)].model[12]);
         }
     }
     return xs;
@@ -344,7 +346,7 @@ TEST(SceneFrame, GizmosAndDebugLinesComeOnlyWithDebugShapes) {
     drawShapes();
     Engine::BuildSceneFrame(frame, true);
     const std::size_t wireCube = 12;
-    const std::size_t wireSphere = 3 * Engine::detail::wireCircleSegments;
+    const std::size_t wireSphere = std::size_t{3} * Engine::detail::wireCircleSegments;
     EXPECT_EQ(frame.lines.size(), (wireCube + wireSphere + 1 + 1) * 2);
     EXPECT_EQ(frame.instances.size(), 2u);
     EXPECT_TRUE(Engine::Gizmos::Recorded().empty());

@@ -135,7 +135,7 @@ TEST(Awaitables, WaitUntilChecksAtOnceThenOnceAFrame) {
     EXPECT_EQ(checks, 1);
     frames.Steps(3);
     EXPECT_EQ(checks, 3);   // not in the frame it began
-    ready = true;
+    ready = true;           // NOLINT(clang-analyzer-deadcode.DeadStores): the routine reads it by reference.
     frames.Step();
     EXPECT_TRUE(task.IsCompleted());
     frames.Steps(2);

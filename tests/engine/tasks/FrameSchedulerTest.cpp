@@ -1,6 +1,7 @@
 #include "engine/tasks/FrameScheduler.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -265,4 +266,48 @@ TEST(FrameScheduler, TheWaitStepBeginsAFrameThatWasNotBegun) {
     scheduler.ResumeEndOfFrame();
     EXPECT_TRUE(task.IsCompleted());
     FrameScheduler::SetCurrent(nullptr);
+}
+
+// Post is the only member another thread may call, and no pass may start another from inside it:
+// each misuse stops the program at once, naming what was misused.
+TEST(FrameSchedulerDeathTest, AnotherThreadOrAPassWithinAPassAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto onAnotherThread = [](const std::function<void()>& action) { std::thread(action).join(); };
+    const auto waitForNextFrame = []() -> Task<void> { co_await Engine::NextFrame(); };
+    struct Row {
+        const char* misuse;
+        std::function<void(FrameScheduler&)> run;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"a wait begun on another thread", [&](FrameScheduler&) { onAnotherThread([&] { (void)waitForNextFrame(); }); },
+         "FrameScheduler: waits begin on the main thread only"},
+        {"the wait step on another thread",
+         [&](FrameScheduler& scheduler) { onAnotherThread([&] { scheduler.ResumeUpdateWaits(0.0f, 0.0f); }); },
+         "FrameScheduler: ResumeUpdateWaits called from another thread"},
+        {"the wait step from inside the wait step",
+         [](FrameScheduler& scheduler) {
+             scheduler.Post([&] { scheduler.ResumeUpdateWaits(0.0f, 0.0f); });
+             scheduler.ResumeUpdateWaits(0.0f, 0.0f);
+         },
+         "FrameScheduler: ResumeUpdateWaits called from inside a pass"},
+        {"the end of the frame on another thread",
+         [&](FrameScheduler& scheduler) { onAnotherThread([&] { scheduler.ResumeEndOfFrame(); }); },
+         "FrameScheduler: ResumeEndOfFrame called from another thread"},
+        {"the end of the frame from inside the wait step",
+         [](FrameScheduler& scheduler) {
+             scheduler.Post([&] { scheduler.ResumeEndOfFrame(); });
+             scheduler.ResumeUpdateWaits(0.0f, 0.0f);
+         },
+         "FrameScheduler: ResumeEndOfFrame called from inside a pass"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.misuse);
+        EXPECT_DEATH(
+            {
+                ManualFrames frames;
+                row.run(frames.scheduler);
+            },
+            row.message);
+    }
 }

@@ -18,7 +18,7 @@ constexpr std::int64_t ticksPerSecond = 10'000'000;
 
 TEST(WellController, TimePassedIsTheLocalClockSinceTheStamp) {
     GameFixture game;
-    game.engine.clock().SetLocalOffsetTicks(2 * 3600 * ticksPerSecond);
+    game.engine.clock().SetLocalOffsetTicks(std::int64_t{2} * 3600 * ticksPerSecond);
     Pomvale::PomvaleRoot& root = game.MakeRoot();
     Pomvale::WellController& well = *root.well;
     EXPECT_EQ(well.LastRaiseTime(), game.engine.clock().LocalNowTicks());

@@ -123,7 +123,9 @@ HcUtils::TreeDepot& PlayerScene::Tree(Vector3 at, int fruit, const std::string& 
     depot._capacity = 15;
     GameObject& points = Child("Points", object);
     for (int i = 0; i < 3; ++i)
-        Child("Point" + std::to_string(i), points).transform().SetLocalPosition({0.0f, 1.0f + i, 0.0f});
+        Child("Point" + std::to_string(i), points)
+            .transform()
+            .SetLocalPosition({0.0f, 1.0f + static_cast<float>(i), 0.0f});
     depot.positionsTransform = &points.transform();
     auto& collider = object.AddComponent<Engine::SphereCollider>();
     collider.isTrigger = true;

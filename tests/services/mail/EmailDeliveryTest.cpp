@@ -107,7 +107,7 @@ TEST_F(EmailDelivery, ServerReceivesTheMailAsSent) {
         std::string body;
         std::function<void(const std::string& arrivedBody)> checkBody;
     };
-    const std::string save = Base64Text(100 * 1024);
+    const std::string save = Base64Text(std::size_t{100} * 1024);
     const std::string log = ".starts with a dot\n..two dots\n.\nmiddle\n. dot space\nGrüße, 日本語\nlast";
     const Case cases[] = {
         {"a broken save as one Base64 line", "Broken save", save,

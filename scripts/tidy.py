@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Runs clang-tidy (the checks of .clang-tidy) over every source of the project that the given build
+folders compile, in parallel, and fails when it reports anything.
+
+Each source is checked with the command of the first build folder that compiles it. A source that was
+found clean is remembered in a cache folder under a key of everything its result depends on: the
+clang-tidy version, every .clang-tidy of the checkout, the compile command, and the contents of the
+source and of each header it includes (the list the build folder's last build recorded). A source whose
+key is there again is not checked again; the key names no path of the checkout, so a fresh clone
+reuses what another one found clean. Findings are never remembered.
+
+Usage: tidy.py [--jobs N] [--cache DIR] BUILD_DIR [BUILD_DIR ...]
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
+TIDY = "clang-tidy-16"
+# A diagnostic's first line: path:line:column: severity: text [check].
+DIAGNOSTIC = re.compile(r"^(/[^:]+):\d+:\d+: (warning|error): ")
+
+
+def load_commands(build_dirs):
+    """The source files each build folder compiles, with the folder and the command, first folder first."""
+    chosen = {}
+    for build_dir in build_dirs:
+        with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as db:
+            entries = json.load(db)
+        for entry in entries:
+            source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
+            if not source.startswith(ROOT + os.sep) or source in chosen:
+                continue
+            chosen[source] = (build_dir, entry)
+    return chosen
+
+
+def recorded_includes(build_dir):
+    """Per object file of the folder's last build, every file its compile read (ninja's record)."""
+    listing = subprocess.run(["ninja", "-C", build_dir, "-t", "deps"], capture_output=True, text=True, check=True)
+    includes = {}
+    current = None
+    for line in listing.stdout.splitlines():
+        if not line.startswith(" "):
+            current = None
+            if line.endswith("(VALID)"):
+                current = []
+                includes[line.split(": #deps", 1)[0]] = current
+        elif current is not None and line.strip():
+            current.append(os.path.realpath(os.path.join(build_dir, line.strip())))
+    return includes
+
+
+def object_of(entry):
+    arguments = shlex.split(entry["command"])
+    return arguments[arguments.index("-o") + 1] if "-o" in arguments else None
+
+
+class Hashes:
+    """Content hashes of files, each file read once."""
+
+    def __init__(self):
+        self.known = {}
+
+    def of(self, path):
+        if path not in self.known:
+            try:
+                with open(path, "rb") as file:
+                    self.known[path] = hashlib.sha256(file.read()).hexdigest()
+            except OSError:
+                self.known[path] = "missing"
+        return self.known[path]
+
+
+def without_checkout(text):
+    return text.replace(ROOT, "<checkout>")
+
+
+def configuration_key(hashes):
+    version = subprocess.run([TIDY, "--version"], capture_output=True, text=True, check=True).stdout
+    parts = [version]
+    for folder, subfolders, files in os.walk(ROOT):
+        subfolders[:] = sorted(d for d in subfolders if d != ".git" and not d.startswith("build"))
+        if ".clang-tidy" in files:
+            path = os.path.join(folder, ".clang-tidy")
+            parts.append(without_checkout(path) + " " + hashes.of(path))
+    return "\n".join(parts)
+
+
+def source_key(base, build_dir, entry, includes, hashes):
+    """The cache key of one source, or None when the build recorded no includes for it."""
+    obj = object_of(entry)
+    read = includes.get(obj) if obj else None
+    if read is None:
+        return None
+    lines = [base, without_checkout(os.path.relpath(build_dir, ROOT)), without_checkout(entry["command"])]
+    lines += sorted(without_checkout(path) + " " + hashes.of(path) for path in set(read))
+    return hashlib.sha256("\n".join(lines).encode()).hexdigest()
+
+
+def check(source, build_dir, extra):
+    command = [TIDY, "--quiet", f"--header-filter=^{re.escape(ROOT)}/", "-p", build_dir] + extra + [source]
+    result = subprocess.run(command, capture_output=True, text=True, cwd=ROOT)
+    report = "\n".join(line for line in (result.stdout + result.stderr).splitlines()
+                       if not re.match(r"^\d+ warnings? (and \d+ errors? )?generated\.$", line)
+                       and not line.startswith("Suppressed ") and not line.startswith("Use -header-filter"))
+    clean = result.returncode == 0 and not any(DIAGNOSTIC.match(line) for line in report.splitlines())
+    return clean, report.strip()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--cache", default=os.environ.get("POMVALE_TIDY_CACHE") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "pomvale-tidy"))
+    parser.add_argument("build_dirs", nargs="+")
+    args = parser.parse_args()
+    build_dirs = [os.path.realpath(d) for d in args.build_dirs]
+    os.makedirs(args.cache, exist_ok=True)
+
+    hashes = Hashes()
+    base = configuration_key(hashes)
+    commands = load_commands(build_dirs)
+    includes = {d: recorded_includes(d) for d in build_dirs}
+    work = []
+    remembered = 0
+    for source, (build_dir, entry) in sorted(commands.items()):
+        key = source_key(base, build_dir, entry, includes[build_dir], hashes)
+        if key is not None and os.path.exists(os.path.join(args.cache, key)):
+            remembered += 1
+            continue
+        # GCC's command lines may carry warning options Clang does not know.
+        extra = [] if "clang" in shlex.split(entry["command"])[0] else ["--extra-arg=-Wno-unknown-warning-option"]
+        work.append((source, build_dir, extra, key))
+
+    print(f"tidy: {len(commands)} sources, {remembered} found clean before, checking {len(work)}", flush=True)
+    findings = {}
+    failed = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        running = {pool.submit(check, source, build_dir, extra): (source, key)
+                   for source, build_dir, extra, key in work}
+        for done in concurrent.futures.as_completed(running):
+            source, key = running[done]
+            clean, report = done.result()
+            if clean:
+                if key is not None:
+                    open(os.path.join(args.cache, key), "w", encoding="utf-8").close()
+                continue
+            failed.append(os.path.relpath(source, ROOT))
+            # A finding in a header is reported by every source that includes it: show it once.
+            blocks = []
+            for line in report.splitlines():
+                if DIAGNOSTIC.match(line) or not blocks:
+                    blocks.append([line])
+                else:
+                    blocks[-1].append(line)
+            for block in blocks or [[f"{source}: clang-tidy failed without a diagnostic"]]:
+                findings.setdefault(block[0], "\n".join(block))
+
+    for text in findings.values():
+        print(text)
+    if failed:
+        named = sorted(failed)
+        more = f" and {len(named) - 10} more" if len(named) > 10 else ""
+        print(f"tidy: {len(findings)} findings, from {' '.join(named[:10])}{more}")
+        return 1
+    print("tidy: no findings")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs clang-tidy-16 with the checks of .clang-tidy over every source of the project, in parallel, and
+# fails on any finding. Each source is checked with its command in the sanitize tree (clang-16), or else
+# in the plain one (the benchmarks, which only it builds). Both are built first, so that the headers each
+# source reads are the ones their last build recorded. A source found clean is remembered in
+# $POMVALE_TIDY_CACHE (default ~/.cache/pomvale-tidy) and checked again only once something it depends on
+# changes (scripts/tidy.py). Usage: scripts/tidy.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh sanitize
+bash scripts/build.sh plain
+python3 scripts/tidy.py --jobs "$(nproc)" build-sanitize build

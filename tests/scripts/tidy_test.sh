@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# scripts/tidy.py run on a small tree of its own with a cache folder of its own: a source found clean is not
+# checked again until it, a header it reads or a .clang-tidy changes; a finding is reported at every run, never
+# remembered; a fresh clone elsewhere reuses what the first one found clean. Usage: tidy_test.sh CHECKOUT (the
+# checkout whose scripts/tidy.py is tested).
+set -euo pipefail
+checkout=$(cd "${1:?usage: tidy_test.sh CHECKOUT}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cache=$work/cache
+failures=0
+
+# put FILE [LINE...]: writes the lines into FILE, making its folders.
+put() {
+  local file=$1
+  shift
+  [[ "$file" == */* ]] && mkdir -p "${file%/*}"
+  printf '%s\n' "$@" >"$file"
+}
+
+# A tree of two sources, one of which reads a header, checked for integer division in a float context.
+make_tree() {
+  mkdir -p "$1/scripts"
+  cp "$checkout/scripts/tidy.py" "$1/scripts/"
+  cd "$1"
+  put CMakeLists.txt "cmake_minimum_required(VERSION 3.25)" "project(fixture CXX)" \
+    "set(CMAKE_EXPORT_COMPILE_COMMANDS ON)" "add_library(fixture STATIC Half.cpp Other.cpp)"
+  put .clang-tidy "Checks: '-*,bugprone-integer-division'"
+  put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value) / 2.0f; }"
+  put Half.cpp '#include "Half.h"' "float Quarter(int value) { return Half(value) / 2.0f; }"
+  put Other.cpp "int Twice(int value) { return value * 2; }"
+}
+
+# tidy NAME EXPECTED_STATUS EXPECTED_TEXT...: builds the tree, runs the check on it and compares.
+tidy() {
+  local name=$1 expected=$2
+  shift 2
+  cmake --build build >/dev/null
+  local status=0 output
+  output=$(python3 scripts/tidy.py --jobs 2 --cache "$cache" build 2>&1) || status=$?
+  local text fault=""
+  [ "$status" -eq "$expected" ] || fault="exit $status, not $expected"
+  for text in "$@"; do
+    [[ "$output" == *"$text"* ]] || fault="${fault:+$fault; }no '$text'"
+  done
+  if [ -n "$fault" ]; then
+    echo "FAIL: $name: $fault; it printed:"
+    echo "$output"
+    failures=$((failures + 1))
+  fi
+}
+
+make_tree "$work/first"
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
+tidy "a clean tree" 0 "2 sources, 0 found clean before, checking 2" "tidy: no findings"
+tidy "the same tree again" 0 "2 found clean before, checking 0"
+
+put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
+tidy "a finding in a header" 1 "1 found clean before, checking 1" "Half.h:2:" "[bugprone-integer-division" \
+  "findings, from Half.cpp"
+tidy "the finding at the next run" 1 "1 found clean before, checking 1" "Half.h:2:"
+
+put .clang-tidy "Checks: '-*,bugprone-suspicious-semicolon'"
+tidy "another configuration" 0 "0 found clean before, checking 2" "tidy: no findings"
+
+make_tree "$work/second"
+put .clang-tidy "Checks: '-*,bugprone-suspicious-semicolon'"
+put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
+tidy "a clone in another folder" 0 "2 found clean before, checking 0"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "tidy_test: every case passed"
