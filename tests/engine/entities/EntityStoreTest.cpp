@@ -865,8 +865,8 @@ private:
         std::size_t position = 0;
         for (Held& held : made) {
             if (!held.alive) continue;
-            health += CheckValue<Health>(held) ? 1 : 0;
-            position += CheckValue<Position>(held) ? 1 : 0;
+            if (CheckValue<Health>(held)) ++health;
+            if (CheckValue<Position>(held)) ++position;
             ASSERT_EQ(store.HasBuffer<Letter>(held.entity), held.letters.has_value()) << "step " << step;
             if (!held.letters) continue;
             std::vector<std::int32_t> units;
