@@ -64,6 +64,8 @@ public:
         own = instance;
         if (Slot::top == this) Slot::current = own;
     }
+    // The instance the scope names.
+    [[nodiscard]] T* instance() const noexcept { return own; }
 
 private:
     friend class CurrentInstance<T>;
@@ -107,6 +109,10 @@ public:
         std::get<std::optional<CurrentScope<T>>>(scopes).reset();
     }
 
+    // Makes current again, in this set's scopes, what each open scope of other names: the state of
+    // other's owner made current for a while on top of whatever is current now.
+    void EnterAllOf(const CurrentScopes& other) { (EnterFrom<Ts>(other), ...); }
+
     // Calls visit.template operator()<T>() for every slot T, in the list's order.
     template <class Visit>
     static void ForEachSlot(Visit&& visit) {
@@ -114,6 +120,11 @@ public:
     }
 
 private:
+    template <class T>
+    void EnterFrom(const CurrentScopes& other) {
+        if (const auto& scope = std::get<std::optional<CurrentScope<T>>>(other.scopes)) Enter(scope->instance());
+    }
+
     std::tuple<std::optional<CurrentScope<Ts>>...> scopes;
 };
 

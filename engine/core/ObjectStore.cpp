@@ -82,7 +82,18 @@ void ObjectStore::RunApplicationQuit() {
 }
 
 void ObjectStore::RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
+    // An object of an outer runtime touched while an inner one is current: rare, and kept out of
+    // the way of the frame's steps, which come here for every component.
+    if (homeEntry && CurrentOrNull() != this) [[unlikely]] {
+        RunHookAtHome(component, hookName, hook);
+        return;
+    }
     Guarded(&component, hookName, [&component, hook] { (component.*hook)(); });
+}
+
+void ObjectStore::RunHookAtHome(Component& component, const char* hookName, void (Component::*hook)()) {
+    homeEntry(
+        [&component, hookName, hook] { Guarded(&component, hookName, [&component, hook] { (component.*hook)(); }); });
 }
 
 // --- Section: objects and components ---

@@ -52,7 +52,11 @@ public:
 
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component) noexcept;
+    // Runs the hook, guarded; while another store is current, with this store's runtime current
+    // (see SetHomeEntry), so that what the hook reaches through the current runtime is its own.
     void RunHook(Component& component, const char* hookName, void (Component::*hook)());
+    // How to run a function with the runtime that owns this store current: set by that runtime.
+    void SetHomeEntry(std::function<void(const std::function<void()>&)> entry) { homeEntry = std::move(entry); }
     void OnSceneLoaded(bool firstScene);
     [[nodiscard]] int activeSceneHandle() const noexcept { return activeScene; }
     void SetActiveSceneHandle(int handle) noexcept { activeScene = handle; }
@@ -78,6 +82,8 @@ private:
         double dueTime;   // scaled time
     };
 
+    // The hook, guarded, with this store's runtime current.
+    void RunHookAtHome(Component& component, const char* hookName, void (Component::*hook)());
     // The store of a game object or a component; this one for any other object.
     [[nodiscard]] ObjectStore& HomeOf(Object& object) noexcept;
     void DestroyNow(Object* object);
@@ -95,6 +101,7 @@ private:
     std::vector<std::function<void()>> afterFirstSceneLoad;
     bool firstSceneLoaded = false;
     int activeScene = 0;
+    std::function<void(const std::function<void()>&)> homeEntry;
 };
 
 }  // namespace Engine

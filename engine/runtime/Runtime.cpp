@@ -121,6 +121,13 @@ Runtime::Runtime(RuntimeOptions options)
     slots.Enter(gizmoState.get());
     debugLines = std::make_unique<DebugLineRecord>();
     slots.Enter(debugLines.get());
+    // An object of this runtime touched while a runtime made inside it is current runs its hooks
+    // with this one current again, on top, for as long as each hook runs.
+    store.SetHomeEntry([this](const std::function<void()>& run) {
+        Slots again;
+        again.EnterAllOf(slots);
+        run();
+    });
 }
 
 Runtime::~Runtime() {

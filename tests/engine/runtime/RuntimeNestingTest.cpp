@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -42,6 +43,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiState.h"
+#include "engine/ui/UiSystem.h"
 #include "support/EventRecorder.h"
 #include "support/TempDir.h"
 
@@ -361,6 +363,73 @@ TEST(RuntimeNestingTest, AnObjectIsTouchedInTheRuntimeThatMadeIt) {
         EXPECT_THAT(journal, ElementsAreArray(row.journal));
         EXPECT_THAT(NamesOf(outer.AllGameObjects()), ElementsAreArray(row.outerObjects));
     }
+}
+
+// Which runtime was current as each hook of it ran.
+class WhereItRan final : public Engine::Component {
+public:
+    explicit WhereItRan(std::vector<std::pair<std::string, const Engine::Runtime*>>& into) : seen(into) {}
+    void Awake() override { Write("Awake"); }
+    void OnEnable() override { Write("OnEnable"); }
+    void OnDisable() override { Write("OnDisable"); }
+    void OnDestroy() override { Write("OnDestroy"); }
+
+private:
+    void Write(const char* hook) { seen.emplace_back(hook, Engine::Runtime::CurrentOrNull()); }
+    std::vector<std::pair<std::string, const Engine::Runtime*>>& seen;
+};
+
+// An outer runtime's object touched while an inner runtime is current runs its hooks with the
+// outer runtime current, so that what they reach through the current runtime (its UI, its frame,
+// its services) is the outer one's; the inner one is current again after each. Faults caught: the
+// hooks ran under the inner runtime, so a canvas enabled there joined the inner runtime's UI and
+// was gone from the outer's once the inner one ended.
+TEST(RuntimeNestingTest, AnOuterObjectsHooksRunWithItsRuntimeCurrent) {
+    using Seen = std::vector<std::pair<std::string, const Engine::Runtime*>>;
+    struct Row {
+        const char* name;
+        std::function<void(Engine::GameObject& pot, Seen& seen)> touch;
+        std::vector<std::string> hooks;
+    };
+    const Row rows[] = {
+        {"a component added",
+         [](Engine::GameObject& pot, Seen& seen) { pot.AddComponent<WhereItRan>(seen); },
+         {"Awake", "OnEnable"}},
+        {"the object deactivated", [](Engine::GameObject& pot, Seen&) { pot.SetActive(false); }, {"OnDisable"}},
+        {"the object destroyed at once",
+         [](Engine::GameObject& pot, Seen&) { Engine::Runtime::Current().DestroyImmediate(&pot); },
+         {"OnDisable", "OnDestroy"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Seen seen;
+        Engine::Runtime outer;
+        Engine::GameObject& pot = outer.CreateGameObject("Pot");
+        if (std::string(row.name) != "a component added") pot.AddComponent<WhereItRan>(seen);
+        seen.clear();
+        {
+            Engine::Runtime inner;
+            row.touch(pot, seen);
+            EXPECT_EQ(Engine::Runtime::CurrentOrNull(), &inner);
+        }
+        std::vector<std::string> hooks;
+        for (const auto& [hook, runtime] : seen) {
+            hooks.push_back(hook);
+            EXPECT_EQ(runtime, &outer) << hook;
+        }
+        EXPECT_EQ(hooks, row.hooks);
+    }
+
+    Engine::Runtime outer;
+    Engine::GameObject& panel = outer.CreateGameObject("Panel");
+    {
+        Engine::Runtime inner;
+        panel.AddComponent<Engine::Canvas>();
+        EXPECT_TRUE(Engine::UiSystem::rootCanvases().empty()) << "the inner runtime lists the outer's canvas";
+    }
+    const std::vector<Engine::Canvas*> canvases = Engine::UiSystem::rootCanvases();
+    ASSERT_EQ(canvases.size(), 1u);
+    EXPECT_EQ(&canvases[0]->gameObject(), &panel);
 }
 
 // An object cannot move into another runtime's hierarchy: the move is refused with an error that
