@@ -56,7 +56,8 @@ Vector3 SlideAlong(Vector3 motion, std::span<const Surface> surfaces) noexcept {
             nearest.Consider(along * Vector3::Dot(motion, along));
         }
     }
-    return *nearest.best();
+    // Standing still was considered and is free, so there is a best.
+    return nearest.best().value_or(Vector3::zero);
 }
 
 Vector3 PushOut(std::span<const Surface> surfaces) noexcept {
@@ -92,7 +93,7 @@ Vector3 PushOut(std::span<const Surface> surfaces) noexcept {
             }
         }
     }
-    if (nearest.best()) return *nearest.best();
+    if (const std::optional<Vector3>& best = nearest.best(); best.has_value()) return *best;
     const Surface& deepest = *std::max_element(surfaces.begin(), surfaces.end(),
                                                [](const Surface& x, const Surface& y) { return x.depth < y.depth; });
     return deepest.normal * deepest.depth;
