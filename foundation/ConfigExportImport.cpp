@@ -94,6 +94,7 @@ std::vector<BalanceSettingsBase*> ConfigExportImport::GetBalanceSettings() {
     std::vector<std::pair<std::string, BalanceSettingsBase*>> named;
     for (const auto& config : BalanceSettingsBase::instances()) {
         BalanceSettingsBase* live = config.Get();
+        if (live == nullptr) continue;   // a settings asset that has gone
         if (dynamic_cast<const ILocationBalanceSettings*>(live) != nullptr) continue;
         named.emplace_back(ClassShortName(*live), live);
     }

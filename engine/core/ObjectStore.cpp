@@ -249,6 +249,7 @@ void ObjectStore::UnloadScene(int handle) {
 }
 
 void ObjectStore::DestroyNow(Object* object) {
+    if (object == nullptr) return;
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
         DestroyGameObjectNow(*gameObject);
     } else if (auto* component = dynamic_cast<Component*>(object)) {

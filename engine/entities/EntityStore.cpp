@@ -207,7 +207,7 @@ void EntityStore::TouchWalks(const detail::ComponentPool& pool) const {
         walk->next = NextOf(*walk);
         walk->touched = true;
     }
-    if (innermostWalk->pool == &pool) walked = WalkCursor{};
+    if (innermostWalk != nullptr && innermostWalk->pool == &pool) walked = WalkCursor{};
 }
 
 // Before the members move, every walk over the pool still in place copies the entities it has yet
@@ -226,7 +226,7 @@ void EntityStore::CopyWalksAhead(const detail::ComponentPool& pool) const {
         walk->remaining = &buffer;
         walk->touched = true;
     }
-    if (innermostWalk->pool == &pool) walked = WalkCursor{};
+    if (innermostWalk != nullptr && innermostWalk->pool == &pool) walked = WalkCursor{};
 }
 
 // --- Section: Pools ---
