@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core libopengl-dev libgl1-mesa-dri
   libcurl4-openssl-dev openssl ca-certificates python3 python3-aiosmtpd
-  clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16 lld
+  clang-16 libclang-rt-16-dev clang-format-16 clang-tidy-16 libclang-16-dev llvm-16-dev lld
 )
 
 missing=()

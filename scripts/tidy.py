@@ -9,7 +9,10 @@ source and of each header it includes (the list the build folder's last build re
 key is there again is not checked again; the key names no path of the checkout, so a fresh clone
 reuses what another one found clean. Findings are never remembered.
 
-Usage: tidy.py [--jobs N] [--cache DIR] BUILD_DIR [BUILD_DIR ...]
+With --load, clang-tidy loads that module (scripts/tidy/SkipSystemHeaders.cpp, built by scripts/tidy.sh) and
+turns on its check, so that the checks walk only the declarations outside system headers.
+
+Usage: tidy.py [--jobs N] [--cache DIR] [--load MODULE] BUILD_DIR [BUILD_DIR ...]
 """
 
 import argparse
@@ -24,6 +27,9 @@ import sys
 
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), ".."))
 TIDY = "clang-tidy-16"
+# The source of the module that --load names, and the check of it that tidy.py turns on.
+MODULE_SOURCE = os.path.join(ROOT, "scripts", "tidy", "SkipSystemHeaders.cpp")
+MODULE_CHECK = "pomvale-skip-system-headers"
 # A diagnostic's first line: path:line:column: severity: text [check].
 DIAGNOSTIC = re.compile(r"^(/[^:]+):\d+:\d+: (warning|error): ")
 
@@ -31,12 +37,14 @@ DIAGNOSTIC = re.compile(r"^(/[^:]+):\d+:\d+: (warning|error): ")
 def load_commands(build_dirs):
     """The source files each build folder compiles, with the folder and the command, first folder first."""
     chosen = {}
+    # What a build folder generates itself (the precompiled headers' sources) is not ours to check.
+    generated = tuple(os.path.realpath(d) + os.sep for d in build_dirs)
     for build_dir in build_dirs:
         with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as db:
             entries = json.load(db)
         for entry in entries:
             source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-            if not source.startswith(ROOT + os.sep) or source in chosen:
+            if not source.startswith(ROOT + os.sep) or source.startswith(generated) or source in chosen:
                 continue
             chosen[source] = (build_dir, entry)
     return chosen
@@ -83,9 +91,11 @@ def without_checkout(text):
     return text.replace(ROOT, "<checkout>")
 
 
-def configuration_key(hashes):
+def configuration_key(hashes, module):
     version = subprocess.run([TIDY, "--version"], capture_output=True, text=True, check=True).stdout
     parts = [version]
+    if module:
+        parts.append("module " + hashes.of(MODULE_SOURCE))
     for folder, subfolders, files in os.walk(ROOT):
         subfolders[:] = sorted(d for d in subfolders if d != ".git" and not d.startswith("build"))
         if ".clang-tidy" in files:
@@ -120,13 +130,15 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--cache", default=os.environ.get("POMVALE_TIDY_CACHE") or os.path.join(
         os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "pomvale-tidy"))
+    parser.add_argument("--load", help="the built module of " + os.path.relpath(MODULE_SOURCE, ROOT))
     parser.add_argument("build_dirs", nargs="+")
     args = parser.parse_args()
     build_dirs = [os.path.realpath(d) for d in args.build_dirs]
     os.makedirs(args.cache, exist_ok=True)
 
     hashes = Hashes()
-    base = configuration_key(hashes)
+    base = configuration_key(hashes, args.load)
+    module = [f"--load={os.path.realpath(args.load)}", f"--checks={MODULE_CHECK}"] if args.load else []
     commands = load_commands(build_dirs)
     includes = {d: recorded_includes(d) for d in build_dirs}
     work = []
@@ -137,7 +149,9 @@ def main():
             remembered += 1
             continue
         # GCC's command lines may carry warning options Clang does not know.
-        extra = [] if "clang" in shlex.split(entry["command"])[0] else ["--extra-arg=-Wno-unknown-warning-option"]
+        extra = list(module)
+        if "clang" not in shlex.split(entry["command"])[0]:
+            extra.append("--extra-arg=-Wno-unknown-warning-option")
         work.append((source, build_dir, extra, key))
 
     print(f"tidy: {len(commands)} sources, {remembered} found clean before, checking {len(work)}", flush=True)

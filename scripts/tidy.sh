@@ -4,10 +4,13 @@
 # in the plain one (the benchmarks, which only it builds). Both are built first, so that the headers each
 # source reads are the ones their last build recorded. A source found clean is remembered in
 # $POMVALE_TIDY_CACHE (default ~/.cache/pomvale-tidy) and checked again only once something it depends on
-# changes (scripts/tidy.py). Usage: scripts/tidy.sh
+# changes (scripts/tidy.py). The checks walk only the declarations outside system headers: clang-tidy loads the
+# module of scripts/tidy/SkipSystemHeaders.cpp, built here against the headers of libclang-16-dev.
+# Usage: scripts/tidy.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh sanitize
 bash scripts/build.sh plain
-python3 scripts/tidy.py --jobs "$(nproc)" build-sanitize build
+bash scripts/tidy/build_module.sh build-tidy/SkipSystemHeaders.so
+python3 scripts/tidy.py --jobs "$(nproc)" --load build-tidy/SkipSystemHeaders.so build-sanitize build

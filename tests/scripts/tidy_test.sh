@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/tidy.py run on a small tree of its own with a cache folder of its own: a source found clean is not
 # checked again until it, a header it reads or a .clang-tidy changes; a finding is reported at every run, never
-# remembered; a fresh clone elsewhere reuses what the first one found clean. Usage: tidy_test.sh CHECKOUT (the
+# remembered; a fresh clone elsewhere reuses what the first one found clean. Then the module of scripts/tidy/. Usage: tidy_test.sh CHECKOUT (the
 # checkout whose scripts/tidy.py is tested).
 set -euo pipefail
 checkout=$(cd "${1:?usage: tidy_test.sh CHECKOUT}" && pwd)
@@ -68,6 +68,34 @@ put .clang-tidy "Checks: '-*,bugprone-suspicious-semicolon'"
 put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
 tidy "a clone in another folder" 0 "2 found clean before, checking 0"
+
+# The module of scripts/tidy/: with it the checks walk our own code, the source and the header it reads, but no
+# longer a system header's, which --system-headers would otherwise show.
+mkdir -p "$work/module"
+cd "$work/module"
+bash "$checkout/scripts/tidy/build_module.sh" "$work/module/skip.so"
+put .clang-tidy "Checks: '-*,bugprone-integer-division'"
+put system/Library.h "#pragma once" "inline float LibraryHalf(int value) { return static_cast<float>(value / 2); }"
+put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
+put Half.cpp '#include "Half.h"' "#include <Library.h>" \
+  "float Both(int value) { return Half(value) + LibraryHalf(value) + static_cast<float>(value / 3); }"
+# module NAME FOUND NOT_FOUND [clang-tidy arguments...]: runs clang-tidy on Half.cpp and looks for the lines.
+module() {
+  local name=$1 found=$2 absent=$3
+  shift 3
+  local output fault="" text
+  output=$(clang-tidy-16 --quiet --header-filter=. --system-headers "$@" Half.cpp -- -std=c++17 -isystem system 2>&1) || true
+  for text in $found; do [[ "$output" == *"$text"* ]] || fault="${fault:+$fault; }no '$text'"; done
+  for text in $absent; do [[ "$output" != *"$text"* ]] || fault="${fault:+$fault; }'$text'"; done
+  if [ -n "$fault" ]; then
+    echo "FAIL: $name: $fault; it printed:"
+    echo "$output"
+    failures=$((failures + 1))
+  fi
+}
+module "without the module" "Half.h:2: Half.cpp:3: Library.h:2:" ""
+module "with the module" "Half.h:2: Half.cpp:3:" "Library.h:" --load="$work/module/skip.so" \
+  --checks=pomvale-skip-system-headers
 
 [ "$failures" -eq 0 ] || exit 1
 echo "tidy_test: every case passed"
