@@ -8,12 +8,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-plain}
 shift || true
+# The debug information is line tables (-g1): the file and line of every frame, which is what a failing test's
+# backtrace, a debugger's stack and the sanitizers' reports print. Full variable information made GCC's
+# optimised build a third slower.
+optimised=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+           "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 case "$kind" in
-  plain)    dir=build;          args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DPOMVALE_SANITIZE=ON -DPOMVALE_BENCH=OFF
+  plain)    dir=build;          args=("${optimised[@]}") ;;
+  sanitize) dir=build-sanitize; args=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+                                  -DPOMVALE_SANITIZE=ON -DPOMVALE_BENCH=OFF
                                   -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16) ;;
   release)  dir=build-release;  args=(-DCMAKE_BUILD_TYPE=Release -DPOMVALE_BUILD_MODE=Release) ;;
-  headless) dir=build-headless; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMVALE_WINDOW=OFF -DPOMVALE_BENCH=OFF) ;;
+  headless) dir=build-headless; args=("${optimised[@]}" -DPOMVALE_WINDOW=OFF -DPOMVALE_BENCH=OFF) ;;
   *) echo "build: unknown kind '$kind' (plain, sanitize, release or headless)" >&2; exit 2 ;;
 esac
 [ -n "${CI:-}" ] && args+=(-DPOMVALE_WERROR=ON)
@@ -24,5 +30,8 @@ if [ "$kind" = sanitize ] && [ -f "$dir/CMakeCache.txt" ] &&
 fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The test programs' precompiled headers (tests/CMakeLists.txt): ccache caches them and the sources that read them
+# only when told to overlook what a precompiled header changes (its macros, its time, its fresh file times).
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 cmake -S . -B "$dir" -G Ninja "${args[@]}" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
