@@ -7,13 +7,8 @@ checkout=$(cd "${1:?usage: check_layers_test.sh CHECKOUT}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# put FILE [LINE...]: writes the lines into FILE under the tree being built, making its folders.
-put() {
-  local file=$1
-  shift
-  [[ "$file" == */* ]] && mkdir -p "${file%/*}"
-  printf '%s\n' "$@" >"$file"
-}
+# put FILE [LINE...]
+source "$(dirname "${BASH_SOURCE[0]}")/fixture.sh"
 
 # A tree that keeps every rule: includes point down the layers, each detail/ is used by its own folder only, and
 # every folder of the sources and the tests is on its list.

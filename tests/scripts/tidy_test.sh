@@ -10,13 +10,8 @@ trap 'rm -rf "$work"' EXIT
 cache=$work/cache
 failures=0
 
-# put FILE [LINE...]: writes the lines into FILE, making its folders.
-put() {
-  local file=$1
-  shift
-  [[ "$file" == */* ]] && mkdir -p "${file%/*}"
-  printf '%s\n' "$@" >"$file"
-}
+# put FILE [LINE...]
+source "$(dirname "${BASH_SOURCE[0]}")/fixture.sh"
 
 # A tree of two sources, one of which reads a header, checked for integer division in a float context.
 make_tree() {
