@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Usage: scripts/test.sh [plain|sanitize|headless]
+# POMVALE_JOBS=n builds and tests with n jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-plain}
@@ -10,4 +11,4 @@ dir=build
 # Mesa's GL driver leaks a little at exit; the GL tests are apart, so leak checks stay on elsewhere.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$dir" -j "$(nproc)" --output-on-failure --timeout 120
+ctest --test-dir "$dir" -j "${POMVALE_JOBS:-$(nproc)}" --output-on-failure --timeout 120
