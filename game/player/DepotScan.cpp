@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/GameConfig.h"
 #include "game/GameSettings.h"
+#include "game/GardenTags.h"
 #include "game/depots/BasketDepot.h"
 #include "game/depots/ScalesDepot.h"
 #include "game/depots/WaterCanDepot.h"
@@ -56,13 +57,13 @@ void DepotScan::Scan(Vector3 at, WaterCanDepot* can, BasketDepot* basket) {
     if (nearest == nullptr) return;
     Engine::GameObject& object = nearest->gameObject();
     const bool basketShownNow = basket != nullptr && basket->gameObject().activeInHierarchy();
-    if (object.CompareTag(treeTag)) {
+    if (object.CompareTag(GardenTags::treeDepot)) {
         if (!basketShownNow) return;
         if (IDepot* tree = DepotOn<IDepot>(object)) TryTransfer(*tree, *basket);
-    } else if (object.CompareTag(bedTag)) {
+    } else if (object.CompareTag(GardenTags::plantSlot)) {
         if (can == nullptr) return;
         if (IDepot* bed = DepotOn<IDepot>(object)) TryTransfer(*can, *bed);
-    } else if (object.CompareTag(scalesTag)) {
+    } else if (object.CompareTag(GardenTags::scales)) {
         if (!basketShownNow) return;
         if (ScalesDepot* scales = DepotOn<ScalesDepot>(object)) TryTransfer(*basket, *scales);
     }

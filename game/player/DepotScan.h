@@ -2,9 +2,10 @@
 
 // The character's depot scan: each Scan finds the depot collider nearest to the character and
 // starts a burst transfer between its can or basket and that depot (bed water, tree fruit,
-// scales). It keeps the pair of the transfer it started last; while that one runs, a scan whose
-// nearest depot is not part of it interrupts it (once) and starts nothing, and a scan that finds
-// no depot interrupts it (once). A tagged collider without its depot is logged once. Main thread.
+// scales), told apart by their tags (GardenTags::traded). It keeps the pair of the transfer it
+// started last; while that one runs, a scan whose nearest depot is not part of it interrupts it
+// (once) and starts nothing, and a scan that finds no depot interrupts it (once). A tagged
+// collider without its depot is logged once. Main thread.
 
 #include <array>
 #include <memory>
@@ -24,12 +25,6 @@ class WaterCanDepot;
 class DepotScan {
 public:
     static constexpr int bufferSize = 5;
-    // The tags of the colliders the scan trades with, as the scene data spells them: a tree's fruit
-    // (into the basket), a bed's water (from the can) and the scales (from the basket).
-    static constexpr const char* treeTag = "TreeDepot";
-    static constexpr const char* bedTag = "PlantSlot";
-    static constexpr const char* scalesTag = "Scales";
-    static constexpr std::array<const char*, 3> tradedTags = {treeTag, bedTag, scalesTag};
 
     std::shared_ptr<HcUtils::TransferPair> transPair;   // of the transfer the scan started last
 
