@@ -33,16 +33,28 @@ void TouchesManager::Update() {
         touches.clear();
         return;
     }
-    for (const auto& touch : touches) touch->exists = false;
+    for (const auto& touch : touches) {
+        touch->exists = false;
+        touch->began = false;
+    }
+    // A pointer that went down this frame starts where it went down: it may have moved on before
+    // the frame began (a quick hand, a slow frame), and that movement is its first delta.
     const std::vector<Engine::TouchPoint>& fingers = Engine::Input::touches();
     if (fingers.empty() && Engine::Input::GetMouseButton(0)) {
         const Engine::Vector3 mouse = Engine::Input::mousePosition();
-        Touch& touch = TakeOrAdd(-1, {mouse.x, mouse.y});
+        const Engine::Vector3 down = Engine::Input::mouseDownPosition(0);
+        const std::size_t known = touches.size();
+        Touch& touch = TakeOrAdd(-1, {down.x, down.y});
+        touch.began = touches.size() > known && Engine::Input::GetMouseButtonDown(0);
         touch.ChangeCurrScreenCoo({mouse.x, mouse.y});
         touch.exists = true;
     } else {
         for (const Engine::TouchPoint& finger : fingers) {
-            Touch& touch = TakeOrAdd(finger.fingerId, finger.position);
+            const Engine::Vector2 down =
+                finger.phase == Engine::TouchPhase::Began ? finger.position - finger.deltaPosition : finger.position;
+            const std::size_t known = touches.size();
+            Touch& touch = TakeOrAdd(finger.fingerId, down);
+            touch.began = touches.size() > known && finger.phase == Engine::TouchPhase::Began;
             touch.ChangeCurrScreenCoo(finger.position);
             touch.exists = true;
         }
