@@ -775,12 +775,19 @@ Box InkBox(const Box& label) {
 
 // Faults caught: each price started where its fruit landed, anywhere from 0.2 before the pan's
 // middle to 0.2 behind it; one landing farther back than the one before it in its lane started
-// higher on the screen, into that one, so fading prices of one sale covered each other. At each
-// game speed the panel offers up to x8, after every frame of a sale no two visible prices cover
-// each other.
+// higher on the screen, into that one, so fading prices of one sale covered each other; a frame
+// that took long (a slow device, a busy moment) let several fruit land in it, and two of them
+// started their prices in one lane at one time, one over the other, a "+1" drawn twice that read
+// like "#1". At each game speed the panel offers up to x8, and at the game's speed with a frame of
+// 0.3 s in the sale, after every frame of a sale no two visible prices cover each other.
 TEST(GameScreenshot, TheFloatingPricesOfASaleNeverCoverEachOther) {
-    for (const float speed : {1.0f, 4.0f, 8.0f}) {
-        SCOPED_TRACE(testing::Message() << "speed x" << speed);
+    struct Case {
+        float speed;
+        int slowFrame;   // the frame of the sale that takes 0.3 s; -1: none
+    };
+    for (const Case& c : {Case{1.0f, -1}, Case{4.0f, -1}, Case{8.0f, -1}, Case{1.0f, 40}}) {
+        const float speed = c.speed;
+        SCOPED_TRACE(testing::Message() << "speed x" << speed << (c.slowFrame >= 0 ? " with a slow frame" : ""));
         WindowGame game;
         ASSERT_TRUE(game.StartASaleAt(speed)) << "the mouse never walked the gardener to the scales";
         const Pomvale::BasketDepot& basket = *Pomvale::PlayerCharacter::instance()->basketDepot;
@@ -788,7 +795,12 @@ TEST(GameScreenshot, TheFloatingPricesOfASaleNeverCoverEachOther) {
         int covered = 0;
         bool kept = false;
         for (int frame = 0; frame < 600; ++frame) {
-            game.player.Frames(1);
+            if (frame == c.slowFrame) {
+                game.render.engine().clock().AdvanceSeconds(0.3);
+                game.render.engine().StepFrame(0.3f);
+            } else {
+                game.player.Frames(1);
+            }
             const auto prices = VisiblePrices(game.render.engine().runtime());
             if (basket.Amount() == 0 && prices.empty()) break;
             mostSeen = std::max(mostSeen, static_cast<int>(prices.size()));
