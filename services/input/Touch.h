@@ -15,7 +15,7 @@ public:
     int id;
     Engine::Vector3 startWorldCoo;    // where it went down, in the world (depth 0 from the world camera)
     Engine::Vector2 startScreenCoo;   // where it went down, screen pixels
-    Engine::Vector2 deltaScreenCoo;   // movement since the previous frame (its first: since it went down)
+    Engine::Vector2 deltaScreenCoo;   // movement since the previous frame; zero in its first frame
     Engine::Vector2 currScreenCoo;    // where it is now
     bool exists = false;              // seen in this frame's update
     bool began = false;               // it went down in this frame (not only made again)

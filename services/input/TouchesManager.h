@@ -33,7 +33,9 @@ public:
     void Update() override;
 
 private:
-    Touch& TakeOrAdd(int touchId, Engine::Vector2 screenPoint);
+    // The pointer of that id is at `at` this frame: its touch moves there, or a new one is made
+    // (raising onInputDown), starting at downAt when it went down in this frame.
+    void Track(int touchId, Engine::Vector2 at, bool wentDown, Engine::Vector2 downAt);
 };
 
 }  // namespace HalvernTools

@@ -86,7 +86,8 @@ TEST(TouchesManager, MouseIsMinusOneAndGivesWayToFingers) {
 }
 
 // Fault caught: a pointer that went down and moved on within one frame (a quick hand, a slow
-// frame) started where it was at the frame's end, so its start and its first movement were lost.
+// frame) started where it was at the frame's end, so the joystick started there and read no push.
+// It starts where it went down; its movement is counted from its second frame, as ever.
 TEST(TouchesManager, APointerThatMovesOnInTheFrameItWentDownStartsWhereItWentDown) {
     for (const bool mouse : {true, false}) {
         SCOPED_TRACE(mouse ? "the mouse" : "finger 0");
@@ -104,12 +105,18 @@ TEST(TouchesManager, APointerThatMovesOnInTheFrameItWentDownStartsWhereItWentDow
         EXPECT_TRUE(touch.began);
         EXPECT_EQ(touch.startScreenCoo, Vector2(300.0f, 400.0f));
         EXPECT_EQ(touch.currScreenCoo, Vector2(360.0f, 420.0f));
-        EXPECT_EQ(touch.deltaScreenCoo, Vector2(60.0f, 20.0f));
+        EXPECT_EQ(touch.deltaScreenCoo, Vector2::zero);
+        EXPECT_EQ(t.downs, 1);
 
-        t.engine.StepFrame();   // held still
+        if (mouse) {
+            t.engine.input().QueueMouseMove({370.0f, 420.0f});
+        } else {
+            t.engine.FingerMove(0, 370.0f, 420.0f);
+        }
+        t.engine.StepFrame();
         EXPECT_FALSE(touch.began);
         EXPECT_EQ(touch.startScreenCoo, Vector2(300.0f, 400.0f));
-        EXPECT_EQ(touch.deltaScreenCoo, Vector2::zero);
+        EXPECT_EQ(touch.deltaScreenCoo, Vector2(10.0f, 0.0f));
     }
 }
 
