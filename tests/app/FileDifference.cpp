@@ -104,8 +104,9 @@ std::optional<std::string> FirstJsonDifference(const json& stored, const json& w
             const json& extra = stored.size() > written.size() ? stored[shared] : written[shared];
             Path inner = path;
             inner.Index(shared, extra);
-            return inner.Text() + ": " + (stored.size() > written.size() ? "stored but not written" : "written but not stored") +
-                   " (" + std::to_string(stored.size()) + " stored, " + std::to_string(written.size()) + " written)";
+            return inner.Text() + ": " +
+                   (stored.size() > written.size() ? "stored but not written" : "written but not stored") + " (" +
+                   std::to_string(stored.size()) + " stored, " + std::to_string(written.size()) + " written)";
         }
         return std::nullopt;
     }

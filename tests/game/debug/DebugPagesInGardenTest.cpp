@@ -7,10 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ECSGame/levels/MainMenuWindow.h"
 #include "debug/DebugPanel.h"
 #include "debug/DebugScenePerformance.h"
 #include "debug/ModuleDebugViews.h"
-#include "ECSGame/levels/MainMenuWindow.h"
 #include "engine/core/Time.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/plants/PlantsManager.h"
