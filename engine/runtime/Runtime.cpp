@@ -81,6 +81,11 @@ Runtime::Runtime(RuntimeOptions options)
     applicationService->persistentDataPath = dataDir;
     applicationService->assetsPath =
         options.assetsDir.empty() ? std::filesystem::path(POMVALE_ASSETS_DIR) : options.assetsDir;
+    if (!options.generatedAssetsDir.empty()) {
+        applicationService->generatedAssetsPath = options.generatedAssetsDir;
+    } else if (options.assetsDir.empty()) {
+        applicationService->generatedAssetsPath = POMVALE_GENERATED_ASSETS_DIR;
+    }
     screenService = std::make_unique<ScreenState>();
     clipboardService = options.clipboard ? std::move(options.clipboard) : std::make_unique<HeadlessClipboard>();
     notificationsService = options.notifications

@@ -43,6 +43,9 @@ namespace Engine {
 struct RuntimeOptions {
     std::filesystem::path dataDir;      // persistent data folder; empty: a fresh temporary folder
     std::filesystem::path assetsDir;    // the packaged assets; empty: the project's assets/
+    // What the build generated for the assets (the BuildInfo asset), looked up before assetsDir; empty: none, or,
+    // when assetsDir is empty too, the generated assets of this build's folder.
+    std::filesystem::path generatedAssetsDir;
     bool headless = true;
     std::optional<std::uint64_t> randomSeed;   // none: unseeded, as in the game
     std::unique_ptr<IClock> clock;             // none: the system clock

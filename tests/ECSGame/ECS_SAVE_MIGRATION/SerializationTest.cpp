@@ -12,7 +12,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "engine/core/GameObject.h"
@@ -32,6 +31,7 @@
 #include "support/MainThreadQueue.h"
 #include "support/SmtpTestServer.h"
 #include "support/TempDir.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 #include "SaveTestTypes.h"
 
 namespace SaveServiceTest {
