@@ -196,8 +196,12 @@ public:
         // Members were added or left holes: still in place, but the arrays may have grown
         // elsewhere, so each step finds them again, and the place is kept in the walk.
         while (walk.touched && walk.remaining == nullptr && walk.next < end) {
-            walked = CursorAt(walk, walk.next++);
-            const Entity entity = walked.entity;
+            const WalkCursor cursor = CursorAt(walk, walk.next++);
+            const Entity entity = cursor.entity;
+            // Marked with T's key itself, which the compiler knows, rather than the walk's copy
+            // of it: so the action's typed access to this entity needs no lookup here either, and
+            // no call that would make the action keep its state in memory in every loop.
+            walked = WalkCursor{entity, detail::TypeKey<T>(), cursor.value};
             action(entity);
         }
         if (walk.remaining == nullptr) return;
