@@ -178,7 +178,8 @@ void BM_ForEachEntityWith10k(benchmark::State& state) {
 BENCHMARK(BM_ForEachEntityWith10k)->Unit(benchmark::kMicrosecond);
 
 // A world shaped as a game's: every entity holds three components, added one type after the
-// other once all the entities are made, and the walk goes over one of the three.
+// other once all the entities are made, and the walk goes over one of the three, summing a float
+// field.
 void BM_ForEachEntityWith10kOfThree(benchmark::State& state) {
     Setup setup;
     Engine::EntityStore store{setup.registry};
@@ -188,7 +189,12 @@ void BM_ForEachEntityWith10kOfThree(benchmark::State& state) {
         store.AddComponent(entities[i], Money{static_cast<double>(i), 1.0, 0.5f});
     for (Engine::Entity e : entities) store.AddComponent(e, Position{1.0f, 2.0f, 3.0f});
     for (Engine::Entity e : entities) store.AddComponent(e, Marker{});
-    WalkMoney(state, store);
+    for (auto _ : state) {
+        double total = 0.0;
+        store.ForEachEntityWith<Position>([&](Engine::Entity e) { total += store.GetComponent<Position>(e).x; });
+        benchmark::DoNotOptimize(total);
+    }
+    CountPerEntity(state);
 }
 BENCHMARK(BM_ForEachEntityWith10kOfThree)->Unit(benchmark::kMicrosecond);
 
