@@ -241,8 +241,6 @@ public:
     // Every dense position's value, in dense order; nullptr while the pool has no room.
     [[nodiscard]] const std::byte* Values() const noexcept { return room.get(); }
     [[nodiscard]] std::byte* Values() noexcept { return room.get(); }
-    // The number of values the room holds.
-    [[nodiscard]] std::size_t Room() const noexcept { return roomPlaces; }
 
 private:
     std::byte* InsertWithRoom(std::uint32_t index, std::uint64_t sequence, const void* value);
