@@ -148,9 +148,8 @@ void ComponentPool::PutInOrder() {
         return;
     }
     // Only the members are copied, into a room left uninitialised past them: the cost follows the
-    // members, whatever room the type once needed.
-    // The new room is made first: once the members are reordered, nothing may fail before the
-    // values follow them.
+    // members, whatever room the type once needed. The room is made first: once the members are
+    // reordered, nothing may fail before the values follow them.
     const std::size_t places = RoomAfterPass();
     std::unique_ptr<std::byte[]> ordered(new std::byte[places * stride]);
     const std::vector<std::uint32_t> from = members.Order();
@@ -193,7 +192,7 @@ void BufferPool::PutInOrder() {
         Compact();
         return;
     }
-    std::vector<std::vector<std::byte>> ordered(members.Size());
+    std::vector<std::vector<std::byte>> ordered(members.Size());   // made first, as for values
     const std::vector<std::uint32_t> from = members.Order();
     for (std::size_t to = 0; to < from.size(); ++to) ordered[to] = std::move(buffers[from[to]]);
     buffers.swap(ordered);
