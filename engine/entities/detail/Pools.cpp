@@ -54,10 +54,9 @@ void SparseSet::TrimSparse() noexcept {
 }
 
 void SparseSet::Clear() noexcept {
-    // Swapped out rather than cleared, so that the room goes too.
-    std::vector<std::uint32_t>().swap(sparse);
-    std::vector<std::uint32_t>().swap(dense);
-    std::vector<std::uint64_t>().swap(denseSequence);
+    sparse.clear();
+    dense.clear();
+    denseSequence.clear();
     ordered = 0;
     lastOrdered = 0;
     holes = 0;
@@ -160,11 +159,7 @@ void ComponentPool::PutInOrder() {
     roomPlaces = places;
 }
 
-void ComponentPool::Clear() noexcept {
-    members.Clear();
-    room.reset();
-    roomPlaces = 0;
-}
+void ComponentPool::Clear() noexcept { members.Clear(); }
 
 // --- Section: BufferPool ---
 
@@ -200,7 +195,7 @@ void BufferPool::PutInOrder() {
 
 void BufferPool::Clear() noexcept {
     members.Clear();
-    std::vector<std::vector<std::byte>>().swap(buffers);
+    buffers.clear();
 }
 
 }  // namespace Engine::detail

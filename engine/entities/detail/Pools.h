@@ -234,7 +234,8 @@ public:
     // Leaves a hole; see members.IsSparse() and Compact.
     void Erase(Entity entity) noexcept { members.Erase(entity); }
     void Compact();
-    // Drops every member and gives back the room.
+    // Drops every member and keeps the room, for the members a load brings back at once; a later
+    // squeeze or reordering gives back what they leave unused.
     void Clear() noexcept;
     // Makes members.IsInOrder() true; values move with their members.
     void PutInOrder();
