@@ -21,16 +21,21 @@ void SparseSet::Grow(std::uint32_t index) {
 
 namespace {
 
-// Whether a room of `room` things is far above the `used` it holds: the used have fallen to a
-// quarter of it (a room of a few dozen is kept whatever it holds).
-bool IsFarAbove(std::size_t room, std::size_t used) noexcept { return room > 64 && used <= room / 4; }
+// Whether a room of `room` things is far above the `used` it holds: the used have fallen to an
+// eighth of it (a room of a few dozen is kept whatever it holds).
+bool IsFarAbove(std::size_t room, std::size_t used) noexcept { return room > 64 && used <= room / 8; }
 
-// The vector's room cut to twice what it holds once that has fallen to a quarter of it.
+// The room a cut leaves for `used` things: four times as many, so that the places a squeeze waits
+// for (up to twice the members, holes included) fit without growing it again, and a type that
+// keeps leaving and coming back does not make its room shrink and grow in turns.
+std::size_t CutRoom(std::size_t used) noexcept { return std::max<std::size_t>(used * 4, 4); }
+
+// The vector's room cut back once what it holds has fallen far below it.
 template <class T>
 void FitRoom(std::vector<T>& values) {
     if (!IsFarAbove(values.capacity(), values.size())) return;
     std::vector<T> fitted;
-    fitted.reserve(values.size() * 2);
+    fitted.reserve(CutRoom(values.size()));
     fitted.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
     values.swap(fitted);
 }
@@ -49,7 +54,7 @@ void SparseSet::TrimSparse() noexcept {
     for (const std::uint32_t index : dense) highest = std::max(highest, index);
     const std::size_t reach = dense.empty() ? 0 : static_cast<std::size_t>(highest) + 1;
     if (!IsFarAbove(sparse.size(), reach)) return;
-    sparse.resize(reach * 2);
+    sparse.resize(CutRoom(reach));
     sparse.shrink_to_fit();
 }
 
@@ -119,7 +124,7 @@ std::byte* ComponentPool::InsertWithRoom(std::uint32_t index, std::uint64_t sequ
 
 std::size_t ComponentPool::RoomAfterPass() const noexcept {
     const std::size_t size = members.Size();
-    return IsFarAbove(roomPlaces, size) ? std::max<std::size_t>(size * 2, 4) : roomPlaces;
+    return IsFarAbove(roomPlaces, size) ? CutRoom(size) : roomPlaces;
 }
 
 std::unique_ptr<std::byte[]> ComponentPool::MoveToRoom(std::size_t places) {

@@ -16,8 +16,8 @@
 //     holes and merge the late members in by their sequence, in one pass over the members, whose
 //     cost a walk over them pays anyway.
 // Memory follows the members, not the type's past: squeezing and putting in order also give back
-// room (values, dense arrays, the sparse array's tail) once the members have fallen to a quarter of
-// it, keeping twice the members, so neither they nor a later pass pays for a peak long gone.
+// room (values, dense arrays, the sparse array's tail) once the members have fallen to an eighth
+// of it, keeping four times the members, so neither they nor a later pass pays for a peak long gone.
 // Appending and leaving holes move no member, so a walk in progress can stay where it is; only
 // squeezing and putting in order move members (Compact, PutInOrder, Clear).
 // Typed access never looks at the order: it finds a value by its dense position wherever it is.
@@ -245,8 +245,8 @@ public:
 
 private:
     std::byte* InsertWithRoom(std::uint32_t index, std::uint64_t sequence, const void* value);
-    // The room for the members after a pass that left no holes: the same, or twice the members
-    // once they have fallen to a quarter of it.
+    // The room for the members after a pass that left no holes: the same, or four times the
+    // members once they have fallen to an eighth of it.
     [[nodiscard]] std::size_t RoomAfterPass() const noexcept;
     // Moves the values to a new room of `places` (at least members.Places()) and returns the old
     // one, so that a caller may still read from it.
