@@ -130,7 +130,7 @@ TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSe
     Measure(input, fonts);
     if (characters.empty()) return result;
     const float emptySize = input.runs->front().size;
-    result.wordBroken = BreakLines(input.size.x, emptySize);
+    result.wordBroken = BreakLines(input.wrap ? input.size.x : 0.0f, emptySize);
 
     float height = 0.0f;
     for (const Line& line : lines) {
@@ -167,6 +167,15 @@ TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSe
         top += line.ascent + line.descent;
     }
     return result;
+}
+
+void TextLayouter::ShiftX(float dx, std::vector<PlacedGlyph>& glyphs) {
+    for (PlacedGlyph& glyph : glyphs) glyph.x += dx;
+    for (Character& c : characters) c.x += dx;
+    for (Line& line : lines) {
+        line.left += dx;
+        line.right += dx;
+    }
 }
 
 }  // namespace Engine::detail
