@@ -118,8 +118,11 @@ void InputField::OnEnable() {
 
 void InputField::OnDisable() {
     enabledFields.Remove(this);
-    DeactivateInputField();
+    // Giving up the selection ends the edit, and the end's listeners may destroy the field; a field
+    // focused while no event system ran ends its own.
+    const Handle<InputField> self(this);
     Selectable::OnDisable();
+    if (self) DeactivateInputField();
 }
 
 void InputField::Update() {

@@ -265,6 +265,14 @@ TEST(InputField, WhatAnEntryHoldsAfterItsFieldsEditEndedGoesToTheFieldFocusedThe
         {"its edit is ended by code", [](Form& form) { form.a->DeactivateInputField(); }, "1", ""},
         {"the field is destroyed at once",
          [](Form& form) { form.engine.runtime().DestroyImmediate(&form.a->gameObject()); }, nullptr, ""},
+        {"the field is hidden, and the end of its edit destroys it",
+         [](Form& form) {
+             form.a->onEndEdit.AddListener([&form](const std::string&) {
+                 form.engine.runtime().DestroyImmediate(&form.a->transform().parent()->gameObject());
+             });
+             form.a->gameObject().SetActive(false);
+         },
+         nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
