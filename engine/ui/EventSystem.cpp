@@ -74,14 +74,13 @@ void EventSystem::OnEnable() {
     enabledSystems.emplace_back(this);
     if (selected || CurrentFor(*this) != this) return;
     // A control focused while none ran in this runtime is this one's selection now.
-    Component* waiting = nullptr;
-    std::erase_if(awaitingSelection, [this, &waiting](const Handle<Component>& entry) {
-        Component* alive = entry.Get();
-        if (alive == nullptr || waiting != nullptr || !ObjectStore::ShareHome(*alive, *this)) return alive == nullptr;
-        waiting = alive;
-        return true;
-    });
-    if (waiting != nullptr) SetSelectedGameObject(&waiting->gameObject());
+    for (auto entry = awaitingSelection.begin(); entry != awaitingSelection.end(); ++entry) {
+        Component* waiting = entry->Get();
+        if (waiting == nullptr || !ObjectStore::ShareHome(*waiting, *this)) continue;
+        awaitingSelection.erase(entry);
+        SetSelectedGameObject(&waiting->gameObject());
+        return;
+    }
 }
 
 void EventSystem::OnDisable() {
