@@ -300,6 +300,22 @@ TEST(InputField, WhatAnEntryHoldsAfterItsFieldsEditEndedGoesToTheFieldFocusedThe
     }
 }
 
+// Escape restores the text the field had when focused, and a listener of that change destroys the
+// field at once. Fault caught: the end of the edit raised on the freed field afterwards.
+TEST(InputField, AFieldDestroyedWhileEscapeRestoresItsTextRaisesNothingMore) {
+    Form form;
+    form.a->ActivateInputField();
+    form.Type("12");
+    form.a->onValueChanged.AddListener([&form](const std::string& text) {
+        if (text.empty()) form.engine.runtime().DestroyImmediate(&form.a->gameObject());
+    });
+    const Engine::Handle<InputField> a(form.a);
+    form.Key(KeyCode::Escape);
+    form.engine.StepFrame();
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(form.aEnds.empty()) << "its onEndEdit went with it";
+}
+
 // A's onEndEdit destroys the event system's object at once, in the middle of that event system's
 // own dispatch. Faults caught: the freed event system read after the handler (its state, its
 // selection), and its dispatch going on after it was gone.
