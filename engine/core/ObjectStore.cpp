@@ -173,6 +173,10 @@ bool ObjectStore::IsCurrentHomeOf(const Component& component) noexcept {
     return component.owner != nullptr && component.owner->store == CurrentOrNull();
 }
 
+bool ObjectStore::ShareHome(const Component& a, const Component& b) noexcept {
+    return a.owner != nullptr && b.owner != nullptr && a.owner->store == b.owner->store;
+}
+
 // --- Section: destroys ---
 
 ObjectStore& ObjectStore::HomeOf(Object& object) noexcept {

@@ -49,6 +49,8 @@ public:
     // Whether the component's object belongs to the current store. The lists that a kind of
     // component keeps of its enabled ones hold those of every runtime, and a runtime reads its own.
     [[nodiscard]] static bool IsCurrentHomeOf(const Component& component) noexcept;
+    // Whether two components' objects belong to the same store, whichever store is current.
+    [[nodiscard]] static bool ShareHome(const Component& a, const Component& b) noexcept;
 
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component) noexcept;

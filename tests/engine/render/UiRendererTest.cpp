@@ -830,4 +830,98 @@ TEST(UiRenderer, AFieldsSelectionIsAHighlightBehindItsText) {
         << Show(shot.At({ink.xMax() + 20.0f, middle})) << ": nothing past the text";
 }
 
+// The box of the bright pixels (text and caret) in the picture, screen pixels; empty when none is.
+Engine::Rect BrightBox(const Picture& shot) {
+    int left = shot.width;
+    int right = -1;
+    int top = shot.height;
+    int bottom = -1;
+    for (int row = 0; row < shot.height; ++row) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.AtRow(x, row).r < 150) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0) return {};
+    return {static_cast<float>(left), static_cast<float>(shot.height - 1 - bottom),
+            static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+}
+
+// A one-line field holding 70 letters, several times its width. Faults caught: the text wrapped
+// onto several lines inside the box (its first and last lines and the caret cut off), glyphs drawn
+// past the box, and a caret scrolled out of view at either end of the text.
+TEST(UiRenderer, AOneLineFieldScrollsSidewaysSoThatTheCaretStaysInView) {
+    enum class Where { AtTheRightEnd, AtTheLeftEnd, NoCaretTextFromTheStart };
+    struct Case {
+        const char* name;
+        std::vector<Engine::KeyCode> keys;
+        bool ended;   // the edit ended after the keys
+        Where where;
+    };
+    using K = Engine::KeyCode;
+    const Case cases[] = {
+        {"focused: the caret at the end", {}, false, Where::AtTheRightEnd},
+        {"Home: the view goes to the start", {K::Home}, false, Where::AtTheLeftEnd},
+        {"Home, then End: back to the end", {K::Home, K::End}, false, Where::AtTheRightEnd},
+        {"the edit ended: the text shows from its start", {}, true, Where::NoCaretTextFromTheStart},
+    };
+    std::string text;
+    for (int i = 0; i < 7; ++i) text += "abcdefghij";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusedField scene(text, Engine::TextAnchor::MiddleLeft, false);
+        for (const Engine::KeyCode key : c.keys) scene.Key(key);
+        if (c.ended) {
+            scene.render.Frame();
+            scene.field->DeactivateInputField();
+        }
+        const Picture on = scene.render.Shot(2, std::to_string(&c - cases));
+        const Engine::Rect bright = BrightBox(on);
+        ASSERT_GT(bright.width, 0.0f) << "the text is drawn";
+        EXPECT_GE(bright.xMin(), scene.box.xMin() - 1.0f) << "nothing past the box";
+        EXPECT_LE(bright.xMax(), scene.box.xMax() + 1.0f);
+        EXPECT_GE(bright.yMin(), scene.box.yMin() - 1.0f);
+        EXPECT_LE(bright.yMax(), scene.box.yMax() + 1.0f);
+        EXPECT_LE(bright.height, 60.0f) << "one line of 40-unit text";
+        EXPECT_GE(bright.width, scene.box.width - 40.0f) << "the text fills the box";
+        const Picture off = scene.render.Shot(36);
+        const Engine::Rect caret = RenderTests::ChangedBox(off, on, scene.box);
+        switch (c.where) {
+            case Where::AtTheRightEnd:
+                ASSERT_GT(caret.width, 0.0f) << "the caret is in view";
+                EXPECT_GE(caret.xMin(), scene.box.xMax() - 30.0f);
+                EXPECT_LE(caret.xMax(), scene.box.xMax() + 1.0f);
+                break;
+            case Where::AtTheLeftEnd:
+                ASSERT_GT(caret.width, 0.0f) << "the caret is in view";
+                EXPECT_NEAR(caret.xMin(), scene.box.xMin(), 3.0f);
+                break;
+            case Where::NoCaretTextFromTheStart:
+                EXPECT_EQ(caret.width, 0.0f);
+                EXPECT_NEAR(bright.xMin(), scene.box.xMin(), 4.0f) << "the first letter at the left edge";
+                break;
+        }
+    }
+}
+
+// Fault caught: a view that follows the caret at every move (the caret pinned to an edge) instead
+// of staying put while the caret moves inside it.
+TEST(UiRenderer, AOneLineFieldsViewStaysPutWhileTheCaretMovesInsideIt) {
+    std::string text;
+    for (int i = 0; i < 7; ++i) text += "abcdefghij";
+    FocusedField scene(text, Engine::TextAnchor::MiddleLeft, false);
+    const Picture atEnd = scene.render.Shot(2);
+    const Engine::Rect endCaret = RenderTests::ChangedBox(scene.render.Shot(36), atEnd, scene.box);
+    for (int i = 0; i < 4; ++i) scene.Key(Engine::KeyCode::LeftArrow);
+    const Picture moved = scene.render.Shot(2);
+    const Engine::Rect movedCaret = RenderTests::ChangedBox(scene.render.Shot(36), moved, scene.box);
+    ASSERT_GT(endCaret.width, 0.0f);
+    ASSERT_GT(movedCaret.width, 0.0f);
+    EXPECT_LT(movedCaret.xMin(), endCaret.xMin() - 40.0f) << "four letters to the left";
+    EXPECT_GT(movedCaret.xMin(), scene.box.xMin() + 100.0f) << "the view did not move";
+}
+
 }  // namespace
