@@ -40,14 +40,15 @@ std::string DataFolder::ReadyForWriting() {
     std::string problem;
     std::filesystem::create_directories(where, error);
     if (error) {
-        problem = "the data folder '" + shown + "' was moved or deleted, and no new one can be made at its path: " +
-                  error.message();
+        problem = "the data folder '" + shown +
+                  "' was moved or deleted, and no new one can be made at its path: " + error.message();
     } else {
         FolderLock next = FolderLock::TryLock(where);
         if (next.held()) {
-            Log::Warning("DataFolder: '%s' is no longer the folder this game held (it was moved or deleted); the "
-                         "game now holds the folder at that path and writes there",
-                         shown.c_str());
+            Log::Warning(
+                "DataFolder: '%s' is no longer the folder this game held (it was moved or deleted); the "
+                "game now holds the folder at that path and writes there",
+                shown.c_str());
             held = std::move(next);
             told.clear();
             return {};

@@ -9,7 +9,9 @@
 // (the same device and inode). When it does not, the game makes the folder at the path if there is
 // none and takes its lock, and writes there only once it holds it; where another process holds
 // that folder, or it cannot be made or locked, nothing is written and the write fails with the
-// reason. A folder without a lock (tests, a file system without locks) is made when it is missing,
+// reason. The writes themselves go through the open folder held (descriptor), so that one confirmed
+// just before the folder moves still lands in it, never in a folder made at the path since. A
+// folder without a lock (tests, a file system without locks) is made when it is missing,
 // as before. The runtime owns it; main thread only.
 
 #include <filesystem>
@@ -31,6 +33,11 @@ public:
     // Empty when files may be written in the folder now; else why not, on one line. The taking of a
     // new folder's lock is logged, and each reason the first time it is given.
     [[nodiscard]] std::string ReadyForWriting();
+
+    // The folder held, open, while it is locked, else -1: Files writes the folder's files relative to
+    // it, so that a write confirmed by ReadyForWriting lands in the folder held even when it is moved
+    // in the meantime, never in one made at its path since.
+    [[nodiscard]] int descriptor() const noexcept { return held ? held->descriptor() : -1; }
 
     // The current runtime's data folder; nullptr when no runtime is current.
     [[nodiscard]] static DataFolder* CurrentOrNull() noexcept;

@@ -61,12 +61,13 @@ std::string KindOf(mode_t mode) {
     return "is not a regular file";
 }
 
-// Why a path could not be opened, errno as the open left it: what stands there when that is no
-// regular file (a socket cannot be opened at all), else the system's reason.
-std::string WhyNotOpened(const std::filesystem::path& file) {
+// Why a file could not be opened (a name in the folder of folderFd), errno as the open left it:
+// what stands there when that is no regular file (a socket cannot be opened at all), else the
+// system's reason.
+std::string WhyNotOpened(int folderFd, const char* name) {
     const int error = errno;
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return KindOf(info.st_mode);
+    if (::fstatat(folderFd, name, &info, 0) == 0 && !S_ISREG(info.st_mode)) return KindOf(info.st_mode);
     return std::string("cannot be opened: ") + std::strerror(error);
 }
 
@@ -88,7 +89,7 @@ ReadResult<Bytes> ReadWhole(const std::filesystem::path& file, std::optional<std
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR) return result;
         result.outcome = ReadOutcome::Unreadable;
-        result.problem = WhyNotOpened(file);
+        result.problem = WhyNotOpened(AT_FDCWD, file.c_str());
         return result;
     }
     result.outcome = ReadOutcome::Unreadable;
@@ -167,9 +168,8 @@ std::uint32_t TemporaryNumber() {
     return device() % 1'000'000;
 }
 
-std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
-    return file.parent_path() /
-           (file.filename().string() + std::string(temporaryInfix) + std::to_string(TemporaryNumber()));
+std::string TemporaryFor(const std::string& name) {
+    return name + std::string(temporaryInfix) + std::to_string(TemporaryNumber());
 }
 
 // Whether the name is one TemporaryFor gives for the file named written: that name, ".tmp" and one
@@ -185,11 +185,35 @@ bool IsTemporaryOf(std::string_view name, std::string_view written) {
            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Where a write lands: a name in the folder of folderFd. For a file in the data folder that the game
+// holds, that folder's own descriptor, so that the write lands in it even when it is moved between
+// the folder's word and the write, and never in another folder made at its path; else the working
+// folder's, with the file's whole path as the name.
+struct Place {
+    int folderFd = AT_FDCWD;
+    std::string name;
+};
+
 // Before a write: a file in the current runtime's data folder waits for the folder's word (which
 // makes the folder when it is missing); the folder of any other file must be there.
-std::string PrepareFolderOf(const std::filesystem::path& file) {
+std::string PrepareFolderOf(const std::filesystem::path& file, Place& place) {
+    place = {AT_FDCWD, file.string()};
     DataFolder* data = DataFolder::CurrentOrNull();
-    return data != nullptr && data->Holds(file) ? data->ReadyForWriting() : std::string();
+    if (data == nullptr || !data->Holds(file)) return {};
+    std::string problem = data->ReadyForWriting();
+    if (problem.empty() && data->descriptor() >= 0) place = {data->descriptor(), file.filename().string()};
+    return problem;
+}
+
+// Makes a write into the folder durable: the rename, or the file made.
+void SyncFolder(const Place& place, const std::filesystem::path& file) {
+    if (place.folderFd != AT_FDCWD) {
+        ::fsync(place.folderFd);
+        return;
+    }
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.valid()) ::fsync(folderFd.get());
 }
 
 // Writes all the bytes; false, with errno set, when a write fails (a full disk, a file-size limit:
@@ -245,21 +269,26 @@ bool HoldsBytes(const std::filesystem::path& file, std::span<const std::uint8_t>
 }
 
 std::string WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    if (std::string problem = PrepareFolderOf(file); !problem.empty()) return problem;
+    Place place;
+    if (std::string problem = PrepareFolderOf(file, place); !problem.empty()) return problem;
     // A fresh name that nothing stands on: never a file or a link that someone put there.
-    std::filesystem::path temporary;
+    std::string temporary;
     int opened = -1;
     for (int attempt = 0; attempt < 100 && opened < 0; ++attempt) {
-        temporary = TemporaryFor(file);
-        opened = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        temporary = TemporaryFor(place.name);
+        opened =
+            ::openat(place.folderFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (opened < 0 && errno != EEXIST) break;
     }
-    if (opened < 0) return Errno("cannot create '" + ShownPath(temporary) + "'");
+    if (opened < 0) {
+        const std::filesystem::path tried =
+            place.folderFd == AT_FDCWD ? std::filesystem::path(temporary) : file.parent_path() / temporary;
+        return Errno("cannot create '" + ShownPath(tried) + "'");
+    }
     Descriptor fd(opened);
-    const auto fail = [&fd, &temporary](std::string reason) {
+    const auto fail = [&fd, &place, &temporary](std::string reason) {
         (void)fd.Close();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        ::unlinkat(place.folderFd, temporary.c_str(), 0);
         return reason;
     };
 
@@ -271,19 +300,20 @@ std::string WriteAtomically(const std::filesystem::path& file, std::string_view 
     if (!WriteAll(fd.get(), bytes)) return fail(Errno("write failed"));
     if (::fsync(fd.get()) != 0) return fail(Errno("fsync failed"));
     if (!fd.Close()) return fail(Errno("close failed"));
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) return fail(Errno("rename failed"));
-    // Make the rename itself durable.
-    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    const Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderFd.valid()) ::fsync(folderFd.get());
+    if (::renameat(place.folderFd, temporary.c_str(), place.folderFd, place.name.c_str()) != 0) {
+        return fail(Errno("rename failed"));
+    }
+    SyncFolder(place, file);
     return {};
 }
 
 std::string Append(const std::filesystem::path& file, std::string_view bytes) {
-    if (std::string problem = PrepareFolderOf(file); !problem.empty()) return problem;
+    Place place;
+    if (std::string problem = PrepareFolderOf(file, place); !problem.empty()) return problem;
     // Without waiting: a FIFO with no reader refuses at once rather than blocking until one comes.
-    const Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
-    if (!fd.valid()) return WhyNotOpened(file);
+    const Descriptor fd(::openat(place.folderFd, place.name.c_str(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
+    if (!fd.valid()) return WhyNotOpened(place.folderFd, place.name.c_str());
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return Errno("cannot be appended to");
     if (!S_ISREG(info.st_mode)) return KindOf(info.st_mode);

@@ -7,14 +7,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -96,7 +96,8 @@ TEST(DataFolderInPlay, AFileFarLargerThanAnySaveIsADamagedSaveAndNoKeptCopyIsRea
         }
         // The sanitizers' shadow memory alone needs far more address space than the limit.
         const std::string limit = c.memoryLimited && !TestSupport::addressSanitizer ? "ulimit -v 1000000;" : "";
-        const Outcome run = RunPomvale(folder, limit + " timeout 20", "--headless --frames 3 --data-dir " + Quoted(data));
+        const Outcome run =
+            RunPomvale(folder, limit + " timeout 20", "--headless --frames 3 --data-dir " + Quoted(data));
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_THAT(run.err, HasSubstr(theSaveBeforeLoaded));
         EXPECT_THAT(run.err, HasSubstr(std::string("put aside, unchanged, as ") + c.keptAs));
@@ -251,9 +252,10 @@ Listing List(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         struct stat info {};
         ::lstat(entry.path().c_str(), &info);
-        listing[entry.path().filename().string()] = {
-            static_cast<int>(info.st_mode), static_cast<std::uintmax_t>(info.st_size),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+        listing[entry.path().filename().string()] = {static_cast<int>(info.st_mode),
+                                                     static_cast<std::uintmax_t>(info.st_size),
+                                                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
+                                                         info.st_mtim.tv_nsec};
     }
     return listing;
 }
@@ -277,7 +279,10 @@ TEST(DataFolderInPlay, AFolderDeletedUnderARunningGameIsMadeAgainOnlyWithItsLock
                          folder / "first.txt");
     ASSERT_TRUE(first.started());
     ASSERT_TRUE(AppearsSoon(data / "SaveWorld.dat")) << "the first game never saved";
+    // Not while it writes there.
+    first.Pause();
     std::filesystem::remove_all(data);
+    first.Resume();
     ASSERT_TRUE(AppearsSoon(data / "SaveWorld.dat")) << "the first game did not save again";
     const Outcome second = RunPomvale(folder, "timeout 20", "--headless --frames 3 --data-dir " + Quoted(data));
     EXPECT_EQ(second.exitCode, 4) << second.err;
@@ -394,12 +399,13 @@ TEST(DataFolderInPlay, AFolderNameWithALineBreakLeavesEveryMessageOnOneLine) {
          },
          0, "put aside, unchanged, as SaveWorld.broken.1.dat in " + shown + "."},
         {"a save past a file-size limit", [&] { return RunPomvaleUnderAFileSizeLimit(folder, arguments); }, 1,
-         "pomvale: the game could not be saved: cannot write '" + shown + "/SaveWorld.dat': write failed: File too large"},
+         "pomvale: the game could not be saved: cannot write '" + shown +
+             "/SaveWorld.dat': write failed: File too large"},
         {"a second game on the folder in use",
          [&] {
-             running = std::make_unique<RunningPomvale>(
-                 std::vector<std::string>{"--headless", "--frames", "2000000000", "--data-dir", data.string()},
-                 folder / "running.txt");
+             running = std::make_unique<RunningPomvale>(std::vector<std::string>{"--headless", "--frames", "2000000000",
+                                                                                 "--data-dir", data.string()},
+                                                        folder / "running.txt");
              // The reminder is written once the game holds the folder.
              EXPECT_TRUE(AppearsSoon(data / "Notifications.json"));
              return RunPomvale(folder, "timeout 20", arguments);
@@ -414,9 +420,9 @@ TEST(DataFolderInPlay, AFolderNameWithALineBreakLeavesEveryMessageOnOneLine) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
         EXPECT_EQ(run.err.find("two\nlines"), std::string::npos) << run.err;
         const std::vector<std::string> lines = Lines(run.err);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&c](const std::string& line) { return line.find(c.told) != std::string::npos; }))
-            << run.err;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&c](const std::string& line) {
+            return line.find(c.told) != std::string::npos;
+        })) << run.err;
     }
 }
 
