@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -76,7 +77,9 @@ Runtime::Runtime(RuntimeOptions options)
     slots.Enter(clockService.get());
     randomService = options.randomSeed ? std::make_unique<Random>(*options.randomSeed) : std::make_unique<Random>();
     slots.Enter(randomService.get());
-    prefsService = std::make_unique<PlayerPrefsStore>(dataDir / "PlayerPrefs.json");
+    dataFolderService = std::make_unique<DataFolder>(dataDir, std::move(options.dataDirLock));
+    platformState.dataFolder = dataFolderService.get();
+    prefsService = std::make_unique<PlayerPrefsStore>(dataDir / prefsFileName);
     applicationService = std::make_unique<ApplicationInfo>();
     applicationService->persistentDataPath = dataDir;
     applicationService->assetsPath =
@@ -90,7 +93,7 @@ Runtime::Runtime(RuntimeOptions options)
     clipboardService = options.clipboard ? std::move(options.clipboard) : std::make_unique<HeadlessClipboard>();
     notificationsService = options.notifications
                                ? std::move(options.notifications)
-                               : std::make_unique<DesktopNotifications>(dataDir / "Notifications.json");
+                               : std::make_unique<DesktopNotifications>(dataDir / notificationsFileName);
     shareSheetService =
         options.shareSheet ? std::move(options.shareSheet) : std::make_unique<DesktopShareSheet>(*clipboardService);
     urlOpenerService =

@@ -27,6 +27,7 @@
 #include "engine/graphics/Fwd.h"
 #include "engine/physics/Fwd.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Fwd.h"
 #include "engine/platform/PlatformState.h"
 #include "engine/platform/devices/DevicePlugins.h"
@@ -42,6 +43,9 @@ namespace Engine {
 
 struct RuntimeOptions {
     std::filesystem::path dataDir;      // persistent data folder; empty: a fresh temporary folder
+    // The lock the app holds on dataDir, which the runtime keeps for as long as it lives (see
+    // DataFolder); none: the folder is not locked.
+    std::optional<FolderLock> dataDirLock;
     std::filesystem::path assetsDir;    // the packaged assets; empty: the project's assets/
     // What the build generated for the assets (the BuildInfo asset), looked up before assetsDir; empty: none, or,
     // when assetsDir is empty too, the generated assets of this build's folder.
@@ -73,6 +77,11 @@ public:
     using Slots = CurrentScopes<Runtime, ObjectStore, PlatformState, FrameSystems, IClock, Random, FrameScheduler,
                                 ResourceService, SceneService, PhysicsWorld, TweenRunner, World, UiState,
                                 RenderSettingsValues, GizmoState, DebugLineRecord>;
+
+    // The files the runtime keeps in the data folder: the player preferences and the scheduled
+    // notifications.
+    static constexpr const char* prefsFileName = "PlayerPrefs.json";
+    static constexpr const char* notificationsFileName = "Notifications.json";
 
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
@@ -200,6 +209,7 @@ private:
     TimeState timeState;
     double fixedAccumulator = 0.0;
     OwnedFolder ownedTempDataDir;   // before the services, so that it goes after them
+    std::unique_ptr<DataFolder> dataFolderService;   // with its lock, after every service that writes there
     std::unique_ptr<IClock> clockService;
     std::unique_ptr<Random> randomService;
     std::unique_ptr<PlayerPrefsStore> prefsService;

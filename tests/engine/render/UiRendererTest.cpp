@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
@@ -283,15 +284,20 @@ int LitWidth(const Picture& shot) {
     return box.right - box.left + 1;
 }
 
-// Faults caught: a label's own font file ignored; a file that is no font taking the game down.
+// Faults caught: a label's own font file ignored; a file that is no font, or a folder or FIFO in a
+// font file's place, taking the game down or blocking it.
 TEST(UiRenderer, LabelsUseTheirFontFiles) {
     RenderFixture render;
     const std::filesystem::path fonts = render.engine().assetsDir() / "Fonts";
     std::filesystem::create_directories(fonts);
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", fonts / "Mono.ttf");
     render.engine().WriteAsset("Fonts/Broken.ttf", "not a font at all");
+    std::filesystem::create_directory(fonts / "Folder.ttf");
+    ASSERT_EQ(::mkfifo((fonts / "Fifo.ttf").c_str(), 0644), 0);
     Engine::Font mono("Mono", "Fonts/Mono.ttf");
     Engine::Font broken("Broken", "Fonts/Broken.ttf");
+    Engine::Font folder("Folder", "Fonts/Folder.ttf");
+    Engine::Font fifo("Fifo", "Fonts/Fifo.ttf");
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     Engine::Label& label = AddLabel(canvas.transform(), "iiii", {500, 100}, Color::white);
     const int sansWidth = LitWidth(render.Shot());
@@ -304,15 +310,24 @@ TEST(UiRenderer, LabelsUseTheirFontFiles) {
     EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(log.Contains("is not a TrueType or OpenType font"));
+    label.font = &folder;
+    EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
+    EXPECT_TRUE(log.Contains("the font file 'Fonts/Folder.ttf' is a directory"));
+    label.font = &fifo;
+    EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
+    EXPECT_TRUE(log.Contains("the font file 'Fonts/Fifo.ttf' is a FIFO"));
 }
 
-// Faults caught: sprite pictures drawn mirrored or not at all; a bad picture taking the game down.
+// Faults caught: sprite pictures drawn mirrored or not at all; a bad picture taking the game down, or
+// a FIFO in a picture's place blocking it.
 TEST(UiRenderer, SpritesShowTheirPictures) {
     RenderFixture render;
     render.WriteHalvesPicture("Sprites/Halves.png");
+    ASSERT_EQ(::mkfifo((render.engine().assetsDir() / "Sprites" / "Fifo.png").c_str(), 0644), 0);
     Engine::Sprite halves("Halves", {2, 1}, "Sprites/Halves.png");
     Engine::Sprite missing("Missing", {2, 1}, "Sprites/Missing.png");
     Engine::Sprite outside("Outside", {2, 1}, "../../etc/passwd");
+    Engine::Sprite fifo("Fifo", {2, 1}, "Sprites/Fifo.png");
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     AddImage(canvas.transform(), {0, 200}, {200, 100}, Color::white).sprite = &halves;
     Image& fitted = AddImage(canvas.transform(), {0, 0}, {200, 200}, Color::white);
@@ -320,6 +335,7 @@ TEST(UiRenderer, SpritesShowTheirPictures) {
     fitted.preserveAspect = true;
     AddImage(canvas.transform(), {0, -200}, {100, 100}, Color::yellow).sprite = &missing;
     AddImage(canvas.transform(), {0, -350}, {100, 100}, Color::cyan).sprite = &outside;
+    AddImage(canvas.transform(), {200, -350}, {100, 100}, Color::green).sprite = &fifo;
     TestSupport::LogCapture log;
     const Picture shot = render.Shot(3);
     EXPECT_TRUE(Near(shot.At({centre.x - 80, centre.y + 200}), Color::red, 8)) << Show(shot.At({190, 680}));
@@ -329,9 +345,11 @@ TEST(UiRenderer, SpritesShowTheirPictures) {
     EXPECT_TRUE(Near(shot.At({centre.x - 80, centre.y + 70}), Color::black));
     EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 200}), Color::yellow));
     EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 350}), Color::cyan));
-    EXPECT_EQ(log.Warnings().size(), 2u);
+    EXPECT_TRUE(Near(shot.At({centre.x + 200, centre.y - 350}), Color::green));
+    EXPECT_EQ(log.Warnings().size(), 3u);
     EXPECT_TRUE(log.Contains("Sprites/Missing.png"));
     EXPECT_TRUE(log.Contains("inside the assets folder"));
+    EXPECT_TRUE(log.Contains("the picture 'Sprites/Fifo.png' of sprite 'Fifo' (it is a FIFO)"));
 }
 
 // Faults caught: a tiled image stretched like a simple one, tiles that ignore the canvas scale or
