@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +74,8 @@ public:
     void RunDeferredDestroys();
     // Drops the slots of components and objects that went during the frame.
     void Compact();
-    // Every object goes, with its disable and destruction steps; templates last.
+    // Every object goes, with its disable and destruction steps; templates last. Objects that
+    // those steps make go too, with their own steps.
     void DestroyAll();
 
 private:
@@ -89,6 +91,14 @@ private:
     void DestroyNow(Object* object);
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    // Lists top and what stands below it that the destroy `walk` has not listed yet, parents first.
+    static void ListGoing(GameObject& top, std::uint64_t walk, std::vector<Handle<GameObject>>& going);
+    // The disable steps, then the destruction steps, that the listed objects' components have not
+    // had yet; true when any ran.
+    bool RunGoingSteps(const std::vector<Handle<GameObject>>& going);
+    // Destroys the roots that match, round after round while the steps make more.
+    template <class Match>
+    void DestroyRootsWhere(const char* what, Match&& match);
 
     TimeState& timeState;
     TypeRegistry& typeRegistry;
@@ -101,6 +111,7 @@ private:
     std::vector<std::function<void()>> afterFirstSceneLoad;
     bool firstSceneLoaded = false;
     int activeScene = 0;
+    std::uint64_t lastDestroyWalk = 0;   // numbers the immediate destroys of game objects
     std::function<void(const std::function<void()>&)> homeEntry;
 };
 
