@@ -74,7 +74,7 @@ void ObjectStore::RunApplicationPause(bool paused) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        Guarded(component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
+        RunHookOf(*component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
     }
 }
 
@@ -88,9 +88,8 @@ void ObjectStore::RunApplicationQuit() {
 }
 
 void ObjectStore::RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
-    // An object of an outer runtime touched while an inner one is current: rare, and kept out of
-    // the way of the frame's steps, which come here for every component.
-    if (homeEntry && CurrentOrNull() != this) [[unlikely]] {
+    // The frame's steps come here for every component: the way home is kept out of line.
+    if (IsAwayFromHome()) [[unlikely]] {
         RunHookAtHome(component, hookName, hook);
         return;
     }
@@ -98,7 +97,7 @@ void ObjectStore::RunHook(Component& component, const char* hookName, void (Comp
 }
 
 void ObjectStore::RunHookAtHome(Component& component, const char* hookName, void (Component::*hook)()) {
-    homeEntry(
+    RunAtHome(
         [&component, hookName, hook] { Guarded(&component, hookName, [&component, hook] { (component.*hook)(); }); });
 }
 

@@ -53,9 +53,19 @@ public:
 
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component) noexcept;
-    // Runs the hook, guarded; while another store is current, with this store's runtime current
-    // (see SetHomeEntry), so that what the hook reaches through the current runtime is its own.
+    // Runs call with the runtime that owns this store current: as things are while it is, else
+    // through the home entry (SetHomeEntry), which makes it current again for as long as call runs.
+    // What the work of an object reaches through the current runtime is then its own runtime's.
+    template <class F>
+    void RunAtHome(F&& call);
+    // The same at the home of the component's object.
+    template <class F>
+    static void RunAtHomeOf(const Component& component, F&& call);
+    // Runs the hook, guarded, at home (RunAtHome); RunHookOf runs through call a hook that takes
+    // arguments, at the home of the component's object.
     void RunHook(Component& component, const char* hookName, void (Component::*hook)());
+    template <class F>
+    static void RunHookOf(Component& component, const char* hookName, F&& call);
     // How to run a function with the runtime that owns this store current: set by that runtime.
     void SetHomeEntry(std::function<void(const std::function<void()>&)> entry) { homeEntry = std::move(entry); }
     void OnSceneLoaded(bool firstScene);
@@ -84,6 +94,9 @@ private:
         double dueTime;   // scaled time
     };
 
+    // Another store's runtime is current (an object of an outer runtime touched while an inner one
+    // is): rare, and kept out of the way of the frame's steps, which ask for every component.
+    [[nodiscard]] bool IsAwayFromHome() const noexcept { return homeEntry && CurrentOrNull() != this; }
     // The hook, guarded, with this store's runtime current.
     void RunHookAtHome(Component& component, const char* hookName, void (Component::*hook)());
     // The store of a game object or a component; this one for any other object.
@@ -118,8 +131,32 @@ private:
 }  // namespace Engine
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
+
+template <class F>
+void ObjectStore::RunAtHome(F&& call) {
+    if (IsAwayFromHome()) [[unlikely]] {
+        homeEntry([&call] { call(); });
+        return;
+    }
+    call();
+}
+
+template <class F>
+void ObjectStore::RunAtHomeOf(const Component& component, F&& call) {
+    if (component.owner != nullptr) {
+        component.owner->store->RunAtHome(call);
+    } else {
+        call();
+    }
+}
+
+template <class F>
+void ObjectStore::RunHookOf(Component& component, const char* hookName, F&& call) {
+    RunAtHomeOf(component, [&component, hookName, &call] { Guarded(&component, hookName, call); });
+}
 
 template <class T>
 std::vector<T*> ObjectStore::FindObjectsOfType(bool includeInactive) const {
