@@ -7,7 +7,8 @@
 // its components are added, removed and run there, whichever runtime is current, and its
 // children are made there; it cannot move under an object of another store. An object made, or
 // moved, under one while that one is being destroyed goes with it, with its own disable and
-// destruction steps.
+// destruction steps; what stood under it when its destruction began goes too, wherever a step
+// moves it.
 
 #include <cstdint>
 #include <memory>
