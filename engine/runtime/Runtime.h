@@ -133,6 +133,8 @@ public:
     //   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
     // A system placed before the others of its phase runs first in it: an early one before every
     // hook of the frame's components, a late one after all of them (frame timers rely on both).
+    // The frame runs with this runtime current, also when it is stepped while a runtime made
+    // inside it is current (which is current again afterwards); so do the two steps below.
     FrameStats StepFrame(float unscaledDelta);
     // The app loses (true) or regains (false) the foreground: every component's background step.
     void SetBackground(bool paused);
@@ -204,6 +206,8 @@ private:
         OwnedFolder& operator=(const OwnedFolder&) = delete;
     };
 
+    // StepFrame's work, with this runtime current.
+    FrameStats RunFrame(float unscaledDelta);
     void RunFixedSteps(FrameStats& stats);
 
     TimeState timeState;
