@@ -21,7 +21,6 @@
 namespace {
 
 using testing::Each;
-using testing::ElementsAre;
 using Seen = std::vector<const Engine::Runtime*>;
 
 void Note(Seen& seen) { seen.push_back(Engine::Runtime::CurrentOrNull()); }
@@ -93,11 +92,12 @@ TEST(RuntimeFrame, AnOuterRuntimesFrameRunsWithItCurrent) {
     }
 }
 
-// Writes the typed text its object receives while selected.
+// Writes the typed text its object receives while selected; typed text arrives a character at a
+// time, so the text reads as one string.
 class TypedNote final : public Engine::Component, public Engine::ITypedInputHandler {
 public:
-    std::vector<std::string> texts;
-    void OnTypedInput(const Engine::TypedInput& entry) override { texts.push_back(entry.text); }
+    std::string text;
+    void OnTypedInput(const Engine::TypedInput& entry) override { text += entry.text; }
 };
 
 // An outer and an inner runtime each have an event system with a selected object that takes typed
@@ -121,8 +121,8 @@ TEST(RuntimeFrame, AnOuterRuntimesUiPassTakesItsOwnInput) {
     inner.input().QueueText("inner");
     inner.StepFrame(0.02f);
     outer.StepFrame(0.02f);
-    EXPECT_THAT(innerField.texts, ElementsAre("inner"));
-    EXPECT_THAT(outerField.texts, ElementsAre("outer"));
+    EXPECT_EQ(innerField.text, "inner");
+    EXPECT_EQ(outerField.text, "outer");
 }
 
 }  // namespace
