@@ -1,6 +1,7 @@
 // The game's executable: parses the command line, starts the engine with the first scene and runs
 // the frame loop, in a window or headless.
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
+#include "foundation/ConfigExportImport.h"
 #if POMVALE_HAS_WINDOW
 #include "engine/render/GameLoop.h"
 #include "engine/render/Window.h"
@@ -26,6 +28,9 @@
 #endif
 
 int main(int argc, char** argv) {
+    // A file-size limit set by a shell (ulimit -f) makes a write past it fail as a write, as a full
+    // disk does, rather than end the game: the save then fails with its reason and its temporary goes.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     const Pomvale::ParseResult parsed = Pomvale::ParseCommandLine(args);
     if (!parsed.options) {
@@ -65,26 +70,32 @@ int main(int argc, char** argv) {
     // Two games on one data folder would each save over the other's progress: the second one
     // stops. The lock is on the folder itself and ends with the process, however it ends, so a
     // killed game's folder is free.
-    std::optional<Engine::FolderLock> dataDirLock;
     if (dataDirProblem.empty()) {
-        dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir);
-        if (dataDirLock->outcome() == Engine::FolderLock::Outcome::InUse) {
+        Engine::FolderLock dataDirLock = Engine::FolderLock::TryLock(runtimeOptions.dataDir);
+        if (dataDirLock.outcome() == Engine::FolderLock::Outcome::InUse) {
             Pomvale::SayWhyItStops(stderr,
-                                   "another Pomvale is running on the data folder " + runtimeOptions.dataDir.string() +
-                                       "; close it first",
+                                   "another Pomvale is running on the data folder " +
+                                       Engine::Files::ShownPath(runtimeOptions.dataDir) + "; close it first",
                                    watched ? Pomvale::DesktopMessageBoxOfThisBuild() : Pomvale::DesktopMessageBox());
             return Pomvale::dataFolderInUseExitCode;
         }
-        if (dataDirLock->held()) {
+        if (dataDirLock.held()) {
             // Only the game that holds the folder knows that no write into it is under way: the
-            // temporary files there are what earlier games left when they were cut short.
-            (void)Engine::Files::RemoveLeftOverTemporaries(runtimeOptions.dataDir);
+            // temporary files there of the files the game writes are what earlier games left when
+            // they were cut short. The runtime keeps the lock from here on.
+            (void)Engine::Files::RemoveLeftOverTemporaries(runtimeOptions.dataDir,
+                                                           {HalvernTools::ECSGame::Serialization::fileName,
+                                                            HalvernTools::ECSGame::Serialization::previousFileName,
+                                                            Engine::Runtime::prefsFileName,
+                                                            Engine::Runtime::notificationsFileName,
+                                                            HalvernTools::ConfigExportImport::fileName});
+            runtimeOptions.dataDirLock = std::move(dataDirLock);
         } else {
             // A folder where locks cannot be had (some network file systems): the game runs as
             // it did before there was a lock.
             std::fprintf(stderr,
                          "pomvale: the data folder cannot be locked, so a second game on it is not stopped: %s\n",
-                         dataDirLock->problem().c_str());
+                         dataDirLock.problem().c_str());
         }
     }
 #if POMVALE_HAS_WINDOW

@@ -4,7 +4,7 @@
 # are no git checkout of their own (an unpacked archive, even one inside another checkout), or a
 # machine without git, still configure: the commit is then empty and the build number "0".
 # The file is written only when its text changes, so a configure that finds the same facts leaves
-# the game's assets untouched.
+# the asset untouched.
 #
 # Used by the top-level CMakeLists.txt, and as a script (cmake -DSOURCE_DIR=... -DOUTPUT=... -P
 # this file), which is how its test runs it.

@@ -13,6 +13,16 @@ std::string Text(int value) { return std::to_string(value); }
 std::string Text(float value) { return detail::FormatNumber(value); }
 std::string Text(double value) { return detail::FormatNumber(value); }
 
+// Sets the value through a copy of the row's setter, which may destroy the row and itself with it;
+// whether the row still stands, to be shown again.
+template <class T>
+bool StandsAfterSetting(Engine::Component& row, const std::function<void(T)>& set, T value) {
+    const Engine::Handle<Engine::Component> stands(&row);
+    const std::function<void(T)> setter = set;
+    setter(value);
+    return static_cast<bool>(stands);
+}
+
 }  // namespace
 
 void detail::ShowTitle(Engine::Label* title, const std::string& name, int indent) {
@@ -47,7 +57,7 @@ void DebugPanelNumberEditor<T>::Apply(const std::string& text) {
                            caption != nullptr ? caption->text.c_str() : "this row");
         return;
     }
-    if (this->set) this->set(value);
+    if (this->set && !StandsAfterSetting(*this, this->set, value)) return;
     Show();
 }
 
@@ -72,7 +82,7 @@ void DebugPanelBoolEditor::Subscribe() {
     Engine::Toggle* control = toggle.Get();
     if (control == nullptr) return;
     valueChanged = control->onValueChanged.Connect(this, [](DebugPanelBoolEditor& row, bool isOn) {
-        if (row.set) row.set(isOn);
+        if (row.set && !StandsAfterSetting(row, row.set, isOn)) return;
         row.Show();
     });
 }

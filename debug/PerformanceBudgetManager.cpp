@@ -76,12 +76,15 @@ bool PerformanceBudgetManager::StepCPUCalibration(double sliceSeconds) {
     const std::function<std::int64_t()>& clock = calibration.clock;
     const auto now = [&clock] { return clock ? clock() : Engine::Stopwatch::GetTimestampTicks(); };
     const std::int64_t slice = static_cast<std::int64_t>(sliceSeconds * static_cast<double>(ticksPerSecond));
-    const Engine::Stopwatch real = Engine::Stopwatch::StartNew();
+    const auto realNow = [this] {
+        return calibrationRealClock ? calibrationRealClock() : Engine::Stopwatch::GetTimestampTicks();
+    };
+    const std::int64_t realStart = realNow();
     const std::int64_t start = now();
     std::int64_t elapsed = 0;
     std::int64_t items = 0;
     const auto sliceOver = [&] {
-        const std::int64_t realElapsed = real.ElapsedTicks();
+        const std::int64_t realElapsed = realNow() - realStart;
         return elapsed >= slice || realElapsed >= slice || calibration.elapsed + elapsed >= ticksPerSecond ||
                calibration.realElapsed + realElapsed >= calibration.backstop;
     };
@@ -93,7 +96,7 @@ bool PerformanceBudgetManager::StepCPUCalibration(double sliceSeconds) {
     calibration.items += items;
     calibration.elapsed += elapsed;
     calibration.lastSlice = elapsed;
-    calibration.realElapsed += real.ElapsedTicks();
+    calibration.realElapsed += realNow() - realStart;
     if (calibration.elapsed < ticksPerSecond && calibration.realElapsed < calibration.backstop) return false;
     EndCPUCalibration();
     return true;

@@ -50,6 +50,10 @@ public:
     std::map<std::string, std::vector<Engine::Handle<Engine::GameObject>>> simulatedTemplates;
     // The clock of calibrations not given one (100-ns ticks); empty: the monotonic clock.
     std::function<std::int64_t()> calibrationClock;
+    // The real clock that holds a calibration's slices and its backstop (100-ns ticks); empty: the
+    // monotonic clock. A calibration given a clock of its own still never holds a frame longer than
+    // its share of this one.
+    std::function<std::int64_t()> calibrationRealClock;
 
     static inline std::int64_t lastFrameScriptsElapsedMS = 0;
     static inline float scriptsMSPerFrame = 0.0f;

@@ -83,7 +83,7 @@ bool ApplyRecord(BalanceSettingsBase& config, std::string_view json, int recordI
 
 }  // namespace
 
-std::string ConfigExportImport::path() { return Engine::Application::persistentDataPath() + "/SaveBalance.dat"; }
+std::string ConfigExportImport::path() { return Engine::Application::persistentDataPath() + "/" + fileName; }
 
 bool ConfigExportImport::saveExists() {
     std::error_code error;
@@ -160,11 +160,20 @@ int ConfigExportImport::GetConfigsCount(std::optional<std::string_view> text) {
     return StringUtils::Count(*text, "\n\n");
 }
 
-std::optional<std::string> ConfigExportImport::TryReadFile() { return Engine::Files::ReadAll(path()); }
+std::optional<std::string> ConfigExportImport::TryReadFile() {
+    Engine::Files::ReadResult<std::string> file = Engine::Files::Read(path(), maxFileBytes);
+    if (file.outcome == Engine::Files::ReadOutcome::Unreadable) {
+        Engine::Log::Error("ConfigExportImport: '%s' %s; the balance values stay as they are",
+                           Engine::Files::ShownPath(path()).c_str(), file.problem.c_str());
+    }
+    if (!file.read()) return std::nullopt;
+    return std::move(file.bytes);
+}
 
 void ConfigExportImport::Save() {
     const std::string error = Engine::Files::WriteAtomically(path(), Export());
-    if (!error.empty()) throw ToolkitError("ConfigExportImport: cannot save '" + path() + "': " + error);
+    if (!error.empty())
+        throw ToolkitError("ConfigExportImport: cannot save '" + Engine::Files::ShownPath(path()) + "': " + error);
 }
 
 void ConfigExportImport::Load() { Import(TryReadFile()); }

@@ -13,6 +13,7 @@
 // field is skipped with a warning naming it, and the reference stays as it is.
 // The scene component carries the developer panel's five buttons. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ public:
     bool paste = false;
     bool clear = false;
 
+    // The balance file's name in the persistent data folder.
+    static constexpr const char* fileName = "SaveBalance.dat";
+    // A balance file larger than this is damaged: the game's own are a few KB.
+    static constexpr std::uint64_t maxFileBytes = std::uint64_t{16} * 1024 * 1024;
     // The persistent data folder + "/SaveBalance.dat".
     [[nodiscard]] static std::string path();
     [[nodiscard]] static bool saveExists();
@@ -48,7 +53,8 @@ public:
     // -1 for none or an empty text; else the number of places where two line feeds follow each
     // other, overlaps counted.
     [[nodiscard]] static int GetConfigsCount(std::optional<std::string_view> text);
-    // The balance file's text; none when there is no file.
+    // The balance file's text; none when there is no file, and when it cannot be read (a folder or
+    // a FIFO in its place, a file larger than maxFileBytes), which is logged as an error.
     [[nodiscard]] static std::optional<std::string> TryReadFile();
 
     // Save throws ToolkitError when the file cannot be written (the old file then stays);

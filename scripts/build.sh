@@ -3,7 +3,8 @@
 # plain, release and headless build with the system's GCC; sanitize builds with clang-16, so that every run of
 # the suites compiles the tree with both compilers.
 # headless builds without the SDL2 window and the GL renderer (and without the benchmarks).
-# BUILD_TARGET=name builds that target (and what it needs) only; POMVALE_JOBS=n builds with n jobs (default: every core).
+# BUILD_TARGET=name builds that target (and what it needs) only; POMVALE_JOBS=n builds with n jobs (default: every core);
+# CONFIGURE_ONLY=1 configures the folder and builds nothing (the layer check reads what the configure wrote).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-plain}
@@ -34,4 +35,5 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # only when told to overlook what a precompiled header changes (its macros, its time, its fresh file times).
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 cmake -S . -B "$dir" -G Ninja "${args[@]}" "${launcher[@]}" "$@" >/dev/null
+[ -n "${CONFIGURE_ONLY:-}" ] && exit 0
 cmake --build "$dir" -j "${POMVALE_JOBS:-$(nproc)}" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

@@ -1,11 +1,9 @@
 #include "ui/ClickCall.h"
 
-#include <any>
-#include <vector>
-
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Button.h"
 #include "foundation/Errors.h"
+#include "foundation/ReflectionCalls.h"
 
 namespace HalvernTools {
 
@@ -18,15 +16,11 @@ void ClickCall::Awake() {
 void ClickCall::Invoke() const {
     Engine::Component* component = target.Get();
     if (component == nullptr) throw ToolkitError("ClickCall: the target of \"" + method + "\" is gone");
-    for (const Engine::TypeInfo* type = component->GetTypeInfo(); type != nullptr; type = type->base) {
-        for (const Engine::MethodInfo& entry : type->methods) {
-            if (entry.name != method || entry.isStatic || !entry.parameters.empty() || !entry.invoke) continue;
-            std::vector<std::any> noArguments;
-            entry.invoke(static_cast<Engine::Reflectable*>(component), noArguments);
-            return;
-        }
+    const Engine::MethodInfo* found = ReflectionUtils::FindMethod(*component, method);
+    if (found == nullptr || !found->parameters.empty() || found->hasGenericParameters) {
+        throw ToolkitError("ClickCall: \"" + method + "\" is not a callable method of the target");
     }
-    throw ToolkitError("ClickCall: \"" + method + "\" is not a callable method of the target");
+    (void)ReflectionUtils::InvokeMethod(*found, *component, {});
 }
 
 }  // namespace HalvernTools

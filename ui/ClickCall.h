@@ -5,8 +5,10 @@
 // can bind their buttons to a window's operations ({"target": {"ref": 7}, "method": "OnNoPressed"}).
 // Only a method that the target's class or one of its bases registers with the type registry's
 // Method, taking no arguments, can be named (the registration lists do it for the toolkit's windows
-// and dialogs and the developer panel's pages); the nearest class up from the target's own that has
-// one of the name wins, and virtual calls dispatch as usual. Main thread only.
+// and dialogs and the developer panel's pages). It is found as every call by name finds its method
+// (ReflectionUtils::FindMethod): a base's private method is not the target's, an override hides the
+// method it overrides, two others of the name are an ambiguous match; virtual calls dispatch as
+// usual. Main thread only.
 
 #include <string>
 
@@ -23,7 +25,8 @@ public:
 
     // Listens to the button on its own object (nothing without one).
     void Awake() override;
-    // Calls method on target; throws ToolkitError when the target is gone or has no such method.
+    // Calls method on target; throws ToolkitError when the target is gone, has no such method that
+    // takes no arguments, or two of the name.
     void Invoke() const;
 
 private:

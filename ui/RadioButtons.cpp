@@ -27,8 +27,11 @@ void RadioButtons::SetOnToggleInd(int value) {
     if (value == toggleInd && !initing) return;
     toggleInd = value;
     programChange = true;
+    const Engine::Handle<RadioButtons> self(this);
     for (std::size_t i = 0; i < toggles.size(); ++i) {
         if (Engine::Toggle* toggle = toggles[i].Get()) toggle->SetIsOn(static_cast<int>(i) == value);
+        // A listener of the toggle may have destroyed the group.
+        if (!self) return;
     }
     programChange = false;
 }
@@ -41,8 +44,9 @@ void RadioButtons::OnToggleChanged(int index, bool isOn) {
     } else if (isOn) {
         changed = index;
     }
+    const Engine::Handle<RadioButtons> self(this);
     SetOnToggleInd(changed);
-    onToggleIndChanged.Invoke(changed);
+    if (self) onToggleIndChanged.Invoke(changed);
 }
 
 }  // namespace HalvernTools

@@ -21,10 +21,15 @@ void TabView::ListenTo(Engine::Button& button, int index) {
 
 void TabView::SetShownTab(int index) {
     tabInd = index;
+    const Engine::Handle<TabView> self(this);
     const std::size_t count = std::max(tabs.size(), tabButtons.size());
     for (std::size_t j = 0; j < count; ++j) {
         const bool current = static_cast<int>(j) == index;
-        if (j < tabs.size()) Utils::SetActiveSafe(tabs[j], current);
+        if (j < tabs.size()) {
+            Utils::SetActiveSafe(tabs[j], current);
+            // Showing or hiding a page runs its steps, which may have destroyed this view.
+            if (!self) return;
+        }
         if (j < tabButtons.size()) {
             if (Engine::Button* button = tabButtons[j].Get()) button->interactable = !current;
         }

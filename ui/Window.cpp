@@ -24,8 +24,10 @@ void Window::OnClosePressed() { SetShown(false); }
 bool Window::shown() const { return gameObject().activeSelf(); }
 
 void Window::SetShown(bool value) {
+    const Engine::Handle<Window> self(this);
     if (value && closeOthers) Windows::CloseAllBut(this);
-    gameObject().SetActive(value);
+    // Hiding the others ran their disable steps, which may have destroyed this window.
+    if (self) gameObject().SetActive(value);
 }
 
 void Window::ShowAfterRealSeconds(Engine::Handle<Window> window, float delay) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/entities/World.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/runtime/Runtime.h"
 #include "foundation/BuildMode.h"
 #include "foundation/Errors.h"
@@ -78,12 +80,17 @@ void LogLoadError(const std::exception& error, const char* where) {
 // Mails a save file's bytes as Base64 to the developers. The file is read here, at once; only the
 // send runs in the background, and its failure is logged by the mail service.
 void SendFileToDeveloper(const std::string& path, const std::string& reason) {
-    const std::optional<std::vector<std::uint8_t>> bytes = DataMigration::detail::ReadFileBytes(path);
-    if (!bytes) {
+    const auto file = DataMigration::detail::ReadSaveFile(path);
+    if (file.outcome == Engine::Files::ReadOutcome::Missing) {
         Engine::Log::Error("Serialization: there is no save file to send to the developers");
         return;
     }
-    EmailToDevs::Send(reason, SerializationUtils::EncodeToString(*bytes));
+    if (!file.read()) {
+        Engine::Log::Error("Serialization: the save file cannot be sent to the developers: '%s' %s",
+                           Engine::Files::ShownPath(path).c_str(), file.problem.c_str());
+        return;
+    }
+    EmailToDevs::Send(reason, SerializationUtils::EncodeToString(file.bytes));
 }
 
 constexpr const char* brokenPrefix = "SaveWorld.broken.";
@@ -93,6 +100,9 @@ constexpr const char* unnumberedBrokenName = "SaveWorld.broken.dat";
 struct KeptCopy {
     std::uint32_t number = 0;   // 0 for the one copy of the days before copies were numbered
     std::filesystem::path path;
+    // What it is (the link itself for a link): a folder put aside in the save's place is never
+    // deleted with the old copies, as it may hold anything, and only a regular file is compared.
+    std::filesystem::file_type kind = std::filesystem::file_type::regular;
 };
 
 // The number in a kept copy's file name: SaveWorld.broken.<digits>.dat, or SaveWorld.broken.dat
@@ -113,16 +123,16 @@ std::optional<std::uint32_t> KeptCopyNumber(const std::string& name) {
     return number;
 }
 
-// The kept copies in the data folder, oldest first.
+// The kept copies in the data folder, oldest first: whatever was put aside (a folder, a FIFO in the
+// save's place too), so that no copy's number is given twice.
 std::vector<KeptCopy> KeptCopies() {
     std::vector<KeptCopy> copies;
     std::error_code error;
     const std::filesystem::path folder = Engine::Application::persistentDataPath();
     for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
-        std::error_code kindError;
-        if (!at->is_regular_file(kindError)) continue;
         if (const std::optional<std::uint32_t> number = KeptCopyNumber(at->path().filename().string())) {
-            copies.push_back({*number, at->path()});
+            std::error_code kindError;
+            copies.push_back({*number, at->path(), at->symlink_status(kindError).type()});
         }
     }
     std::sort(copies.begin(), copies.end(), [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
@@ -136,17 +146,25 @@ struct Keeping {
 };
 
 // Puts a save that did not load aside under a name of its own, so that neither the new game's
-// first save nor a later broken save destroys it. A rename in the folder needs no room, so a full
-// disk keeps it too; the oldest copies beyond the newest few are deleted. A file whose bytes the
-// newest copy already holds is not kept twice, and an empty file has nothing to keep.
-Keeping KeepAside(const std::filesystem::path& file, const std::optional<std::vector<std::uint8_t>>& bytes) {
-    if (bytes && bytes->empty()) return {};
+// first save nor a later broken save destroys it; whatever stands in the save's place (a folder, a
+// FIFO) goes aside the same way, so that saves may go on. A rename in the folder needs no room, so a
+// full disk keeps it too; the oldest copies beyond the newest few are deleted. A file whose bytes
+// the newest copy already holds is not kept twice: it is removed, as nothing of it is lost (the
+// copy is compared by its size first, then a chunk at a time, never read whole). An empty file has
+// nothing to keep. bytes: what the file held, when it could be read.
+Keeping KeepAside(const std::filesystem::path& file, const std::vector<std::uint8_t>* bytes) {
+    if (bytes != nullptr && bytes->empty()) return {};
     std::vector<KeptCopy> copies = KeptCopies();
-    if (bytes && !copies.empty() && DataMigration::detail::ReadFileBytes(copies.back().path) == *bytes) {
+    std::error_code error;
+    if (bytes != nullptr && !copies.empty() && copies.back().kind == std::filesystem::file_type::regular &&
+        Engine::Files::HoldsBytes(copies.back().path, *bytes)) {
+        if (!std::filesystem::remove(file, error) && error) {
+            Engine::Log::Error("Serialization: cannot delete '%s', which '%s' holds already: %s",
+                               Engine::Files::ShownPath(file).c_str(), copies.back().path.filename().c_str(),
+                               error.message().c_str());
+        }
         return {copies.back().path, {}};
     }
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return {{}, "it is not a regular file"};
     const std::uint32_t last = copies.empty() ? 0u : copies.back().number;
     if (last == std::numeric_limits<std::uint32_t>::max()) return {{}, "the kept copies are numbered up to the end"};
     const std::filesystem::path path = file.parent_path() / (brokenPrefix + std::to_string(last + 1) + brokenSuffix);
@@ -156,14 +174,16 @@ Keeping KeepAside(const std::filesystem::path& file, const std::optional<std::ve
                 there == std::filesystem::file_type::none ? error.message()
                                                           : "'" + path.filename().string() + "' is there already"};
     }
+    const std::filesystem::file_type kind = std::filesystem::symlink_status(file, error).type();
     std::filesystem::rename(file, path, error);
     if (error) return {{}, error.message()};
-    copies.push_back({last + 1, path});
+    copies.push_back({last + 1, path, kind});
     const std::size_t kept = static_cast<std::size_t>(Serialization::keptBrokenSaves);
     for (std::size_t i = 0; i + kept < copies.size(); ++i) {
+        if (copies[i].kind == std::filesystem::file_type::directory) continue;
         if (!std::filesystem::remove(copies[i].path, error) && error) {
             Engine::Log::Error("Serialization: cannot delete the old broken save '%s': %s",
-                               copies[i].path.string().c_str(), error.message().c_str());
+                               Engine::Files::ShownPath(copies[i].path).c_str(), error.message().c_str());
         }
     }
     return {path, {}};
@@ -180,20 +200,22 @@ struct FileLoad {
 
 // Loads one save file into the store: logs what fails, puts a file that does not load aside (or,
 // when it cannot be, keeps every save from writing over it) and, in release builds, mails one
-// that failed to convert to the developers.
+// that failed to convert to the developers. A file that cannot be read (larger than any save, one
+// that memory cannot hold, a folder or a FIFO in its place) and running out of memory while it
+// loads are a damaged save like any other: nothing of either leaves the load.
 FileLoad LoadFile(const std::string& path, Engine::EntityStore& store) {
     FileLoad result;
     result.path = path;
-    std::error_code existsError;
-    if (!std::filesystem::exists(path, existsError)) return result;
+    auto file = DataMigration::detail::ReadSaveFile(path);
+    if (file.outcome == Engine::Files::ReadOutcome::Missing) return result;
     result.outcome = FileLoad::Outcome::Damaged;
-    std::optional<std::vector<std::uint8_t>> bytes = DataMigration::detail::ReadFileBytes(path);
     bool loaded = false;
     bool failing = false;
-    if (!bytes) {
-        Engine::Log::Error("Serialization: '%s' is there but cannot be read", path.c_str());
+    if (!file.read()) {
+        Engine::Log::Error("Serialization: '%s' is there but cannot be read: it %s",
+                           Engine::Files::ShownPath(path).c_str(), file.problem.c_str());
     } else {
-        result.bytes = *bytes;
+        result.bytes = std::move(file.bytes);
         try {
             // Read and converted record by record: the same outcome as reading the whole file into
             // its name-keyed form and converting that, without the value tree.
@@ -209,6 +231,10 @@ FileLoad LoadFile(const std::string& path, Engine::EntityStore& store) {
         } catch (const Engine::BinaryReadError& error) {
             LogLoadError(error, "UnversionedWorldData.LoadVersionIndependant");
             failing = true;
+        } catch (const std::bad_alloc&) {
+            Engine::Log::Error("Serialization: '%s' needs more memory to load than there is",
+                               Engine::Files::ShownPath(path).c_str());
+            failing = true;
         } catch (const std::exception& error) {
             LogLoadError(error, "UnversioningConverter.UnversionedToVersioned");
             failing = true;
@@ -218,17 +244,24 @@ FileLoad LoadFile(const std::string& path, Engine::EntityStore& store) {
         result.outcome = FileLoad::Outcome::Loaded;
         return result;
     }
-    result.keeping = KeepAside(path, bytes);
+    result.keeping = KeepAside(path, file.read() ? &result.bytes : nullptr);
     if (!result.keeping.problem.empty()) {
         Engine::Log::Error("Serialization: '%s' did not load and could not be put aside: %s; nothing is saved over it",
-                           path.c_str(), result.keeping.problem.c_str());
+                           Engine::Files::ShownPath(path).c_str(), result.keeping.problem.c_str());
         notSavedOver.push_back(path);
     }
-    if (failing) {
-        lastLoadFailing = true;
-        // The bytes read before the file was put aside.
-        if (BuildMode::release()) EmailToDevs::Send("Broken save", SerializationUtils::EncodeToString(result.bytes));
+    if (failing && BuildMode::release()) {
+        // The bytes read before the file was put aside. A mail that cannot be made (no memory left
+        // for its text) is logged; the load goes on to the save before.
+        try {
+            EmailToDevs::Send("Broken save", SerializationUtils::EncodeToString(result.bytes));
+        } catch (const std::exception& error) {
+            Engine::Log::Error("Serialization: the broken save cannot be mailed: %s", error.what());
+        }
     }
+    if (failing) lastLoadFailing = true;
+    // Only a loaded file's bytes are kept on; the save before may need the memory.
+    result.bytes = {};
     return result;
 }
 
@@ -249,11 +282,13 @@ std::string LoadNotice(bool loadedTheOneBefore, const std::vector<const FileLoad
                                           : "Your saved game could not be read, so a new game was started.";
     std::vector<std::string> kept;
     std::vector<std::string> stay;
-    const std::string folder = Engine::Application::persistentDataPath();
+    const std::string folder = Engine::Files::ShownPath(Engine::Application::persistentDataPath());
     int empty = 0;
     for (const FileLoad* file : damaged) {
         if (!file->keeping.keptAs.empty()) {
-            kept.push_back(file->keeping.keptAs.filename().string());
+            // Two files of the same bytes are kept once, as one copy.
+            const std::string name = file->keeping.keptAs.filename().string();
+            if (std::find(kept.begin(), kept.end(), name) == kept.end()) kept.push_back(name);
         } else if (!file->keeping.problem.empty()) {
             stay.push_back(file->path.filename().string());
         } else {
@@ -283,11 +318,9 @@ std::string LoadNotice(bool loadedTheOneBefore, const std::vector<const FileLoad
 
 }  // namespace
 
-std::string Serialization::path() { return Engine::Application::persistentDataPath() + "/SaveWorld.dat"; }
+std::string Serialization::path() { return Engine::Application::persistentDataPath() + "/" + fileName; }
 
-std::string Serialization::previousPath() {
-    return Engine::Application::persistentDataPath() + "/SaveWorld.previous.dat";
-}
+std::string Serialization::previousPath() { return Engine::Application::persistentDataPath() + "/" + previousFileName; }
 
 std::vector<std::string> Serialization::brokenSavePaths() {
     std::vector<std::string> paths;
@@ -325,13 +358,20 @@ void Serialization::SaveWorld(const Engine::EntityStore& store) {
         Engine::Log::Error("SaveWorld: %s", lastSaveFailure.c_str());
         return;
     }
-    // First the save before, so that a file damaged after this save still leaves a good one.
+    // First the save before, so that a file damaged after this save still leaves a good one. One
+    // that cannot be kept fails the save as well (the save itself is written all the same): the
+    // player would count on it.
     const std::vector<std::uint8_t>* before = GoodSaveOfThisRun();
+    std::string beforeFailure;
     if (before != nullptr && !SavedOverNever(previousPath())) {
-        (void)DataMigration::detail::WriteFileBytes(previousPath(), *before, "SaveWorld: keeping the save before");
+        beforeFailure =
+            DataMigration::detail::WriteFileBytes(previousPath(), *before, "SaveWorld: keeping the save before");
     }
     lastSaveFailure = DataMigration::detail::WriteFileBytes(path(), bytes, "SaveWorld");
-    if (lastSaveFailure.empty()) RememberGoodSave(std::move(bytes));
+    if (lastSaveFailure.empty()) {
+        RememberGoodSave(std::move(bytes));
+        lastSaveFailure = std::move(beforeFailure);
+    }
 }
 
 bool Serialization::TryLoadWorld() { return TryLoadWorld(manager()); }
@@ -354,7 +394,8 @@ bool Serialization::TryLoadWorld(Engine::EntityStore& store) {
     if (before.outcome == FileLoad::Outcome::Loaded) {
         RememberGoodSave(std::move(before.bytes));
         if (noSave) {
-            Engine::Log::Warning("Serialization: there is no '%s'; the save before it was loaded", path().c_str());
+            Engine::Log::Warning("Serialization: there is no '%s'; the save before it was loaded",
+                                 Engine::Files::ShownPath(path()).c_str());
         } else {
             lastLoadNotice = LoadNotice(true, {&current});
         }
@@ -376,7 +417,8 @@ void Serialization::DeleteSave() {
         std::error_code error;
         if (!std::filesystem::exists(file, error)) continue;
         if (!std::filesystem::remove(file, error) && error) {
-            Engine::Log::Error("Serialization: cannot delete '%s': %s", file.c_str(), error.message().c_str());
+            Engine::Log::Error("Serialization: cannot delete '%s': %s", Engine::Files::ShownPath(file).c_str(),
+                               error.message().c_str());
         } else {
             std::erase(notSavedOver, file);   // nothing is there to keep any more
         }

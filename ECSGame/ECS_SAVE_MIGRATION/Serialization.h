@@ -10,13 +10,16 @@
 // good save before it, written the same way, as SaveWorld.previous.dat: when the save does not
 // load, the one before is loaded, and only when neither loads does a new game start. A save file
 // ends with a check of its own bytes, so a damaged one that still parses does not load either. A
-// save file that exists but does not load is put aside by a rename under a name of its own,
-// SaveWorld.broken.<n>.dat with n counting up, which needs no room on the disk, so that no
-// player's progress is destroyed; a kept copy is never overwritten, and only the newest
-// keptBrokenSaves copies stay (one the same as the newest is not kept again). A file that cannot
-// be put aside stays where it is and no save writes over it. Release builds also mail a file that
+// file far larger than any save (UnversionedWorldData::maxFileBytes) is damaged from its size and
+// is never read; one that memory cannot hold while it is read or loaded is damaged too. A save
+// file that exists but does not load, and whatever stands in its place (a folder, a FIFO), is put
+// aside by a rename under a name of its own, SaveWorld.broken.<n>.dat with n counting up, which
+// needs no room on the disk, so that no player's progress is destroyed; a kept copy is never
+// overwritten nor read whole, and only the newest keptBrokenSaves copies stay (a file the same as
+// the newest is not kept again but removed, as the copy holds its bytes). A file that cannot be
+// put aside stays where it is and no save writes over it. Release builds also mail a file that
 // fails to convert to the developers as "Broken save". What the player is to be told about a save
-// that did not load is in loadNotice, and why the last save kept nothing in lastSaveProblem.
+// that did not load is in loadNotice, and why the last save was not kept whole in lastSaveProblem.
 
 #include <filesystem>
 #include <memory>
@@ -30,6 +33,9 @@ namespace HalvernTools::ECSGame {
 
 class Serialization final {
 public:
+    // The names of the save and of the save before in the persistent data folder.
+    static constexpr const char* fileName = "SaveWorld.dat";
+    static constexpr const char* previousFileName = "SaveWorld.previous.dat";
     // The persistent data folder followed by "/SaveWorld.dat".
     [[nodiscard]] static std::string path();
     // The save before the last one: the persistent data folder followed by "/SaveWorld.previous.dat".
@@ -53,12 +59,14 @@ public:
     // as ToolkitError (nothing is written).
     static void SaveWorld();
     static void SaveWorld(const Engine::EntityStore& store);
-    // Why the run's last save kept nothing, on one line ("cannot write '...': ..."); empty when it
-    // worked, or when there was none since the load.
+    // Why the run's last save was not kept whole, on one line ("cannot write '...': ..."): the
+    // save's own failure, else that of the save before; empty when both were written, or when
+    // there was no save since the load.
     [[nodiscard]] static std::string lastSaveProblem();
     // True when the store now holds the saved world: the save's, or when the save is there but does
     // not load (cannot be read, a header whose check fails, a file that fails to read or convert,
-    // which is logged), the save before's. False when neither loads, and for no save at all.
+    // which is logged), the save before's. False when neither loads, and for no save at all. Never
+    // throws for what a file holds or for the memory it would need.
     static bool TryLoadWorld();
     static bool TryLoadWorld(Engine::EntityStore& store);
     // What the player should be told about the last load attempt, on one screen: which game they

@@ -1,6 +1,5 @@
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 
-#include <fstream>
 #include <string_view>
 
 #include "ECSGame/ECS_SAVE_MIGRATION/detail/FileCheck.h"
@@ -13,19 +12,8 @@ namespace HalvernTools::ECSGame::DataMigration {
 
 namespace detail {
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
-    }
-    return bytes;
+Engine::Files::ReadResult<std::vector<std::uint8_t>> ReadSaveFile(const std::filesystem::path& path) {
+    return Engine::Files::ReadBytes(path, UnversionedWorldData::maxFileBytes);
 }
 
 std::string WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, const char* who) {
@@ -33,7 +21,7 @@ std::string WriteFileBytes(const std::filesystem::path& path, std::span<const st
         Engine::Files::WriteAtomically(path,
                                        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (error.empty()) return {};
-    const std::string problem = "cannot write '" + path.string() + "': " + error;
+    const std::string problem = "cannot write '" + Engine::Files::ShownPath(path) + "': " + error;
     Engine::Log::Error("%s: %s", who, problem.c_str());
     return problem;
 }
@@ -81,15 +69,15 @@ bool UnversionedWorldData::SaveVersionIndependant(const std::filesystem::path& p
 }
 
 std::optional<UnversionedWorldData> UnversionedWorldData::LoadVersionIndependant(const std::filesystem::path& path) {
-    const auto bytes = detail::ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return FromFileBytes(*bytes);
+    const auto file = detail::ReadSaveFile(path);
+    if (!file.read()) return std::nullopt;
+    return FromFileBytes(file.bytes);
 }
 
 std::int32_t UnversionedWorldData::GetVersionFromSave(const std::filesystem::path& path) {
-    const auto bytes = detail::ReadFileBytes(path);
-    if (!bytes || bytes->size() < 8) return -1;
-    Engine::BinaryReader reader(*bytes);
+    const auto file = detail::ReadSaveFile(path);
+    if (!file.read() || file.bytes.size() < 8) return -1;
+    Engine::BinaryReader reader(file.bytes);
     return WorldMetaData::ReadVersion(reader);
 }
 

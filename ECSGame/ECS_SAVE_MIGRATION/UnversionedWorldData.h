@@ -19,11 +19,16 @@
 
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedEntity.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
+#include "engine/platform/Files.h"
 
 namespace HalvernTools::ECSGame::DataMigration {
 
 class UnversionedWorldData final {
 public:
+    // A save file larger than this is damaged, refused from its size before it is read: the saves
+    // the game writes are far smaller (a played garden's a few KB, 10,000 entities' 400 KB).
+    static constexpr std::uint64_t maxFileBytes = std::uint64_t{64} * 1024 * 1024;
+
     WorldMetaData meta;
     std::vector<UnversionedEntity> entities;
 
@@ -32,12 +37,13 @@ public:
     // the reason logged as an error, when the file cannot be written. ToolkitError when the data
     // does not fit its schema (nothing is written then).
     bool SaveVersionIndependant(const std::filesystem::path& path) const;
-    // None when the file cannot be opened or its header check fails (or holds version -1).
+    // None when the file cannot be read (see detail::ReadSaveFile) or its header check fails (or
+    // holds version -1).
     // Throws Engine::BinaryReadError for a file that is not a valid save: one whose check does not
     // match its bytes, shorter than its header, cut short, with bytes after its last entity, or with
     // a count, index or type tag that does not fit its schema.
     [[nodiscard]] static std::optional<UnversionedWorldData> LoadVersionIndependant(const std::filesystem::path& path);
-    // The header's version; -1 when the file cannot be opened, is shorter than a header, or the
+    // The header's version; -1 when the file cannot be read, is shorter than a header, or the
     // check fails.
     [[nodiscard]] static std::int32_t GetVersionFromSave(const std::filesystem::path& path);
 
@@ -51,8 +57,9 @@ public:
 };
 
 namespace detail {
-// The whole file; none when it does not exist or cannot be read.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& path);
+// The whole save file, read as Engine::Files::ReadBytes reads (never waiting on what is no regular
+// file, never throwing), and refused unread when it is larger than maxFileBytes.
+[[nodiscard]] Engine::Files::ReadResult<std::vector<std::uint8_t>> ReadSaveFile(const std::filesystem::path& path);
 // Writes the file atomically (see SaveVersionIndependant). Returns an empty text when it is written;
 // else "cannot write '<path>': <reason>", which is also logged as an error after "<who>: ".
 [[nodiscard]] std::string WriteFileBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,

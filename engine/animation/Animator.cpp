@@ -148,45 +148,42 @@ void Animator::Update(float deltaTime) {
 void Animator::Update() { Update(Time::deltaTime()); }
 
 void Animator::Bind(const RuntimeAnimatorController& own) {
-    // Bound again for states added since, the animator keeps its channels with their transforms and
-    // rest values, and the pose it shows: only a curve of a property no state animated yet adds one,
-    // whose rest is its transform's value now.
-    if (!bound) {
-        channels.clear();
-        pose.clear();
-        fadeFrom.clear();
-    }
+    // The animator keeps its channels with their transforms and rest values for its whole life,
+    // and the pose it shows: bound again (for a controller entered again, another one, or states
+    // added since), only a curve of a property that no state animated yet adds one.
     stateChannels.clear();
+    inUse.clear();
     for (const AnimatorState& each : own.states()) {
         std::vector<int>& ofState = stateChannels.emplace_back();
         for (const AnimationCurve& curve : each.clip->curves) {
-            const auto same = std::find_if(channels.begin(), channels.end(), [&curve](const Channel& channel) {
-                return channel.path == curve.path && channel.property == curve.property;
-            });
-            if (same != channels.end()) {
-                ofState.push_back(static_cast<int>(same - channels.begin()));
-                continue;
-            }
-            Channel& channel = channels.emplace_back();
-            channel.path = curve.path;
-            channel.property = curve.property;
-            if (Transform* target = transform().Find(curve.path)) {
-                channel.target = target;
-                channel.restValue =
-                    curve.property == AnimatedProperty::LocalScale ? target->localScale() : target->localPosition();
-                channel.restRotation = target->localRotation();
-            } else {
-                Log::Warning("Animator on '%s': no child '%s' for the clip '%s'", gameObject().name().c_str(),
-                             curve.path.c_str(), each.clip->name().c_str());
-            }
-            ofState.push_back(static_cast<int>(channels.size() - 1));
+            const int channel = ChannelFor(curve, *each.clip);
+            ofState.push_back(channel);
+            if (std::find(inUse.begin(), inUse.end(), channel) == inUse.end()) inUse.push_back(channel);
         }
     }
-    for (std::size_t i = pose.size(); i < channels.size(); ++i) {
-        pose.push_back({channels[i].restValue, channels[i].restRotation});
-        fadeFrom.push_back(pose.back());
-    }
     bound = true;
+}
+
+int Animator::ChannelFor(const AnimationCurve& curve, const AnimationClip& clip) {
+    const auto same = std::find_if(channels.begin(), channels.end(), [&curve](const Channel& channel) {
+        return channel.path == curve.path && channel.property == curve.property;
+    });
+    if (same != channels.end()) return static_cast<int>(same - channels.begin());
+    Channel& channel = channels.emplace_back();
+    channel.path = curve.path;
+    channel.property = curve.property;
+    if (Transform* target = transform().Find(curve.path)) {
+        channel.target = target;
+        channel.restValue =
+            curve.property == AnimatedProperty::LocalScale ? target->localScale() : target->localPosition();
+        channel.restRotation = target->localRotation();
+    } else {
+        Log::Warning("Animator on '%s': no child '%s' for the clip '%s'", gameObject().name().c_str(),
+                     curve.path.c_str(), clip.name().c_str());
+    }
+    pose.push_back({channel.restValue, channel.restRotation});
+    fadeFrom.push_back(pose.back());
+    return static_cast<int>(channels.size() - 1);
 }
 
 bool Animator::ConditionsHold(const RuntimeAnimatorController& own, const AnimatorTransition& transition) const {
@@ -236,7 +233,10 @@ bool Animator::TakeTransition(const RuntimeAnimatorController& own) {
 }
 
 void Animator::Pose(const RuntimeAnimatorController& own) {
-    for (std::size_t i = 0; i < channels.size(); ++i) pose[i] = {channels[i].restValue, channels[i].restRotation};
+    for (const int i : inUse) {
+        const Channel& channel = channels[static_cast<std::size_t>(i)];
+        pose[static_cast<std::size_t>(i)] = {channel.restValue, channel.restRotation};
+    }
     const AnimationClip& clip = *own.states()[static_cast<std::size_t>(state)].clip;
     const float time = SampleTime(clip, currentTime);
     const std::vector<int>& ofState = stateChannels[static_cast<std::size_t>(state)];
@@ -255,19 +255,23 @@ void Animator::Pose(const RuntimeAnimatorController& own) {
             fadeDuration = 0.0f;
         } else {
             const float weight = static_cast<float>(std::max(elapsed, 0.0));
-            for (std::size_t i = 0; i < pose.size(); ++i) {
-                pose[i].value = Vector3::Lerp(fadeFrom[i].value, pose[i].value, weight);
-                pose[i].rotation = Quaternion::Slerp(fadeFrom[i].rotation, pose[i].rotation, weight);
+            for (const int i : inUse) {
+                ChannelValue& value = pose[static_cast<std::size_t>(i)];
+                const ChannelValue& from = fadeFrom[static_cast<std::size_t>(i)];
+                value.value = Vector3::Lerp(from.value, value.value, weight);
+                value.rotation = Quaternion::Slerp(from.rotation, value.rotation, weight);
             }
         }
     }
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        Transform* target = channels[i].target.Get();
+    for (const int i : inUse) {
+        const Channel& channel = channels[static_cast<std::size_t>(i)];
+        const ChannelValue& value = pose[static_cast<std::size_t>(i)];
+        Transform* target = channel.target.Get();
         if (target == nullptr) continue;
-        switch (channels[i].property) {
-            case AnimatedProperty::LocalPosition: target->SetLocalPosition(pose[i].value); break;
-            case AnimatedProperty::LocalEulerAngles: target->SetLocalRotation(pose[i].rotation); break;
-            case AnimatedProperty::LocalScale: target->SetLocalScale(pose[i].value); break;
+        switch (channel.property) {
+            case AnimatedProperty::LocalPosition: target->SetLocalPosition(value.value); break;
+            case AnimatedProperty::LocalEulerAngles: target->SetLocalRotation(value.rotation); break;
+            case AnimatedProperty::LocalScale: target->SetLocalScale(value.value); break;
         }
     }
 }

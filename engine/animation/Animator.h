@@ -15,13 +15,14 @@
 // Rules a reader could guess wrong:
 // - The animator owns the properties its controller's clips animate: every update writes each of
 //   them, from the clip playing or, where that clip has no curve for it, the value the transform
-//   had when the animator first played the controller (its rest pose). States added to the
-//   controller later leave the rest pose as it is; a property only they animate rests at the
-//   value it has in the first update after they came.
+//   had when the animator first played a controller that animates it (its rest pose). Entering a
+//   controller again (the same one set again, none and then it, another one and then it back) and
+//   states added later leave the rest pose as it is; a property that no controller played so far
+//   animated rests at the value it has in the first update that plays one that does.
 // - A step or a speed that is not finite counts as no time. A blend's duration runs on the time
 //   that passes whichever way the state plays, so a negative speed ends a blend as well.
 // - Curves find their transforms by path from the animator's object the first time a controller
-//   plays; a path that names no child is logged once and skipped.
+//   that animates that path plays; a path that names no child is logged once and skipped.
 // - Parameters are kept by name whether or not the controller declares them; only declared ones
 //   steer transitions. Setting one that the controller does not declare as that kind logs a
 //   warning naming the parameter and the controller, once per name and controller (also for
@@ -98,7 +99,8 @@ public:
     [[nodiscard]] int TriggerCount(const std::string& name) const;
 
 private:
-    // One animated property of one child transform.
+    // One animated property of one child transform, with its rest value: kept for the animator's
+    // whole life, whichever controller animates it now.
     struct Channel {
         std::string path;
         AnimatedProperty property = AnimatedProperty::LocalPosition;
@@ -113,6 +115,8 @@ private:
 
     void Enter(RuntimeAnimatorController* value);
     void Bind(const RuntimeAnimatorController& own);
+    // The channel of the curve's property, added (its rest read now) when it has none yet.
+    int ChannelFor(const AnimationCurve& curve, const AnimationClip& clip);
     [[nodiscard]] bool ConditionsHold(const RuntimeAnimatorController& own, const AnimatorTransition& transition) const;
     // True when one was taken.
     bool TakeTransition(const RuntimeAnimatorController& own);
@@ -131,9 +135,10 @@ private:
     float fadeDuration = 0.0f;   // 0: no blend running
 
     bool bound = false;
-    std::vector<Channel> channels;
+    std::vector<Channel> channels;                // every property a controller of this animator animated
+    std::vector<int> inUse;                       // the channels the entered controller's clips animate
     std::vector<std::vector<int>> stateChannels;  // per state, the channel of each curve of its clip
-    std::vector<ChannelValue> pose;               // the pose shown last
+    std::vector<ChannelValue> pose;               // the pose shown last, one value per channel
     std::vector<ChannelValue> fadeFrom;           // the pose a running blend starts from
 
     struct Trigger {

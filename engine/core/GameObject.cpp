@@ -167,12 +167,14 @@ void GameObject::RunActivitySteps(const std::vector<ActivityChange>& changes) {
 
 void GameObject::RunOwnActivitySteps(bool now) {
     const Handle<GameObject> self(this);
-    // Hooks may add or destroy components and change activity again: walk by index over the
-    // components present now, and stop as soon as the state flipped back.
-    const std::size_t count = owned.size();
-    for (std::size_t i = 0; i < count && i < owned.size(); ++i) {
+    // Hooks may add or destroy components and change activity again: walk by index, start over
+    // when a hook removed a component before the one it ran on (the flags skip what is done), and
+    // stop as soon as the state flipped back.
+    std::size_t i = 0;
+    while (i < owned.size()) {
         Component& component = *owned[i];
         const Handle<Component> handle(&component);
+        const Component* stepped = &component;   // compared as a value only: a hook may free it
         if (now) {
             if (!component.awoken) {
                 component.awoken = true;
@@ -188,6 +190,7 @@ void GameObject::RunOwnActivitySteps(bool now) {
             store->RunHook(component, "OnDisable", &Component::OnDisable);
         }
         if (!self || isActiveInHierarchy != now) return;
+        i = i < owned.size() && owned[i].get() == stepped ? i + 1 : 0;
     }
 }
 

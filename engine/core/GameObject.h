@@ -5,8 +5,12 @@
 // create them with GameObject::Create and remove them with Runtime::Destroy (deferred to the
 // end of the frame). An object belongs to the object store that made it for its whole life:
 // its components are added, removed and run there, whichever runtime is current, and its
-// children are made there; it cannot move under an object of another store.
+// children are made there; it cannot move under an object of another store. An object made, or
+// moved, under one while that one is being destroyed goes with it, with its own disable and
+// destruction steps; what stood under it when its destruction began goes too, wherever a step
+// moves it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -126,6 +130,7 @@ private:
     int scene = 0;
     ObjectStore* store = nullptr;  // the store that made the object and owns it; it outlives the object
     std::size_t runtimeSlot = 0;   // position in the store's object list
+    std::uint64_t destroyWalk = 0; // the store's last immediate destroy that listed the object
 };
 
 }  // namespace Engine

@@ -26,16 +26,17 @@ void GuardedCall(F&& call, ErrorLine&& errorLine, OtherLine&& otherLine) {
 }
 
 // Runs a component's hook, or with no component a frame step, so that the log line of an exception it
-// throws names where: "<what> (in <component's name>.<hookName>)", or "(in <hookName>)" with no live
-// component.
+// throws names where: "<what> (in <component's name>.<hookName>)", or "(in <hookName>)" with no
+// component or one that the call destroyed.
 template <class F>
 void Guarded(const Component* component, const char* hookName, F&& call) {
+    // Read before the call, which may free the component: afterwards only the table is asked.
+    const ObjectId id = component != nullptr ? component->Id() : ObjectId{};
     GuardedCall(
         call,
-        [component, hookName](const std::exception& error) {
-            const std::string where = component != nullptr && Object::IsAlive(component)
-                                          ? component->name() + "." + hookName
-                                          : std::string(hookName);
+        [component, id, hookName](const std::exception& error) {
+            const bool alive = component != nullptr && detail::ObjectTable::Lookup(id) == component;
+            const std::string where = alive ? component->name() + "." + hookName : std::string(hookName);
             return std::string(error.what()) + " (in " + where + ")";
         },
         [hookName] { return std::string("unknown exception (in ") + hookName + ")"; });

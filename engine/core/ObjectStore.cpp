@@ -13,6 +13,12 @@
 #include "engine/core/Transform.h"
 
 namespace Engine {
+namespace {
+
+// Rounds of destroys whose steps make more to destroy, as a deferred destroy takes them.
+constexpr int maxDestroyRounds = 16;
+
+}  // namespace
 
 void ObjectStore::AddAfterFirstSceneLoad(std::function<void()> hook) { afterFirstSceneLoad.push_back(std::move(hook)); }
 
@@ -68,7 +74,7 @@ void ObjectStore::RunApplicationPause(bool paused) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = components[i];
         if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        Guarded(component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
+        RunHookOf(*component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
     }
 }
 
@@ -82,9 +88,8 @@ void ObjectStore::RunApplicationQuit() {
 }
 
 void ObjectStore::RunHook(Component& component, const char* hookName, void (Component::*hook)()) {
-    // An object of an outer runtime touched while an inner one is current: rare, and kept out of
-    // the way of the frame's steps, which come here for every component.
-    if (homeEntry && CurrentOrNull() != this) [[unlikely]] {
+    // The frame's steps come here for every component: the way home is kept out of line.
+    if (IsAwayFromHome()) [[unlikely]] {
         RunHookAtHome(component, hookName, hook);
         return;
     }
@@ -92,7 +97,7 @@ void ObjectStore::RunHook(Component& component, const char* hookName, void (Comp
 }
 
 void ObjectStore::RunHookAtHome(Component& component, const char* hookName, void (Component::*hook)()) {
-    homeEntry(
+    RunAtHome(
         [&component, hookName, hook] { Guarded(&component, hookName, [&component, hook] { (component.*hook)(); }); });
 }
 
@@ -173,6 +178,10 @@ bool ObjectStore::IsCurrentHomeOf(const Component& component) noexcept {
     return component.owner != nullptr && component.owner->store == CurrentOrNull();
 }
 
+bool ObjectStore::ShareHome(const Component& a, const Component& b) noexcept {
+    return a.owner != nullptr && b.owner != nullptr && a.owner->store == b.owner->store;
+}
+
 // --- Section: destroys ---
 
 ObjectStore& ObjectStore::HomeOf(Object& object) noexcept {
@@ -208,7 +217,7 @@ void ObjectStore::DestroyImmediate(Object* object) {
 
 void ObjectStore::RunDeferredDestroys() {
     // Destruction steps may destroy more; those go in the same pass, but a bounded number of rounds.
-    for (int round = 0; round < 16 && !pendingDestroys.empty(); ++round) {
+    for (int round = 0; round < maxDestroyRounds && !pendingDestroys.empty(); ++round) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (PendingDestroy& pending : pendingDestroys) {
@@ -222,27 +231,33 @@ void ObjectStore::RunDeferredDestroys() {
     }
 }
 
-void ObjectStore::DestroyAll() {
-    std::vector<Handle<GameObject>> roots;
-    for (const auto& object : objects) {
-        if (object && object->transform().parent() == nullptr) roots.emplace_back(object.get());
-    }
-    std::stable_partition(roots.begin(), roots.end(),
-                          [](const Handle<GameObject>& root) { return root->scene != assetSceneHandle; });
-    for (const Handle<GameObject>& root : roots) {
-        if (root) DestroyNow(root.Get());
+template <class Match>
+void ObjectStore::DestroyRootsWhere(const char* what, Match&& match) {
+    // The steps of what goes may make new roots that match: those go in the next round.
+    for (int round = 0;; ++round) {
+        std::vector<Handle<GameObject>> roots;
+        for (const auto& object : objects) {
+            if (object && object->transform().parent() == nullptr && match(*object)) roots.emplace_back(object.get());
+        }
+        if (roots.empty()) return;
+        if (round == maxDestroyRounds) {
+            Log::Error("Runtime: the destruction steps of %s kept making objects; %zu are left", what, roots.size());
+            return;
+        }
+        std::stable_partition(roots.begin(), roots.end(),
+                              [](const Handle<GameObject>& root) { return root->scene != assetSceneHandle; });
+        for (const Handle<GameObject>& root : roots) {
+            if (root) DestroyNow(root.Get());
+        }
     }
 }
 
+void ObjectStore::DestroyAll() {
+    DestroyRootsWhere("a runtime that ends", [](const GameObject&) { return true; });
+}
+
 void ObjectStore::UnloadScene(int handle) {
-    std::vector<Handle<GameObject>> roots;
-    for (const auto& object : objects) {
-        if (object && object->transform().parent() == nullptr && object->scene == handle)
-            roots.emplace_back(object.get());
-    }
-    for (const Handle<GameObject>& root : roots) {
-        if (root) DestroyNow(root.Get());
-    }
+    DestroyRootsWhere("an unloaded scene", [handle](const GameObject& object) { return object.scene == handle; });
     pendingDestroys.erase(std::remove_if(pendingDestroys.begin(), pendingDestroys.end(),
                                          [](const PendingDestroy& pending) { return !pending.target; }),
                           pendingDestroys.end());
@@ -276,53 +291,98 @@ void ObjectStore::DestroyComponentNow(Component& component) {
 }
 
 void ObjectStore::DestroyGameObjectNow(GameObject& root) {
-    // The whole subtree, parent before children.
-    std::vector<Handle<GameObject>> subtree;
-    std::vector<GameObject*> stack{&root};
+    // The whole subtree goes, parents listed before children; so does whatever the steps of what
+    // goes make under it, or move under it, each with its own steps, round after round. An object
+    // listed stays listed where a step moves it.
+    const std::uint64_t walk = ++lastDestroyWalk;
+    std::vector<Handle<GameObject>> going;
+    ListGoing(root, walk, going);
+    for (int round = 0;; ++round) {
+        const bool ran = RunGoingSteps(going);
+        const std::size_t listed = going.size();
+        for (std::size_t i = 0; i < listed; ++i) {
+            const GameObject* object = going[i].Get();
+            if (object == nullptr) continue;
+            for (Transform* child : object->transform().children()) {
+                if (child->gameObject().destroyWalk != walk) ListGoing(child->gameObject(), walk, going);
+            }
+        }
+        if (!ran && going.size() == listed) break;
+        if (round == maxDestroyRounds) {
+            // Every object below is listed still, so none is left naming a freed parent.
+            Log::Error(
+                "Runtime: the destruction steps of '%s' kept making objects or components; the last go without "
+                "their steps",
+                going.front() ? going.front()->name().c_str() : "an object");
+            break;
+        }
+    }
+    // No user code runs from here on. Every object below a listed one is listed too; an object
+    // whose parent is not listed (the root, or one a step moved out) leaves it, and what goes lets
+    // go of its links to the others before any of it is freed, children first.
+    std::vector<std::size_t> slots;
+    slots.reserve(going.size());
+    for (const Handle<GameObject>& listed : going) {
+        GameObject* object = listed.Get();
+        if (object == nullptr) continue;
+        Transform& transform = object->transform();
+        if (const Transform* parent = transform.parent(); parent != nullptr && parent->gameObject().destroyWalk != walk)
+            transform.DetachFromParent();
+        transform.childList.clear();
+        transform.parentTransform = nullptr;
+        for (const auto& component : object->owned) UnregisterComponent(*component);
+        if (object->runtimeSlot < objects.size() && objects[object->runtimeSlot].get() == object)
+            slots.push_back(object->runtimeSlot);
+    }
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it) objects[*it].reset();
+    if (!slots.empty()) objectsDirty = true;
+}
+
+void ObjectStore::ListGoing(GameObject& top, std::uint64_t walk, std::vector<Handle<GameObject>>& going) {
+    std::vector<GameObject*> stack{&top};
     while (!stack.empty()) {
         GameObject* at = stack.back();
         stack.pop_back();
+        if (at->destroyWalk == walk) continue;
+        at->destroyWalk = walk;
         at->destroyPending = true;
-        subtree.emplace_back(at);
+        going.emplace_back(at);
         const auto& children = at->transform().children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
     }
-    for (const Handle<GameObject>& object : subtree) {
-        if (!object) continue;
-        for (std::size_t i = 0; i < object->owned.size(); ++i) {
-            Component& component = *object->owned[i];
-            if (component.enableCalled) {
-                component.enableCalled = false;
-                RunHook(component, "OnDisable", &Component::OnDisable);
+}
+
+bool ObjectStore::RunGoingSteps(const std::vector<Handle<GameObject>>& going) {
+    bool ran = false;
+    for (const bool disabling : {true, false}) {
+        for (const Handle<GameObject>& listed : going) {
+            GameObject* object = listed.Get();
+            std::size_t i = 0;
+            while (object != nullptr && i < object->owned.size()) {
+                Component& component = *object->owned[i];
+                if (disabling ? !component.enableCalled : !component.awoken || component.destroyPending) {
+                    ++i;
+                    continue;
+                }
+                // Compared as a value only: the step may free the component.
+                const Component* stepped = &component;
+                if (disabling) {
+                    component.enableCalled = false;
+                    RunHook(component, "OnDisable", &Component::OnDisable);
+                } else {
+                    component.destroyPending = true;
+                    RunHook(component, "OnDestroy", &Component::OnDestroy);
+                }
+                ran = true;
+                object = listed.Get();
+                if (object == nullptr) break;
+                // A step that removed a component before this one moved the others back: start
+                // over, the flags skip what is done (what a step put in its place, the next round).
+                i = i < object->owned.size() && object->owned[i].get() == stepped ? i + 1 : 0;
             }
-            if (!object) break;
         }
     }
-    for (const Handle<GameObject>& object : subtree) {
-        if (!object) continue;
-        for (std::size_t i = 0; i < object->owned.size(); ++i) {
-            Component& component = *object->owned[i];
-            if (component.awoken && !component.destroyPending) {
-                component.destroyPending = true;
-                RunHook(component, "OnDestroy", &Component::OnDestroy);
-            }
-            if (!object) break;
-        }
-    }
-    if (GameObject* alive = Handle<GameObject>(&root).Get()) alive->transform().DetachFromParent();
-    // Delete children first so no object outlives the parent it points to.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* object = it->Get();
-        if (object == nullptr) continue;
-        for (const auto& component : object->owned) UnregisterComponent(*component);
-        object->transform().childList.clear();
-        object->transform().parentTransform = nullptr;
-        const std::size_t slot = object->runtimeSlot;
-        if (slot < objects.size() && objects[slot].get() == object) {
-            objects[slot].reset();
-            objectsDirty = true;
-        }
-    }
+    return ran;
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,12 +50,24 @@ public:
     // Whether the component's object belongs to the current store. The lists that a kind of
     // component keeps of its enabled ones hold those of every runtime, and a runtime reads its own.
     [[nodiscard]] static bool IsCurrentHomeOf(const Component& component) noexcept;
+    // Whether two components' objects belong to the same store, whichever store is current.
+    [[nodiscard]] static bool ShareHome(const Component& a, const Component& b) noexcept;
 
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component) noexcept;
-    // Runs the hook, guarded; while another store is current, with this store's runtime current
-    // (see SetHomeEntry), so that what the hook reaches through the current runtime is its own.
+    // Runs call with the runtime that owns this store current: as things are while it is, else
+    // through the home entry (SetHomeEntry), which makes it current again for as long as call runs.
+    // What the work of an object reaches through the current runtime is then its own runtime's.
+    template <class F>
+    void RunAtHome(F&& call);
+    // The same at the home of the component's object.
+    template <class F>
+    static void RunAtHomeOf(const Component& component, F&& call);
+    // Runs the hook, guarded, at home (RunAtHome); RunHookOf runs through call a hook that takes
+    // arguments, at the home of the component's object.
     void RunHook(Component& component, const char* hookName, void (Component::*hook)());
+    template <class F>
+    static void RunHookOf(Component& component, const char* hookName, F&& call);
     // How to run a function with the runtime that owns this store current: set by that runtime.
     void SetHomeEntry(std::function<void(const std::function<void()>&)> entry) { homeEntry = std::move(entry); }
     void OnSceneLoaded(bool firstScene);
@@ -73,7 +86,8 @@ public:
     void RunDeferredDestroys();
     // Drops the slots of components and objects that went during the frame.
     void Compact();
-    // Every object goes, with its disable and destruction steps; templates last.
+    // Every object goes, with its disable and destruction steps; templates last. Objects that
+    // those steps make go too, with their own steps.
     void DestroyAll();
 
 private:
@@ -82,6 +96,9 @@ private:
         double dueTime;   // scaled time
     };
 
+    // Another store's runtime is current (an object of an outer runtime touched while an inner one
+    // is): rare, and kept out of the way of the frame's steps, which ask for every component.
+    [[nodiscard]] bool IsAwayFromHome() const noexcept { return homeEntry && CurrentOrNull() != this; }
     // The hook, guarded, with this store's runtime current.
     void RunHookAtHome(Component& component, const char* hookName, void (Component::*hook)());
     // The store of a game object or a component; this one for any other object.
@@ -89,6 +106,14 @@ private:
     void DestroyNow(Object* object);
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    // Lists top and what stands below it that the destroy `walk` has not listed yet, parents first.
+    static void ListGoing(GameObject& top, std::uint64_t walk, std::vector<Handle<GameObject>>& going);
+    // The disable steps, then the destruction steps, that the listed objects' components have not
+    // had yet; true when any ran.
+    bool RunGoingSteps(const std::vector<Handle<GameObject>>& going);
+    // Destroys the roots that match, round after round while the steps make more.
+    template <class Match>
+    void DestroyRootsWhere(const char* what, Match&& match);
 
     TimeState& timeState;
     TypeRegistry& typeRegistry;
@@ -101,14 +126,39 @@ private:
     std::vector<std::function<void()>> afterFirstSceneLoad;
     bool firstSceneLoaded = false;
     int activeScene = 0;
+    std::uint64_t lastDestroyWalk = 0;   // numbers the immediate destroys of game objects
     std::function<void(const std::function<void()>&)> homeEntry;
 };
 
 }  // namespace Engine
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
+
+template <class F>
+void ObjectStore::RunAtHome(F&& call) {
+    if (IsAwayFromHome()) [[unlikely]] {
+        homeEntry([&call] { call(); });
+        return;
+    }
+    call();
+}
+
+template <class F>
+void ObjectStore::RunAtHomeOf(const Component& component, F&& call) {
+    if (component.owner != nullptr) {
+        component.owner->store->RunAtHome(call);
+    } else {
+        call();
+    }
+}
+
+template <class F>
+void ObjectStore::RunHookOf(Component& component, const char* hookName, F&& call) {
+    RunAtHomeOf(component, [&component, hookName, &call] { Guarded(&component, hookName, call); });
+}
 
 template <class T>
 std::vector<T*> ObjectStore::FindObjectsOfType(bool includeInactive) const {

@@ -53,6 +53,7 @@ public:
     [[nodiscard]] Transform* parent() const noexcept { return parentTransform; }
     // worldPositionStays keeps the world position, rotation and scale; otherwise the local values stay.
     // Throws EngineError, changing nothing, for a parent below this transform or of another runtime.
+    // Moved under an object that is being destroyed, the object goes with it (see GameObject.h).
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     [[nodiscard]] const std::vector<Transform*>& children() const noexcept { return childList; }
     [[nodiscard]] int childCount() const noexcept { return static_cast<int>(childList.size()); }

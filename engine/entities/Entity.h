@@ -2,8 +2,9 @@
 
 // An entity of the store: a slot index and the version the slot had when the entity was made.
 // Destroying an entity bumps its slot's version, so an old value reads as dead instead of naming
-// whatever entity reuses the slot later. Version 0 is never issued: a default entity is the null
-// entity. Entities are small values; pass and store them by value.
+// whatever entity reuses the slot later; a slot that has issued every version is never reused, so
+// no version comes round again. Version 0 is never issued: a default entity is the null entity.
+// Entities are small values; pass and store them by value.
 
 #include <cstdint>
 #include <functional>

@@ -65,8 +65,8 @@ Entity EntityStore::CreateEntity() {
         index = static_cast<std::uint32_t>(slots.size());
         slots.emplace_back();
     }
+    if (nextSequence == lastSequence) RenumberSequences();
     EntitySlot& slot = slots[index];
-    slot.alive = true;
     slot.sequence = nextSequence++;
     ++liveCount;
     const Entity entity{index, slot.version};
@@ -82,10 +82,7 @@ void EntityStore::DestroyEntity(Entity entity) {
     for (detail::BufferPool* pool : buffersByRank) {
         if (pool->members.Has(entity.index)) pool->Erase(entity);
     }
-    EntitySlot& slot = slots[entity.index];
-    slot.alive = false;
-    if (++slot.version == 0) slot.version = 1;   // 0 stays reserved for the null entity
-    freeIndices.push_back(entity.index);
+    FreeSlot(entity.index);
     --liveCount;
     ++deadInCreationOrder;
     if (deadInCreationOrder > 64 && deadInCreationOrder * 2 > creationOrder.size()) CompactCreationOrder();
@@ -98,15 +95,35 @@ void EntityStore::DestroyAllEntities() {
     }
     for (detail::BufferPool* pool : buffersByRank) pool->Clear();
     for (std::uint32_t index = 0; index < slots.size(); ++index) {
-        EntitySlot& slot = slots[index];
-        if (!slot.alive) continue;
-        slot.alive = false;
-        if (++slot.version == 0) slot.version = 1;
-        freeIndices.push_back(index);
+        if (slots[index].sequence != 0) FreeSlot(index);
     }
     liveCount = 0;
     creationOrder.clear();
     deadInCreationOrder = 0;
+}
+
+// A slot's next entity gets the next version. A slot that has issued the last version is
+// retired instead: a version that wrapped would name a new entity with an old handle (and 0 is
+// the null entity's).
+void EntityStore::FreeSlot(std::uint32_t index) {
+    EntitySlot& slot = slots[index];
+    slot.sequence = 0;
+    if (slot.version == lastVersion) return;
+    ++slot.version;
+    freeIndices.push_back(index);
+}
+
+// Sequences are 32 bits, so that a slot is small. Once they run out, the live entities are
+// numbered afresh from 1 in creation order, and the pools take the new numbers: their orders and
+// every comparison they make stay as they were.
+void EntityStore::RenumberSequences() {
+    if (deadInCreationOrder > 0) CompactCreationOrder();
+    std::uint32_t next = 1;
+    for (const Entity entity : creationOrder) slots[entity.index].sequence = next++;
+    nextSequence = next;
+    const auto sequenceOf = [this](std::uint32_t index) { return slots[index].sequence; };
+    for (detail::ComponentPool* pool : componentsByRank) pool->members.Renumber(sequenceOf);
+    for (detail::BufferPool* pool : buffersByRank) pool->members.Renumber(sequenceOf);
 }
 
 std::vector<Entity> EntityStore::GetAllEntities() const {
@@ -166,7 +183,15 @@ EntityStore::WalkScope::~WalkScope() {
     // Walks end in the reverse order they began in, an exception unwinding them included.
     HT_ASSERT(store.innermostWalk == &walk, "EntityStore: walks ended out of order");
     store.innermostWalk = walk.enclosing;
-    if (walk.remaining != nullptr) walk.remaining->clear();
+    if (walk.remaining != nullptr) {
+        // A large room is given back, so that a walk over a type long since small does not keep
+        // what a walk over it when it was large needed.
+        if (walk.remaining->capacity() > keptWalkRoom) {
+            std::vector<Entity>().swap(*walk.remaining);
+        } else {
+            walk.remaining->clear();
+        }
+    }
     // An enclosing walk still in place is back at the member it handed out last.
     const MemberWalk* enclosing = walk.enclosing;
     if (enclosing != nullptr && enclosing->remaining == nullptr) {
@@ -287,11 +312,14 @@ detail::BufferPool& EntityStore::ResolveTypedBuffers(std::type_index type, std::
     return pool;
 }
 
-bool EntityStore::AttachComponent(Entity entity, detail::ComponentPool& pool) {
+bool EntityStore::AttachComponent(Entity entity, detail::ComponentPool& pool, const void* value) {
     CheckAlive(entity, "AddComponent");
-    if (pool.members.Has(entity.index)) return false;
+    if (pool.members.Has(entity.index)) {
+        if (value != nullptr) detail::CopyValue(pool.type, pool.At(entity.index), value);
+        return false;
+    }
     BeforeMembersTouch(pool);
-    pool.Insert(entity.index, slots[entity.index].sequence);
+    pool.Insert(entity.index, slots[entity.index].sequence, value);
     return true;
 }
 
@@ -346,19 +374,11 @@ void EntityStore::SetComponentRaw(Entity entity, const TypeInfo& type, const voi
 }
 
 bool EntityStore::AddComponent(Entity entity, const TypeInfo& type) {
-    return AttachComponent(entity, ComponentsOf(type));
+    return AttachComponent(entity, ComponentsOf(type), nullptr);
 }
 
 bool EntityStore::AddComponentRaw(Entity entity, const TypeInfo& type, const void* value) {
-    detail::ComponentPool& pool = ComponentsOf(type);
-    CheckAlive(entity, "AddComponent");
-    if (pool.members.Has(entity.index)) {
-        detail::CopyValue(type, pool.At(entity.index), value);
-        return false;
-    }
-    BeforeMembersTouch(pool);
-    pool.Insert(entity.index, slots[entity.index].sequence, value);
-    return true;
+    return AttachComponent(entity, ComponentsOf(type), value);
 }
 
 bool EntityStore::RemoveComponent(Entity entity, const TypeInfo& type) {

@@ -15,7 +15,10 @@
 //   - Every structural change (create, add, remove, destroy, adding and removing a buffer) costs
 //     amortised constant time whatever the store's size: a type's members are kept in creation
 //     order lazily (detail/Pools.h), and the first query, walk or column of a type after changes
-//     to it puts them back in order, in one pass over them.
+//     to it puts them back in order, in one pass over them. What a type holds, and what putting it
+//     in order costs, follow its members now, not the most it ever had.
+//   - A slot is reused with the next version; one that has issued the last version is retired, so
+//     an old entity never names a new one.
 //   - ForEachEntityWith<T> visits exactly the entities that had T when it began, in that order,
 //     whatever its action adds, removes, creates or destroys. It walks T's members in place and
 //     hands GetComponent<T> / SetComponent<T> of the entity just handed out its value without a
@@ -88,8 +91,8 @@ public:
     void DestroyEntity(Entity entity);
     void DestroyAllEntities();
     [[nodiscard]] bool Exists(Entity entity) const noexcept {
-        return entity.index < slots.size() && slots[entity.index].alive &&
-               slots[entity.index].version == entity.version;
+        return entity.index < slots.size() && slots[entity.index].version == entity.version &&
+               slots[entity.index].sequence != 0;
     }
     [[nodiscard]] std::size_t EntityCount() const noexcept { return liveCount; }
     // A snapshot of every live entity in creation order.
@@ -130,10 +133,7 @@ public:
     }
     template <class T>
     bool AddComponent(Entity entity, const T& value = T{}) {
-        detail::ComponentPool& pool = TypedComponents<T>();
-        const bool added = AttachComponent(entity, pool);
-        std::memcpy(pool.At(entity.index), static_cast<const void*>(&value), sizeof(T));
-        return added;
+        return AttachComponent(entity, TypedComponents<T>(), &value);
     }
     template <class T>
     bool RemoveComponent(Entity entity) {
@@ -196,8 +196,12 @@ public:
         // Members were added or left holes: still in place, but the arrays may have grown
         // elsewhere, so each step finds them again, and the place is kept in the walk.
         while (walk.touched && walk.remaining == nullptr && walk.next < end) {
-            walked = CursorAt(walk, walk.next++);
-            const Entity entity = walked.entity;
+            const WalkCursor cursor = CursorAt(walk, walk.next++);
+            const Entity entity = cursor.entity;
+            // Marked with T's key itself, which the compiler knows, rather than the walk's copy
+            // of it: so the action's typed access to this entity needs no lookup here either, and
+            // no call that would make the action keep its state in memory in every loop.
+            walked = WalkCursor{entity, detail::TypeKey<T>(), cursor.value};
             action(entity);
         }
         if (walk.remaining == nullptr) return;
@@ -335,11 +339,21 @@ private:
         return WalkCursor{entity, walk.typeKey, Exists(entity) ? pool.Find(entity.index) : nullptr};
     }
 
+    // Eight bytes, so that the slots of a large store stay in the caches as long as can be: a
+    // late add or a destroy in a random order reads one.
     struct EntitySlot {
         std::uint32_t version = 1;
-        bool alive = false;
-        std::uint64_t sequence = 0;
+        std::uint32_t sequence = 0;   // the entity's place in creation order; 0 while the slot is free
     };
+    // The highest version a slot issues; a slot that has issued it is never reused.
+    static constexpr std::uint32_t lastVersion = 0xFFFFFFFFu;
+    // The first sequence not issued: reaching it renumbers the live entities.
+    static constexpr std::uint32_t lastSequence = 0xFFFFFFFFu;
+    // The room of a walk buffer kept between walks, in entities.
+    static constexpr std::size_t keptWalkRoom = 4096;
+
+    void FreeSlot(std::uint32_t index);
+    void RenumberSequences();
 
     template <class T>
     static void CheckRecordType() {
@@ -383,7 +397,9 @@ private:
     detail::BufferPool& MakeBufferPool(const TypeInfo& type) const;
     [[nodiscard]] int RankOf(const TypeInfo& type) const;
 
-    bool AttachComponent(Entity entity, detail::ComponentPool& pool);
+    // Attaches (when absent) and sets the value, which may lie in the pool's own values; nullptr
+    // attaches a default value and leaves an existing one. True when newly attached.
+    bool AttachComponent(Entity entity, detail::ComponentPool& pool, const void* value);
     bool DetachComponent(Entity entity, detail::ComponentPool& pool);
     std::vector<std::byte>& AttachBuffer(Entity entity, detail::BufferPool& pool);
     bool DetachBuffer(Entity entity, detail::BufferPool& pool);
@@ -425,7 +441,7 @@ private:
     const TypeRegistry* registry;
     std::vector<EntitySlot> slots;
     std::vector<std::uint32_t> freeIndices;
-    std::uint64_t nextSequence = 1;
+    std::uint32_t nextSequence = 1;
     std::size_t liveCount = 0;
     mutable std::vector<Entity> creationOrder;   // may hold destroyed entities until compacted
     mutable std::size_t deadInCreationOrder = 0;
@@ -444,6 +460,10 @@ private:
     mutable std::deque<std::vector<Entity>> walkBuffers;
     mutable MemberWalk* innermostWalk = nullptr;
     mutable WalkCursor walked;
+
+    // Lets the tests leave a store as billions of creates and destroys would (free slots at the
+    // last versions, sequences near their end) without making them.
+    friend struct EntityStoreTestAccess;
 };
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ constexpr char32_t replacement = 0xFFFD;
 // Decodes one code point at pos and advances past it. An ill-formed sequence yields U+FFFD and consumes
 // its maximal subpart: the lead byte plus every following byte that could still belong to a well-formed
 // sequence, so the next byte that cannot is decoded afresh.
-char32_t DecodeNext(std::string_view text, std::size_t& pos) {
+char32_t DecodeNext(std::string_view text, std::size_t& pos) noexcept {
     auto byteAt = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char lead = byteAt(pos++);
     if (lead < 0x80) return lead;
@@ -97,6 +97,14 @@ std::string Utf16::ToUtf8(std::u16string_view utf16) {
         }
     }
     return result;
+}
+
+Utf8CodePoint Utf16::DecodeUtf8At(std::string_view utf8, std::size_t at) noexcept {
+    std::size_t end = at;
+    const char32_t code = DecodeNext(utf8, end);
+    // A broken sequence decodes as U+FFFD too; only U+FFFD's own bytes are that code point.
+    if (code == replacement && std::string_view(utf8.data() + at, end - at) != "\xEF\xBF\xBD") return {};
+    return {code, end - at};
 }
 
 std::size_t Utf16::LengthOfUtf8(std::string_view utf8) {

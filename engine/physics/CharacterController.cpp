@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -17,7 +18,8 @@ void CharacterController::Move(Vector3 motion) {
         Log::Error("CharacterController: Move on '%s' with a motion that is not finite", name().c_str());
         return;
     }
-    PhysicsWorld::Current().MoveController(*this, motion);
+    // In the world of the controller's own runtime, also while another one is current.
+    ObjectStore::RunAtHomeOf(*this, [this, motion] { PhysicsWorld::Current().MoveController(*this, motion); });
 }
 
 detail::WorldShape CharacterController::worldShape() const {

@@ -5,13 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <exception>
 #include <optional>
-#include <string>
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectStore.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
@@ -41,7 +39,7 @@ bool InLayerMask(int layer, int layerMask) noexcept {
 
 // Calls call(component) on every live component of object that has woken, for as long as the object
 // stays active and is not being destroyed; a component's enabled flag does not matter. Each call runs
-// under catch-and-log, and may destroy anything.
+// under catch-and-log with the component's own runtime current, and may destroy anything.
 template <class F>
 void CallOnComponents(GameObject& object, const char* hookName, F&& call) {
     const Handle<GameObject> owner(&object);
@@ -54,14 +52,7 @@ void CallOnComponents(GameObject& object, const char* hookName, F&& call) {
         if (!usable()) return;
         Component* component = target.Get();
         if (component == nullptr || !component->HasAwoken() || component->IsDestroyPending()) continue;
-        try {
-            call(*component);
-        } catch (const std::exception& error) {
-            const std::string where = target ? target->name() + "." + hookName : std::string(hookName);
-            Log::Exception(std::string(error.what()) + " (in " + where + ")");
-        } catch (...) {
-            Log::Exception(std::string("unknown exception (in ") + hookName + ")");
-        }
+        ObjectStore::RunHookOf(*component, hookName, [&call, component] { call(*component); });
     }
 }
 

@@ -23,6 +23,8 @@ public:
     int targetFrameRate = -1;   // -1: the platform's default
     std::filesystem::path persistentDataPath;
     std::filesystem::path assetsPath;
+    // What the build generated for the assets, in the same layout, looked up before assetsPath; empty: none.
+    std::filesystem::path generatedAssetsPath;
     // Frames between two presented frames: 0 presents at once, 1 waits for every vertical sync.
     int vSyncCount = 1;
     // The graphics API in use: "Null" with no renderer, "OpenGLCore" once a window draws.

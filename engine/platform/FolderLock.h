@@ -31,6 +31,12 @@ public:
     // Why the lock could not be had, on one line ("cannot open '/a/b': No such file or directory");
     // empty when it is held.
     [[nodiscard]] const std::string& problem() const noexcept { return reason; }
+    // The open folder while the lock is held, else -1: a name relative to it (openat) is one in the
+    // locked folder, wherever that has been moved.
+    [[nodiscard]] int descriptor() const noexcept { return fd; }
+    // Whether the path names the locked folder now (the same device and inode): false once the
+    // folder has been deleted or moved away, or another stands at the path, and when none is held.
+    [[nodiscard]] bool IsAt(const std::filesystem::path& folder) const noexcept;
 
 private:
     FolderLock(int descriptor, Outcome outcome, std::string problem);

@@ -9,6 +9,7 @@ namespace Engine {
 class Application;
 class ApplicationInfo;
 class Clipboard;
+class DataFolder;
 class FolderLock;
 class HeadlessClipboard;
 class IClipboard;

@@ -15,6 +15,7 @@ struct PlatformState : CurrentInstance<PlatformState> {
     InputState* input = nullptr;
     PlayerPrefsStore* prefs = nullptr;
     IClipboard* clipboard = nullptr;
+    DataFolder* dataFolder = nullptr;
     bool quitRequested = false;   // by game code (Application.Quit); the app's loop ends after this frame
 };
 

@@ -36,9 +36,10 @@ std::optional<float> ParseFloat(const std::string& text) {
 }  // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : path(std::move(file)) {
-    const std::optional<std::string> text = Files::ReadAll(path);
-    if (!text) return;
-    const Json json = Json::parse(*text, nullptr, false);
+    const Files::ReadResult<std::string> text = Files::Read(path, maxFileBytes);
+    if (text.outcome == Files::ReadOutcome::Missing) return;
+    // One that cannot be read as a file (a folder, a FIFO in its place) is set aside as a damaged one.
+    const Json json = text.read() ? Json::parse(text.bytes, nullptr, false) : Json();
     bool valid = json.is_object();
     if (valid) {
         for (const auto& [key, entry] : json.items()) {
@@ -71,9 +72,10 @@ PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : path(std::move(
         }
     }
     if (!valid) {
-        Log::Error(
-            "PlayerPrefs: '%s' is not a valid preferences file; it is kept as '%s.broken' and the store starts empty",
-            path.c_str(), path.filename().c_str());
+        Log::Error("PlayerPrefs: '%s' %s; it is kept as '%s.broken' and the store starts empty",
+                   Files::ShownPath(path).c_str(),
+                   text.read() ? "is not a valid preferences file" : text.problem.c_str(),
+                   Files::ShownPath(path.filename()).c_str());
         values.clear();
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + ".broken", ignored);
@@ -138,7 +140,7 @@ bool PlayerPrefsStore::Save() {
     }
     const std::string error = Files::WriteAtomically(path, json.dump(1, ' ', false, Json::error_handler_t::replace));
     if (!error.empty()) {
-        Log::Error("PlayerPrefs: cannot save '%s': %s", path.c_str(), error.c_str());
+        Log::Error("PlayerPrefs: cannot save '%s': %s", Files::ShownPath(path).c_str(), error.c_str());
         return false;
     }
     dirty = false;

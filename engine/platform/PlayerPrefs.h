@@ -5,6 +5,7 @@
 // quit and background steps) writes the file atomically (temporary file, then rename). A read of
 // a key stored as another type gives the default.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -14,7 +15,11 @@ namespace Engine {
 
 class PlayerPrefsStore final {
 public:
-    // Loads the file when it exists; a malformed file is logged and set aside as
+    // A preferences file larger than this is damaged: the game's own are well under a KB.
+    static constexpr std::uint64_t maxFileBytes = std::uint64_t{16} * 1024 * 1024;
+
+    // Loads the file when it exists; a malformed file, or one that cannot be read as a file (a
+    // folder in its place, one larger than maxFileBytes), is logged and set aside as
     // "PlayerPrefs.json.broken", and the store starts empty.
     explicit PlayerPrefsStore(std::filesystem::path file);
 

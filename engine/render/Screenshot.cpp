@@ -1,10 +1,12 @@
 #include "engine/render/Screenshot.h"
 
-#include <fstream>
+#include <string>
+#include <string_view>
 
 #include <stb_image_write.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 namespace Engine {
 namespace {
@@ -29,23 +31,9 @@ bool WritePng(const std::filesystem::path& file, int width, int height, const st
         return false;
     }
     // Written beside the target first, so a failed write never leaves half a picture behind.
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(png.data(), static_cast<std::streamsize>(png.size()));
-        if (!out) {
-            Log::Error("Screenshot: cannot write '%s'", file.c_str());
-            std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, file, error);
-    if (error) {
-        Log::Error("Screenshot: cannot write '%s': %s", file.c_str(), error.message().c_str());
-        std::filesystem::remove(partial, error);
+    const std::string error = Files::WriteAtomically(file, std::string_view(png.data(), png.size()));
+    if (!error.empty()) {
+        Log::Error("Screenshot: cannot write '%s': %s", Files::ShownPath(file).c_str(), error.c_str());
         return false;
     }
     return true;

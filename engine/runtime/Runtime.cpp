@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -76,16 +77,23 @@ Runtime::Runtime(RuntimeOptions options)
     slots.Enter(clockService.get());
     randomService = options.randomSeed ? std::make_unique<Random>(*options.randomSeed) : std::make_unique<Random>();
     slots.Enter(randomService.get());
-    prefsService = std::make_unique<PlayerPrefsStore>(dataDir / "PlayerPrefs.json");
+    dataFolderService = std::make_unique<DataFolder>(dataDir, std::move(options.dataDirLock));
+    platformState.dataFolder = dataFolderService.get();
+    prefsService = std::make_unique<PlayerPrefsStore>(dataDir / prefsFileName);
     applicationService = std::make_unique<ApplicationInfo>();
     applicationService->persistentDataPath = dataDir;
     applicationService->assetsPath =
         options.assetsDir.empty() ? std::filesystem::path(POMVALE_ASSETS_DIR) : options.assetsDir;
+    if (!options.generatedAssetsDir.empty()) {
+        applicationService->generatedAssetsPath = options.generatedAssetsDir;
+    } else if (options.assetsDir.empty()) {
+        applicationService->generatedAssetsPath = POMVALE_GENERATED_ASSETS_DIR;
+    }
     screenService = std::make_unique<ScreenState>();
     clipboardService = options.clipboard ? std::move(options.clipboard) : std::make_unique<HeadlessClipboard>();
     notificationsService = options.notifications
                                ? std::move(options.notifications)
-                               : std::make_unique<DesktopNotifications>(dataDir / "Notifications.json");
+                               : std::make_unique<DesktopNotifications>(dataDir / notificationsFileName);
     shareSheetService =
         options.shareSheet ? std::move(options.shareSheet) : std::make_unique<DesktopShareSheet>(*clipboardService);
     urlOpenerService =

@@ -27,6 +27,7 @@
 #include "engine/graphics/Fwd.h"
 #include "engine/physics/Fwd.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Fwd.h"
 #include "engine/platform/PlatformState.h"
 #include "engine/platform/devices/DevicePlugins.h"
@@ -42,7 +43,13 @@ namespace Engine {
 
 struct RuntimeOptions {
     std::filesystem::path dataDir;      // persistent data folder; empty: a fresh temporary folder
+    // The lock the app holds on dataDir, which the runtime keeps for as long as it lives (see
+    // DataFolder); none: the folder is not locked.
+    std::optional<FolderLock> dataDirLock;
     std::filesystem::path assetsDir;    // the packaged assets; empty: the project's assets/
+    // What the build generated for the assets (the BuildInfo asset), looked up before assetsDir; empty: none, or,
+    // when assetsDir is empty too, the generated assets of this build's folder.
+    std::filesystem::path generatedAssetsDir;
     bool headless = true;
     std::optional<std::uint64_t> randomSeed;   // none: unseeded, as in the game
     std::unique_ptr<IClock> clock;             // none: the system clock
@@ -70,6 +77,11 @@ public:
     using Slots = CurrentScopes<Runtime, ObjectStore, PlatformState, FrameSystems, IClock, Random, FrameScheduler,
                                 ResourceService, SceneService, PhysicsWorld, TweenRunner, World, UiState,
                                 RenderSettingsValues, GizmoState, DebugLineRecord>;
+
+    // The files the runtime keeps in the data folder: the player preferences and the scheduled
+    // notifications.
+    static constexpr const char* prefsFileName = "PlayerPrefs.json";
+    static constexpr const char* notificationsFileName = "Notifications.json";
 
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
@@ -121,6 +133,8 @@ public:
     //   7. deferred destroys happen, a requested scene load happens, then late systems (rendering).
     // A system placed before the others of its phase runs first in it: an early one before every
     // hook of the frame's components, a late one after all of them (frame timers rely on both).
+    // The frame runs with this runtime current, also when it is stepped while a runtime made
+    // inside it is current (which is current again afterwards); so do the two steps below.
     FrameStats StepFrame(float unscaledDelta);
     // The app loses (true) or regains (false) the foreground: every component's background step.
     void SetBackground(bool paused);
@@ -192,11 +206,14 @@ private:
         OwnedFolder& operator=(const OwnedFolder&) = delete;
     };
 
+    // StepFrame's work, with this runtime current.
+    FrameStats RunFrame(float unscaledDelta);
     void RunFixedSteps(FrameStats& stats);
 
     TimeState timeState;
     double fixedAccumulator = 0.0;
     OwnedFolder ownedTempDataDir;   // before the services, so that it goes after them
+    std::unique_ptr<DataFolder> dataFolderService;   // with its lock, after every service that writes there
     std::unique_ptr<IClock> clockService;
     std::unique_ptr<Random> randomService;
     std::unique_ptr<PlayerPrefsStore> prefsService;

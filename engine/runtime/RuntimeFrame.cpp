@@ -15,6 +15,14 @@
 namespace Engine {
 
 FrameStats Runtime::StepFrame(float unscaledDelta) {
+    // Stepped while a runtime made inside it is current, the whole frame runs with this one
+    // current again: its UI pass, tweens, routines and physics reach their own runtime's services.
+    FrameStats stats;
+    store.RunAtHome([&] { stats = RunFrame(unscaledDelta); });
+    return stats;
+}
+
+FrameStats Runtime::RunFrame(float unscaledDelta) {
     FrameStats stats;
     if (quitDone) return stats;
     const float unscaled = std::isfinite(unscaledDelta) && unscaledDelta > 0.0f ? unscaledDelta : 0.0f;
@@ -65,15 +73,19 @@ void Runtime::RunFixedSteps(FrameStats& stats) {
 }
 
 void Runtime::SetBackground(bool paused) {
-    store.RunApplicationPause(paused);
-    if (paused) prefsService->Save();
+    store.RunAtHome([this, paused] {
+        store.RunApplicationPause(paused);
+        if (paused) prefsService->Save();
+    });
 }
 
 void Runtime::Quit() {
     if (quitDone) return;
     quitDone = true;
-    store.RunApplicationQuit();
-    prefsService->Save();
+    store.RunAtHome([this] {
+        store.RunApplicationQuit();
+        prefsService->Save();
+    });
 }
 
 }  // namespace Engine

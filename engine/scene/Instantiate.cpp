@@ -1,5 +1,6 @@
 #include "engine/scene/Instantiate.h"
 
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -14,8 +15,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// Handles: the copy's own creation steps may destroy it at once.
 struct Copy {
-    GameObject* root = nullptr;
+    Handle<GameObject> root;
     Handle<Component> component;
 };
 
@@ -58,10 +60,12 @@ Copy MakeCopy(const GameObject& original, Transform* parent, bool worldPositionS
 }  // namespace
 
 GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    // Named first: the copy's creation steps may destroy the original as well.
+    const std::string name = original.name();
     const Copy copy = MakeCopy(original, parent, worldPositionStays, 0);
-    if (!Object::IsAlive(copy.root))
-        throw DeadHandleError("Instantiate: the copy of '" + original.name() + "' destroyed itself");
-    return *copy.root;
+    GameObject* root = copy.root.Get();
+    if (root == nullptr) throw DeadHandleError("Instantiate: the copy of '" + name + "' destroyed itself");
+    return *root;
 }
 
 namespace detail {

@@ -35,12 +35,26 @@ bool IsWrappedAsset(const json& asset) {
 }  // namespace
 
 ResourceService::ResourceService(ObjectStore& store, const ApplicationInfo& application)
-    : objects(store), folder(application.assetsPath / "Resources") {}
+    : objects(store), folder(application.assetsPath / "Resources") {
+    if (!application.generatedAssetsPath.empty()) generatedFolder = application.generatedAssetsPath / "Resources";
+}
 
 // Templates are scene objects: the runtime destroys them with everything else, before this.
 ResourceService::~ResourceService() = default;
 
-void ResourceService::SetResourcesFolder(std::filesystem::path path) { folder = std::move(path); }
+void ResourceService::SetResourcesFolder(std::filesystem::path path) {
+    folder = std::move(path);
+    generatedFolder.clear();
+}
+
+std::filesystem::path ResourceService::FileOf(const std::string& fileName) const {
+    if (!generatedFolder.empty()) {
+        std::filesystem::path generated = generatedFolder / fileName;
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(generated, ignored)) return generated;
+    }
+    return folder / fileName;
+}
 
 std::string ResourceService::SourceName(const std::string& fileName) const {
     return (folder.filename() / fileName).generic_string();
@@ -66,7 +80,7 @@ TemplateLookup ResourceService::FindTemplate(const std::string& name) {
     }
     const std::string fileName = name + ".json";
     if (templatesLoading.count(name) != 0) return {nullptr, "the template '" + name + "' refers to itself"};
-    const std::optional<std::string> text = Files::ReadAll(folder / fileName);
+    const std::optional<std::string> text = Files::ReadAll(FileOf(fileName));
     if (!text) return {nullptr, "no template '" + name + "' (" + SourceName(fileName) + " not found)"};
 
     SceneBuildOptions options;
@@ -99,7 +113,7 @@ ScriptableObject* ResourceService::LoadAsset(const TypeInfo& type, const std::st
                      type.shortName.c_str());
         return nullptr;
     }
-    const std::optional<std::string> text = Files::ReadAll(folder / (name + ".json"));
+    const std::optional<std::string> text = Files::ReadAll(FileOf(name + ".json"));
     if (!text) return nullptr;
     ScriptableObject* asset = BuildAsset(type, name, *text);
     if (asset != nullptr) asset->SetName(name);
@@ -173,7 +187,7 @@ ScriptableObject* ResourceService::BuildAsset(const TypeInfo& type, const std::s
 
 std::optional<std::string> ResourceService::LoadText(const std::string& name) {
     for (const char* suffix : {"", ".txt", ".json"}) {
-        const std::filesystem::path file = folder / (name + suffix);
+        const std::filesystem::path file = FileOf(name + suffix);
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(file, ignored)) continue;
         if (std::optional<std::string> text = Files::ReadAll(file)) return text;

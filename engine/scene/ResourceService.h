@@ -16,6 +16,8 @@
 //   - text assets: "<name>" read as text, else "<name>.txt", else "<name>.json".
 // Loaded templates and assets are cached by name for the whole run. A missing resource is no
 // error (nullptr); a malformed one is logged with its file and place and also gives nullptr.
+// A file the build generated into the application's generated assets ("Resources/<name>" there, the
+// BuildInfo asset) is taken before a packaged one of the same name: it describes this build.
 
 #include <filesystem>
 #include <map>
@@ -56,17 +58,21 @@ public:
     [[nodiscard]] std::optional<std::string> LoadText(const std::string& name);
     // Keeps an asset made by code (a settings object with its defaults) for the rest of the run.
     ScriptableObject& Adopt(std::unique_ptr<ScriptableObject> asset);
+    // The packaged resources (not the generated ones).
     [[nodiscard]] const std::filesystem::path& resourcesFolder() const noexcept { return folder; }
-    // Tests: where resources come from.
+    // Tests: where resources come from, the only folder from then on.
     void SetResourcesFolder(std::filesystem::path path);
 
 private:
     GameObject& TemplatesRoot();
     [[nodiscard]] std::string SourceName(const std::string& fileName) const;
+    // The file that holds a resource: the generated one when there is one, else the packaged one.
+    [[nodiscard]] std::filesystem::path FileOf(const std::string& fileName) const;
     ScriptableObject* BuildAsset(const TypeInfo& type, const std::string& name, const std::string& text);
 
     ObjectStore& objects;
     std::filesystem::path folder;
+    std::filesystem::path generatedFolder;   // empty: none
     Handle<GameObject> templatesRoot;
     std::map<std::string, Handle<GameObject>> templates;
     std::set<std::string> templatesLoading;   // a template that refers to itself is an error, not a loop

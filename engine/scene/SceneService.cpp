@@ -100,6 +100,13 @@ void SceneService::ProcessPendingLoad() {
 }
 
 bool SceneService::Load(std::string_view json, const std::string& sourceName, int buildIndex) {
+    // Into this runtime's store, with this runtime current, whichever one is current now.
+    bool loaded = false;
+    objects.RunAtHome([&] { loaded = LoadAtHome(json, sourceName, buildIndex); });
+    return loaded;
+}
+
+bool SceneService::LoadAtHome(std::string_view json, const std::string& sourceName, int buildIndex) {
     SceneBuildOptions options;
     options.sourceName = sourceName;
     options.sceneHandle = nextHandle;

@@ -37,8 +37,8 @@ public:
 
     // Deferred to the end of the current frame, as the engine does; the last request wins.
     void LoadScene(int buildIndex);
-    // At once. A missing or malformed file is logged with its name and place; returns false and the
-    // old scene stays.
+    // At once, into this runtime, also while another one is current. A missing or malformed file
+    // is logged with its name and place; returns false and the old scene stays.
     bool LoadSceneNow(int buildIndex);
     // At once, from text (tests); sourceName names it in errors.
     bool LoadSceneFromText(std::string_view json, const std::string& sourceName);
@@ -52,6 +52,7 @@ public:
 
 private:
     bool Load(std::string_view json, const std::string& sourceName, int buildIndex);
+    bool LoadAtHome(std::string_view json, const std::string& sourceName, int buildIndex);
     // The build list is read on first use, so it may be written after the runtime starts.
     void ReadBuildScenes() const;
     [[nodiscard]] bool CheckBuildIndex(int buildIndex) const;

@@ -36,6 +36,9 @@ void TweenRunner::Step(detail::TweenState& tween, float delta) {
     const float value =
         done && tween.pass == 0 ? tween.to : Sample(tween, done ? 1.0f : tween.elapsed / tween.duration);
     if (tween.onUpdate) Guarded(nullptr, "tween update", [&] { tween.onUpdate(value); });
+    // The update may have destroyed what the tween is linked to: the completion, which would reach
+    // it, does not run then.
+    if (tween.linked && !tween.link) tween.finished = true;
     if (!done || tween.finished) return;
     tween.finished = true;
     // Moved out first: the callback may drop the last handle, or make new tweens.

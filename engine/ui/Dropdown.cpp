@@ -27,10 +27,12 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override {
         if (eventData.button != PointerButton::Left) return;
-        Dropdown* dropdown = dropdownOwner.Get();
+        const Handle<Dropdown> chosenBy = dropdownOwner;
+        Dropdown* dropdown = chosenBy.Get();
         if (dropdown == nullptr || !dropdown->IsInteractable()) return;
         dropdown->SetValue(index);
-        dropdown->Hide();
+        // A listener of the change may have destroyed the dropdown, and this item with its list.
+        if (Dropdown* still = chosenBy.Get()) still->Hide();
     }
 };
 

@@ -80,7 +80,8 @@ public:
     virtual void OnDeselect(BaseEventData& eventData) = 0;
 };
 
-// One entry of the frame's typed input (a key press or typed text), on the selected object.
+// One entry of the frame's typed input on the selected object: a key press, or one character of
+// typed text (its UTF-8 bytes).
 class ITypedInputHandler {
 public:
     virtual ~ITypedInputHandler() = default;

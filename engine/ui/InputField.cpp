@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/io/Utf16.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -21,23 +21,7 @@ bool IsDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
 
 constexpr float caretBlinkSeconds = 0.5f;   // shown, then hidden, for as long each
 
-// Calls each(character, its UTF-8 bytes) character by character: a pair of UTF-16 surrogates is
-// one character.
-template <class Each>
-void ForEachCharacter(const std::string& utf8, Each&& each) {
-    const std::u16string units = Utf16::FromUtf8(utf8);
-    for (std::size_t at = 0; at < units.size();) {
-        const char16_t unit = units[at];
-        const bool pair = unit >= 0xD800 && unit <= 0xDBFF && at + 1 < units.size() && units[at + 1] >= 0xDC00 &&
-                          units[at + 1] <= 0xDFFF;
-        const char32_t c = pair ? 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) +
-                                      (static_cast<char32_t>(units[at + 1]) - 0xDC00)
-                                : static_cast<char32_t>(unit);
-        const std::string bytes = Utf16::ToUtf8(std::u16string_view(units).substr(at, pair ? 2 : 1));
-        at += pair ? 2 : 1;
-        if (!each(c, bytes)) return;
-    }
-}
+EnabledList<InputField> enabledFields;
 
 }  // namespace
 
@@ -46,7 +30,7 @@ void InputField::SetText(std::string value) {
     textValue = std::move(value);
     caret = anchor = textValue.size();
     ShowText();
-    onValueChanged.Invoke(textValue);
+    RaiseValueChanged();
 }
 
 void InputField::SetTextWithoutNotify(std::string value) {
@@ -75,14 +59,26 @@ bool InputField::AnyTakesTheKeys() {
 
 void InputField::ActivateInputField() {
     if (focused || !isActiveAndEnabled() || !IsInteractable()) return;
-    // The selection is what takes the keys. Selecting the field ends the edit of the one selected
-    // before, and the field's OnSelect comes back here to begin its own (unless that end moved the
-    // selection on elsewhere).
-    if (EventSystem* events = EventSystem::current();
-        events != nullptr && events->currentSelectedGameObject() != &gameObject()) {
-        events->SetSelectedGameObject(&gameObject());
+    // The selection in the field's own runtime is what takes the keys. Selecting the field ends the
+    // edit of the one selected before, and the field's OnSelect comes back here to begin its own
+    // (unless that end moved the selection on elsewhere).
+    if (EventSystem* events = EventSystem::CurrentFor(*this)) {
+        if (events->currentSelectedGameObject() != &gameObject()) {
+            events->SetSelectedGameObject(&gameObject());
+            return;
+        }
+        Focus();
         return;
     }
+    // No event system runs there: the field is focused now and waits to be selected by the first
+    // that comes on. One field at a time: the one that waited before ends its edit, last, since
+    // its listeners may do anything.
+    Component* replaced = EventSystem::AwaitSelection(*this);
+    Focus();
+    if (auto* before = dynamic_cast<InputField*>(replaced)) before->DeactivateInputField();
+}
+
+void InputField::Focus() {
     focused = true;
     textAtFocus = textValue;
     caret = anchor = textValue.size();
@@ -113,9 +109,20 @@ void InputField::Awake() {
     ShowText();
 }
 
+std::vector<InputField*> InputField::allEnabled() { return enabledFields.Alive(); }
+
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    enabledFields.Add(this);
+}
+
 void InputField::OnDisable() {
-    DeactivateInputField();
+    enabledFields.Remove(this);
+    // Giving up the selection ends the edit, and the end's listeners may destroy the field; a field
+    // focused while no event system ran ends its own.
+    const Handle<InputField> self(this);
     Selectable::OnDisable();
+    if (self) DeactivateInputField();
 }
 
 void InputField::Update() {
@@ -138,7 +145,8 @@ void InputField::OnTypedInput(const TypedInput& entry) {
 }
 
 void InputField::TypeText(const std::string& utf8) {
-    ForEachCharacter(utf8, [this](char32_t c, const std::string& bytes) {
+    const Handle<InputField> self(this);
+    detail::ForEachCharacter(utf8, [this, &self](char32_t c, const std::string& bytes) {
         if (c == U'\b') {
             DeleteAtCaret(true);
         } else if (c == U'\n' || c == U'\r') {
@@ -150,7 +158,9 @@ void InputField::TypeText(const std::string& utf8) {
         } else {
             Insert(bytes);
         }
-        return true;
+        // A listener of the change may have ended the edit or destroyed the field: the rest is
+        // not the field's.
+        return self && focused;
     });
 }
 
@@ -236,7 +246,7 @@ void InputField::Insert(const std::string& utf8) {
     around.isSigned = !front.empty() && front.front() == '-';
     around.hasPoint = before.find('.') != std::string_view::npos || after.find('.') != std::string_view::npos;
     std::string added;
-    ForEachCharacter(utf8, [&](char32_t c, const std::string& bytes) {
+    detail::ForEachCharacter(utf8, [&](char32_t c, const std::string& bytes) {
         if (room <= 0) return false;
         if (!Accepts(contentType, lineType, around, c)) return true;
         if (around.atStart) around.isSigned = c == U'-';
@@ -268,13 +278,28 @@ void InputField::Replace(std::size_t from, std::size_t to, const std::string& wi
     textValue = textValue.substr(0, from) + with + textValue.substr(to);
     caret = anchor = from + with.size();
     ShowText();
-    onValueChanged.Invoke(textValue);
+    RaiseValueChanged();
 }
 
 void InputField::EndEdit(bool restore) {
     focused = false;
-    if (restore) SetText(textAtFocus);
-    onEndEdit.Invoke(textValue);
+    EventSystem::StopAwaitingSelection(*this);
+    if (restore) {
+        const Handle<InputField> self(this);
+        SetText(textAtFocus);
+        // A listener of the change may have destroyed the field, and its onEndEdit with it.
+        if (!self) return;
+    }
+    if (onEndEdit.listenerCount() == 0) return;
+    // Listeners get a text of their own: one of them may destroy the field.
+    const std::string ended = textValue;
+    onEndEdit.Invoke(ended);
+}
+
+void InputField::RaiseValueChanged() {
+    if (onValueChanged.listenerCount() == 0) return;
+    const std::string changed = textValue;
+    onValueChanged.Invoke(changed);
 }
 
 void InputField::ShowText() {

@@ -1,10 +1,11 @@
 #pragma once
 
 // A one-line (or multi-line) text entry. It takes the keys while it is focused, and it is focused
-// only as the event system's selection: a click, a selection or ActivateInputField (which selects
-// it) focuses it with the caret at the end, and whatever else becomes the selection, a click on
-// empty space included, ends the edit. The event system hands it the frame's typed text and keys
-// in the order they came, each once: text goes in at the caret (replacing the selected text),
+// only as the selection of its runtime's event system: a click, a selection or ActivateInputField
+// (which selects it) focuses it with the caret at the end, and whatever else becomes the selection,
+// a click on empty space included, ends the edit (a field focused by code while no event system
+// runs there is selected by the first that comes on). The event system hands it the frame's typed
+// text and keys in the order they came, each once: text goes in at the caret (replacing the selected text),
 // Backspace removes the selection or the character before the caret, Delete the selection or the
 // letter after it, Left, Right, Home and End move the caret (and drop the selection), Ctrl+A
 // selects everything, Ctrl+C and Ctrl+X copy (and cut) the selection to the engine's clipboard and
@@ -18,6 +19,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/base/Handle.h"
 #include "engine/core/Event.h"
@@ -56,13 +58,17 @@ public:
     // Whether the caret shows now: while focused and interactable, for half a second of unscaled
     // time after focus and after every key, then hidden for half a second, and so on.
     [[nodiscard]] bool caretVisible() const;
-    // Selects the field in the current event system, which focuses it; without an event system
-    // it focuses the field on its own.
+    // Selects the field in its own runtime's event system, which focuses it. While none runs
+    // there (none made yet, or switched off) the field is focused and the first that comes on
+    // selects it (EventSystem::AwaitSelection); a field focused so before ends its edit.
     void ActivateInputField();
     void DeactivateInputField();
     // Whether a field takes the keys now (the current event system's selection is a focused
     // field), so that key shortcuts elsewhere leave the letters being typed alone.
     [[nodiscard]] static bool AnyTakesTheKeys();
+    // The current runtime's active and enabled fields, in the order they were enabled (the
+    // renderer lays their texts out).
+    [[nodiscard]] static std::vector<InputField*> allEnabled();
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSelect(BaseEventData& eventData) override;
@@ -70,6 +76,7 @@ public:
     void OnTypedInput(const TypedInput& entry) override;
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -90,6 +97,9 @@ private:
     // Deletes the selection, else the character before (backward) or the letter after the caret.
     void DeleteAtCaret(bool backward);
     void EndEdit(bool restore);
+    void Focus();
+    // Raises onValueChanged with a copy of the text.
+    void RaiseValueChanged();
     void ShowText();
 
     std::string textValue;

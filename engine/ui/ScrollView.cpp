@@ -62,8 +62,10 @@ void ScrollView::SetNormalizedOnAxis(float value, int axis) {
 
 Vector2 ScrollView::normalizedPosition() const { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
 void ScrollView::SetNormalizedPosition(Vector2 value) {
+    const Handle<ScrollView> self(this);
     SetNormalizedOnAxis(value.x, 0);
-    SetNormalizedOnAxis(value.y, 1);
+    // A listener of the first axis's change may have destroyed the view.
+    if (self) SetNormalizedOnAxis(value.y, 1);
 }
 float ScrollView::horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }
 void ScrollView::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 0); }

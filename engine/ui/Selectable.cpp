@@ -17,13 +17,15 @@ EnabledList<Selectable> enabledSelectables;
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
 void Selectable::Select() {
-    if (EventSystem* events = EventSystem::current()) events->SetSelectedGameObject(&gameObject());
+    if (EventSystem* events = EventSystem::CurrentFor(*this)) events->SetSelectedGameObject(&gameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left) return;
+    const Handle<Selectable> self(this);
     if (IsInteractable()) Select();
-    isPointerDown = true;
+    // The selection's handlers may have destroyed the control.
+    if (self) isPointerDown = true;
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
@@ -85,7 +87,7 @@ void Selectable::OnDisable() {
     tinted = nullptr;
     shownColor.reset();
     isPointerDown = false;
-    if (EventSystem* events = EventSystem::current();
+    if (EventSystem* events = EventSystem::CurrentFor(*this);
         events != nullptr && events->currentSelectedGameObject() == &gameObject()) {
         events->SetSelectedGameObject(nullptr);
     }

@@ -47,7 +47,7 @@ public:
     // A pointer went down on the control and has not been released.
     [[nodiscard]] bool IsPressed() const noexcept { return isPointerDown; }
     [[nodiscard]] bool IsSelected() const noexcept { return hasSelection; }
-    // Makes the control the event system's selection.
+    // Makes the control the selection of its own runtime's event system (nothing while none runs).
     void Select();
 
     void OnPointerDown(PointerEventData& eventData) override;

@@ -1,13 +1,12 @@
 #include "services/mail/EmailSettings.h"
 
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 namespace HalvernTools {
 namespace {
@@ -35,16 +34,19 @@ std::string* TextField(EmailSettings& settings, const std::string& key) {
     return nullptr;
 }
 
+// A mail settings file larger than this is damaged: a real one is a few lines.
+constexpr std::uint64_t maxFileBytes = std::uint64_t{1024} * 1024;
+
 void ReadFile(const std::filesystem::path& file, EmailSettings& settings) {
-    std::error_code error;
-    if (file.empty() || !std::filesystem::exists(file, error)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        Log::Error("EmailSettings: cannot read '%s'", file.string().c_str());
+    if (file.empty()) return;
+    const Engine::Files::ReadResult<std::string> text = Engine::Files::Read(file, maxFileBytes);
+    if (text.outcome == Engine::Files::ReadOutcome::Missing) return;
+    if (!text.read()) {
+        Log::Error("EmailSettings: cannot read '%s': it %s", Engine::Files::ShownPath(file).c_str(),
+                   text.problem.c_str());
         return;
     }
-    const json root = json::parse(text, nullptr, false);
+    const json root = json::parse(text.bytes, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("EmailSettings: '%s' is not a JSON object", file.string().c_str());
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The engine fixture as the game runs it: the program's own type list and the project's assets,
-// so scenes load from the build list the game ships with.
+// The engine fixture as the game runs it: the program's own type list, the project's assets and
+// what this build generated for them, so scenes load from the build list the game ships with.
 
 #include "app/RegisterTypes.h"
 #include "support/EngineFixture.h"
@@ -13,6 +13,7 @@ inline TestSupport::EngineFixtureOptions GameSceneOptions() {
     TestSupport::EngineFixtureOptions options;
     options.registerTypes = [](Engine::TypeRegistry& registry) { Pomvale::RegisterProgramTypes(registry); };
     options.assetsDir = POMVALE_ASSETS_DIR;
+    options.generatedAssetsDir = POMVALE_GENERATED_ASSETS_DIR;
     return options;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <tuple>
@@ -459,8 +460,8 @@ TEST(GameScreenshot, ADamagedSaveIsToldInAMessageWindowOverTheMainMenu) {
         engine.Relaunch();
         const std::filesystem::path save = engine.dataDir() / "SaveWorld.dat";
         std::filesystem::resize_file(save, 2000);
-        // A folder of that name takes the place the damaged file would be renamed to.
-        if (c.putAsideFails) std::filesystem::create_directories(engine.dataDir() / "SaveWorld.broken.1.dat");
+        // A kept copy numbered up to the end leaves no number to rename the damaged file to.
+        if (c.putAsideFails) std::ofstream(engine.dataDir() / "SaveWorld.broken.4294967295.dat") << "kept";
         render.window().Attach(engine.runtime());
         ASSERT_TRUE(engine.runtime().scenes().LoadSceneNow(0));
         const Picture shot = render.Shot(4, c.name);
@@ -481,10 +482,15 @@ TEST(GameScreenshot, ASaveThatFailsIsToldInAMessageWindowOverTheMainMenu) {
     struct NoWriteWorks {
         NoWriteWorks() { Engine::Files::SetFailAfterBytesForTests(0); }
         ~NoWriteWorks() { Engine::Files::SetFailAfterBytesForTests(-1); }
-    } noWriteWorks;
+    };
     RenderTests::RenderFixture render(AppTests::GameSceneOptions());
-    ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
-    const Picture shot = render.Shot(4);
+    {
+        // Until the first frames' save has failed: the screenshot is written as atomically as a save.
+        const NoWriteWorks noWriteWorks;
+        ASSERT_TRUE(render.engine().runtime().scenes().LoadSceneNow(0));
+        for (int frame = 0; frame < 3; ++frame) render.Frame();
+    }
+    const Picture shot = render.Shot(1);
     auto* message = HalvernTools::Windows::instance()->Get<HalvernTools::MessageWindow>(nullptr, false);
     ASSERT_NE(message, nullptr);
     EXPECT_THAT(message->message->text, testing::HasSubstr("Your progress cannot be saved"));

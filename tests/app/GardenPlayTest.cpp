@@ -92,6 +92,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/StoredFiles.h"
+#include "tests/app/FileDifference.h"
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
@@ -1357,7 +1358,8 @@ TEST_F(GardenPanel, TheFilesOfAPlayedGameHoldTheBytesTheyHeldBefore) {
     for (const auto& [name, bytes] : written) {
         SCOPED_TRACE(name);
         if (!std::filesystem::exists(stored / name)) continue;
-        EXPECT_TRUE(bytes == bytesOf(stored / name)) << "the file differs from " << (stored / name);
+        const std::string difference = AppTests::FirstDifference(bytesOf(stored / name), bytes);
+        EXPECT_TRUE(difference.empty()) << (stored / name) << " differs at " << difference;
     }
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }

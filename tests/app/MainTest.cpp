@@ -6,7 +6,6 @@
 // and on a disk that fills, a damaged save is kept whole.
 
 #include <cerrno>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,7 +15,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -25,7 +23,6 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -34,35 +31,12 @@
 
 #include "support/TempDir.h"
 #include "PomvaleBuildPaths.h"
+#include "PomvaleRun.h"
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-Outcome RunPomvale(const TestSupport::TempDir& folder, const std::string& environment, const std::string& arguments) {
-    const std::string command = environment + " '" + POMVALE_EXECUTABLE + "' " + arguments + " > '" +
-                                (folder / "out.txt").string() + "' 2> '" + (folder / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.ReadFile("out.txt"), folder.ReadFile("err.txt")};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// The game started as a user or a shell starts it (PomvaleRun.h).
+using namespace AppTest;
 
 TEST(Main, AHeadlessRunWithAnUnusableDataFolderFailsWithOneLine) {
     TestSupport::TempDir folder;
@@ -98,49 +72,6 @@ TEST(Main, AHeadlessRunWithAnUnusableDataFolderFailsWithOneLine) {
     std::filesystem::permissions(folder / "read-only", std::filesystem::perms::owner_all);
 }
 
-// A pomvale started in the background, killed with SIGKILL when the test is done with it.
-class RunningPomvale final {
-public:
-    explicit RunningPomvale(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), POMVALE_EXECUTABLE);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        if (::posix_spawn(&pid, POMVALE_EXECUTABLE, nullptr, nullptr, argv.data(), environ) != 0) pid = -1;
-    }
-    ~RunningPomvale() { Kill(); }
-    RunningPomvale(const RunningPomvale&) = delete;
-    RunningPomvale& operator=(const RunningPomvale&) = delete;
-
-    [[nodiscard]] bool started() const { return pid > 0; }
-    // Ended at once, as a crash or the task manager ends it: no quit step runs.
-    void Kill() {
-        if (pid <= 0) return;
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-    }
-
-private:
-    pid_t pid = -1;
-};
-
-// Waits up to ten seconds for a file to appear.
-bool AppearsSoon(const std::filesystem::path& file) {
-    for (int i = 0; i < 200; ++i) {
-        if (std::filesystem::exists(file)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
-}
-
 // Also a fault caught: the temporary files of writes cut short (by a kill, or by a file-size limit)
 // left in the folder for ever. The game that takes the folder over removes those; a game that finds
 // the folder in use leaves them, as they may be the running game's own writes.
@@ -153,9 +84,14 @@ TEST(Main, ASecondGameOnADataFolderInUseSaysSoAndAKilledGamesFolderIsTakenOverWi
     ASSERT_TRUE(AppearsSoon(data / "SaveWorld.dat")) << "the first game never saved";
     const std::vector<std::string> leftOver = {"SaveWorld.dat.tmp123456", "SaveWorld.previous.dat.tmp7",
                                                "PlayerPrefs.json.tmp42"};
-    const std::vector<std::string> others = {"SaveWorld.dat.tmp", "SaveWorld.dat.tmpx1", "notes.txt"};
+    // Names that only look like a temporary's are the player's, and so is anything not a regular file.
+    const std::vector<std::string> others = {
+        "SaveWorld.dat.tmp", "SaveWorld.dat.tmpx1",        "notes.txt", "holiday.tmp2024", "MyNotes.txt.tmp1",
+        "backup.tmp000001",  "SaveWorld.broken.3.dat.tmp7"};
     for (const std::string& name : leftOver) std::ofstream(data / name) << "cut short";
     for (const std::string& name : others) std::ofstream(data / name) << "someone's";
+    std::filesystem::create_directory(data / "SaveWorld.dat.tmp55");
+    std::filesystem::create_symlink(data / "notes.txt", data / "PlayerPrefs.json.tmp56");
 
     const Outcome second = RunPomvale(folder, "", "--headless --frames 3 --data-dir " + Quoted(data));
     EXPECT_EQ(second.exitCode, 4);
@@ -171,6 +107,8 @@ TEST(Main, ASecondGameOnADataFolderInUseSaysSoAndAKilledGamesFolderIsTakenOverWi
     EXPECT_EQ(Count(folder.ReadFile("data/Notifications.json"), "We miss you"), 1u);
     for (const std::string& name : leftOver) EXPECT_FALSE(std::filesystem::exists(data / name)) << name;
     for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "SaveWorld.dat.tmp55"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "PlayerPrefs.json.tmp56"));
 }
 
 // Fault caught: a second game running on a folder in use once the lock file was deleted, or put

@@ -4,6 +4,9 @@
 // cover on the screen (the renderer's own record of the frame): no word broken, no text outside
 // its button or its section, no two texts over each other.
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,10 +14,12 @@
 #include <gtest/gtest.h>
 
 #include "debug/DebugPanel.h"
+#include "debug/ModuleDebugViews.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/SceneService.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 #include "tests/app/GameSceneOptions.h"
@@ -114,6 +119,12 @@ struct OpenPanel {
         area = ScreenRect(*pages);
         return List();
     }
+    // Drags the list in area up by pixels at a time, pressed near its bottom as a finger or a
+    // mouse does anywhere in it, until done() or after most drags.
+    void DragListUp(const Rect& area, float pixels, int most, const std::function<bool()>& done) {
+        const Engine::Vector2 from{area.center().x, area.yMin() + 60.0f};
+        for (int drag = 0; drag < most && !done(); ++drag) Drag(from, {from.x, from.y + pixels}, 10);
+    }
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int steps) {
         render.SendMouseButton(true, from.x, from.y);
         render.Frame();
@@ -203,11 +214,7 @@ TEST(PanelLayoutScreenshot, TheCommonListScrollsToItsLastPage) {
     const Engine::Transform* last = list->children().back();
     ASSERT_GT(area.yMin(), ScreenRect(*last).yMin()) << "the last page starts out below the panel";
 
-    // Up by the list, pressed anywhere in it (here near the bottom), as a finger or a mouse does.
-    const Engine::Vector2 from{area.center().x, area.yMin() + 60.0f};
-    for (int drag = 0; drag < 4 && ScreenRect(*last).yMin() < area.yMin(); ++drag) {
-        game.Drag(from, {from.x, from.y + 500.0f}, 10);
-    }
+    game.DragListUp(area, 500.0f, 4, [last, &area] { return ScreenRect(*last).yMin() >= area.yMin(); });
     (void)game.render.Shot(2);
     EXPECT_TRUE(Inside(ScreenRect(*last), area))
         << "the last page " << Describe(ScreenRect(*last)) << " in " << Describe(area);
@@ -307,6 +314,60 @@ TEST(PanelLayoutScreenshot, TheLogsDetailStaysClearOfItsCopyButtonAndClearEmptie
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(TextsUnder(game.render, *list).empty()) << "the list still shows rows";
     EXPECT_EQ(game.log.Errors(), std::vector<std::string>{message}) << "no error but the one logged here";
+}
+
+// A developer types a title of 70 letters into the Share page's title field, a one-line field far
+// narrower than that. Faults caught: the title wrapped onto several lines inside the field, its
+// first and last lines and the caret cut off by the field's edges.
+TEST(PanelLayoutScreenshot, ALongShareTitleStaysOnOneLineWithTheCaretInView) {
+    OpenPanel game;
+    ASSERT_NE(game.panel, nullptr);
+    Rect area;
+    const Engine::Transform* list = game.ShowCommonList(area);
+    ASSERT_NE(list, nullptr);
+    const auto* page = list->GetComponentInChildren<HalvernTools::DebugTools::ShareDebugView>();
+    ASSERT_NE(page, nullptr) << "the common tab holds the Share page";
+    Engine::InputField& title = *page->sharedTitleInput;
+    game.DragListUp(area, 200.0f, 8, [&title, &area] { return Inside(ScreenRect(title.transform()), area); });
+    const Rect box = ScreenRect(title.transform());
+    ASSERT_TRUE(Inside(box, area)) << "the title field " << Describe(box) << " in " << Describe(area);
+    game.render.Tap(box.center());
+    ASSERT_TRUE(title.isFocused()) << "a click focuses the field";
+
+    const auto type = [&game](const std::string& text) {
+        // A typed-text event holds at most 31 bytes.
+        for (std::size_t at = 0; at < text.size(); at += 30) {
+            SDL_Event typed{};
+            typed.type = SDL_TEXTINPUT;
+            typed.text.windowID = game.render.window().windowId();
+            std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", text.substr(at, 30).c_str());
+            game.render.Send(typed);
+        }
+    };
+    const auto ink = [&game, &title] {
+        for (const ShownText& shown : game.render.window().shownTexts()) {
+            if (shown.label.Get() == title.textComponent.Get()) return shown.glyphs;
+        }
+        return Rect{};
+    };
+    type("Hg");
+    (void)game.render.Shot(2);
+    const Rect oneLine = ink();
+    ASSERT_GT(oneLine.height, 0.0f);
+    std::string letters;
+    for (int i = 0; i < 68; ++i) letters += static_cast<char>('a' + i % 26);
+    type(letters);
+    const RenderTests::Picture on = game.render.Shot(2, "1-typed");
+    ASSERT_EQ(title.text().size(), 70u);
+    const Rect drawn = ink();
+    EXPECT_TRUE(Inside(drawn, box)) << "the title " << Describe(drawn) << " in its field " << Describe(box);
+    EXPECT_LE(drawn.height, oneLine.height + 2.0f) << "one line";
+    EXPECT_GE(drawn.width, box.width * 0.8f) << "the field is filled";
+    const RenderTests::Picture off = game.render.Shot(36, "2-caret-off");
+    const Rect caret = RenderTests::ChangedBox(off, on, box);
+    ASSERT_GT(caret.width, 0.0f) << "the caret is in view";
+    EXPECT_GE(caret.xMin(), drawn.xMax() - 4.0f) << "after the last letter, at the field's right end";
+    EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 
 }  // namespace

@@ -101,10 +101,10 @@ TEST_F(PanelPagesInGame, EveryPageIsReachableThroughItsTab) {
 }
 
 // The header of the Logs page names the build that runs: the commit, build number and date the
-// build wrote into the BuildInfo asset when it configured, where they stood empty before.
+// build wrote into the BuildInfo asset of its generated assets when it configured.
 TEST_F(PanelPagesInGame, TheLogsHeaderNamesTheBuildThatRuns) {
-    std::ifstream file(std::string(POMVALE_ASSETS_DIR) + "/Resources/BuildInfo.json");
-    ASSERT_TRUE(file) << "configuring the build writes the BuildInfo asset";
+    std::ifstream file(std::string(POMVALE_GENERATED_ASSETS_DIR) + "/Resources/BuildInfo.json");
+    ASSERT_TRUE(file) << "configuring the build writes the BuildInfo asset into the build folder";
     const auto asset = nlohmann::ordered_json::parse(file, nullptr, false);
     ASSERT_TRUE(asset.is_object());
     const std::string number = asset.value("buildVersion", "");

@@ -307,6 +307,45 @@ TEST(DebugPanelConfigEditor, ToggleAndNestedRowsWriteAtOnce) {
     EXPECT_EQ(edits, 1) << "one MaxFruits row after the rebuild";
 }
 
+// A row's setter destroys the row at once. Faults caught: the freed row read afterwards to show
+// the value again, and its setter freed while it ran.
+TEST(DebugPanelConfigEditor, ARowDestroyedByItsOwnSetterIsNotShownAgain) {
+    for (const bool isBoolRow : {false, true}) {
+        SCOPED_TRACE(isBoolRow ? "a toggle row" : "a number row");
+        ConfigScene scene;
+        Engine::RectTransform& rect = TestSupport::MakeRect("Row", scene.canvas.rectTransform());
+        const Engine::Handle<Engine::GameObject> rowObject(&rect.gameObject());
+        int sets = 0;
+        const auto destroyRow = [&scene, &sets, rowObject] {
+            ++sets;
+            scene.engine.runtime().DestroyImmediate(rowObject.Get());
+        };
+        if (isBoolRow) {
+            auto& row = rect.gameObject().AddComponent<DebugPanelBoolEditor>();
+            row.title = &ConfigScene::Title(rect);
+            Engine::Toggle& toggle =
+                TestSupport::MakeImageRect("Toggle", rect).gameObject().AddComponent<Engine::Toggle>();
+            row.toggle = &toggle;
+            row.Init(
+                "Enabled", 0, [] { return false; }, [destroyRow](bool) { destroyRow(); });
+            toggle.SetIsOn(true);
+        } else {
+            auto& row = rect.gameObject().AddComponent<DebugPanelIntEditor>();
+            row.title = &ConfigScene::Title(rect);
+            Engine::InputField& input =
+                TestSupport::MakeImageRect("Input", rect).gameObject().AddComponent<Engine::InputField>();
+            row.input = &input;
+            row.Init(
+                "MaxFruits", 0, [] { return 3; }, [destroyRow](int) { destroyRow(); });
+            input.SetText("5");
+            input.ActivateInputField();
+            input.DeactivateInputField();
+        }
+        EXPECT_EQ(sets, 1);
+        EXPECT_FALSE(rowObject);
+    }
+}
+
 TEST(DebugPanelConfigEditor, AGoneConfigGivesAnEmptyEditor) {
     ConfigScene scene;
     ConfigEditorFromComponent& editor = scene.MakeEditor(nullptr);

@@ -5,12 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ECSGame/levels/MainMenuWindow.h"
 #include "foundation/HVNGameRoot.h"
 #include "services/input/TouchesView.h"
-#include "support/LogCapture.h"
 #include "tests/debug/DebugTestScene.h"
-#include "tests/game/GameFixture.h"
 
 namespace {
 
@@ -68,47 +65,6 @@ TEST(InternetDebugView, TypedSecondsBecomeTheSimulatedDelay) {
     }
 }
 
-TEST(ShareDebugView, SharesWhatWasTypedAndLogsTheOutcome) {
-    struct Case {
-        const char* text;
-        const char* title;
-        Engine::ShareResult outcome;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"Look at my garden", "Pomvale", Engine::ShareResult::Shared, "'share' called from debug panel, result = true"},
-        {"", "", Engine::ShareResult::NotShared, "'share' called from debug panel, result = false"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.logged);
-        GameTests::GameFixture game;
-        game.devices.share->outcome = c.outcome;
-        Engine::Canvas& canvas = TestSupport::MakeCanvas();
-        auto input = [&canvas](const char* name) {
-            return &TestSupport::MakeImageRect(name, canvas.transform())
-                        .gameObject()
-                        .AddComponent<Engine::InputField>();
-        };
-        Engine::InputField* text = input("Text");
-        Engine::InputField* title = input("Title");
-        Engine::Button& button =
-            TestSupport::MakeImageRect("Share", canvas.transform()).gameObject().AddComponent<Engine::Button>();
-        Awoken<ShareDebugView>("Share", [&](ShareDebugView& view) {
-            view.sharedTextInput = text;
-            view.sharedTitleInput = title;
-            view.shareButton = &button;
-        });
-        text->SetText(c.text);
-        title->SetText(c.title);
-        TestSupport::LogCapture log;
-        button.onClick.Invoke();
-        game.Step(2);
-        ASSERT_EQ(game.devices.share->requests.size(), 1u) << "empty inputs still open the sheet";
-        EXPECT_EQ(game.devices.share->requests[0].request.text, c.text);
-        EXPECT_THAT(log.Infos(), testing::Contains(c.logged));
-    }
-}
-
 TEST(TouchesDebugView, TheToggleShowsFingerMarkersOnlyWithATouchView) {
     for (const bool withView : {true, false}) {
         SCOPED_TRACE(withView ? "with a touch view" : "without one");
@@ -133,19 +89,6 @@ TEST(TouchesDebugView, TheToggleShowsFingerMarkersOnlyWithATouchView) {
             EXPECT_FALSE(toggle.isOn()) << "refreshed when shown";
         }
     }
-}
-
-TEST(WindowsDebugView, ClosesEveryShownWindow) {
-    GameTests::GameFixture game;
-    game.MakeRoot();
-    game.Step(2);
-    ASSERT_TRUE(game.mainMenu().shown());
-    Engine::Canvas& canvas = TestSupport::MakeCanvas("Panel");
-    Engine::Button& button =
-        TestSupport::MakeImageRect("Close", canvas.transform()).gameObject().AddComponent<Engine::Button>();
-    Awoken<WindowsDebugView>("Windows", [&button](WindowsDebugView& view) { view.closeWindows = &button; });
-    button.onClick.Invoke();
-    EXPECT_FALSE(game.mainMenu().shown());
 }
 
 }  // namespace

@@ -247,6 +247,9 @@ TEST(PerformanceBudgetManager, EachFrameCountsOnlyInWhatItsIntervalLeaves) {
         const double interval = 1.0 / (c.targetFrameRate > 0 ? c.targetFrameRate : 60);
         std::int64_t now = 0;
         PerformanceBudgetManager& manager = scene.manager();
+        // Real time passes with the calibration's clock, as on a machine that keeps pace with it: a slow
+        // or busy machine (the sanitizers, other work) would otherwise end the frames' shares early.
+        manager.calibrationRealClock = [&now] { return now; };
         manager.StartCPUCalibration([&now] { return now += reading; });
         double counted = 0.0;   // seconds the last frame counted
         double most = 0.0;
@@ -264,7 +267,6 @@ TEST(PerformanceBudgetManager, EachFrameCountsOnlyInWhatItsIntervalLeaves) {
         const double slack = 2.0 * static_cast<double>(reading) * 1e-7;
         if (spare > 0.0) {
             EXPECT_LE(most, spare + slack) << "a frame counted past its interval";
-            // A frame may end its share early when the machine holds the thread back.
             EXPECT_LE(frames, static_cast<int>(1.0 / (0.5 * spare))) << "frames left most of what they had unused";
         } else {
             EXPECT_LE(most, 0.001 + slack) << "a frame with nothing to spare counted more than a little";

@@ -7,11 +7,7 @@
 #include "debug/DebugPanel.h"
 #include "debug/DebugScenePerformance.h"
 #include "engine/core/Time.h"
-#include "game/beds/PlantSlotsView.h"
-#include "game/plants/PlantsManager.h"
 #include "tests/debug/DebugTestScene.h"
-#include "tests/game/GameFixture.h"
-#include "tests/game/GardenScene.h"
 
 namespace {
 
@@ -128,85 +124,6 @@ TEST(DebugCamerasPerformance, AChangeWithNoValidSelectionDoesNothing) {
     cameras.selectedOn->SetIsOn(true);
     cameras.selector->SetValue(3);
     EXPECT_TRUE(cameras.cams().empty());
-}
-
-// The running garden with the root, and a developer panel whose performance page holds the
-// controller and script switches.
-struct RunningGarden {
-    GameTests::GameFixture game;
-    Pomvale::PomvaleRoot& root = game.MakeRoot();
-    GameTests::Garden garden = GameTests::MakeGarden();
-    Engine::Canvas& panelCanvas = TestSupport::MakeCanvas("DebugPanel");
-    DebugPanel& panel = panelCanvas.gameObject().AddComponent<DebugPanel>();
-    Engine::Button& enable =
-        TestSupport::MakeImageRect("Enable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
-    Engine::Button& disable =
-        TestSupport::MakeImageRect("Disable", panelCanvas.transform()).gameObject().AddComponent<Engine::Button>();
-
-    RunningGarden() { game.Step(2); }
-
-    template <class T>
-    T& Switch() {
-        return Awoken<T>(
-            "Switch",
-            [this](T& view) {
-                view.enableButton = &enable;
-                view.disableButton = &disable;
-            },
-            &panelCanvas.transform());
-    }
-};
-
-TEST(DebugControllersPerformance, StopsAndResumesTheRootsLoop) {
-    RunningGarden scene;
-    auto& controllers = scene.Switch<DebugControllersPerformance>();
-    EXPECT_FALSE(scene.enable.gameObject().activeSelf());
-    EXPECT_TRUE(scene.disable.gameObject().activeSelf());
-
-    scene.disable.onClick.Invoke();
-    EXPECT_TRUE(scene.enable.gameObject().activeSelf());
-    EXPECT_FALSE(scene.disable.gameObject().activeSelf());
-    const float rootTime = scene.root.time();
-    const float engineTime = Engine::Time::time();
-    scene.game.Step(20);
-    EXPECT_FLOAT_EQ(scene.root.time(), rootTime) << "the root's clock stands still";
-    EXPECT_GT(Engine::Time::time(), engineTime) << "the engine's goes on";
-
-    controllers.SetControllersEnabled(true);
-    scene.game.Step(20);
-    EXPECT_GT(scene.root.time(), rootTime);
-    EXPECT_FALSE(scene.enable.gameObject().activeSelf());
-}
-
-TEST(DebugComponentsPerformance, SwitchesTheGardensScriptsOffAndAllBackOn) {
-    RunningGarden scene;
-    Pomvale::PlantsManager& plants = *scene.garden.plants;
-    plants.SetEnabled(false);   // off before: switched back on too
-    auto& scripts = scene.Switch<DebugComponentsPerformance>();
-    EXPECT_TRUE(scripts.componentsEnabled());
-
-    scene.disable.onClick.Invoke();
-    EXPECT_FALSE(scripts.componentsEnabled());
-    EXPECT_FALSE(scene.root.enabled());
-    EXPECT_FALSE(scene.garden.beds->enabled());
-    EXPECT_TRUE(scene.panel.enabled()) << "the panel keeps working";
-    EXPECT_TRUE(scripts.enabled());
-    EXPECT_TRUE(scene.enable.gameObject().activeSelf());
-    const float rootTime = scene.root.time();
-    scene.game.Step(10);
-    EXPECT_FLOAT_EQ(scene.root.time(), rootTime);
-
-    // Destroyed while off: skipped when switching back on.
-    Engine::Runtime::Current().Destroy(&scene.garden.store->gameObject());
-    scene.game.Step(1);
-    scene.enable.onClick.Invoke();
-    EXPECT_TRUE(scripts.componentsEnabled());
-    EXPECT_TRUE(scene.root.enabled());
-    EXPECT_TRUE(scene.garden.beds->enabled());
-    EXPECT_TRUE(plants.enabled());
-    scene.game.Step(10);
-    EXPECT_GT(scene.root.time(), rootTime) << "nothing lost: the game goes on";
-    EXPECT_FALSE(scene.garden.store) << "the destroyed store stays gone";
 }
 
 }  // namespace

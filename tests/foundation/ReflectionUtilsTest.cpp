@@ -562,6 +562,84 @@ TEST(ReflectionUtils, InstanceCalls) {
         << "only public methods";
 }
 
+// A purse with methods of every visibility, instance and static, and a pouch that derives from it and
+// overrides Spend: which of them each call by name sees from the pouch or the purse.
+struct Purse : Engine::Reflectable {
+    static inline std::string ran;
+    void Open() { ran = "Purse.Open"; }
+    void Count() { ran = "Purse.Count"; }
+    void Shake() { ran = "Purse.Shake"; }
+    void Spend(int) { ran = "Purse.Spend"; }
+    static void Hide() { ran = "Purse.Hide"; }
+    static void Sort() { ran = "Purse.Sort"; }
+};
+struct Pouch final : Purse {
+    void SpendAll(int) { ran = "Pouch.Spend"; }
+};
+
+TEST(ReflectionUtils, EachCallByNameSeesTheMethodsItsRuleAdmits) {
+    TypeRegistry registry;
+    registry.Class<Purse>("Purse", "Tests.Purse")
+        .Method("Open", &Purse::Open)
+        .Method("Count", &Purse::Count, {}, {Engine::Visibility::Private})
+        .Method("Shake", &Purse::Shake, {}, {Engine::Visibility::Protected})
+        .Method("Spend", &Purse::Spend, {"amount"}, {Engine::Visibility::Public, {}, true, false})
+        .StaticMethod("Hide", &Purse::Hide, {}, {Engine::Visibility::Private})
+        .StaticMethod("Sort", &Purse::Sort, {}, {Engine::Visibility::Protected});
+    registry.Class<Pouch, Purse>("Pouch", "Tests.Pouch").Method("Spend", &Pouch::SpendAll, {"amount"});
+    registry.Finalize();
+    TypeRegistry::ScopedCurrent scoped(registry);
+    Purse purse;
+    Pouch pouch;
+    const TypeInfo& pouchType = registry.Get<Pouch>();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        const char* ran;   // nullptr: the call fails with the message
+        const char* message;
+    };
+    const Case cases[] = {
+        {"CallMethod: the class's own private method", [&] { RU::CallMethod(purse, "Count"); }, "Purse.Count", ""},
+        {"CallMethod: a base's private method", [&] { RU::CallMethod(pouch, "Count"); }, nullptr,
+         "Method Count not found in Pouch"},
+        {"CallMethod: a base's protected method", [&] { RU::CallMethod(pouch, "Shake"); }, "Purse.Shake", ""},
+        {"CallMethod: a base's private static", [&] { RU::CallMethod(pouch, "Hide"); }, nullptr,
+         "Method Hide not found in Pouch"},
+        {"CallMethod: a base's protected static", [&] { RU::CallMethod(pouch, "Sort"); }, "Purse.Sort", ""},
+        {"CallMethod: an override hides the base's", [&] { RU::CallMethod(pouch, "Spend", {std::any(1)}); },
+         "Pouch.Spend", ""},
+        {"CallStaticMethod: a base's private static", [&] { (void)RU::CallStaticMethod(pouchType, "Hide"); },
+         "Purse.Hide", ""},
+        {"CallStaticMethod: an instance method", [&] { (void)RU::CallStaticMethod(pouchType, "Open"); }, nullptr,
+         "static method Open not found in Pouch"},
+        {"CallMethodExplicitParamTypes: the override",
+         [&] {
+             RU::CallMethodExplicitParamTypes(pouch, "Spend", {{typeid(int), std::any(1)}});
+         },
+         "Pouch.Spend", ""},
+        {"CallMethodExplicitParamTypes: the class's own private method",
+         [&] { RU::CallMethodExplicitParamTypes(purse, "Count", {}); }, nullptr,
+         "Public method Count with 0 parameters of the given types not found in Purse"},
+        {"CallMethodExplicitParamTypes: a base's protected method",
+         [&] { RU::CallMethodExplicitParamTypes(pouch, "Shake", {}); }, nullptr,
+         "Public method Shake with 0 parameters of the given types not found in Pouch"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Purse::ran.clear();
+        const std::string error = ErrorOf(c.call);
+        if (c.ran != nullptr) {
+            EXPECT_EQ(error, "no failure");
+            EXPECT_EQ(Purse::ran, c.ran);
+        } else {
+            EXPECT_EQ(error, c.message);
+            EXPECT_EQ(Purse::ran, "");
+        }
+    }
+    EXPECT_EQ(RU::FindMethod(pouch, "Count"), nullptr) << "what a click finds, as CallMethod does";
+    EXPECT_NE(RU::FindMethod(purse, "Count"), nullptr);
+}
+
 TEST(ReflectionUtils, DescriptionTexts) {
     Program program;
     const TypeInfo& wallet = program.registry.Get<Wallet>();

@@ -36,6 +36,7 @@ void EngineFixture::Start() {
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.dataDir = dataPath;
     runtimeOptions.assetsDir = assetsPath;
+    runtimeOptions.generatedAssetsDir = options.generatedAssetsDir;
     runtimeOptions.headless = true;
     runtimeOptions.randomSeed = options.seed;
     auto clockOwned = std::make_unique<Engine::ManualClock>(clockTicks);

@@ -25,6 +25,8 @@ struct EngineFixtureOptions {
     std::uint64_t seed = 12345;
     // Empty: a fresh temporary folder (see assetsDir()). Set it to use the project's assets.
     std::filesystem::path assetsDir;
+    // What the build generated for the assets, looked up first (the runtime's generatedAssetsDir); empty: none.
+    std::filesystem::path generatedAssetsDir;
     // Empty: a fresh temporary folder.
     std::filesystem::path dataDir;
     // Adjusts the runtime's options before each start (scripted device plugins, for one).

@@ -19,19 +19,28 @@ struct Bound {
     ClickCall* call;
 };
 
-// A window with an operation that takes an argument, which a click cannot give.
-class CountingWindow final : public WindowTests::PlainWindow {
+// A window with an operation that takes an argument, which a click cannot give, a private one, two
+// of one name, and a subclass that sees the public ones only.
+class CountingWindow : public WindowTests::PlainWindow {
 public:
     void Add(int amount) { count += amount; }
+    void Reset() { count = 0; }
+    void Bump() { ++count; }
+    void BumpBy(int amount) { count += amount; }
     int count = 0;
 };
+class TallyWindow final : public CountingWindow {};
 
 TestSupport::EngineFixtureOptions Options() {
     TestSupport::EngineFixtureOptions options;
     options.registerTypes = [](Engine::TypeRegistry& registry) {
         WindowTests::RegisterTestTypes(registry);
         registry.Class<CountingWindow, WindowTests::PlainWindow>("CountingWindow", "ClickCallTests.CountingWindow")
-            .Method("Add", &CountingWindow::Add, {"amount"});
+            .Method("Add", &CountingWindow::Add, {"amount"})
+            .Method("Reset", &CountingWindow::Reset, {}, {Engine::Visibility::Private})
+            .Method("Bump", &CountingWindow::Bump)
+            .Method("Bump", &CountingWindow::BumpBy, {"amount"});
+        registry.Class<TallyWindow, CountingWindow>("TallyWindow", "ClickCallTests.TallyWindow");
     };
     return options;
 }
@@ -56,10 +65,20 @@ TEST(ClickCall, AClickCallsTheNamedMethodWithVirtualDispatch) {
     EXPECT_FALSE(window.shown());
 }
 
+// A click finds its method as every call by name does: the class's own private one, never a base's.
+TEST(ClickCall, APrivateMethodIsCalledOnItsOwnClassOnly) {
+    TestSupport::EngineFixture engine(Options());
+    auto& counting = GameObject::Create("Counting").AddComponent<CountingWindow>();
+    counting.count = 3;
+    MakeButton(&counting, "Reset").button->onClick.Invoke();
+    EXPECT_EQ(counting.count, 0);
+}
+
 TEST(ClickCall, AnUnknownOrUncallableMethodOrAMissingTargetFailsClearly) {
     TestSupport::EngineFixture engine(Options());
     auto& window = GameObject::Create("Window").AddComponent<WindowTests::PlainWindow>();
     auto& counting = GameObject::Create("Counting").AddComponent<CountingWindow>();
+    auto& tally = GameObject::Create("Tally").AddComponent<TallyWindow>();
     struct Case {
         const char* name;
         Engine::Component* target;
@@ -70,6 +89,9 @@ TEST(ClickCall, AnUnknownOrUncallableMethodOrAMissingTargetFailsClearly) {
         {"unknown name", &window, "OnFlyPressed", "not a callable method"},
         {"method of another class", &window, "OnNoPressed", "not a callable method"},
         {"method that takes arguments", &counting, "Add", "not a callable method"},
+        {"a base's private method", &tally, "Reset", "not a callable method"},
+        {"two methods of one name", &counting, "Bump", "Ambiguous match found for CountingWindow.Bump"},
+        {"two methods of one name on a subclass", &tally, "Bump", "Ambiguous match found for TallyWindow.Bump"},
         {"no target", nullptr, "OnClosePressed", "is gone"},
     };
     for (const Case& c : cases) {
@@ -84,6 +106,7 @@ TEST(ClickCall, AnUnknownOrUncallableMethodOrAMissingTargetFailsClearly) {
         EXPECT_TRUE(window.shown());
     }
     EXPECT_EQ(counting.count, 0);
+    EXPECT_EQ(tally.count, 0);
 }
 
 }  // namespace

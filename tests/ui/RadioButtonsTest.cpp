@@ -73,4 +73,18 @@ TEST(RadioButtons, WritingTheIndexSwitchesTogglesSilently) {
     EXPECT_THAT(group.States(), ElementsAre(true, true, false));
 }
 
+// A listener of one of the toggles destroys the whole group at once while the group switches its
+// toggles over. Fault caught: the group's list of toggles read on after the group was freed.
+TEST(RadioButtons, AGroupDestroyedByAToggleListenerStopsSwitching) {
+    Group group(0);
+    const Engine::Handle<RadioButtons> radio(group.radio);
+    Engine::GameObject& holder = group.radio->gameObject();
+    group.toggles[0]->onValueChanged.AddListener([&group, &holder](bool isOn) {
+        if (!isOn) group.engine.runtime().DestroyImmediate(&holder);
+    });
+    group.toggles[2]->SetIsOn(true);
+    EXPECT_FALSE(radio);
+    EXPECT_THAT(group.events, IsEmpty());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/TabView.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ namespace {
 using Engine::Button;
 using Engine::GameObject;
 using HalvernTools::TabView;
+
+// Runs a function in its disable step.
+class PageStep final : public Engine::Component {
+public:
+    std::function<void()> onDisable;
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+};
 
 struct TabScene {
     TestSupport::EngineFixture engine{WidgetTests::Options()};
@@ -109,6 +119,20 @@ TEST(TabView, TemplateWithoutLabelIsReported) {
     scene.view.AddTab("X", page, bare);
     EXPECT_TRUE(log.Contains("has no label on its first child"));
     EXPECT_EQ(scene.view.tabButtons.size(), 1u);
+}
+
+// A page's disable step destroys the tab view at once while the view switches its pages over.
+// Fault caught: the view's lists of pages and buttons read on after the view was freed.
+TEST(TabView, AViewDestroyedByAPageItHidesStopsSwitching) {
+    TabScene scene;
+    scene.AddTabs(3);
+    scene.view.SetShownTab(0);
+    const Engine::Handle<TabView> view(&scene.view);
+    scene.view.tabs[0]->AddComponent<PageStep>().onDisable = [&scene] {
+        scene.engine.runtime().DestroyImmediate(&scene.view.gameObject());
+    };
+    scene.view.tabButtons[1]->onClick.Invoke();
+    EXPECT_FALSE(view);
 }
 
 }  // namespace

@@ -22,6 +22,15 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace WindowTests;
 
+// Runs a function in its disable step.
+class OnDisableCall final : public Engine::Component {
+public:
+    std::function<void()> call;
+    void OnDisable() override {
+        if (call) call();
+    }
+};
+
 class WindowsTest : public ::testing::Test {
 protected:
     void SetUp() override { LoggingWindow::log = &log; }
@@ -225,6 +234,23 @@ TEST_F(WindowsTest, DestroyedWindowsReadAsAbsent) {
     EXPECT_EQ(registry.Get<PlainWindow>(nullptr, false), &second);
     EXPECT_FALSE(registry.anyShown());
     Windows::CloseAll();
+}
+
+// Fault caught: a window shown while hiding the others destroyed it at once, read afterwards (its
+// object made active) though it was freed.
+TEST_F(WindowsTest, AWindowDestroyedByTheHidingOfTheOthersIsNotShown) {
+    RegistryBuilder builder;
+    auto& a = AddWindow<PlainWindow>(builder.root, "A", true);
+    auto& b = AddWindow<PlainWindow>(builder.root, "B");
+    builder.Create();
+    const Engine::Handle<Window> shownOne(&b);
+    a.gameObject().AddComponent<OnDisableCall>().call = [this, shownOne] {
+        if (Window* window = shownOne.Get()) engine.runtime().DestroyImmediate(&window->gameObject());
+    };
+    b.SetShown(true);
+    EXPECT_FALSE(shownOne);
+    EXPECT_FALSE(a.shown());
+    EXPECT_THAT(log, ElementsAre("B+", "A-"));
 }
 
 TEST_F(WindowsTest, TheRegistryStretchesItsRectangleOverItsParentWhenAskedTo) {

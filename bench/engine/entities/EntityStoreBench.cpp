@@ -161,9 +161,8 @@ void BM_PlainLoop10k(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLoop10k)->Unit(benchmark::kMicrosecond);
 
-void BM_ForEachEntityWith10k(benchmark::State& state) {
-    Filled filled(walkCount);
-    Engine::EntityStore& store = filled.store;
+// Walks the holders of Money once an iteration, reading each one's amount.
+void WalkMoney(benchmark::State& state, Engine::EntityStore& store) {
     for (auto _ : state) {
         double total = 0.0;
         store.ForEachEntityWith<Money>([&](Engine::Entity e) { total += store.GetComponent<Money>(e).amount; });
@@ -171,7 +170,33 @@ void BM_ForEachEntityWith10k(benchmark::State& state) {
     }
     CountPerEntity(state);
 }
+
+void BM_ForEachEntityWith10k(benchmark::State& state) {
+    Filled filled(walkCount);
+    WalkMoney(state, filled.store);
+}
 BENCHMARK(BM_ForEachEntityWith10k)->Unit(benchmark::kMicrosecond);
+
+// A world shaped as a game's: every entity holds three components, added one type after the
+// other once all the entities are made, and the walk goes over one of the three, summing a float
+// field.
+void BM_ForEachEntityWith10kOfThree(benchmark::State& state) {
+    Setup setup;
+    Engine::EntityStore store{setup.registry};
+    std::vector<Engine::Entity> entities;
+    for (int i = 0; i < walkCount; ++i) entities.push_back(store.CreateEntity());
+    for (std::size_t i = 0; i < entities.size(); ++i)
+        store.AddComponent(entities[i], Money{static_cast<double>(i), 1.0, 0.5f});
+    for (Engine::Entity e : entities) store.AddComponent(e, Position{1.0f, 2.0f, 3.0f});
+    for (Engine::Entity e : entities) store.AddComponent(e, Marker{});
+    for (auto _ : state) {
+        double total = 0.0;
+        store.ForEachEntityWith<Position>([&](Engine::Entity e) { total += store.GetComponent<Position>(e).x; });
+        benchmark::DoNotOptimize(total);
+    }
+    CountPerEntity(state);
+}
+BENCHMARK(BM_ForEachEntityWith10kOfThree)->Unit(benchmark::kMicrosecond);
 
 // The same walk with an action that destroys every tenth entity it is handed; the store is
 // filled again, untimed, before each pass.
@@ -380,6 +405,60 @@ void BM_RemoveBuffer(benchmark::State& state, Order order) {
 }
 BENCHMARK_CAPTURE(BM_RemoveBuffer, InCreationOrder, Order::Creation)->Apply(StoreSizes);
 BENCHMARK_CAPTURE(BM_RemoveBuffer, InRandomOrder, Order::Random)->Apply(StoreSizes);
+
+// A store of `count` entities of which only the first three are left. With Money, all of them
+// held it, and of the three only the last two still do (so that adding it to the first is late);
+// without, none ever had it, for comparing what the store holds.
+struct Shrunk {
+    Shrunk(int count, bool withMoney) {
+        for (int i = 0; i < count; ++i) {
+            const Engine::Entity e = store.CreateEntity();
+            if (withMoney) store.AddComponent(e, Money{static_cast<double>(i), 1.0, 0.5f});
+            entities.push_back(e);
+        }
+        for (std::size_t i = 3; i < entities.size(); ++i) store.DestroyEntity(entities[i]);
+        entities.resize(3);
+        if (withMoney) store.RemoveComponent<Money>(entities[0]);
+    }
+    Setup setup;
+    Engine::EntityStore store{setup.registry};
+    std::vector<Engine::Entity> entities;
+};
+
+// A late add to a type of two members that once held `count`, and a walk over it, which has to
+// put the three in creation order first; then the member leaves again. bytes_per_member is the
+// heap the type holds after the shrink (the store against one of the same history that never had
+// the type), a member of the two: it stays level when nothing of the type's past is kept.
+void BM_LateAddAndWalkAfterShrink(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::size_t heapBefore = HeapInUse();
+    auto bare = std::make_unique<Shrunk>(count, false);
+    const std::size_t bareHeap = HeapInUse() - heapBefore;
+    bare.reset();
+    const std::size_t shrunkBefore = HeapInUse();
+    Shrunk shrunk(count, true);
+    const std::size_t shrunkHeap = HeapInUse() - shrunkBefore;
+    Engine::EntityStore& store = shrunk.store;
+    const Engine::Entity late = shrunk.entities[0];
+    for (auto _ : state) {
+        store.AddComponent(late, Money{7.0, 1.0, 0.5f});
+        double total = 0.0;
+        std::size_t seen = 0;
+        store.ForEachEntityWith<Money>([&](Engine::Entity e) {
+            total += store.GetComponent<Money>(e).amount;
+            ++seen;
+        });
+        benchmark::DoNotOptimize(total);
+        store.RemoveComponent<Money>(late);
+        if (seen != 3) {
+            state.SkipWithError("the walk did not visit the three holders");
+            break;
+        }
+    }
+    state.SetComplexityN(count);
+    state.counters["bytes_per_member"] = (static_cast<double>(shrunkHeap) - static_cast<double>(bareHeap)) / 2.0;
+}
+BENCHMARK(BM_LateAddAndWalkAfterShrink)->Apply(StoreSizes);
 
 // A walk over every holder of Money whose action destroys every tenth entity it is handed and
 // reads the others' Money, as ForEachEntityWith10kDestroyingEveryTenth at each size; the store is

@@ -10,12 +10,14 @@
 //     ordered part until the order is asked for;
 //   - a leaving member leaves a hole in place (its entity stays written there: the index, and
 //     the version in place of the sequence), so nothing after it moves; once the holes outnumber
-//     the members they are
-//     squeezed out in one pass that keeps the order, whose cost the removals that made the holes
-//     pay, and the room stays within twice the members;
+//     the members they are squeezed out in one pass that keeps the order, whose cost the removals
+//     that made the holes pay;
 //   - whoever needs creation order (a walk, a snapshot, a column) first has PutInOrder drop the
 //     holes and merge the late members in by their sequence, in one pass over the members, whose
 //     cost a walk over them pays anyway.
+// Memory follows the members, not the type's past: squeezing and putting in order also give back
+// room (values, dense arrays, the sparse array's tail) once the members have fallen to an eighth
+// of it, keeping four times the members, so neither they nor a later pass pays for a peak long gone.
 // Appending and leaving holes move no member, so a walk in progress can stay where it is; only
 // squeezing and putting in order move members (Compact, PutInOrder, Clear).
 // Typed access never looks at the order: it finds a value by its dense position wherever it is.
@@ -23,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,8 +36,9 @@
 namespace Engine::detail {
 
 // One value of a record type over another: a byte copy when the type is trivially copyable,
-// else the type's own copy.
+// else the type's own copy. The two are the same value or do not overlap.
 inline void CopyValue(const TypeInfo& type, void* to, const void* from) {
+    if (to == from) return;   // a value set from its own storage: nothing to do, and no overlapping copy
     if (type.triviallyCopyable) {
         CopyBytes(to, from, type.size);
     } else {
@@ -117,7 +121,22 @@ public:
         dense.resize(to);
         denseSequence.resize(to);
         ordered = orderedKept;
+        // The ordered part may have lost its last members: a member newer than the last one kept
+        // is in order again.
+        lastOrdered = ordered == 0 ? 0 : denseSequence[ordered - 1];
         holes = 0;
+        GiveBackRoom();
+    }
+    // Gives every member the sequence sequenceOf(entity index) returns, which must keep their
+    // creation order.
+    template <class SequenceOf>
+    void Renumber(SequenceOf&& sequenceOf) {
+        lastOrdered = 0;
+        for (std::size_t position = 0; position < dense.size(); ++position) {
+            if (IsHole(position)) continue;
+            denseSequence[position] = sequenceOf(dense[position]);
+            if (position < ordered) lastOrdered = denseSequence[position];
+        }
     }
     // Whether members were added out of creation order since it was last put back.
     [[nodiscard]] bool HasLateMembers() const noexcept { return ordered < dense.size(); }
@@ -142,6 +161,10 @@ private:
     static constexpr std::uint64_t holeMark = std::uint64_t{1} << 63;
 
     void Grow(std::uint32_t index);
+    // With the holes gone: keeps the dense arrays' room and the sparse array within a few times
+    // what the members need.
+    void GiveBackRoom();
+    void TrimSparse() noexcept;
     void Append(std::uint32_t index, std::uint64_t sequence) {
         const bool inOrder = ordered == dense.size() && sequence > lastOrdered;
         dense.push_back(index);
@@ -162,7 +185,8 @@ private:
 };
 
 // Components of one type: values packed in dense order, `stride` bytes each (a hole's bytes are
-// left as they were).
+// left as they were), in a room of roomPlaces values that doubles when full and is given back
+// when the members fall far below it.
 class ComponentPool {
 public:
     ComponentPool(const TypeInfo& componentType, int registryRank);
@@ -172,36 +196,36 @@ public:
     const int rank;   // position of the type in the registry: the order the store lists types in
     SparseSet members;
 
-    [[nodiscard]] std::byte* At(std::uint32_t index) noexcept { return data.data() + members.DenseOf(index) * stride; }
+    [[nodiscard]] std::byte* At(std::uint32_t index) noexcept { return room.get() + members.DenseOf(index) * stride; }
     [[nodiscard]] const std::byte* At(std::uint32_t index) const noexcept {
-        return data.data() + members.DenseOf(index) * stride;
+        return room.get() + members.DenseOf(index) * stride;
     }
     // The value's storage when index is a member, else nullptr. Stride is the record size, passed
     // as a constant by typed callers.
     template <std::size_t Stride>
     [[nodiscard]] std::byte* Find(std::uint32_t index) noexcept {
         const std::uint32_t slot = members.Slot(index);
-        return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * Stride;
+        return slot == 0 ? nullptr : room.get() + static_cast<std::size_t>(slot - 1) * Stride;
     }
     template <std::size_t Stride>
     [[nodiscard]] const std::byte* Find(std::uint32_t index) const noexcept {
         const std::uint32_t slot = members.Slot(index);
-        return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * Stride;
+        return slot == 0 ? nullptr : room.get() + static_cast<std::size_t>(slot - 1) * Stride;
     }
     // The same with the stride known only at run time.
     [[nodiscard]] std::byte* Find(std::uint32_t index) noexcept {
         const std::uint32_t slot = members.Slot(index);
-        return slot == 0 ? nullptr : data.data() + static_cast<std::size_t>(slot - 1) * stride;
+        return slot == 0 ? nullptr : room.get() + static_cast<std::size_t>(slot - 1) * stride;
     }
     // The value at a dense position; precondition: position < members.Places().
-    [[nodiscard]] std::byte* ValueAt(std::size_t position) noexcept { return data.data() + position * stride; }
+    [[nodiscard]] std::byte* ValueAt(std::size_t position) noexcept { return room.get() + position * stride; }
     // Adds a member holding a copy of `value`, or a default-constructed value when it is nullptr;
-    // returns its storage. Appending a byte copy to room already made is done inline.
+    // returns its storage. `value` may lie in this pool's own room. Appending a byte copy to room
+    // already made is done inline.
     std::byte* Insert(std::uint32_t index, std::uint64_t sequence, const void* value = nullptr) {
-        const std::size_t used = members.Places() * stride;
-        if (value != nullptr && type.triviallyCopyable && data.size() >= used + stride &&
+        if (value != nullptr && type.triviallyCopyable && members.Places() < roomPlaces &&
             members.TryAppend(index, sequence)) {
-            std::byte* slot = data.data() + used;
+            std::byte* slot = room.get() + (members.Places() - 1) * stride;
             CopyBytes(slot, value, stride);
             return slot;
         }
@@ -210,19 +234,28 @@ public:
     // Leaves a hole; see members.IsSparse() and Compact.
     void Erase(Entity entity) noexcept { members.Erase(entity); }
     void Compact();
+    // Drops every member and keeps the room, for the members a load brings back at once; a later
+    // squeeze or reordering gives back what they leave unused.
     void Clear() noexcept;
     // Makes members.IsInOrder() true; values move with their members.
     void PutInOrder();
-    // Every dense position's value, in dense order.
-    [[nodiscard]] const std::byte* Values() const noexcept { return data.data(); }
-    [[nodiscard]] std::byte* Values() noexcept { return data.data(); }
+    // Every dense position's value, in dense order; nullptr while the pool has no room.
+    [[nodiscard]] const std::byte* Values() const noexcept { return room.get(); }
+    [[nodiscard]] std::byte* Values() noexcept { return room.get(); }
 
 private:
     std::byte* InsertWithRoom(std::uint32_t index, std::uint64_t sequence, const void* value);
+    // The room for the members after a pass that left no holes: the same, or four times the
+    // members once they have fallen to an eighth of it.
+    [[nodiscard]] std::size_t RoomAfterPass() const noexcept;
+    // Moves the values to a new room of `places` (at least members.Places()) and returns the old
+    // one, so that a caller may still read from it.
+    std::unique_ptr<std::byte[]> MoveToRoom(std::size_t places);
 
-    // Room for the values, grown by doubling: the first members.Places() * stride bytes hold them.
+    // The first members.Places() * stride bytes hold the values; the rest is uninitialised.
     // Operator new's alignment covers every fixed-width record.
-    std::vector<std::byte> data;
+    std::unique_ptr<std::byte[]> room;
+    std::size_t roomPlaces = 0;
 };
 
 // Buffers of one element type: one byte vector per dense position (empty at a hole).

@@ -1,12 +1,12 @@
 #include "engine/platform/devices/DesktopAnalytics.h"
 
-#include <fstream>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/time/WallClock.h"
 
 namespace Engine {
@@ -14,9 +14,11 @@ namespace {
 
 void Append(const std::filesystem::path& path, nlohmann::ordered_json line) {
     line["ticks"] = WallClock::Current().UtcNowTicks();
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (out) out << line.dump() << '\n';
-    if (!out) Log::Error("Analytics: cannot write '%s'; the event is dropped", path.string().c_str());
+    const std::string error = Files::Append(path, line.dump() + "\n");
+    if (!error.empty()) {
+        Log::Error("Analytics: cannot write '%s': %s; the event is dropped", Files::ShownPath(path).c_str(),
+                   error.c_str());
+    }
 }
 
 }  // namespace

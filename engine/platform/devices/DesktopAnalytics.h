@@ -6,8 +6,9 @@
 //   {"event": "game_started", "level": "0", "ticks": 638396640000000000}
 //   {"event": "game_finished", "completed": true, "score": 3, "level": "0", "ticks": ...}
 //
-// "ticks" is the wall clock's UTC time in 100-ns ticks. A file that cannot be written is logged
-// and the event is dropped; the game goes on.
+// "ticks" is the wall clock's UTC time in 100-ns ticks. A file that cannot be written, and anything
+// that is no regular file in its place (a FIFO is never waited on), is logged and the event is
+// dropped; the game goes on. A line that cannot be written whole is not left in part.
 
 #include <filesystem>
 

@@ -41,9 +41,10 @@ bool IsIntIn(const Json& object, const char* key, long long low, long long high)
 DesktopNotifications::DesktopNotifications(std::filesystem::path file) : path(std::move(file)) { Load(); }
 
 void DesktopNotifications::Load() {
-    const std::optional<std::string> text = Files::ReadAll(path);
-    if (!text) return;
-    const Json json = Json::parse(*text, nullptr, false);
+    const Files::ReadResult<std::string> text = Files::Read(path, maxFileBytes);
+    if (text.outcome == Files::ReadOutcome::Missing) return;
+    // One that cannot be read as a file (a folder, a FIFO in its place) is set aside as a damaged one.
+    const Json json = text.read() ? Json::parse(text.bytes, nullptr, false) : Json();
     std::vector<NotificationChannel> channels;
     std::vector<ScheduledNotification> entries;
     bool valid = json.is_object() && IsIntIn(json, "nextId", 1, INT_MAX) && json.contains("channels") &&
@@ -76,9 +77,10 @@ void DesktopNotifications::Load() {
         }
     }
     if (!valid) {
-        Log::Error(
-            "Notifications: '%s' is not a valid notifications file; it is kept as '%s.broken' and the list starts empty",
-            path.c_str(), path.filename().c_str());
+        Log::Error("Notifications: '%s' %s; it is kept as '%s.broken' and the list starts empty",
+                   Files::ShownPath(path).c_str(),
+                   text.read() ? "is not a valid notifications file" : text.problem.c_str(),
+                   Files::ShownPath(path.filename()).c_str());
         std::error_code ignored;
         std::filesystem::rename(path, path.string() + ".broken", ignored);
         return;
@@ -107,7 +109,7 @@ bool DesktopNotifications::Write() const {
     const std::string error =
         Files::WriteAtomically(path, json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
     if (!error.empty()) {
-        Log::Error("Notifications: cannot write '%s': %s", path.c_str(), error.c_str());
+        Log::Error("Notifications: cannot write '%s': %s", Files::ShownPath(path).c_str(), error.c_str());
         return false;
     }
     return true;

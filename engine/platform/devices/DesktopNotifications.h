@@ -11,9 +11,11 @@
 //                   "due": 638397504000000000, "dueLocal": "2024-01-02 00:00:00"}]}
 //
 // "due" is local time in 100-ns ticks; "dueLocal" is only for people reading the file. A file
-// that is not of this form is logged and set aside as "Notifications.json.broken", and the list
-// starts empty.
+// that is not of this form, or that cannot be read as a file (a folder in its place, one larger
+// than maxFileBytes), is logged and set aside as "Notifications.json.broken", and the list starts
+// empty.
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +25,9 @@ namespace Engine {
 
 class DesktopNotifications final : public INotifications {
 public:
+    // A notifications file larger than this is damaged: the game's own are well under a KB.
+    static constexpr std::uint64_t maxFileBytes = std::uint64_t{16} * 1024 * 1024;
+
     explicit DesktopNotifications(std::filesystem::path file);
 
     void Initialize(std::vector<NotificationChannel> channels) override;

@@ -1,8 +1,10 @@
 #include "engine/render/detail/FontSet.h"
 
-#include <fstream>
+#include <cstdint>
+#include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/detail/AssetFiles.h"
 
 namespace Engine::detail {
@@ -17,20 +19,18 @@ constexpr float bakedSizes[] = {24.0f, 60.0f};
 constexpr ImWchar glyphRanges[] = {0x0020, 0x017F, 0x0400, 0x045F, 0x2010, 0x2027, 0x2030, 0x203A, 0x20AC, 0x20AC,
                                    0x2122, 0x2122, 0x2190, 0x2193, 0x2605, 0x2606, 0x2713, 0x2716, 0};
 
+// A font file larger than this is refused: the atlas takes a font's size as an int, and the fonts a
+// game ships are a few MB at most.
+constexpr std::uint64_t maxFontBytes = std::uint64_t{64} * 1024 * 1024;
+
 // The whole file when it reads as a TrueType or OpenType font; empty otherwise.
-std::vector<char> ReadFontFile(const std::filesystem::path& file, std::string& why) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        why = "cannot be opened";
+std::string ReadFontFile(const std::filesystem::path& file, std::string& why) {
+    Files::ReadResult<std::string> read = Files::Read(file, maxFontBytes);
+    if (!read.read()) {
+        why = read.outcome == Files::ReadOutcome::Missing ? "cannot be opened" : read.problem;
         return {};
     }
-    const std::streamoff length = in.tellg();
-    std::vector<char> bytes(length > 0 ? static_cast<std::size_t>(length) : 0);
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        why = "cannot be read";
-        return {};
-    }
+    const std::string& bytes = read.bytes;
     auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
     const bool tagged =
         bytes.size() >= 12 && ((byte(0) == 0 && byte(1) == 1 && byte(2) == 0 && byte(3) == 0) ||
@@ -40,7 +40,7 @@ std::vector<char> ReadFontFile(const std::filesystem::path& file, std::string& w
         why = "is not a TrueType or OpenType font";
         return {};
     }
-    return bytes;
+    return std::move(read.bytes);
 }
 
 }  // namespace
@@ -59,10 +59,10 @@ FontSet::~FontSet() = default;
 
 bool FontSet::AddFace(Face& face, const std::filesystem::path& regularFile, const std::filesystem::path& boldFile) {
     std::string why;
-    std::vector<char> regular = ReadFontFile(regularFile, why);
+    const std::string regular = ReadFontFile(regularFile, why);
     if (regular.empty()) return false;
-    std::vector<char> bold = boldFile.empty() ? std::vector<char>() : ReadFontFile(boldFile, why);
-    auto add = [this](const std::vector<char>& bytes, float size) {
+    const std::string bold = boldFile.empty() ? std::string() : ReadFontFile(boldFile, why);
+    auto add = [this](const std::string& bytes, float size) {
         ImFontConfig config;
         config.OversampleH = size < 30.0f ? 2 : 1;
         config.OversampleV = 1;

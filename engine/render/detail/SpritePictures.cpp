@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <stb_image.h>
 
 #include "engine/assets/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/detail/AssetFiles.h"
 #include "engine/render/detail/PictureShapes.h"
 
@@ -16,6 +18,10 @@ namespace {
 struct StbFree {
     void operator()(unsigned char* pixels) const noexcept { stbi_image_free(pixels); }
 };
+
+// A picture file larger than this is refused unread: the decoder takes its size as an int, and the
+// pictures a game ships are a few MB at most.
+constexpr std::uint64_t maxPictureBytes = std::uint64_t{64} * 1024 * 1024;
 
 }  // namespace
 
@@ -68,10 +74,19 @@ SpritePictures::Entry SpritePictures::Load(const std::string& file, const std::s
                      spriteName.c_str(), why.c_str());
         return entry;
     }
+    // Read as every file is (never waiting on a FIFO in its place), then decoded from memory.
+    const Files::ReadResult<std::vector<std::uint8_t>> bytes = Files::ReadBytes(*path, maxPictureBytes);
+    if (!bytes.read()) {
+        Log::Warning("Renderer: cannot read the picture '%s' of sprite '%s' (it %s); it is drawn as a plain rectangle",
+                     file.c_str(), spriteName.c_str(),
+                     bytes.outcome == Files::ReadOutcome::Missing ? "is missing" : bytes.problem.c_str());
+        return entry;
+    }
     int width = 0;
     int height = 0;
     int channels = 0;
-    const std::unique_ptr<unsigned char, StbFree> pixels(stbi_load(path->c_str(), &width, &height, &channels, 4));
+    const std::unique_ptr<unsigned char, StbFree> pixels(
+        stbi_load_from_memory(bytes.bytes.data(), static_cast<int>(bytes.bytes.size()), &width, &height, &channels, 4));
     if (!pixels) {
         Log::Warning("Renderer: cannot read the picture '%s' of sprite '%s' (%s); it is drawn as a plain rectangle",
                      file.c_str(), spriteName.c_str(), stbi_failure_reason());

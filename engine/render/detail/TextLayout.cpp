@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <imgui_internal.h>
-
+#include "engine/io/Utf16.h"
 #include "engine/render/detail/FontSet.h"
 
 namespace Engine::detail {
@@ -11,16 +10,19 @@ namespace {
 
 constexpr unsigned int replacementCharacter = 0xFFFD;
 
-// Calls each(code) for every code point of the text but carriage returns; a byte that starts no
-// valid sequence is one code point.
+// Calls each(code) for every code point of the text but carriage returns; a byte of no well-formed
+// sequence is one code point, U+FFFD, and the bytes after it are read afresh.
 template <class Each>
 void ForEachCode(const std::string& text, Each&& each) {
-    const char* at = text.data();
-    const char* end = at + text.size();
-    while (at < end) {
-        unsigned int code = 0;
-        const int length = ImTextCharFromUtf8(&code, at, end);
-        at += length > 0 ? length : 1;
+    for (std::size_t at = 0; at < text.size();) {
+        unsigned int code = static_cast<unsigned char>(text[at]);
+        if (code < 0x80u) {
+            ++at;
+        } else {
+            const Utf8CodePoint decoded = Utf16::DecodeUtf8At(text, at);
+            code = decoded.length > 0 ? static_cast<unsigned int>(decoded.code) : replacementCharacter;
+            at += decoded.length > 0 ? decoded.length : 1;
+        }
         if (code != '\r') each(code);
     }
 }
@@ -128,7 +130,7 @@ TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSe
     Measure(input, fonts);
     if (characters.empty()) return result;
     const float emptySize = input.runs->front().size;
-    result.wordBroken = BreakLines(input.size.x, emptySize);
+    result.wordBroken = BreakLines(input.wrap ? input.size.x : 0.0f, emptySize);
 
     float height = 0.0f;
     for (const Line& line : lines) {
@@ -165,6 +167,15 @@ TextLayoutResult TextLayouter::Layout(const TextLayoutInput& input, const FontSe
         top += line.ascent + line.descent;
     }
     return result;
+}
+
+void TextLayouter::ShiftX(float dx, std::vector<PlacedGlyph>& glyphs) {
+    for (PlacedGlyph& glyph : glyphs) glyph.x += dx;
+    for (Character& c : characters) c.x += dx;
+    for (Line& line : lines) {
+        line.left += dx;
+        line.right += dx;
+    }
 }
 
 }  // namespace Engine::detail

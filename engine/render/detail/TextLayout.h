@@ -1,10 +1,11 @@
 #pragma once
 
 // Lays out a label's rich text in its rectangle: glyphs of the runs' faces and sizes, wrapped at
-// spaces to the rectangle's width (a word longer than a line is broken), lines placed by the
-// label's alignment, and where a text field's caret stands between the characters. Coordinates
-// are the label's canvas units from the rectangle's top-left corner, y down. Not API: used by the
-// UI draw builder.
+// spaces to the rectangle's width (a word longer than a line is broken) unless told not to, lines
+// placed by the label's alignment, and where a text field's caret stands between the characters.
+// A byte of no well-formed UTF-8 is a character of its own, as the text field counts them.
+// Coordinates are the label's canvas units from the rectangle's top-left corner, y down. Not API:
+// used by the UI draw builder.
 
 #include <cstddef>
 #include <string>
@@ -35,6 +36,7 @@ struct TextLayoutInput {
     Vector2 size;                   // the rectangle, canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     float pixelsPerUnit = 1.0f;     // screen pixels per canvas unit, to pick the baked face
+    bool wrap = true;               // false: lines end only at line breaks (a one-line field)
 };
 
 // How the laid-out text sits in its rectangle.
@@ -80,6 +82,8 @@ public:
     [[nodiscard]] float LineBottom(std::size_t line) const {
         return lines[line].top + lines[line].ascent + lines[line].descent;
     }
+    // Moves what the last Layout placed sideways by dx: its glyphs, its lines and its caret places.
+    void ShiftX(float dx, std::vector<PlacedGlyph>& glyphs);
 
 private:
     struct Character {

@@ -137,6 +137,11 @@ const UiFrame& UiDrawBuilder::Build(const UiDrawList& source, const std::vector<
     clipState.assign(source.clips.size(), 0);
     lastStats = {};
     editedField = FieldTakingKeys();
+    oneLineTexts.clear();
+    for (const InputField* field : InputField::allEnabled()) {
+        const Label* text = field->textComponent.Get();
+        if (text != nullptr && field->lineType == InputField::LineType::SingleLine) oneLineTexts.push_back(text);
+    }
 
     FindScreenParticles(source);
     int blockBatch = -1;
@@ -247,6 +252,19 @@ void UiDrawBuilder::EndBlock() {
 void UiDrawBuilder::SetClip(const ImVec4& clip, int worldClip) {
     currentClip = clip;
     currentWorldClip = worldClip;
+}
+
+void UiDrawBuilder::ClipToRect(const UiDrawItem& item, const UiMapper& mapper, const Rect& rect) {
+    if (mapper.mode == UiMapper::Mode::World) {
+        // A world canvas is cut where every camera sees the rectangle, as a mask is.
+        frame.worldClips.push_back({item.world, rect, currentWorldClip});
+        SetClip(currentClip, static_cast<int>(frame.worldClips.size()) - 1);
+        return;
+    }
+    const ImVec4 box = ScreenBox(mapper, rect);
+    SetClip(ImVec4(std::max(box.x, currentClip.x), std::max(box.y, currentClip.y), std::min(box.z, currentClip.z),
+                   std::min(box.w, currentClip.w)),
+            currentWorldClip);
 }
 
 // --- Section: vertices ---
@@ -503,11 +521,20 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
     input.size = {rect.width, rect.height};
     input.alignment = label.alignment;
     input.pixelsPerUnit = mapper.PixelsPerUnit(rect);
+    const bool oneLine = std::find(oneLineTexts.begin(), oneLineTexts.end(), &label) != oneLineTexts.end();
+    input.wrap = !oneLine;
     float shownSize = label.fontSize;
     const TextLayoutResult laidOut = LayoutLabel(label, input, shownSize);
     if (glyphs.empty() && field == nullptr) return;
     // From here on the runs are those the glyphs were laid out with.
     if (input.runs == &fittedRuns) runs.swap(fittedRuns);
+    const bool scrolled = oneLine && laidOut.width > rect.width;
+    const ImVec4 outerClip = currentClip;
+    const int outerWorldClip = currentWorldClip;
+    if (scrolled) {
+        ScrollOneLine(field, label, rect.width, input.pixelsPerUnit);
+        ClipToRect(item, mapper, rect);
+    }
 
     runColors.clear();
     for (const TextRun& run : runs) {
@@ -533,7 +560,13 @@ void UiDrawBuilder::DrawLabel(const Label& label, const UiDrawItem& item, const 
                                     {1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f},  {0.0f, -1.0f}};
         for (const Vector2 way : ring) (void)EmitGlyphs(rect, mapper, {d.x * way.x, d.y * way.y}, &outlineColors);
     }
-    const ImVec4 ink = EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
+    ImVec4 ink = EmitGlyphs(rect, mapper, Vector2::zero, nullptr);
+    if (scrolled) {
+        // What shows of a scrolled text is what its rectangle lets through; the caret is not cut.
+        SetClip(outerClip, outerWorldClip);
+        ink = ImVec4(std::max(ink.x, rect.xMin()), std::max(ink.y, rect.yMin()), std::min(ink.z, rect.xMax()),
+                     std::min(ink.w, rect.yMax()));
+    }
     if (ink.x <= ink.z) RecordShown(label, mapper, rect, shownSize, laidOut.wordBroken, {ink.x, ink.y}, {ink.z, ink.w});
     if (field != nullptr && field->caretVisible()) {
         Color caretColor = base;

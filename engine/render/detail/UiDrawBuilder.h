@@ -14,8 +14,10 @@
 // Vertices read either the font atlas (glyphs, and its white pixel for plain rectangles) or one
 // sprite picture, so a draw only ends where the picture or the clip changes. ImGui's font atlas
 // is the glyph source here. The label of the input field that takes the keys shows its selection
-// as a highlight behind the text and its caret, while it blinks on, over it. Not API: the GL
-// renderer and the benchmark use it.
+// as a highlight behind the text and its caret, while it blinks on, over it. The label of a
+// one-line field stays on one line: a text wider than the label scrolls sideways inside it, cut at
+// its edges, so that the edited field's caret stays in view, and any other shows its text from the
+// start. Not API: the GL renderer and the benchmark use it.
 
 #include <cstdint>
 #include <vector>
@@ -142,6 +144,12 @@ private:
     [[nodiscard]] static const InputField* FieldTakingKeys();
     // The index among the laid-out characters of the one at that byte offset of the label's text.
     [[nodiscard]] std::size_t CharacterAt(const Label& label, std::size_t offset);
+    // A one-line field's text laid out wider than its label (width, local units): moves it sideways
+    // so that the edited field's caret stays in view, moving no further than it must, and any other
+    // field's text starts at the label's left.
+    void ScrollOneLine(const InputField* field, const Label& label, float width, float pixelsPerUnit);
+    // Cuts what is drawn next to the item's rectangle too, inside the clip there is.
+    void ClipToRect(const UiDrawItem& item, const UiMapper& mapper, const Rect& rect);
     // The edited field's selection (behind the glyphs) and its caret (over them), in the label's
     // local space, placed by the label's layout just made.
     void DrawSelection(const InputField& field, const Label& label, const Rect& rect, const UiMapper& mapper);
@@ -185,6 +193,9 @@ private:
     std::vector<TextRun> fittedRuns;   // the runs at a best-fit size
     std::vector<TextRun> prefixRuns;   // the runs of the text before the caret or the selection's end
     const InputField* editedField = nullptr;   // the field that takes the keys, for this build
+    std::vector<const Label*> oneLineTexts;    // the labels of the one-line fields, for this build
+    ObjectId scrolledField;                    // the edited field whose view is scrolled ...
+    float fieldScroll = 0.0f;                  // ... by this much of its text, local units
     std::vector<ShownText> shown;
     std::vector<ImU32> runColors;
     std::vector<ImU32> outlineColors;

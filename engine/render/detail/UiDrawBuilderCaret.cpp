@@ -1,4 +1,5 @@
-// The UI draw builder's caret and selection of the text field that takes the keys.
+// The UI draw builder's caret and selection of the text field that takes the keys, and the sideways
+// scroll of a one-line field's text.
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,30 @@ std::size_t UiDrawBuilder::CharacterAt(const Label& label, std::size_t offset) {
     const std::string_view before = std::string_view(label.text).substr(0, std::min(offset, label.text.size()));
     ParseRichText(before, label.fontSize, label.richText, prefixRuns);
     return TextLayouter::CountCharacters(prefixRuns);
+}
+
+void UiDrawBuilder::ScrollOneLine(const InputField* field, const Label& label, float width, float pixelsPerUnit) {
+    float scroll = 0.0f;
+    std::size_t line = 0;
+    if (field != nullptr) {
+        if (scrolledField != field->Id()) {
+            scrolledField = field->Id();
+            fieldScroll = 0.0f;
+        }
+        const CaretPlace caret =
+            layouter.CaretBefore(label.text.empty() ? 0 : CharacterAt(label, field->caretPosition()));
+        line = caret.line;
+        const float left = layouter.LineLeft(line);
+        const float at = caret.x - left;
+        // The caret is as wide as it is drawn and stands wholly inside the view; the view moves only
+        // when the caret would leave it, and never shows room past the line's end.
+        const float caretWidth = caretPixels / pixelsPerUnit;
+        fieldScroll = std::max(std::min(fieldScroll, at), at + caretWidth - width);
+        const float farthest = layouter.LineRight(line) - left + caretWidth - width;
+        fieldScroll = std::clamp(fieldScroll, 0.0f, std::max(farthest, 0.0f));
+        scroll = fieldScroll;
+    }
+    layouter.ShiftX(-layouter.LineLeft(line) - scroll, glyphs);
 }
 
 void UiDrawBuilder::DrawSelection(const InputField& field, const Label& label, const Rect& rect,

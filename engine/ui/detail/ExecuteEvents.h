@@ -2,16 +2,18 @@
 
 // Finding and calling event handlers on objects (see EventInterfaces.h). Handlers are components
 // that are active and enabled; every call runs under catch-and-log so that one broken handler
-// cannot stop the dispatch. Not API: used by the event system and the UI controls.
+// cannot stop the dispatch. A handler may destroy anything, its own object included: the handlers
+// are held through handles, and the log line of one that throws names the object by the name it
+// had before the handlers ran. Not API: used by the event system and the UI controls.
 
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/base/Handle.h"
-#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Transform.h"
 
 namespace Engine::detail {
@@ -43,25 +45,25 @@ bool ExecuteEvent(GameObject* target, Call&& call) {
             handlers.emplace_back(component.get());
         }
     }
+    if (handlers.empty()) return false;
+    const std::string objectName = target->name();
+    const auto where = [&objectName] { return " (in a UI event handler of '" + objectName + "')"; };
     for (const Handle<Component>& handler : handlers) {
         Component* alive = handler.Get();
         if (alive == nullptr || !alive->isActiveAndEnabled()) continue;
-        try {
-            call(*dynamic_cast<I*>(alive));
-        } catch (const std::exception& error) {
-            Log::Exception(std::string(error.what()) + " (in a UI event handler of '" + alive->name() + "')");
-        } catch (...) {
-            Log::Exception(std::string("unknown exception (in a UI event handler of '") + alive->name() + "')");
-        }
+        GuardedCall([&call, alive] { call(*dynamic_cast<I*>(alive)); },
+                    [&where](const std::exception& error) { return error.what() + where(); },
+                    [&where] { return "unknown exception" + where(); });
     }
-    return !handlers.empty();
+    return true;
 }
 
-// Calls the nearest handler of kind I from start upward; returns the object that handled it.
+// Calls the nearest handler of kind I from start upward; returns the object that handled it, which
+// reads as absent when a handler destroyed it.
 template <class I, class Call>
-GameObject* ExecuteHierarchy(GameObject* start, Call&& call) {
-    GameObject* handler = GetEventHandler<I>(start);
-    if (handler != nullptr) ExecuteEvent<I>(handler, call);
+Handle<GameObject> ExecuteHierarchy(GameObject* start, Call&& call) {
+    const Handle<GameObject> handler = GetEventHandler<I>(start);
+    if (handler) ExecuteEvent<I>(handler.Get(), call);
     return handler;
 }
 

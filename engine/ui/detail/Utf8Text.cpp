@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/io/Utf16.h"
+
 namespace Engine::detail {
 namespace {
 
@@ -73,36 +75,27 @@ constexpr Range combiningMarks[] = {
 
 bool IsContinuation(char c) noexcept { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
-// The code point that starts at offset at; a byte that starts no valid sequence stands for
-// itself (and is no mark).
-char32_t DecodeAt(std::string_view text, std::size_t at) noexcept {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0xC0u || lead >= 0xF8u) return lead;
-    const std::size_t length = lead >= 0xF0u ? 4 : lead >= 0xE0u ? 3 : 2;
-    if (at + length > text.size()) return lead;
-    char32_t code = lead & (lead >= 0xF0u ? 0x07u : lead >= 0xE0u ? 0x0Fu : 0x1Fu);
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!IsContinuation(text[at + i])) return lead;
-        code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
-    }
-    return code;
+// The bytes of the character at offset at: a well-formed sequence, else the one byte.
+std::size_t LengthAt(std::string_view text, std::size_t at) noexcept {
+    if (static_cast<unsigned char>(text[at]) < 0x80u) return 1;
+    const std::size_t length = Utf16::DecodeUtf8At(text, at).length;
+    return length > 0 ? length : 1;
 }
 
-// The end of the code point at offset at: the next lead byte, or the end.
-std::size_t NextCodePoint(std::string_view text, std::size_t at) noexcept {
-    std::size_t after = at + 1;
-    while (after < text.size() && IsContinuation(text[after])) ++after;
-    return after;
-}
+// The end of the character at offset at.
+std::size_t NextCodePoint(std::string_view text, std::size_t at) noexcept { return at + LengthAt(text, at); }
 
 bool MarkAt(std::string_view text, std::size_t at) noexcept {
-    return at < text.size() && IsCombiningMark(DecodeAt(text, at));
+    // A byte of no well-formed sequence decodes as length 0 and code 0, which is no mark.
+    return at < text.size() && IsCombiningMark(Utf16::DecodeUtf8At(text, at).code);
 }
 
 }  // namespace
 
 int CountCodePoints(std::string_view text) noexcept {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
+    int count = 0;
+    for (std::size_t at = 0; at < text.size(); at = NextCodePoint(text, at)) ++count;
+    return count;
 }
 
 bool IsCombiningMark(char32_t c) noexcept {
@@ -113,9 +106,16 @@ bool IsCombiningMark(char32_t c) noexcept {
 
 std::size_t PreviousCodePoint(std::string_view text, std::size_t at) noexcept {
     if (at == 0 || text.empty()) return 0;
-    std::size_t before = std::min(at, text.size()) - 1;
-    while (before > 0 && IsContinuation(text[before])) --before;
-    return before;
+    const std::size_t end = std::min(at, text.size());
+    // Every byte that is no continuation byte starts a character, so the one before end starts at
+    // the nearest such byte, up to four back, when the well-formed sequence there reaches end; else
+    // the byte before end is a stray byte of its own.
+    for (std::size_t back = 1; back <= 4 && back <= end; ++back) {
+        const std::size_t start = end - back;
+        if (IsContinuation(text[start])) continue;
+        return Utf16::DecodeUtf8At(text, start).length >= back ? start : end - 1;
+    }
+    return end - 1;
 }
 
 std::size_t PreviousStop(std::string_view text, std::size_t at) noexcept {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/Serialization.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/WorldMetaData.h"
 #include "foundation/SerializationUtils.h"
 #include "support/EngineFixture.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 #include "SaveTestTypes.h"
 
 namespace {

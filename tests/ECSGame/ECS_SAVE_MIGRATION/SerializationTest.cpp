@@ -11,8 +11,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/ECS_SAVE_MIGRATION/UnversionedWorldData.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +31,9 @@
 #include "support/MailTestText.h"
 #include "support/MainThreadQueue.h"
 #include "support/SmtpTestServer.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 #include "SaveTestTypes.h"
 
 namespace SaveServiceTest {
@@ -420,8 +422,8 @@ TEST_F(SerializationTest, ADamagedSaveIsPutAsideWithoutRoomAndNeverSavedOverWhen
          "The damaged file was put aside, unchanged, as SaveWorld.broken.1.dat in "},
         {"no write works", [] { Engine::Files::SetFailAfterBytesForTests(0); }, true, true,
          "The damaged files were put aside, unchanged, as SaveWorld.broken.1.dat and SaveWorld.broken.2.dat in "},
-        {"a folder stands where the kept copy would go", [this] { std::filesystem::create_directories(BrokenPath()); },
-         true, false,
+        {"the kept copies are numbered up to the end, and the save before damaged too",
+         [&lastNumber] { std::ofstream(lastNumber) << "kept"; }, true, false,
          "The damaged files could not be put aside (the log says why), so they stay as SaveWorld.dat and "
          "SaveWorld.previous.dat in "},
         {"the kept copies are numbered up to the end", [&lastNumber] { std::ofstream(lastNumber) << "kept"; }, false,
@@ -473,6 +475,99 @@ TEST_F(SerializationTest, ADamagedSaveIsPutAsideWithoutRoomAndNeverSavedOverWhen
     }
     std::filesystem::remove_all(BrokenPath());
     std::filesystem::remove(lastNumber);
+}
+
+// Faults caught: a folder, FIFO or socket in place of the save was told but never put aside, so that
+// every later save was refused until the player removed it by hand; and a file far larger than any
+// save was read whole (its size alone tells it is damaged). Each is put aside as a damaged save is,
+// unread, the save before loads, and the saves go on.
+TEST_F(SerializationTest, WhateverStandsInPlaceOfTheSaveIsPutAsideAndTheSavesGoOn) {
+    const std::filesystem::path save = SavePath();
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        std::filesystem::file_type kept;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a folder", [&save] { return std::filesystem::create_directory(save); }, std::filesystem::file_type::directory,
+         "is a directory"},
+        {"a FIFO", [&save] { return ::mkfifo(save.c_str(), 0644) == 0; }, std::filesystem::file_type::fifo,
+         "is a FIFO"},
+        {"a socket", [&save] { return TestSupport::MakeSocketFile(save); }, std::filesystem::file_type::socket,
+         "is a socket"},
+        {"a file a byte larger than any save",
+         [&save] {
+             return TestSupport::MakeSparseFile(
+                 save, HalvernTools::ECSGame::DataMigration::UnversionedWorldData::maxFileBytes + 1);
+         },
+         std::filesystem::file_type::regular, "is 67108865 bytes, more than the 67108864 it may have"},
+    };
+    const std::vector<std::uint8_t> before = ProgressSave("Busy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemoveKeptCopies();
+        std::filesystem::remove_all(BrokenPath());
+        std::filesystem::remove(save);
+        ASSERT_TRUE(c.make());
+        std::ofstream(Serialization::previousPath(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(before.data()), static_cast<std::streamsize>(before.size()));
+        TestSupport::LogCapture log;
+        EXPECT_TRUE(Serialization::TryLoadWorld()) << "the save before did not load";
+        EXPECT_EQ(CurrentProgress().frames, 42);
+        EXPECT_THAT(log.Errors(), Contains(HasSubstr(c.logged)));
+        EXPECT_THAT(Serialization::loadNotice(),
+                    HasSubstr("The damaged file was put aside, unchanged, as SaveWorld.broken.1.dat in "));
+        EXPECT_EQ(std::filesystem::symlink_status(BrokenPath()).type(), c.kept);
+        Serialization::SaveWorld();
+        EXPECT_THAT(Serialization::lastSaveProblem(), IsEmpty());
+        EXPECT_TRUE(std::filesystem::is_regular_file(save));
+    }
+    std::filesystem::remove_all(BrokenPath());
+}
+
+// Faults caught: a folder put aside in the save's place not counted as a kept copy (the next damaged
+// save then found its name taken and stayed where it was), and deleted with the old copies though it
+// may hold anything. It takes its number as any copy, and stays when the old copies go.
+TEST_F(SerializationTest, AFolderPutAsideCountsAsAKeptCopyAndIsNeverDeletedWithTheOldOnes) {
+    RemoveKeptCopies();
+    std::filesystem::create_directory(SavePath());
+    const std::string note = "the player's";
+    std::ofstream(SavePath() / "a note") << note;
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(Serialization::TryLoadWorld());
+    ASSERT_TRUE(std::filesystem::is_directory(BrokenPath()));
+    for (const char* mood : {"A", "B", "C", "D", "E", "F"}) {
+        WriteSave(ProgressSave(mood));
+        EXPECT_FALSE(Serialization::TryLoadWorld());
+    }
+    EXPECT_EQ(KeptNames(),
+              (std::vector<std::string>{"SaveWorld.broken.1.dat", "SaveWorld.broken.3.dat", "SaveWorld.broken.4.dat",
+                                        "SaveWorld.broken.5.dat", "SaveWorld.broken.6.dat", "SaveWorld.broken.7.dat"}));
+    EXPECT_EQ(FileBytes(BrokenPath() / "a note"), std::vector<std::uint8_t>(note.begin(), note.end()));
+    EXPECT_EQ(FileBytes(engine.dataDir() / "SaveWorld.broken.7.dat"), ProgressSave("F"));
+    std::filesystem::remove_all(BrokenPath());
+}
+
+// Fault caught: a damaged save and a save before of the same bytes named the one kept copy twice in
+// the player's message ("SaveWorld.broken.1.dat and SaveWorld.broken.1.dat"), and the save before
+// stayed in place to be tried again at every start. The bytes are kept once, the copy is named
+// once, and the second file goes, since the copy holds all of it.
+TEST_F(SerializationTest, ADamagedSaveAndASaveBeforeOfTheSameBytesAreKeptOnceAndNamedOnce) {
+    RemoveKeptCopies();
+    const std::vector<std::uint8_t> damaged = CutShort(ProgressSave("Busy"), 5);
+    WriteSave(damaged);
+    std::filesystem::copy_file(SavePath(), Serialization::previousPath(),
+                               std::filesystem::copy_options::overwrite_existing);
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(Serialization::TryLoadWorld());
+    const std::string notice = Serialization::loadNotice();
+    EXPECT_THAT(notice, HasSubstr("The damaged file was put aside, unchanged, as SaveWorld.broken.1.dat in "));
+    EXPECT_EQ(notice.find("SaveWorld.broken.1.dat"), notice.rfind("SaveWorld.broken.1.dat")) << notice;
+    EXPECT_EQ(KeptNames(), std::vector<std::string>{"SaveWorld.broken.1.dat"});
+    EXPECT_EQ(FileBytes(BrokenPath()), damaged);
+    EXPECT_FALSE(std::filesystem::exists(Serialization::previousPath()));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
 TEST_F(SerializationTest, ApplySaveFromStrTakesOnlyAReadableSave) {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registration.h"
 #include "support/EngineFixture.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 
 namespace {
 

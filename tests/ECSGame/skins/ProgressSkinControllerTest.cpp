@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/ECSUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/entities/World.h"
 #include "support/EngineFixture.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/GameRoot.h"
 #include "ECSGame/money/PlayerMoneyController.h"
 #include "ECSGame/skins/MoneySkinController.h"
@@ -16,6 +15,7 @@
 #include "engine/reflect/Registration.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/skins/SkinsData.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 
 namespace {
 

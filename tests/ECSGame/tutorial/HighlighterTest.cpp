@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/tutorial/TutorialAssistantView.h"
 #include "ECSGame/tutorial/TutorialButton.h"
 #include "engine/core/Camera.h"
@@ -18,6 +17,7 @@
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 #include "support/UiTestTree.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 #include "TutorialTestScene.h"
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestTypes.h"
 #include "ECSGame/ECSUtils.h"
 #include "ECSGame/tutorial/TutorialController.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "support/EngineFixture.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
+#include "tests/ECSGame/FrameworkTestTypes.h"
 
 namespace {
 

@@ -562,4 +562,63 @@ TEST(Animator, AStateAddedLaterKeepsTheRestPoseOfTheFirstPlay) {
     }
 }
 
+// A controller that puts the pot's lid at 50 and nothing else.
+constexpr const char* raiseController = R"({
+  "clips": [{"name": "Up", "length": 1, "curves": [
+    {"path": "Lid", "property": "localPosition", "keys": [[0, 50, 0, 0]]}]}],
+  "states": [{"name": "Up", "clip": "Up"}]})";
+
+// The pot plays Open (the lid at 100); then its controller is entered again, one way or another,
+// and its default state Closed, which leaves the lid alone, shows: the lid is back at its rest of
+// -5, the one read when the animator first played, however often a controller is entered since.
+// Faults caught: entering a controller again read the rest pose anew from the pose on screen, so
+// that the lid stayed frozen at 100 (or at 50, where another controller had put it), and warned
+// again of the missing stem.
+TEST(Animator, TheRestPoseIsTheOneOfTheFirstPlayHoweverOftenAControllerIsEntered) {
+    struct Case {
+        const char* name;
+        std::function<void(Animator&, RuntimeAnimatorController& own, RuntimeAnimatorController& raise)> enterAgain;
+    };
+    const Case cases[] = {
+        {"the same controller set again", [](Animator& a, RuntimeAnimatorController& own,
+                                             RuntimeAnimatorController&) { a.SetRuntimeAnimatorController(&own); }},
+        {"none set, then the controller again",
+         [](Animator& a, RuntimeAnimatorController& own, RuntimeAnimatorController&) {
+             a.SetRuntimeAnimatorController(nullptr);
+             a.Update(0.25f);
+             a.SetRuntimeAnimatorController(&own);
+         }},
+        {"the field set to none and back",
+         [](Animator& a, RuntimeAnimatorController& own, RuntimeAnimatorController&) {
+             a.controller = nullptr;
+             a.Update(0.25f);
+             a.controller = &own;
+         }},
+        {"another controller played in between",
+         [](Animator& a, RuntimeAnimatorController& own, RuntimeAnimatorController& raise) {
+             a.controller = &raise;
+             a.Update(0.25f);
+             EXPECT_FLOAT_EQ(a.transform().Find("Lid")->localPosition().x, 50.0f);
+             a.SetRuntimeAnimatorController(&own);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        Pot pot;
+        const Engine::AnimatorControllerRead raise = Engine::AnimatorControllerReader::Read(raiseController, "raise");
+        ASSERT_NE(pot.read.controller, nullptr) << pot.read.error;
+        ASSERT_NE(raise.controller, nullptr) << raise.error;
+        pot.animator.Play("Open", 0, 0.0f);
+        pot.animator.Update(0.0f);
+        ASSERT_FLOAT_EQ(pot.LidX(), 100.0f);
+        c.enterAgain(pot.animator, *pot.read.controller, *raise.controller);
+        pot.animator.Update(0.25f);
+        EXPECT_EQ(pot.animator.GetCurrentAnimatorStateInfo(0).name, "Closed");
+        EXPECT_FLOAT_EQ(pot.LidX(), -5.0f);
+        EXPECT_FLOAT_EQ(pot.flower.transform().localPosition().x, 3.0f);
+        EXPECT_EQ(log.Warnings().size(), 1u) << testing::PrintToString(log.Warnings());
+    }
+}
+
 }  // namespace

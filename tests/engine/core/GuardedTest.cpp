@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
 
@@ -44,6 +45,21 @@ TEST(Guarded, LogsWhatACallThrewWithWhereItRanAndGoesOn) {
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(log.Messages(Engine::LogType::Exception), row.lines);
     }
+}
+
+// A hook that destroys its own object at once and then throws: the log line says where without
+// the name, which went with the component. Fault caught: the line was made by asking the freed
+// component whether it was alive (a read of freed memory under the sanitizers).
+TEST(Guarded, AHookThatDestroyedItsComponentAndThrewIsLoggedWithoutReadingIt) {
+    TestSupport::EngineFixture engine;
+    TestSupport::LogCapture log;
+    Engine::GameObject& gardener = Engine::GameObject::Create("Gardener");
+    const Quiet& component = gardener.AddComponent<Quiet>();
+    EXPECT_NO_THROW(Engine::Guarded(&component, "Update", [&] {
+        engine.runtime().DestroyImmediate(&gardener);
+        throw std::runtime_error("broken");
+    }));
+    EXPECT_EQ(log.Messages(Engine::LogType::Exception), std::vector<std::string>{"broken (in Update)"});
 }
 
 }  // namespace

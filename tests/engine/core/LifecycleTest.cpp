@@ -283,6 +283,62 @@ TEST_F(Lifecycle, ChildrenReadAsTheyNowAreInTheStepsOfTheirParent) {
     }
 }
 
+// Removes itself at once in the step that quitIn names.
+class Quitter final : public Component {
+public:
+    static inline std::string quitIn;
+    void Awake() override { QuitIf("Awake"); }
+    void OnEnable() override { QuitIf("OnEnable"); }
+    void OnDisable() override { QuitIf("OnDisable"); }
+
+private:
+    void QuitIf(const std::string& hook) {
+        if (hook == quitIn) Engine::Runtime::Current().DestroyImmediate(this);
+    }
+};
+
+// An object holds a Quitter and then a recorder named "a"; the Quitter removes itself in one of its
+// steps while the object wakes, sleeps or goes. The recorder still gets its own steps. Fault caught:
+// the walk over the object's components went on by position, so the component after the one that
+// went was skipped (never woken or enabled, or never disabled).
+TEST_F(Lifecycle, AComponentThatGoesInItsStepLeavesTheNextItsSteps) {
+    struct Case {
+        const char* name;
+        const char* quitIn;
+        bool startActive;
+        std::function<void(Engine::Runtime&, GameObject&)> act;
+        std::vector<std::string> expected;
+    };
+    const auto wake = [](Engine::Runtime&, GameObject& object) { object.SetActive(true); };
+    const Case cases[] = {
+        {"removed in its creation step as the object wakes", "Awake", false, wake, {"a.Awake", "a.OnEnable"}},
+        {"removed in its enable step as the object wakes", "OnEnable", false, wake, {"a.Awake", "a.OnEnable"}},
+        {"removed in its disable step as the object sleeps",
+         "OnDisable",
+         true,
+         [](Engine::Runtime&, GameObject& object) { object.SetActive(false); },
+         {"a.OnDisable"}},
+        {"removed in its disable step as the object goes",
+         "OnDisable",
+         true,
+         [](Engine::Runtime& runtime, GameObject& object) { runtime.DestroyImmediate(&object); },
+         {"a.OnDisable", "a.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::EngineFixture engine;
+        GameObject& object = GameObject::Create("a");
+        object.SetActive(c.startActive);
+        object.AddComponent<Quitter>();
+        object.AddComponent<WiredRecorder>();
+        events.Clear();
+        Quitter::quitIn = c.quitIn;
+        c.act(engine.runtime(), object);
+        Quitter::quitIn.clear();
+        EXPECT_EQ(events, c.expected);
+    }
+}
+
 TEST(FrameLoop, FixedStepsFollowScaledTime) {
     struct Case {
         float delta;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,12 +19,43 @@
 #include "engine/entities/EntityTypes.h"
 #include "engine/reflect/Registration.h"
 
+namespace Engine {
+
+// Leaves a store as a long history of creates and destroys would: free slots at a late version,
+// creation sequences near their end.
+struct EntityStoreTestAccess {
+    static void AgeFreeSlots(EntityStore& store, std::uint32_t version) {
+        for (const std::uint32_t index : store.freeIndices) {
+            EntityStore::EntitySlot& slot = store.slots[index];
+            slot.version = std::max(slot.version, version);
+        }
+    }
+    // The sequences of the live entities are moved up with the next one, in order, as if many
+    // entities had been made and destroyed between them.
+    static void AgeSequences(EntityStore& store, std::uint32_t next) {
+        if (next <= store.nextSequence) return;
+        const std::uint32_t by = next - store.nextSequence;
+        for (EntityStore::EntitySlot& slot : store.slots) {
+            if (slot.sequence != 0) slot.sequence += by;
+        }
+        store.nextSequence = next;
+        const auto sequenceOf = [&store](std::uint32_t index) { return store.slots[index].sequence; };
+        for (detail::ComponentPool* pool : store.componentsByRank) pool->members.Renumber(sequenceOf);
+        for (detail::BufferPool* pool : store.buffersByRank) pool->members.Renumber(sequenceOf);
+    }
+    static constexpr std::uint32_t lastVersion = EntityStore::lastVersion;
+    static constexpr std::uint32_t lastSequence = EntityStore::lastSequence;
+};
+
+}  // namespace Engine
+
 namespace {
 
 using Engine::BoxedValue;
 using Engine::EngineError;
 using Engine::Entity;
 using Engine::EntityStore;
+using Engine::EntityStoreTestAccess;
 using Engine::TypeInfo;
 
 struct Position {
@@ -90,6 +122,81 @@ TEST_F(EntityStoreTest, DestroyedEntityStaysDeadWhenItsSlotIsReused) {
     EXPECT_FALSE(store.Exists(Entity::Null()));
     EXPECT_THROW(store.DestroyEntity(first), EngineError);
     EXPECT_THROW(store.DestroyEntity(Entity::Null()), EngineError);
+}
+
+// A slot reused about 2^32 times would come back to a version an old handle holds: once a slot
+// has issued the last version it is retired, however its entity goes.
+TEST_F(EntityStoreTest, ASlotThatHasIssuedEveryVersionIsNotReused) {
+    struct Case {
+        const char* name;
+        std::function<void(EntityStore&, Entity)> destroy;
+    };
+    const Case cases[] = {
+        {"destroyed alone", [](EntityStore& s, Entity e) { s.DestroyEntity(e); }},
+        {"destroyed with all", [](EntityStore& s, Entity) { s.DestroyAllEntities(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityStore aged{registry};
+        const Entity first = aged.CreateEntity();
+        aged.AddComponent(first, Health{1});
+        c.destroy(aged, first);
+        EntityStoreTestAccess::AgeFreeSlots(aged, EntityStoreTestAccess::lastVersion - 1);
+
+        std::vector<Entity> made{first};
+        for (int i = 0; i < 3; ++i) {
+            const Entity e = aged.CreateEntity();
+            for (const Entity before : made) EXPECT_NE(e, before) << "a version came round again";
+            made.push_back(e);
+            aged.AddComponent(e, Health{i});
+            if (i < 2) c.destroy(aged, e);
+        }
+        EXPECT_EQ(made[1].index, first.index);
+        EXPECT_EQ(made[2].version, EntityStoreTestAccess::lastVersion);
+        EXPECT_NE(made[3].index, first.index) << "the slot that issued the last version is retired";
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_FALSE(aged.Exists(made[i])) << i;
+            EXPECT_FALSE(aged.HasComponent<Health>(made[i])) << i;
+        }
+        EXPECT_TRUE(aged.Exists(made[3]));
+        EXPECT_EQ(aged.GetAllEntities(), std::vector<Entity>{made[3]});
+    }
+}
+
+// Creation sequences are 32 bits: when they run out the live entities are numbered afresh, and
+// every type keeps its members in creation order, those added late, those that left a hole and
+// those added after the renumbering included.
+TEST_F(EntityStoreTest, CreationOrderOutlastsTheSequences) {
+    std::vector<Entity> made;
+    for (int i = 0; i < 6; ++i) made.push_back(store.CreateEntity());
+    for (std::size_t i = made.size(); i-- > 1;) store.AddComponent(made[i], Health{static_cast<int>(i)});
+    store.AddBuffer<Letter>(made[4]);
+    store.AddBuffer<Letter>(made[2]);
+    store.RemoveComponent<Health>(made[3]);   // a hole among late members
+    store.DestroyEntity(made[5]);
+    made.erase(made.begin() + 5);
+    EntityStoreTestAccess::AgeSequences(store, EntityStoreTestAccess::lastSequence - 2);
+    for (int i = 0; i < 4; ++i) made.push_back(store.CreateEntity());   // the third one renumbers
+    store.AddComponent(made[6], Health{6});
+    store.AddComponent(made[3], Health{3});
+    store.AddComponent(made[0], Health{0});
+    store.AddComponent(made[8], Health{8});
+    store.AddBuffer<Letter>(made[7]);
+    store.AddBuffer<Letter>(made[1]);
+
+    EXPECT_EQ(store.GetAllEntities(), made);
+    const std::vector<Entity> health = {made[0], made[1], made[2], made[3], made[4], made[6], made[8]};
+    EXPECT_EQ(store.GetEntitiesWith<Health>(), health);
+    std::vector<Entity> walked;
+    store.ForEachEntityWith<Health>([&](Entity e) { walked.push_back(e); });
+    EXPECT_EQ(walked, health);
+    const EntityStore::BufferColumn letters = store.GetBufferColumn(Info("Test.Letter"));
+    const std::vector<std::uint32_t> letterIndices(letters.entityIndices.begin(), letters.entityIndices.end());
+    EXPECT_EQ(letterIndices, (std::vector<std::uint32_t>{made[1].index, made[2].index, made[4].index, made[7].index}));
+    // New entities keep coming after the renumbered ones.
+    const Entity last = store.CreateEntity();
+    store.AddComponent(last, Health{9});
+    EXPECT_EQ(store.GetEntitiesWith<Health>().back(), last);
 }
 
 TEST_F(EntityStoreTest, EnumeratesLiveEntitiesInCreationOrder) {
@@ -552,6 +659,106 @@ TEST_F(EntityStoreTest, AccessByTypeDescriptorSharesTheTypedStorage) {
     EXPECT_THROW(store.SetComponentValue(e, BoxedValue()), EngineError);
 }
 
+// A value handed in by address may lie in the store's own column of its type: added to a new
+// member just when the room must grow (and so move), or set over itself. Health takes the store's
+// short copy, Nested (24 bytes) the library's.
+TEST_F(EntityStoreTest, AValueFromTheStoresOwnColumnIsCopiedWhole) {
+    const auto make = [](int i) {
+        Nested value;
+        value.phase = i % 2 == 0 ? Phase::Busy : Phase::Idle;
+        value.inner.a = 1000 + i;
+        value.flag = i % 3 == 0;
+        return value;
+    };
+    const auto same = [](const Nested& a, const Nested& b) {
+        return a.phase == b.phase && a.inner.a == b.inner.a && a.flag == b.flag;
+    };
+    struct Case {
+        const char* name;
+        std::size_t (*from)(std::size_t members);   // the column position the value is taken from
+    };
+    const Case cases[] = {
+        {"the first value", [](std::size_t) -> std::size_t { return 0; }},
+        {"the last value", [](std::size_t members) { return members - 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntityStore copied{registry};
+        const TypeInfo& health = copied.types().Get<Health>();
+        const TypeInfo& nested = copied.types().Get<Nested>();
+        const Entity seed = copied.CreateEntity();
+        copied.AddComponent(seed, Health{0});
+        copied.AddComponent(seed, make(0));
+        // Every count up to a few hundred members, so that adds meet a full room several times.
+        for (int i = 1; i < 300; ++i) {
+            SCOPED_TRACE(testing::Message() << "member " << i);
+            const Entity e = copied.CreateEntity();
+            const EntityStore::ComponentColumn healths = copied.GetComponentColumn(health);
+            const std::byte* healthValue = healths.values + c.from(healths.entityIndices.size()) * healths.stride;
+            Health expectedHealth;
+            std::memcpy(&expectedHealth, healthValue, sizeof expectedHealth);
+            ASSERT_TRUE(copied.AddComponentRaw(e, health, healthValue));
+            EXPECT_EQ(copied.GetComponent<Health>(e).value, expectedHealth.value);
+
+            const EntityStore::ComponentColumn nesteds = copied.GetComponentColumn(nested);
+            const std::byte* nestedValue = nesteds.values + c.from(nesteds.entityIndices.size()) * nesteds.stride;
+            Nested expectedNested;
+            std::memcpy(&expectedNested, nestedValue, sizeof expectedNested);
+            ASSERT_TRUE(copied.AddComponentRaw(e, nested, nestedValue));
+            EXPECT_TRUE(same(copied.GetComponent<Nested>(e), expectedNested));
+            // Distinct values from here on, so that a value read from the wrong place shows.
+            copied.SetComponent(e, Health{i});
+            copied.SetComponent(e, make(i));
+        }
+        // Set over itself, by both calls that set a value.
+        const Entity last = copied.GetEntitiesWith<Nested>().back();
+        const EntityStore::ComponentColumn column = copied.GetComponentColumn(nested);
+        const std::byte* own = column.values + (column.entityIndices.size() - 1) * column.stride;
+        copied.SetComponentRaw(last, nested, own);
+        EXPECT_FALSE(copied.AddComponentRaw(last, nested, own));
+        EXPECT_TRUE(same(copied.GetComponent<Nested>(last), make(299)));
+    }
+}
+
+// A type that held many members and keeps few gives back its room; what it keeps stays where it
+// was, in order, also when members come back and when a walk over it is under way.
+TEST_F(EntityStoreTest, ATypeThatShrinksKeepsItsMembers) {
+    std::vector<Entity> made;
+    for (int i = 0; i < 2000; ++i) made.push_back(store.CreateEntity());
+    // Added newest first, so that every member but the first is late.
+    for (std::size_t i = made.size(); i-- > 0;) store.AddComponent(made[i], Health{static_cast<int>(i)});
+    std::vector<Entity> kept;
+    std::vector<Entity> visited;
+    store.ForEachEntityWith<Health>([&](Entity e) {
+        visited.push_back(e);
+        const std::size_t i = static_cast<std::size_t>(store.GetComponent<Health>(e).value);
+        if (i % 250 == 7 && i < 400) {   // two members, far below the highest index that held one
+            kept.push_back(e);
+        } else if (i % 2 == 0) {
+            store.DestroyEntity(e);
+        } else {
+            store.RemoveComponent<Health>(e);
+        }
+    });
+    EXPECT_EQ(visited, made);
+    EXPECT_EQ(store.GetEntitiesWith<Health>(), kept);
+    // Late members again, at both ends of the entity indices, and an entity made anew.
+    const Entity fresh = store.CreateEntity();
+    store.AddComponent(fresh, Health{-1});
+    store.AddComponent(made[1], Health{-2});
+    store.AddComponent(made[1999], Health{-3});
+    std::vector<Entity> expected = kept;
+    expected.insert(expected.begin(), made[1]);
+    expected.push_back(made[1999]);
+    expected.push_back(fresh);
+    EXPECT_EQ(store.GetEntitiesWith<Health>(), expected);
+    for (const Entity e : kept) EXPECT_EQ(store.GetComponent<Health>(e).value % 250, 7);
+    EXPECT_EQ(store.GetComponent<Health>(made[1]).value, -2);
+    EXPECT_EQ(store.GetComponent<Health>(made[1999]).value, -3);
+    EXPECT_EQ(store.GetComponent<Health>(fresh).value, -1);
+    EXPECT_FALSE(store.HasComponent<Health>(made[3]));
+}
+
 TEST_F(EntityStoreTest, DescriptorOfAnotherRegistryIsRefused) {
     // The same type at the same position of another registry: still not one of this store's.
     Engine::TypeRegistry other;
@@ -659,7 +866,9 @@ void Bump(Position& value) { value.x += 1.0f; }
 // the store must list the same entities in creation order, each type's holders in creation order,
 // and columns that a save walks along with the entities. A walk must visit exactly the holders it
 // began with and hand each its value as the model has it at that moment. The store grows to a few
-// hundred entities and shrinks again, in turns.
+// hundred entities and shrinks again, in turns, and now and then falls to a few entities or a type
+// to a few members, far below their room. Some adds take their value straight from the type's
+// column; some free slots are aged to the last versions, and no entity may ever be made twice.
 class RandomChanges {
 public:
     RandomChanges(EntityStore& entities, const Engine::TypeRegistry& types, unsigned seed)
@@ -696,6 +905,8 @@ private:
     }
     Held& Create() {
         const Entity entity = store.CreateEntity();
+        EXPECT_TRUE(issued.insert(entity).second)
+            << "step " << step << ": " << Engine::ToString(entity) << " was made before";
         if (entity.index >= byIndex.size()) byIndex.resize(entity.index + 1);
         byIndex[entity.index] = made.size();
         live.push_back(made.size());
@@ -723,9 +934,20 @@ private:
         const T value = Fresh<T>();
         const TypeInfo& type = registry.Get<T>();
         const bool had = Part<T>(held).has_value();
-        switch (Draw(3)) {
+        switch (Draw(4)) {
             case 0: EXPECT_EQ(store.AddComponent(held.entity, value), !had); break;
             case 1: EXPECT_EQ(store.AddComponentRaw(held.entity, type, &value), !had); break;
+            case 2: {
+                // A value straight from the type's column, which the add may have to move.
+                const EntityStore::ComponentColumn column = store.GetComponentColumn(type);
+                if (column.entityIndices.empty()) return;
+                const std::size_t from = Draw(static_cast<std::uint32_t>(column.entityIndices.size()));
+                Held& source = made[byIndex[column.entityIndices[from]]];
+                ASSERT_TRUE(Part<T>(source).has_value()) << "step " << step;
+                EXPECT_EQ(store.AddComponentRaw(held.entity, type, column.values + from * column.stride), !had);
+                Part<T>(held) = *Part<T>(source);
+                return;
+            }
             default:
                 // By type descriptor alone: a default value, an existing one kept.
                 EXPECT_EQ(store.AddComponent(held.entity, type), !had);
@@ -810,9 +1032,42 @@ private:
                     Walk<Position>(depth + 1);
                 }
             }
-        } else if (Draw(16) == 0) {
-            store.DestroyAllEntities();
-            while (!live.empty()) Forget(made[live.back()]);
+        } else {
+            switch (Draw(16)) {
+                case 0:
+                    store.DestroyAllEntities();
+                    while (!live.empty()) Forget(made[live.back()]);
+                    break;
+                case 1: ThinOut(); break;
+                case 2:
+                    // The free slots as a long history would leave them: at or next to the last
+                    // version, so that they soon reach it.
+                    EntityStoreTestAccess::AgeFreeSlots(store, EntityStoreTestAccess::lastVersion - Draw(3));
+                    break;
+                case 3:
+                    // The creation sequences a few entities short of running out.
+                    EntityStoreTestAccess::AgeSequences(store, EntityStoreTestAccess::lastSequence - Draw(8));
+                    break;
+                default: break;
+            }
+        }
+    }
+
+    // The store, or one type, falls to a few members, far below the room it had.
+    void ThinOut() {
+        const std::vector<std::size_t> before = live;
+        const std::uint32_t kind = Draw(3);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            Held& held = made[before[i]];
+            if (Draw(16) == 0 || !held.alive) continue;
+            if (kind == 0) {
+                store.DestroyEntity(held.entity);
+                Forget(held);
+            } else if (kind == 1) {
+                Remove<Health>(held);
+            } else {
+                Remove<Position>(held);
+            }
         }
     }
 
@@ -987,6 +1242,7 @@ private:
     std::vector<std::size_t> byIndex;   // an entity index's latest entity, as a position in `made`
     std::vector<std::size_t> live;      // the positions in `made` of the live entities, in no order
     std::vector<Entity> dead;
+    std::unordered_set<Entity> issued;   // every entity the store has made
     int step = 0;
     bool growing = true;
     bool quiet = false;

@@ -86,3 +86,34 @@ TEST(Utf16, UnpairedSurrogatesEncodeAsReplacement) {
         EXPECT_EQ(Utf16::ToUtf8(c.utf16), c.expected);
     }
 }
+
+// Faults caught: a broken sequence that decodes as U+FFFD taken for U+FFFD's own well-formed bytes
+// (a four-byte form broken at its last byte takes three), and a sequence cut short, overlong or
+// encoding a surrogate taken as a character of its bytes.
+TEST(Utf16, DecodeUtf8AtFindsOnlyWellFormedSequences) {
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::size_t at;
+        char32_t code;
+        std::size_t length;   // 0 (and code 0): none starts there
+    };
+    const Case cases[] = {
+        {"ascii", "ab", 1, U'b', 1},
+        {"two bytes", "a\xC3\xA9", 1, U'\u00E9', 2},
+        {"U+FFFD itself", "\xEF\xBF\xBD", 0, U'\uFFFD', 3},
+        {"four bytes", "\xF0\x9F\x8D\x8E", 0, U'\U0001F34E', 4},
+        {"a continuation byte", "\xC3\xA9", 1, 0, 0},
+        {"a four-byte form broken at its last byte", "\xF0\x9F\x8D!", 0, 0, 0},
+        {"cut short at the end", "\xE2\x82", 0, 0, 0},
+        {"overlong", "\xC0\xAF", 0, 0, 0},
+        {"an encoded surrogate", "\xED\xA0\x80", 0, 0, 0},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Engine::Utf8CodePoint decoded = Utf16::DecodeUtf8At(c.utf8, c.at);
+        EXPECT_EQ(decoded.length, c.length);
+        EXPECT_EQ(decoded.code, c.code);
+    }
+}

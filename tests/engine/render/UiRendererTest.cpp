@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Camera.h"
@@ -283,15 +284,20 @@ int LitWidth(const Picture& shot) {
     return box.right - box.left + 1;
 }
 
-// Faults caught: a label's own font file ignored; a file that is no font taking the game down.
+// Faults caught: a label's own font file ignored; a file that is no font, or a folder or FIFO in a
+// font file's place, taking the game down or blocking it.
 TEST(UiRenderer, LabelsUseTheirFontFiles) {
     RenderFixture render;
     const std::filesystem::path fonts = render.engine().assetsDir() / "Fonts";
     std::filesystem::create_directories(fonts);
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", fonts / "Mono.ttf");
     render.engine().WriteAsset("Fonts/Broken.ttf", "not a font at all");
+    std::filesystem::create_directory(fonts / "Folder.ttf");
+    ASSERT_EQ(::mkfifo((fonts / "Fifo.ttf").c_str(), 0644), 0);
     Engine::Font mono("Mono", "Fonts/Mono.ttf");
     Engine::Font broken("Broken", "Fonts/Broken.ttf");
+    Engine::Font folder("Folder", "Fonts/Folder.ttf");
+    Engine::Font fifo("Fifo", "Fonts/Fifo.ttf");
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     Engine::Label& label = AddLabel(canvas.transform(), "iiii", {500, 100}, Color::white);
     const int sansWidth = LitWidth(render.Shot());
@@ -304,15 +310,24 @@ TEST(UiRenderer, LabelsUseTheirFontFiles) {
     EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(log.Contains("is not a TrueType or OpenType font"));
+    label.font = &folder;
+    EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
+    EXPECT_TRUE(log.Contains("the font file 'Fonts/Folder.ttf' is a directory"));
+    label.font = &fifo;
+    EXPECT_EQ(LitWidth(render.Shot()), sansWidth);
+    EXPECT_TRUE(log.Contains("the font file 'Fonts/Fifo.ttf' is a FIFO"));
 }
 
-// Faults caught: sprite pictures drawn mirrored or not at all; a bad picture taking the game down.
+// Faults caught: sprite pictures drawn mirrored or not at all; a bad picture taking the game down, or
+// a FIFO in a picture's place blocking it.
 TEST(UiRenderer, SpritesShowTheirPictures) {
     RenderFixture render;
     render.WriteHalvesPicture("Sprites/Halves.png");
+    ASSERT_EQ(::mkfifo((render.engine().assetsDir() / "Sprites" / "Fifo.png").c_str(), 0644), 0);
     Engine::Sprite halves("Halves", {2, 1}, "Sprites/Halves.png");
     Engine::Sprite missing("Missing", {2, 1}, "Sprites/Missing.png");
     Engine::Sprite outside("Outside", {2, 1}, "../../etc/passwd");
+    Engine::Sprite fifo("Fifo", {2, 1}, "Sprites/Fifo.png");
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
     AddImage(canvas.transform(), {0, 200}, {200, 100}, Color::white).sprite = &halves;
     Image& fitted = AddImage(canvas.transform(), {0, 0}, {200, 200}, Color::white);
@@ -320,6 +335,7 @@ TEST(UiRenderer, SpritesShowTheirPictures) {
     fitted.preserveAspect = true;
     AddImage(canvas.transform(), {0, -200}, {100, 100}, Color::yellow).sprite = &missing;
     AddImage(canvas.transform(), {0, -350}, {100, 100}, Color::cyan).sprite = &outside;
+    AddImage(canvas.transform(), {200, -350}, {100, 100}, Color::green).sprite = &fifo;
     TestSupport::LogCapture log;
     const Picture shot = render.Shot(3);
     EXPECT_TRUE(Near(shot.At({centre.x - 80, centre.y + 200}), Color::red, 8)) << Show(shot.At({190, 680}));
@@ -329,9 +345,11 @@ TEST(UiRenderer, SpritesShowTheirPictures) {
     EXPECT_TRUE(Near(shot.At({centre.x - 80, centre.y + 70}), Color::black));
     EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 200}), Color::yellow));
     EXPECT_TRUE(Near(shot.At({centre.x, centre.y - 350}), Color::cyan));
-    EXPECT_EQ(log.Warnings().size(), 2u);
+    EXPECT_TRUE(Near(shot.At({centre.x + 200, centre.y - 350}), Color::green));
+    EXPECT_EQ(log.Warnings().size(), 3u);
     EXPECT_TRUE(log.Contains("Sprites/Missing.png"));
     EXPECT_TRUE(log.Contains("inside the assets folder"));
+    EXPECT_TRUE(log.Contains("the picture 'Sprites/Fifo.png' of sprite 'Fifo' (it is a FIFO)"));
 }
 
 // Faults caught: a tiled image stretched like a simple one, tiles that ignore the canvas scale or
@@ -828,6 +846,100 @@ TEST(UiRenderer, AFieldsSelectionIsAHighlightBehindItsText) {
     }
     EXPECT_TRUE(Near(shot.At({ink.xMax() + 20.0f, middle}), {0.2f, 0.2f, 0.2f, 1.0f}, 4))
         << Show(shot.At({ink.xMax() + 20.0f, middle})) << ": nothing past the text";
+}
+
+// The box of the bright pixels (text and caret) in the picture, screen pixels; empty when none is.
+Engine::Rect BrightBox(const Picture& shot) {
+    int left = shot.width;
+    int right = -1;
+    int top = shot.height;
+    int bottom = -1;
+    for (int row = 0; row < shot.height; ++row) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.AtRow(x, row).r < 150) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0) return {};
+    return {static_cast<float>(left), static_cast<float>(shot.height - 1 - bottom),
+            static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+}
+
+// A one-line field holding 70 letters, several times its width. Faults caught: the text wrapped
+// onto several lines inside the box (its first and last lines and the caret cut off), glyphs drawn
+// past the box, and a caret scrolled out of view at either end of the text.
+TEST(UiRenderer, AOneLineFieldScrollsSidewaysSoThatTheCaretStaysInView) {
+    enum class Where { AtTheRightEnd, AtTheLeftEnd, NoCaretTextFromTheStart };
+    struct Case {
+        const char* name;
+        std::vector<Engine::KeyCode> keys;
+        bool ended;   // the edit ended after the keys
+        Where where;
+    };
+    using K = Engine::KeyCode;
+    const Case cases[] = {
+        {"focused: the caret at the end", {}, false, Where::AtTheRightEnd},
+        {"Home: the view goes to the start", {K::Home}, false, Where::AtTheLeftEnd},
+        {"Home, then End: back to the end", {K::Home, K::End}, false, Where::AtTheRightEnd},
+        {"the edit ended: the text shows from its start", {}, true, Where::NoCaretTextFromTheStart},
+    };
+    std::string text;
+    for (int i = 0; i < 7; ++i) text += "abcdefghij";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusedField scene(text, Engine::TextAnchor::MiddleLeft, false);
+        for (const Engine::KeyCode key : c.keys) scene.Key(key);
+        if (c.ended) {
+            scene.render.Frame();
+            scene.field->DeactivateInputField();
+        }
+        const Picture on = scene.render.Shot(2, std::to_string(&c - cases));
+        const Engine::Rect bright = BrightBox(on);
+        ASSERT_GT(bright.width, 0.0f) << "the text is drawn";
+        EXPECT_GE(bright.xMin(), scene.box.xMin() - 1.0f) << "nothing past the box";
+        EXPECT_LE(bright.xMax(), scene.box.xMax() + 1.0f);
+        EXPECT_GE(bright.yMin(), scene.box.yMin() - 1.0f);
+        EXPECT_LE(bright.yMax(), scene.box.yMax() + 1.0f);
+        EXPECT_LE(bright.height, 60.0f) << "one line of 40-unit text";
+        EXPECT_GE(bright.width, scene.box.width - 40.0f) << "the text fills the box";
+        const Picture off = scene.render.Shot(36);
+        const Engine::Rect caret = RenderTests::ChangedBox(off, on, scene.box);
+        switch (c.where) {
+            case Where::AtTheRightEnd:
+                ASSERT_GT(caret.width, 0.0f) << "the caret is in view";
+                EXPECT_GE(caret.xMin(), scene.box.xMax() - 30.0f);
+                EXPECT_LE(caret.xMax(), scene.box.xMax() + 1.0f);
+                break;
+            case Where::AtTheLeftEnd:
+                ASSERT_GT(caret.width, 0.0f) << "the caret is in view";
+                EXPECT_NEAR(caret.xMin(), scene.box.xMin(), 3.0f);
+                break;
+            case Where::NoCaretTextFromTheStart:
+                EXPECT_EQ(caret.width, 0.0f);
+                EXPECT_NEAR(bright.xMin(), scene.box.xMin(), 4.0f) << "the first letter at the left edge";
+                break;
+        }
+    }
+}
+
+// Fault caught: a view that follows the caret at every move (the caret pinned to an edge) instead
+// of staying put while the caret moves inside it.
+TEST(UiRenderer, AOneLineFieldsViewStaysPutWhileTheCaretMovesInsideIt) {
+    std::string text;
+    for (int i = 0; i < 7; ++i) text += "abcdefghij";
+    FocusedField scene(text, Engine::TextAnchor::MiddleLeft, false);
+    const Picture atEnd = scene.render.Shot(2);
+    const Engine::Rect endCaret = RenderTests::ChangedBox(scene.render.Shot(36), atEnd, scene.box);
+    for (int i = 0; i < 4; ++i) scene.Key(Engine::KeyCode::LeftArrow);
+    const Picture moved = scene.render.Shot(2);
+    const Engine::Rect movedCaret = RenderTests::ChangedBox(scene.render.Shot(36), moved, scene.box);
+    ASSERT_GT(endCaret.width, 0.0f);
+    ASSERT_GT(movedCaret.width, 0.0f);
+    EXPECT_LT(movedCaret.xMin(), endCaret.xMin() - 40.0f) << "four letters to the left";
+    EXPECT_GT(movedCaret.xMin(), scene.box.xMin() + 100.0f) << "the view did not move";
 }
 
 }  // namespace

@@ -26,7 +26,11 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/PlatformState.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/rig/VirtualCamera.h"
@@ -373,6 +377,10 @@ public:
     void OnEnable() override { Write("OnEnable"); }
     void OnDisable() override { Write("OnDisable"); }
     void OnDestroy() override { Write("OnDestroy"); }
+    void OnApplicationPause(bool) override { Write("OnApplicationPause"); }
+    void OnTriggerEnter(Engine::Collider&) override { Write("OnTriggerEnter"); }
+    void OnTriggerExit(Engine::Collider&) override { Write("OnTriggerExit"); }
+    void OnControllerColliderHit(const Engine::ControllerColliderHit&) override { Write("OnControllerColliderHit"); }
 
 private:
     void Write(const char* hook) { seen.emplace_back(hook, Engine::Runtime::CurrentOrNull()); }
@@ -430,6 +438,130 @@ TEST(RuntimeNestingTest, AnOuterObjectsHooksRunWithItsRuntimeCurrent) {
     const std::vector<Engine::Canvas*> canvases = Engine::UiSystem::rootCanvases();
     ASSERT_EQ(canvases.size(), 1u);
     EXPECT_EQ(&canvases[0]->gameObject(), &panel);
+}
+
+// A pot of an outer runtime, with a controller (or a trigger) of its own, and a wall and a ball of
+// that runtime beside it.
+struct PhysicsPot {
+    std::vector<std::pair<std::string, const Engine::Runtime*>> seen;
+    Engine::Runtime outer;
+    Engine::GameObject& pot = outer.CreateGameObject("Pot");
+    Engine::GameObject& wall = outer.CreateGameObject("Wall");
+    Engine::GameObject& ball = outer.CreateGameObject("Ball");
+
+    explicit PhysicsPot(bool controller) {
+        pot.AddComponent<WhereItRan>(seen);
+        wall.transform().SetPosition({2.0f, 1.0f, 0.0f});
+        wall.AddComponent<Engine::BoxCollider>().size = {1.0f, 2.0f, 20.0f};
+        if (controller) {
+            pot.AddComponent<Engine::CharacterController>().center = {0.0f, 1.0f, 0.0f};
+        } else {
+            pot.AddComponent<Engine::SphereCollider>().isTrigger = true;
+            ball.AddComponent<Engine::SphereCollider>();
+            ball.AddComponent<Engine::Rigidbody>().isKinematic = true;
+        }
+        seen.clear();
+    }
+    [[nodiscard]] Engine::CharacterController& controller() const {
+        return *pot.GetComponent<Engine::CharacterController>();
+    }
+};
+
+// The hooks that take arguments, touched on an outer runtime's object while an inner runtime is
+// current, run with the outer runtime current too: the background step, from the runtime or from
+// its store's pass, and the physics hooks, from the outer runtime's physics. Faults caught: the
+// store's background pass and the physics world's calls of trigger and controller hooks ran them
+// with the inner runtime current, and a controller moved in the inner runtime's world, which has
+// no wall, so it hit nothing.
+TEST(RuntimeNestingTest, AnOuterObjectsHooksWithArgumentsRunWithItsRuntimeCurrent) {
+    struct Row {
+        const char* name;
+        bool controller;
+        std::function<void(PhysicsPot&)> touch;
+        std::vector<std::string> hooks;
+    };
+    const Row rows[] = {
+        {"the runtime sent to the background",
+         false,
+         [](PhysicsPot& p) { p.outer.SetBackground(true); },
+         {"OnApplicationPause"}},
+        {"its store's background pass",
+         false,
+         [](PhysicsPot& p) { p.outer.objects().RunApplicationPause(false); },
+         {"OnApplicationPause"}},
+        {"a trigger entered in the outer physics step",
+         false,
+         [](PhysicsPot& p) { p.outer.physics().Step(0.02f); },
+         {"OnTriggerEnter"}},
+        {"a trigger left",
+         false,
+         [](PhysicsPot& p) {
+             p.outer.physics().Step(0.02f);
+             p.ball.transform().SetPosition({0.0f, 0.0f, 9.0f});
+             p.outer.physics().Step(0.02f);
+         },
+         {"OnTriggerEnter", "OnTriggerExit"}},
+        {"a wall hit by the controller's move",
+         true,
+         [](PhysicsPot& p) {
+             p.controller().Move({4.0f, 0.0f, 0.0f});
+         },
+         {"OnControllerColliderHit"}},
+        {"a wall hit in a move of the outer physics",
+         true,
+         [](PhysicsPot& p) {
+             p.outer.physics().MoveController(p.controller(), {4.0f, 0.0f, 0.0f});
+         },
+         {"OnControllerColliderHit"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PhysicsPot scene(row.controller);
+        {
+            Engine::Runtime inner;
+            row.touch(scene);
+            EXPECT_EQ(Engine::Runtime::CurrentOrNull(), &inner);
+        }
+        std::vector<std::string> hooks;
+        for (const auto& [hook, runtime] : scene.seen) {
+            hooks.push_back(hook);
+            EXPECT_EQ(runtime, &scene.outer) << hook;
+        }
+        EXPECT_EQ(hooks, row.hooks);
+    }
+}
+
+// A controller of an outer runtime moved while an inner runtime is current moves in its own
+// runtime's world: it stops at that runtime's wall, as it does without nesting, and tells of the
+// hit. Fault caught: the move went through the current (inner) runtime's world, passed the wall
+// and raised no hit.
+TEST(RuntimeNestingTest, AnOuterControllerMovesInItsOwnRuntimesWorld) {
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "an inner runtime current" : "no inner runtime");
+        PhysicsPot scene(true);
+        {
+            std::optional<Engine::Runtime> inner;
+            if (nested) inner.emplace();
+            scene.controller().Move({4.0f, 0.0f, 0.0f});
+        }
+        const float x = scene.pot.transform().position().x;
+        EXPECT_GT(x, 0.9f);
+        EXPECT_LT(x, 1.5f);
+        ASSERT_EQ(scene.seen.size(), 1u);
+        EXPECT_EQ(scene.seen[0].first, "OnControllerColliderHit");
+    }
+}
+
+// A scene loaded into an outer runtime while an inner one is current is built in the outer one.
+// Fault caught: its objects were made in the current (inner) runtime's store, and went with it.
+TEST(RuntimeNestingTest, AnOuterRuntimesSceneLoadsIntoIt) {
+    Engine::Runtime outer;
+    {
+        Engine::Runtime inner;
+        ASSERT_TRUE(outer.scenes().LoadSceneFromText(R"({"objects": [{"name": "Bed"}]})", "garden"));
+        EXPECT_TRUE(inner.AllGameObjects().empty());
+    }
+    EXPECT_THAT(NamesOf(outer.AllGameObjects()), ElementsAre("Bed"));
 }
 
 // An object cannot move into another runtime's hierarchy: the move is refused with an error that

@@ -150,6 +150,33 @@ TEST_F(InstantiateTest, CopiesOfTemplatesRunTheirHooksAndTakeTheTemplatesActiveF
     EXPECT_EQ(Events().size(), 2u);
 }
 
+// A copy whose creation step destroys it at once: Instantiate says so with an error and reads
+// nothing of the freed copy; one that destroys it at the frame's end is handed back, going. Fault
+// caught: the check whether the copy was still alive read the freed copy (a read of freed memory
+// under the sanitizers).
+TEST_F(InstantiateTest, ACopyThatDestroysItselfInItsCreationStep) {
+    engine.WriteAsset("Resources/Ghost.json", R"({"objects": [{"name": "Ghost", "components": [
+        {"type": "Vanisher", "fields": {"atOnce": true}}]}]})");
+    engine.WriteAsset("Resources/Shade.json", R"({"objects": [{"name": "Shade", "components": [
+        {"type": "Vanisher", "fields": {"atOnce": false}}]}]})");
+    GameObject* ghost = Engine::Resources::Load<GameObject>("Ghost");
+    GameObject* shade = Engine::Resources::Load<GameObject>("Shade");
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_NE(shade, nullptr);
+    try {
+        (void)Instantiate(*ghost);
+        ADD_FAILURE() << "no error for a copy that destroyed itself at once";
+    } catch (const Engine::DeadHandleError& error) {
+        EXPECT_STREQ(error.what(), "Instantiate: the copy of 'Ghost' destroyed itself");
+    }
+    EXPECT_EQ(Named("Ghost(Clone)"), nullptr);
+
+    const GameObject& copy = Instantiate(*shade);
+    EXPECT_TRUE(copy.IsDestroyPending());
+    engine.StepFrame();
+    EXPECT_EQ(Named("Shade(Clone)"), nullptr);
+}
+
 TEST_F(InstantiateTest, AComponentOfAnUnregisteredClassCannotBeCopied) {
     GameObject& object = GameObject::Create("Odd");
     object.AddComponent<SceneTest::Unregistered>();

@@ -1,15 +1,21 @@
 #include "engine/scene/ResourceService.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Files.h"
 #include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "PomvaleBuildPaths.h"
 #include "SceneTestTypes.h"
 
 namespace {
@@ -162,6 +168,58 @@ TEST_F(ResourceServiceTest, TextAssetsAreFoundWithOrWithoutTheirExtension) {
     EXPECT_EQ(Resources::LoadText("notes.txt"), "plain text");
     EXPECT_EQ(Resources::LoadText("manifest"), R"({"a": 1})");
     EXPECT_EQ(Resources::LoadText("exact"), "exact");
+}
+
+// What the build generated (the BuildInfo asset) lies in a folder of the build, in the layout of the
+// assets, and is taken before a packaged resource of the same name.
+TEST(ResourceService, AGeneratedResourceIsTakenBeforeAPackagedOne) {
+    struct Case {
+        const char* name;
+        const char* packaged;    // nullptr: none
+        const char* generated;   // nullptr: none
+        bool generatedFolder;    // false: the generated folder named does not exist
+        std::optional<int> speed;
+    };
+    const Case cases[] = {
+        {"packaged only", R"({"speed": 1})", nullptr, true, 1},
+        {"generated only", nullptr, R"({"speed": 2})", true, 2},
+        {"both", R"({"speed": 1})", R"({"speed": 2})", true, 2},
+        {"neither", nullptr, nullptr, true, std::nullopt},
+        {"no generated folder", R"({"speed": 1})", nullptr, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir generated;
+        TestSupport::EngineFixtureOptions options = SceneTest::FixtureOptions();
+        options.generatedAssetsDir = c.generatedFolder ? generated.Path() : generated / "missing";
+        TestSupport::EngineFixture engine(options);
+        if (c.packaged != nullptr) engine.WriteAsset("Resources/GardenSettings.json", c.packaged);
+        if (c.generated != nullptr) {
+            std::filesystem::create_directories(generated / "Resources");
+            generated.WriteFile("Resources/GardenSettings.json", c.generated);
+        }
+        TestSupport::LogCapture log;
+        GardenSettings* settings = Resources::Load<GardenSettings>("GardenSettings");
+        EXPECT_EQ(settings != nullptr ? std::optional<int>(settings->speed) : std::nullopt, c.speed);
+        const std::optional<std::string> text = Resources::LoadText("GardenSettings");
+        EXPECT_EQ(text.has_value(), c.speed.has_value());
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    }
+}
+
+// A runtime on the project's assets (none named, as the game runs) finds the BuildInfo asset that
+// configuring this build wrote into its folder.
+TEST(ResourceService, TheProjectsAssetsComeWithWhatThisBuildGenerated) {
+    TestSupport::EngineFixture fixture(SceneTest::FixtureOptions());
+    TestSupport::TempDir data;
+    Engine::RuntimeOptions options;
+    options.dataDir = data.Path();
+    options.types = &fixture.types();
+    Engine::Runtime runtime(std::move(options));
+    const std::optional<std::string> written =
+        Engine::Files::ReadAll(std::filesystem::path(POMVALE_GENERATED_ASSETS_DIR) / "Resources/BuildInfo.json");
+    ASSERT_TRUE(written.has_value()) << "configuring the build writes the BuildInfo asset";
+    EXPECT_EQ(runtime.resources().LoadText("BuildInfo"), written);
 }
 
 }  // namespace

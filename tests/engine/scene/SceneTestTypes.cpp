@@ -32,6 +32,15 @@ void Finder::NoteDoors(const std::string& hook) {
     Events().Record(seen);
 }
 
+void Vanisher::Awake() {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    if (atOnce) {
+        runtime.DestroyImmediate(&gameObject());
+    } else {
+        runtime.Destroy(&gameObject());
+    }
+}
+
 void Register(Engine::TypeRegistry& registry) {
     registry.Class<Door, Engine::Component>("Door", "Tests.Scene.Door")
         .Field("delay", &Door::delay)
@@ -42,6 +51,7 @@ void Register(Engine::TypeRegistry& registry) {
         .Field("anchor", &Door::anchor);
     registry.Class<Peeker, Engine::Component>("Peeker", "Tests.Scene.Peeker").Field("door", &Peeker::door);
     registry.Class<Finder, Engine::Component>("Finder", "Tests.Scene.Finder");
+    registry.Class<Vanisher, Engine::Component>("Vanisher", "Tests.Scene.Vanisher").Field("atOnce", &Vanisher::atOnce);
     registry.Class<WideTransform, Engine::Transform>("WideTransform", "Tests.Scene.WideTransform")
         .Field("width", &WideTransform::width);
     registry.Class<AbstractPart, Engine::Component>("AbstractPart", "Tests.Scene.AbstractPart");

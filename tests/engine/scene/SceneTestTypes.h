@@ -52,6 +52,14 @@ private:
     void NoteDoors(const std::string& hook);
 };
 
+// Destroys its own object in its creation step, at once or at the frame's end.
+class Vanisher final : public Engine::Component {
+public:
+    bool atOnce = true;
+
+    void Awake() override;
+};
+
 // A transform kind with fields of its own, as a UI rect transform has.
 class WideTransform final : public Engine::Transform {
 public:

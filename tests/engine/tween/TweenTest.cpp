@@ -212,6 +212,30 @@ TEST(Tween, LinkedTweenDiesWithoutCallbacksOnceItsObjectIsDestroyed) {
     }
 }
 
+// A tween's update destroys its link at once on the frame it reaches its end: the completion,
+// which would reach the dead object, does not run. Fault caught: the completion ran after an
+// update that had destroyed what the tween is linked to.
+TEST(Tween, AnUpdateThatDestroysItsLinkEndsTheTweenWithoutItsCompletion) {
+    for (const bool linkComponent : {false, true}) {
+        SCOPED_TRACE(linkComponent ? "linked to a component" : "linked to the object");
+        TestSupport::EngineFixture engine;
+        Engine::GameObject& object = Engine::GameObject::Create("target");
+        Marker& marker = object.AddComponent<Marker>();
+        Engine::Object* link = linkComponent ? static_cast<Engine::Object*>(&marker) : &object;
+        Calls calls;
+        const TweenHandle tween = Tween::Float(0.0f, 1.0f, 0.25f, [&calls, link](float value) {
+                                      calls.values.push_back(value);
+                                      Engine::Runtime::Current().DestroyImmediate(link);
+                                  }).OnComplete([&calls] {
+                                        ++calls.completed;
+                                    }).SetLink(link);
+        engine.StepFrame(0.25f);
+        EXPECT_THAT(calls.values, ElementsAre(1.0f));
+        EXPECT_EQ(calls.completed, 0);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
 TEST(Tween, LinkToNothingKillsAtTheNextFrame) {
     TestSupport::EngineFixture engine;
     Engine::GameObject& object = Engine::GameObject::Create("target");

@@ -1,5 +1,6 @@
 // Buttons, toggles, input fields, dropdowns and scroll views, driven by scripted input.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,56 @@ TEST(ScrollView, DragMovesTheContentInsideTheViewport) {
     scroll.SetHorizontalNormalizedPosition(0.5f);
     EXPECT_NEAR(content.anchoredPosition().x, -300.0f, 1e-3f);
     EXPECT_NEAR(scroll.horizontalNormalizedPosition(), 0.5f, 1e-4f);
+}
+
+// A control's own listener destroys the control's object at once. Faults caught: a dropdown that
+// hides its list through the freed dropdown after an item's choice, and a scroll view that moves
+// its second axis after the first one's change destroyed it.
+TEST(Controls, AControlDestroyedByItsOwnListenerIsNotReadAgain) {
+    struct Case {
+        const char* name;
+        // Builds the control, whose listener calls destroy, and returns its object.
+        std::function<Engine::GameObject&(Scene&, std::function<void()> destroy)> make;
+        std::function<void(Scene&)> act;
+    };
+    const Case cases[] = {
+        {"a dropdown's item chosen",
+         [](Scene& scene, std::function<void()> destroy) -> Engine::GameObject& {
+             auto& dropdown = scene.Control<Engine::Dropdown>("Dropdown", {0.0f, 300.0f}, {200.0f, 50.0f});
+             dropdown.AddOptions({"one", "two", "three"});
+             dropdown.onValueChanged.AddListener([destroy](int) { destroy(); });
+             return dropdown.gameObject();
+         },
+         [](Scene& scene) {
+             scene.Click({0.0f, 300.0f});
+             scene.Click({0.0f, 300.0f - 25.0f - 75.0f});
+         }},
+        {"a scroll view moved on both axes",
+         [](Scene& scene, std::function<void()> destroy) -> Engine::GameObject& {
+             auto& scroll = scene.Control<Engine::ScrollView>("Scroll", {}, {200.0f, 200.0f});
+             scroll.content = &TestSupport::MakeRect("Content", scroll.transform(), {}, {600.0f, 600.0f});
+             scroll.onValueChanged.AddListener([destroy](Vector2) { destroy(); });
+             return scroll.gameObject();
+         },
+         [](Scene& scene) {
+             auto* scroll = Engine::GameObject::Find("Scroll")->GetComponent<Engine::ScrollView>();
+             scroll->SetNormalizedPosition({1.0f, 1.0f});
+             static_cast<void>(scene);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        int changes = 0;
+        Engine::Handle<Engine::GameObject> control;
+        control = &c.make(scene, [&scene, &changes, &control] {
+            ++changes;
+            if (Engine::GameObject* object = control.Get()) scene.engine.runtime().DestroyImmediate(object);
+        });
+        c.act(scene);
+        EXPECT_EQ(changes, 1);
+        EXPECT_FALSE(control);
+    }
 }
 
 }  // namespace

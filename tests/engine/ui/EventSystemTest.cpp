@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -25,8 +26,10 @@ using Engine::Vector2;
 using testing::ElementsAre;
 using TestSupport::EngineFixture;
 
-// Writes every event it gets as "<object>:<event>".
+// Writes every event it gets as "<object>:<event>"; at the event destroyOn names, it destroys its
+// own object at once and then throws.
 class Recorder final : public Engine::Component,
+                       public Engine::ISelectHandler,
                        public Engine::IPointerDownHandler,
                        public Engine::IPointerUpHandler,
                        public Engine::IPointerClickHandler,
@@ -36,24 +39,32 @@ class Recorder final : public Engine::Component,
 public:
     TestSupport::EventRecorder* events = nullptr;
     bool throwOnClick = false;
+    std::string destroyOn;
     int lastPointerId = 0;
     Engine::Camera* pressCamera = nullptr;
 
-    void OnPointerDown(PointerEventData& data) override { Note("down", data); }
-    void OnPointerUp(PointerEventData& data) override { Note("up", data); }
+    void OnSelect(Engine::BaseEventData& /*data*/) override { Note("select", nullptr); }
+    void OnPointerDown(PointerEventData& data) override { Note("down", &data); }
+    void OnPointerUp(PointerEventData& data) override { Note("up", &data); }
     void OnPointerClick(PointerEventData& data) override {
-        Note("click", data);
+        Note("click", &data);
         if (throwOnClick) throw std::runtime_error("broken click handler");
     }
-    void OnBeginDrag(PointerEventData& data) override { Note("beginDrag", data); }
-    void OnDrag(PointerEventData& data) override { Note("drag", data); }
-    void OnEndDrag(PointerEventData& data) override { Note("endDrag", data); }
+    void OnBeginDrag(PointerEventData& data) override { Note("beginDrag", &data); }
+    void OnDrag(PointerEventData& data) override { Note("drag", &data); }
+    void OnEndDrag(PointerEventData& data) override { Note("endDrag", &data); }
 
 private:
-    void Note(const char* what, PointerEventData& data) {
-        lastPointerId = data.pointerId;
-        pressCamera = data.pressEventCamera();
+    void Note(const std::string& what, PointerEventData* data) {
+        if (data != nullptr) {
+            lastPointerId = data->pointerId;
+            pressCamera = data->pressEventCamera();
+        }
         TestSupport::RecordTo(events, name() + ":" + what);
+        if (what != destroyOn) return;
+        // Nothing of this component may be read once its object is gone.
+        Engine::Runtime::Current().DestroyImmediate(&gameObject());
+        throw std::runtime_error("broken " + what);
     }
 };
 
@@ -193,6 +204,41 @@ TEST(EventSystem, ThrowingHandlerIsLoggedAndDispatchGoesOn) {
     EXPECT_TRUE(log.Contains("broken click handler"));
     scene.Click({0.0f, 0.0f});
     EXPECT_EQ(clicks, 2);
+}
+
+// A handler destroys its own object at once and throws, at each event of a press that selects,
+// drags and clicks a button. Faults caught: the freed object's name read for the log line, the
+// event system reading the freed object it pressed, dragged or found under the pointer, and the
+// button marking itself pressed after its selection destroyed it.
+TEST(EventSystem, AHandlerThatDestroysItsObjectAndThrowsIsLoggedByTheNameItHad) {
+    const std::vector<std::string> gesture = {"down", "select", "beginDrag", "drag", "up", "click", "endDrag"};
+    for (std::size_t at = 0; at < gesture.size(); ++at) {
+        const std::string& destroyOn = gesture[at];
+        SCOPED_TRACE(destroyOn);
+        Scene scene;
+        RectTransform& target = TestSupport::MakeImageRect("Target", scene.canvas.rectTransform());
+        scene.Record(target.gameObject()).destroyOn = destroyOn;
+        target.gameObject().AddComponent<Engine::Button>();
+        scene.Record(TestSupport::MakeImageRect("Other", scene.canvas.rectTransform(), {300.0f, 0.0f}).gameObject());
+        const Engine::Handle<Engine::GameObject> targetObject(&target.gameObject());
+
+        TestSupport::LogCapture log;
+        const Vector2 start = Scene::Screen({0.0f, 0.0f});
+        scene.engine.MouseDown(start.x, start.y);
+        scene.engine.StepFrame();
+        scene.engine.input().QueueMouseMove({start.x + 30.0f, start.y});
+        scene.engine.StepFrame();
+        scene.engine.MouseUp(start.x + 30.0f, start.y);
+        scene.engine.StepFrame();
+        scene.Click({300.0f, 0.0f});
+
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i <= at; ++i) expected.push_back("Target:" + gesture[i]);
+        for (const char* event : {"Other:down", "Other:up", "Other:click"}) expected.emplace_back(event);
+        EXPECT_THAT(scene.log, testing::ElementsAreArray(expected));
+        EXPECT_FALSE(targetObject);
+        EXPECT_TRUE(log.Contains("broken " + destroyOn + " (in a UI event handler of 'Target')"));
+    }
 }
 
 TEST(EventSystem, DisabledSystemSendsNothingAndForgetsPresses) {

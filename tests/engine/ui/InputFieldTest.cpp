@@ -1,9 +1,13 @@
 // The input field among others: which field takes the keys when focus moves by code, by a click or
-// in the middle of a frame's typing, a field that stops being interactable, and a large paste.
+// in the middle of a frame's typing, a field that stops being interactable, one focused while no
+// event system runs or from another runtime, what a handler may destroy in the middle of typing,
+// broken UTF-8 under the caret, and a large paste.
 
 #include "engine/ui/InputField.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,14 +32,15 @@ struct Form {
     std::vector<std::string> aEnds;
     std::vector<std::string> bEnds;
     TestSupport::EngineFixture engine;
-    Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
+    Engine::EventSystem* events = nullptr;
     static constexpr Vector2 atA{-300.0f, 0.0f};
     static constexpr Vector2 atB{300.0f, 0.0f};
     static constexpr Vector2 empty{0.0f, 600.0f};
 
     // The field made first is the first whose frame steps run.
-    explicit Form(bool bMadeFirst = false) {
+    explicit Form(bool bMadeFirst = false, bool withEventSystem = true) {
+        if (withEventSystem) events = &TestSupport::MakeEventSystem();
         if (bMadeFirst) {
             b = &Field("B", atB);
             a = &Field("A", atA);
@@ -109,7 +114,7 @@ TEST(InputField, OneFieldAtATimeTakesTheKeysHoweverItWasFocused) {
             case Focus::BySelection: form.a->Select(); break;
         }
         ASSERT_TRUE(form.a->isFocused());
-        EXPECT_EQ(form.events.currentSelectedGameObject(), &form.a->gameObject()) << "the focused field is selected";
+        EXPECT_EQ(form.events->currentSelectedGameObject(), &form.a->gameObject()) << "the focused field is selected";
         switch (c.then) {
             case Then::ClickOnB: form.Click(Form::atB); break;
             case Then::ClickOnEmptySpace: form.Click(Form::empty); break;
@@ -235,6 +240,260 @@ TEST(InputField, AMegabytePastedInFrontOfAMegabyteIsSplicedInOnce) {
     const std::string expected = pasted + "!" + held;
     EXPECT_EQ(form.a->text().size(), expected.size());
     EXPECT_TRUE(form.a->text() == expected) << "the pasted text stands in front, in order, the caret after it";
+}
+
+// One typed entry of several characters (an input method's commit) whose first change ends A's
+// edit: what comes after goes to the field focused then, or nowhere. Faults caught: the rest of
+// the entry typed into a field whose edit had ended, or into one destroyed by its own listener (a
+// freed field written to), and a later listener handed the text of a destroyed field.
+TEST(InputField, WhatAnEntryHoldsAfterItsFieldsEditEndedGoesToTheFieldFocusedThenOrNowhere) {
+    struct Case {
+        const char* name;
+        std::function<void(Form&)> onFirstChange;
+        const char* textA;   // nullptr: A is gone
+        const char* textB;
+    };
+    const Case cases[] = {
+        {"the form moves on to the next field", [](Form& form) { form.b->ActivateInputField(); }, "1", "234"},
+        {"the field is hidden", [](Form& form) { form.a->gameObject().SetActive(false); }, "1", ""},
+        {"the field is made non-interactable", [](Form& form) { form.a->interactable = false; }, "1", ""},
+        {"a group above it stops interaction",
+         [](Form& form) {
+             form.a->transform().parent()->gameObject().GetComponent<Engine::CanvasGroup>()->SetInteractable(false);
+         },
+         "1", ""},
+        {"its edit is ended by code", [](Form& form) { form.a->DeactivateInputField(); }, "1", ""},
+        {"the field is destroyed at once",
+         [](Form& form) { form.engine.runtime().DestroyImmediate(&form.a->gameObject()); }, nullptr, ""},
+        {"the field is hidden, and the end of its edit destroys it",
+         [](Form& form) {
+             form.a->onEndEdit.AddListener([&form](const std::string&) {
+                 form.engine.runtime().DestroyImmediate(&form.a->transform().parent()->gameObject());
+             });
+             form.a->gameObject().SetActive(false);
+         },
+         nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        bool acted = false;
+        form.a->onValueChanged.AddListener([&form, &c, &acted](const std::string&) {
+            if (std::exchange(acted, true)) return;
+            c.onFirstChange(form);
+        });
+        std::vector<std::string> seen;   // by the listener after the one that acts
+        form.a->onValueChanged.AddListener([&seen](const std::string& text) { seen.push_back(text); });
+        const Engine::Handle<InputField> a(form.a);
+        form.a->ActivateInputField();
+        form.Type("1234");
+        EXPECT_EQ(seen, std::vector<std::string>{"1"});
+        if (c.textA != nullptr) {
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->text(), c.textA);
+            EXPECT_FALSE(a->isFocused());
+        } else {
+            EXPECT_FALSE(a) << "destroyed";
+        }
+        EXPECT_EQ(form.b->text(), c.textB);
+        EXPECT_EQ(form.aEnds, std::vector<std::string>{"1"});
+    }
+}
+
+// Escape restores the text the field had when focused, and a listener of that change destroys the
+// field at once. Fault caught: the end of the edit raised on the freed field afterwards.
+TEST(InputField, AFieldDestroyedWhileEscapeRestoresItsTextRaisesNothingMore) {
+    Form form;
+    form.a->ActivateInputField();
+    form.Type("12");
+    form.a->onValueChanged.AddListener([&form](const std::string& text) {
+        if (text.empty()) form.engine.runtime().DestroyImmediate(&form.a->gameObject());
+    });
+    const Engine::Handle<InputField> a(form.a);
+    form.Key(KeyCode::Escape);
+    form.engine.StepFrame();
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(form.aEnds.empty()) << "its onEndEdit went with it";
+}
+
+// A's onEndEdit destroys the event system's object at once, in the middle of that event system's
+// own dispatch. Faults caught: the freed event system read after the handler (its state, its
+// selection), and its dispatch going on after it was gone.
+TEST(InputField, AnEventSystemDestroyedByAnEndOfEditStopsItsDispatchThere) {
+    enum class End { ReturnKey, ReturnTyped, PressOnEmptySpace, PressOnTheOtherField };
+    struct Case {
+        const char* name;
+        End end;
+        const char* textA;
+    };
+    const Case cases[] = {
+        {"Return pressed, more typed after it", End::ReturnKey, "12"},
+        {"a line break typed, more typed after it", End::ReturnTyped, "12"},
+        {"a press on empty space", End::PressOnEmptySpace, ""},
+        {"a press on the other field", End::PressOnTheOtherField, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        form.a->onEndEdit.AddListener([&form](const std::string&) {
+            if (Engine::EventSystem* events = std::exchange(form.events, nullptr)) {
+                form.engine.runtime().DestroyImmediate(&events->gameObject());
+            }
+        });
+        form.a->ActivateInputField();
+        switch (c.end) {
+            case End::ReturnKey:
+                form.engine.input().QueueText("12");
+                form.Key(KeyCode::Return);
+                form.Type("34");
+                break;
+            case End::ReturnTyped: form.Type("12\n34"); break;
+            case End::PressOnEmptySpace: form.Click(Form::empty); break;
+            case End::PressOnTheOtherField: form.Click(Form::atB); break;
+        }
+        EXPECT_EQ(form.events, nullptr) << "the end of the edit ran";
+        EXPECT_EQ(Engine::EventSystem::current(), nullptr);
+        form.Type("x");
+        EXPECT_EQ(form.a->text(), c.textA);
+        EXPECT_EQ(form.b->text(), "");
+        EXPECT_FALSE(form.a->isFocused());
+        EXPECT_FALSE(form.b->isFocused());
+        EXPECT_EQ(form.aEnds, std::vector<std::string>{c.textA});
+    }
+}
+
+// Faults caught: a field focused while no event system ran in its runtime (the one there switched
+// off by the press gate, or none made yet) that showed as focused once one ran but took no keys,
+// and one that was never given up, so that two fields were focused and showed a caret.
+TEST(InputField, AFieldFocusedWhileNoEventSystemRunsTakesTheKeysOnceOneDoes) {
+    enum class Absent { SwitchedOff, NoneMadeYet };
+    struct Case {
+        const char* name;
+        Absent absent;
+        bool thenTheOtherByCode;   // the other field is focused by code too, before one runs
+    };
+    const Case cases[] = {
+        {"the event system switched off", Absent::SwitchedOff, false},
+        {"no event system made yet", Absent::NoneMadeYet, false},
+        {"switched off, then the other field focused too", Absent::SwitchedOff, true},
+        {"none made yet, then the other field focused too", Absent::NoneMadeYet, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form(false, c.absent == Absent::SwitchedOff);
+        if (c.absent == Absent::SwitchedOff) form.events->SetEnabled(false);
+        form.a->ActivateInputField();
+        InputField* focused = form.a;
+        InputField* other = form.b;
+        Vector2 atOther = Form::atB;
+        if (c.thenTheOtherByCode) {
+            form.b->ActivateInputField();
+            EXPECT_FALSE(form.a->isFocused()) << "one field at a time";
+            EXPECT_EQ(form.aEnds, std::vector<std::string>{""});
+            std::swap(focused, other);
+            atOther = Form::atA;
+        }
+        ASSERT_TRUE(focused->isFocused());
+        if (c.absent == Absent::SwitchedOff) {
+            form.events->SetEnabled(true);
+        } else {
+            form.events = &TestSupport::MakeEventSystem();
+        }
+        form.Type("x");
+        EXPECT_EQ(focused->text(), "x");
+        EXPECT_EQ(other->text(), "");
+        EXPECT_TRUE(InputField::AnyTakesTheKeys());
+
+        // A click on the other field moves the edit there: one field focused, one caret.
+        form.Click(atOther);
+        form.Type("y");
+        EXPECT_FALSE(focused->isFocused());
+        EXPECT_FALSE(focused->caretVisible());
+        EXPECT_TRUE(other->isFocused());
+        EXPECT_EQ(focused->text(), "x");
+        EXPECT_EQ(other->text(), "y");
+    }
+}
+
+// An outer runtime's field focused or selected by code while a runtime made inside it is current.
+// Fault caught: the field selected in the inner runtime's event system, so that the inner
+// runtime's keys went into it and its own runtime's went elsewhere.
+TEST(InputField, AFieldFocusedByCodeIsSelectedInItsOwnRuntime) {
+    struct Case {
+        const char* name;
+        std::function<void(InputField&)> focus;
+    };
+    const Case cases[] = {
+        {"ActivateInputField", [](InputField& field) { field.ActivateInputField(); }},
+        {"Select", [](InputField& field) { field.Select(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form outer;
+        {
+            Engine::Runtime inner;
+            Engine::EventSystem& innerEvents = TestSupport::MakeEventSystem();
+            c.focus(*outer.a);
+            EXPECT_TRUE(outer.a->isFocused());
+            EXPECT_EQ(innerEvents.currentSelectedGameObject(), nullptr);
+            inner.input().QueueText("inner");
+            inner.StepFrame(1.0f / 60.0f);
+            EXPECT_EQ(outer.a->text(), "");
+        }
+        EXPECT_EQ(outer.events->currentSelectedGameObject(), &outer.a->gameObject());
+        outer.Type("outer");
+        EXPECT_EQ(outer.a->text(), "outer");
+    }
+}
+
+// Faults caught: stray continuation bytes taken as a part of the letter before them by the caret
+// moves, Backspace, Delete and the character limit, where a byte of no valid UTF-8 is a character
+// of its own; and a letter with its combining marks no longer one caret step.
+TEST(InputField, EveryByteOfNoValidUtf8IsACharacterOfItsOwn) {
+    struct Case {
+        const char* name;
+        const char* text;   // set by code, so kept as given
+        std::vector<KeyCode> keys;
+        const char* typed;
+        int limit;
+        const char* textAfter;
+        std::size_t caret;
+    };
+    using K = KeyCode;
+    const Case cases[] = {
+        {"Left over a stray byte after a letter", "a\x80\x80", {K::LeftArrow}, "", 0, "a\x80\x80", 2},
+        {"Left over both stray bytes", "a\x80\x80", {K::LeftArrow, K::LeftArrow}, "", 0, "a\x80\x80", 1},
+        {"Right over a stray byte", "a\x80\x80", {K::Home, K::RightArrow, K::RightArrow}, "", 0, "a\x80\x80", 2},
+        {"Backspace takes one stray byte", "a\x80\x80", {K::Backspace}, "", 0, "a\x80", 2},
+        {"Delete takes the letter alone", "a\x80\x80", {K::Home, K::Delete}, "", 0, "\x80\x80", 0},
+        {"a stray byte after a letter of two bytes", "\xC3\xA9\x80", {K::LeftArrow}, "", 0, "\xC3\xA9\x80", 2},
+        {"then the letter of two bytes", "\xC3\xA9\x80", {K::LeftArrow, K::LeftArrow}, "", 0, "\xC3\xA9\x80", 0},
+        {"a letter cut short is a stray byte", "\xE2\x82z", {K::Home, K::RightArrow}, "", 0, "\xE2\x82z", 1},
+        {"an overlong form is two stray bytes", "\xC0\xAF", {K::LeftArrow}, "", 0, "\xC0\xAF", 1},
+        {"an encoded surrogate is three stray bytes", "\xED\xA0\x80", {K::Backspace}, "", 0, "\xED\xA0", 2},
+        {"a letter and its combining mark are one step", "e\xCC\x81", {K::LeftArrow}, "", 0, "e\xCC\x81", 0},
+        {"the character limit counts stray bytes", "a\x80\x80", {}, "b", 3, "a\x80\x80", 3},
+        {"and leaves room beside them",
+         "a\x80\x80",
+         {},
+         "bc",
+         4,
+         "a\x80\x80"
+         "b",
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form form;
+        form.a->characterLimit = c.limit;
+        form.a->SetText(c.text);
+        form.a->ActivateInputField();
+        for (const KeyCode key : c.keys) form.Key(key);
+        form.engine.input().QueueText(c.typed);
+        form.engine.StepFrame();
+        EXPECT_EQ(form.a->text(), c.textAfter);
+        EXPECT_EQ(form.a->caretPosition(), c.caret);
+    }
 }
 
 }  // namespace

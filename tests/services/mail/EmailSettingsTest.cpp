@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -152,6 +153,29 @@ TEST(EmailSettings, FileThenEnvironment) {
         }
         EXPECT_FALSE(log.Contains("file-secret-pw-16"));
         EXPECT_FALSE(log.Contains("12345678"));
+    }
+}
+
+// Faults caught: a folder in the settings file's place read as an empty file without a word, and a
+// FIFO there blocking the send for ever. Each is told and the environment's values stand.
+TEST(EmailSettings, WhatIsNoFileInTheSettingsFilesPlaceIsToldAtOnce) {
+    TestSupport::TempDir dir;
+    std::filesystem::create_directory(dir / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* why;
+    };
+    const Case cases[] = {{"a folder", "folder.json", "is a directory"}, {"a FIFO", "fifo.json", "is a FIFO"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        const EmailSettings settings =
+            EmailSettings::Load(dir / c.file, Environment({{"POMVALE_MAIL_HOST", "env.pomvale.test"}}));
+        EXPECT_EQ(settings.host, "env.pomvale.test");
+        EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr(std::string("cannot read '") +
+                                                                 (dir / c.file).string() + "': it " + c.why)));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/platform/devices/DesktopAnalytics.h"
 #include "engine/platform/devices/DesktopReachability.h"
@@ -101,12 +102,31 @@ TEST(DesktopAnalytics, AppendsOneJsonLinePerEventToItsFile) {
                     R"({"event":"game_finished","completed":false,"score":0,"level":"1","ticks":)" + ticks + "}"));
 }
 
+// Faults caught: an event for a file that cannot be written taking the game down, and a FIFO in the
+// file's place blocking the game for ever (waiting for a reader). Each drops the event at once with
+// an error that says why.
 TEST(DesktopAnalytics, AnUnwritableFileDropsTheEventWithAnError) {
     TestSupport::EngineFixture engine;
-    TestSupport::LogCapture log;
-    Engine::DesktopAnalytics analytics(engine.dataDir() / "missing" / "Analytics.jsonl");
-    analytics.GameStarted("0");
-    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Analytics: cannot write")));
+    std::filesystem::create_directory(engine.dataDir() / "a folder");
+    ASSERT_EQ(::mkfifo((engine.dataDir() / "a fifo").c_str(), 0644), 0);
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"in a missing folder", engine.dataDir() / "missing" / "Analytics.jsonl", "No such file or directory"},
+        {"a folder in its place", engine.dataDir() / "a folder", "is a directory"},
+        {"a FIFO with no reader in its place", engine.dataDir() / "a fifo", "is a FIFO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::LogCapture log;
+        Engine::DesktopAnalytics analytics(c.file);
+        analytics.GameStarted("0");
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("Analytics: cannot write")));
+        EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr(c.why)));
+    }
 }
 
 }  // namespace
