@@ -24,7 +24,7 @@ void InputState::QueueFingerUp(int fingerId, Vector2 position) {
 }
 void InputState::QueueMouseMove(Vector2 position) { queuedMouse = position; }
 void InputState::QueueMouseButton(int button, bool down) {
-    if (button >= 0 && button < mouseButtonCount) mouseQueue.push_back({button, down});
+    if (button >= 0 && button < mouseButtonCount) mouseQueue.push_back({button, down, queuedMouse});
 }
 void InputState::QueueKey(KeyCode key, bool down) {
     const int index = KeyIndex(key);
@@ -96,9 +96,12 @@ void InputState::BeginFrame() {
     mouse = queuedMouse;
     mouseDown.fill(false);
     mouseUp.fill(false);
-    for (const ButtonEvent& event : mouseQueue) {
-        const auto index = static_cast<std::size_t>(event.code);
-        if (event.down && !mouseHeld[index]) mouseDown[index] = true;
+    for (const MouseButtonEvent& event : mouseQueue) {
+        const auto index = static_cast<std::size_t>(event.button);
+        if (event.down && !mouseHeld[index]) {
+            mouseDown[index] = true;
+            mousePressedAt[index] = event.at;
+        }
         if (!event.down && mouseHeld[index]) mouseUp[index] = true;
         mouseHeld[index] = event.down;
     }
@@ -121,6 +124,11 @@ void InputState::BeginFrame() {
     queuedScroll = Vector2::zero;
 }
 
+Vector3 InputState::mouseDownPosition(int button) const noexcept {
+    if (!GetMouseButtonDown(button)) return mousePosition();
+    const Vector2 at = mousePressedAt[static_cast<std::size_t>(button)];
+    return {at.x, at.y, 0.0f};
+}
 bool InputState::GetMouseButton(int button) const noexcept {
     return button >= 0 && button < mouseButtonCount && mouseHeld[static_cast<std::size_t>(button)];
 }
@@ -161,6 +169,7 @@ TouchPoint Input::GetTouch(int index) {
 }
 const std::vector<TouchPoint>& Input::touches() { return State().touches(); }
 Vector3 Input::mousePosition() { return State().mousePosition(); }
+Vector3 Input::mouseDownPosition(int button) { return State().mouseDownPosition(button); }
 bool Input::GetMouseButton(int button) { return State().GetMouseButton(button); }
 bool Input::GetMouseButtonDown(int button) { return State().GetMouseButtonDown(button); }
 bool Input::GetMouseButtonUp(int button) { return State().GetMouseButtonUp(button); }

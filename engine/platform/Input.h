@@ -68,6 +68,9 @@ public:
     // --- Game side ---
     [[nodiscard]] const std::vector<TouchPoint>& touches() const noexcept { return frameTouches; }
     [[nodiscard]] Vector3 mousePosition() const noexcept { return {mouse.x, mouse.y, 0.0f}; }
+    // Where the button went down, for a button that went down this frame (GetMouseButtonDown): the
+    // pointer may have moved on before the frame began. The mouse position for any other button.
+    [[nodiscard]] Vector3 mouseDownPosition(int button) const noexcept;
     [[nodiscard]] bool GetMouseButton(int button) const noexcept;
     [[nodiscard]] bool GetMouseButtonDown(int button) const noexcept;
     [[nodiscard]] bool GetMouseButtonUp(int button) const noexcept;
@@ -99,9 +102,14 @@ private:
         int code;
         bool down;
     };
+    struct MouseButtonEvent {
+        int button;
+        bool down;
+        Vector2 at;   // the mouse position queued before it
+    };
 
     std::vector<FingerEvent> fingerQueue;
-    std::vector<ButtonEvent> mouseQueue;
+    std::vector<MouseButtonEvent> mouseQueue;
     std::vector<ButtonEvent> keyQueue;
     std::string textQueue;
     std::vector<TypedInput> typedQueue;
@@ -115,6 +123,7 @@ private:
     std::array<bool, mouseButtonCount> mouseHeld{};
     std::array<bool, mouseButtonCount> mouseDown{};
     std::array<bool, mouseButtonCount> mouseUp{};
+    std::array<Vector2, mouseButtonCount> mousePressedAt{};
     std::array<bool, keyCount> keyHeld{};
     std::array<bool, keyCount> keyDown{};
     std::array<bool, keyCount> keyUp{};
@@ -132,6 +141,7 @@ public:
     [[nodiscard]] static TouchPoint GetTouch(int index);
     [[nodiscard]] static const std::vector<TouchPoint>& touches();
     [[nodiscard]] static Vector3 mousePosition();
+    [[nodiscard]] static Vector3 mouseDownPosition(int button);
     [[nodiscard]] static bool GetMouseButton(int button);
     [[nodiscard]] static bool GetMouseButtonDown(int button);
     [[nodiscard]] static bool GetMouseButtonUp(int button);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tasks/Awaitables.h"
 #include "foundation/UtilsRandom.h"
 #include "game/GameConfig.h"
 #include "game/PomvaleRoot.h"
@@ -43,15 +45,55 @@ void ScalesDepot::Add(HcUtils::ResourceType kind) {
 void ScalesDepot::AddFruit(HcUtils::FruitResource& fruit) {
     fruits.emplace_back(&fruit);
     FruitAdded.Invoke(fruit);
-    if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance()) {
-        // From the fruit's height, beside the pan's middle: a fruit landing farther back would start
-        // its price higher on the screen, into the one before it in its lane.
-        Engine::Vector3 at = fruit.transform().position();
-        at.x = transform().position().x + (nextPriceLane == 0 ? -priceLaneOffset : priceLaneOffset);
-        at.z = transform().position().z;
-        nextPriceLane = 1 - nextPriceLane;
-        effects->PlayAddFruitEffect(GameConfig<TreesConfig>().GetFruitPrice(fruit.Type()), at);
+    if (HcUtils::EffectsManager::instance() == nullptr) return;
+    // The lane that can start it soonest, the next one in turn when both can as soon.
+    const float now = Engine::Time::time();
+    const int other = 1 - nextPriceLane;
+    const int lane = NextStart(priceLanes[static_cast<std::size_t>(other)], now) <
+                             NextStart(priceLanes[static_cast<std::size_t>(nextPriceLane)], now)
+                         ? other
+                         : nextPriceLane;
+    nextPriceLane = 1 - lane;
+    // From the fruit's height, beside the pan's middle: a fruit landing farther back would start
+    // its price higher on the screen, into the one before it in its lane.
+    Engine::Vector3 at = fruit.transform().position();
+    at.x = transform().position().x + (lane == 0 ? -priceLaneOffset : priceLaneOffset);
+    at.z = transform().position().z;
+    const int price = GameConfig<TreesConfig>().GetFruitPrice(fruit.Type());
+    PriceLane& shownIn = priceLanes[static_cast<std::size_t>(lane)];
+    if (!shownIn.playing && shownIn.lastStart + priceLanePeriod <= now) {
+        PlayPrice(shownIn, price, at);
+        return;
     }
+    shownIn.waiting.push_back({price, at});
+    if (!shownIn.playing) {
+        shownIn.playing = true;
+        Engine::StartDetached(PlayWaitingPrices(lane));
+    }
+}
+
+float ScalesDepot::NextStart(const PriceLane& lane, float now) {
+    return std::max(now, lane.lastStart + priceLanePeriod) + static_cast<float>(lane.waiting.size()) * priceLanePeriod;
+}
+
+void ScalesDepot::PlayPrice(PriceLane& lane, int price, Engine::Vector3 at) {
+    lane.lastStart = Engine::Time::time();
+    if (HcUtils::EffectsManager* effects = HcUtils::EffectsManager::instance()) effects->PlayAddFruitEffect(price, at);
+}
+
+Engine::Task<void> ScalesDepot::PlayWaitingPrices(int lane) {
+    co_await Engine::CancelWhenDead(this);
+    PriceLane& shownIn = priceLanes[static_cast<std::size_t>(lane)];
+    while (!shownIn.waiting.empty()) {
+        // Timed from the start the price before it actually had, so a frame that ends late
+        // only spaces them more.
+        const float wait = shownIn.lastStart + priceLanePeriod - Engine::Time::time();
+        if (wait > 0.0f) co_await Engine::WaitForSeconds(wait);
+        const PriceLane::Waiting next = shownIn.waiting.front();
+        shownIn.waiting.pop_front();
+        PlayPrice(shownIn, next.price, next.at);
+    }
+    shownIn.playing = false;
 }
 
 void ScalesDepot::Awake() { transferFinished = TransferFinished.Connect(this, &ScalesDepot::SendFruitOff); }

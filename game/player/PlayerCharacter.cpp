@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tasks/Awaitables.h"
 #include "game/GameConfig.h"
+#include "game/GardenTags.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlot.h"
 #include "game/levels/PomvaleMoneyController.h"
@@ -210,10 +211,11 @@ Engine::Task<void> PlayerCharacter::ScanRoutine() {
 
 void PlayerCharacter::OnTriggerEnter(Engine::Collider& other) {
     Engine::GameObject& object = other.gameObject();
-    if (object.CompareTag("Well")) {
+    if (object.CompareTag(GardenTags::well)) {
         Well* well = object.GetComponent<Well>();
         if (well == nullptr) {
-            Engine::Log::Error("PlayerCharacter: '%s' is tagged 'Well' but has no well", object.name().c_str());
+            Engine::Log::Error("PlayerCharacter: '%s' is tagged '%s' but has no well", object.name().c_str(),
+                               GardenTags::well);
             return;
         }
         if (activeArea == Area::Well) {
@@ -221,7 +223,7 @@ void PlayerCharacter::OnTriggerEnter(Engine::Collider& other) {
         } else if (activeArea == Area::Garden) {
             EnterWell(*well);
         }
-    } else if (object.CompareTag("DigTarget")) {
+    } else if (object.CompareTag(GardenTags::digTarget)) {
         // The same touch reaches the character once per collider of its own; the first one digs.
         if (!object.activeInHierarchy()) return;
         PlantSlot* bed = object.GetComponentInParent<PlantSlot>();
@@ -291,7 +293,7 @@ void PlayerCharacter::LeaveWell(Well& well) {
 }
 
 void PlayerCharacter::OnControllerColliderHit(const Engine::ControllerColliderHit& hit) {
-    if (hit.collider == nullptr || !hit.collider->gameObject().CompareTag("WellDepot")) return;
+    if (hit.collider == nullptr || !hit.collider->gameObject().CompareTag(GardenTags::wellDepot)) return;
     WellMover::FillCan(*this, hit.collider->gameObject());
 }
 

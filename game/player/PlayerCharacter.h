@@ -105,9 +105,10 @@ public:
     // can by the unlock flags, gives control, starts the scan and follows every new world.
     void Start() override;
     void OnDestroy() override;
-    // "Well": climbs in or out; "DigTarget": digs the bed the target belongs to.
+    // The well's opening (GardenTags::well): climbs in or out; a dig target (GardenTags::digTarget):
+    // digs the bed the target belongs to.
     void OnTriggerEnter(Engine::Collider& other) override;
-    // "WellDepot": the well's water is asked to fill the can.
+    // The well's water (GardenTags::wellDepot) is asked to fill the can.
     void OnControllerColliderHit(const Engine::ControllerColliderHit& hit) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ECSGame/Controller.h"
 #include "engine/base/Log.h"
+#include "game/GardenTags.h"
 #include "game/PomvaleRoot.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/store/ItemsManager.h"
@@ -13,8 +14,6 @@ namespace Pomvale {
 namespace {
 
 using HalvernTools::ECSGame::Controller;
-
-constexpr const char* playerTag = "Player";
 
 }  // namespace
 
@@ -61,13 +60,13 @@ void SeedStore::SetCounts() {
 }
 
 void SeedStore::OnTriggerEnter(Engine::Collider& other) {
-    if (!other.gameObject().CompareTag(playerTag)) return;
+    if (!other.gameObject().CompareTag(GardenTags::player)) return;
     if (InventoryView* panel = inventoryView.Get()) panel->Show();
     targetPlayer = other.GetComponentInParent<PlayerCharacter>();
 }
 
 void SeedStore::OnTriggerExit(Engine::Collider& other) {
-    if (!other.gameObject().CompareTag(playerTag)) return;
+    if (!other.gameObject().CompareTag(GardenTags::player)) return;
     if (InventoryView* panel = inventoryView.Get()) panel->Hide(false);
     targetPlayer = nullptr;
 }

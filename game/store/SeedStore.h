@@ -22,8 +22,8 @@ public:
     Engine::Handle<Inventory> inventory;
     Engine::Handle<InventoryView> inventoryView;
     Engine::Handle<Engine::Animator> sellerAnim;
-    // The player character standing in the store (its collider is tagged "Player"); none when
-    // nobody is there.
+    // The player character standing in the store (its collider is tagged GardenTags::player); none
+    // when nobody is there.
     Engine::Handle<PlayerCharacter> targetPlayer;
 
     // Fills the inventory from the stock records, hides the panel at once and listens for

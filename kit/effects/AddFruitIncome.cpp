@@ -1,10 +1,24 @@
 #include "kit/effects/AddFruitIncome.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 
 namespace HcUtils {
+namespace {
+
+// The opacity at that part of the fade's time: full until the last quarter, then falling smoothly
+// to none. A price faded all the way up reads faint and olive over the grass before it is half way.
+float Opacity(float progress) {
+    constexpr float heldUntil = 0.75f;
+    if (!(progress > heldUntil)) return 1.0f;
+    const float t = std::min((progress - heldUntil) / (1.0f - heldUntil), 1.0f);
+    return 1.0f - t * t * (3.0f - 2.0f * t);
+}
+
+}  // namespace
 
 void AddFruitIncome::Activate(const std::string& value) {
     StopTweens();
@@ -29,7 +43,13 @@ void AddFruitIncome::Activate(const std::string& value) {
         tempColor = faded->color;
         tempColor.a = 1.0f;
         faded->color = tempColor;
-        fades.push_back(Engine::TweenAlpha(*faded, 0.0f, 0.9f * duration));
+        const Engine::Handle<Engine::Graphic> shown(faded);
+        Engine::TweenHandle fade = Engine::Tween::Float(0.0f, 1.0f, 0.9f * duration, [shown](float progress) {
+            if (Engine::Graphic* drawn = shown.Get()) drawn->color.a = Opacity(progress);
+        });
+        fade.SetEase(Engine::Ease::Linear);
+        fade.SetLink(Engine::Handle<Engine::Object>(faded));
+        fades.push_back(fade);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The floating price of a fruit landing on the scales: a label showing "+<price>" that rises by
-// `distance` over `duration` seconds while its graphics fade out (in 0.9 of that time), then
-// switches its own object off, which hands it back to its effects list. Runs on engine time.
-// Main thread only.
+// `distance` over `duration` seconds while its graphics fade out (in 0.9 of that time: opaque for
+// the first three quarters of it, so the price reads at full strength over the grass for most of
+// its climb), then switches its own object off, which hands it back to its effects list. Runs on
+// engine time. Main thread only.
 
 #include <string>
 #include <vector>

@@ -45,9 +45,13 @@ void HCJoystick::UpdateInput() {
             DragStep(*touch);
             return;
         }
-        // A press that lands on the UI belongs to the UI; the drag starts once the pointer is off it.
-        if (MouseOverUi()) return;
-        StartDrag(*touch);
+        // A pointer that went down this frame starts where it went down, so what it moved on since
+        // is already a push. A press that lands on the UI belongs to the UI; the drag starts once
+        // the pointer (the mouse's position, as the UI reads it) is off it, from there.
+        const Engine::Vector2 from = touch->began ? touch->startScreenCoo : touch->currScreenCoo;
+        const Engine::Vector2 pressed = touch->began ? from : Engine::Vector2(Engine::Input::mousePosition());
+        if (UiAt(pressed)) return;
+        StartDrag(*touch, from);
         DragStep(*touch);
         ActiveTouch = touch;
         return;
@@ -58,12 +62,12 @@ void HCJoystick::UpdateInput() {
     }
 }
 
-void HCJoystick::StartDrag(const HalvernTools::Touch& touch) {
+void HCJoystick::StartDrag(const HalvernTools::Touch& touch, Engine::Vector2 from) {
     if (isDragging()) return;
     _touchId = touch.id;
     dragDir = Engine::Vector2::zero;
-    startPosition = touch.currScreenCoo;
-    lastDragPosition = touch.currScreenCoo;
+    startPosition = from;
+    lastDragPosition = from;
     DragStarted.Invoke(startPosition);
 }
 
@@ -83,10 +87,10 @@ void HCJoystick::DragStep(const HalvernTools::Touch& touch) {
     lastDragPosition = touch.currScreenCoo;
 }
 
-bool HCJoystick::MouseOverUi() {
+bool HCJoystick::UiAt(Engine::Vector2 point) {
     const Engine::EventSystem* events = Engine::EventSystem::current();
     if (events == nullptr) return false;
-    events->RaycastAll(Engine::Vector2(Engine::Input::mousePosition()), hits);
+    events->RaycastAll(point, hits);
     return !hits.empty();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The kit's floating joystick, a scene singleton: wherever the active pointer (see ActivePointer.h)
-// goes down outside the UI, a drag starts there. While it lasts, dragDir is the pointer's offset
+// goes down outside the UI, a drag starts there, also when the pointer moved on within the frame
+// it went down in (that movement is the first push). A press on the UI starts nothing until the
+// pointer is off the UI, and then the drag starts from that point. While it lasts, dragDir is the pointer's offset
 // from the start point scaled into the unit disc by maxDistance (screen pixels) and angle its
 // direction in degrees (0 up, -90 right, 90 left, -180 down); Dragged reports each frame's pointer
 // movement. The drag ends when the pointer leaves TouchesManager's list or the object is disabled.
@@ -56,9 +58,9 @@ public:
     void OnDisable() override;
 
 private:
-    void StartDrag(const HalvernTools::Touch& touch);
+    void StartDrag(const HalvernTools::Touch& touch, Engine::Vector2 from);
     void DragStep(const HalvernTools::Touch& touch);
-    [[nodiscard]] bool MouseOverUi();
+    [[nodiscard]] bool UiAt(Engine::Vector2 point);
 
     int _touchId = noTouchId;
     std::vector<Engine::RaycastResult> hits;

@@ -18,6 +18,7 @@ public:
     Engine::Vector2 deltaScreenCoo;   // movement since the previous frame; zero in its first frame
     Engine::Vector2 currScreenCoo;    // where it is now
     bool exists = false;              // seen in this frame's update
+    bool began = false;               // it went down in this frame (not only made again)
 
     void ChangeCurrScreenCoo(Engine::Vector2 point) noexcept {
         deltaScreenCoo = point - currScreenCoo;

@@ -1,6 +1,7 @@
 #include "services/input/TouchesManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/Input.h"
 
@@ -17,15 +18,24 @@ void TouchesManager::Start() {
     if (!worldCamera) worldCamera = Engine::Camera::main();
 }
 
-Touch& TouchesManager::TakeOrAdd(int touchId, Engine::Vector2 screenPoint) {
-    if (Touch* existing = GetTouch(touchId)) return *existing;
+void TouchesManager::Track(int touchId, Engine::Vector2 at, bool wentDown, Engine::Vector2 downAt) {
+    if (Touch* existing = GetTouch(touchId)) {
+        existing->ChangeCurrScreenCoo(at);
+        existing->exists = true;
+        return;
+    }
     onInputDown.Invoke();
+    // A pointer that went down this frame starts where it went down: it may have moved on before
+    // the frame began (a quick hand, a slow frame). Its first delta is still zero.
+    const Engine::Vector2 start = wentDown ? downAt : at;
     // Without a world camera the world point is the screen point itself.
-    Engine::Vector3 world{screenPoint.x, screenPoint.y, 0.0f};
-    if (const Engine::Camera* camera = worldCamera.Get())
-        world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
-    touches.push_back(std::make_shared<Touch>(touchId, screenPoint, world));
-    return *touches.back();
+    Engine::Vector3 world{start.x, start.y, 0.0f};
+    if (const Engine::Camera* camera = worldCamera.Get()) world = camera->ScreenToWorldPoint({start.x, start.y, 0.0f});
+    auto touch = std::make_shared<Touch>(touchId, start, world);
+    touch->currScreenCoo = at;
+    touch->began = wentDown;
+    touch->exists = true;
+    touches.push_back(std::move(touch));
 }
 
 void TouchesManager::Update() {
@@ -33,18 +43,20 @@ void TouchesManager::Update() {
         touches.clear();
         return;
     }
-    for (const auto& touch : touches) touch->exists = false;
+    for (const auto& touch : touches) {
+        touch->exists = false;
+        touch->began = false;
+    }
     const std::vector<Engine::TouchPoint>& fingers = Engine::Input::touches();
     if (fingers.empty() && Engine::Input::GetMouseButton(0)) {
         const Engine::Vector3 mouse = Engine::Input::mousePosition();
-        Touch& touch = TakeOrAdd(-1, {mouse.x, mouse.y});
-        touch.ChangeCurrScreenCoo({mouse.x, mouse.y});
-        touch.exists = true;
+        const Engine::Vector3 down = Engine::Input::mouseDownPosition(0);
+        Track(-1, {mouse.x, mouse.y}, Engine::Input::GetMouseButtonDown(0), {down.x, down.y});
     } else {
         for (const Engine::TouchPoint& finger : fingers) {
-            Touch& touch = TakeOrAdd(finger.fingerId, finger.position);
-            touch.ChangeCurrScreenCoo(finger.position);
-            touch.exists = true;
+            // A finger's first frame moved it on from where it went down by its delta.
+            Track(finger.fingerId, finger.position, finger.phase == Engine::TouchPhase::Began,
+                  finger.position - finger.deltaPosition);
         }
     }
     if (std::any_of(touches.begin(), touches.end(), [](const auto& touch) { return !touch->exists; })) touches.clear();

@@ -4,7 +4,8 @@
 // its ending frame still counts), or, when no finger touches, the mouse (id -1) while its primary
 // button is held. When any tracked pointer is no longer reported, the whole list is dropped: the
 // pointers still down come back in the next frame as new touches with new start points, and
-// onInputDown is raised for each pointer added. A persistent singleton, made on first use.
+// onInputDown is raised for each pointer added. A pointer that goes down starts where it went
+// down, also when it moved on within that frame. A persistent singleton, made on first use.
 
 #include <memory>
 #include <vector>
@@ -32,7 +33,9 @@ public:
     void Update() override;
 
 private:
-    Touch& TakeOrAdd(int touchId, Engine::Vector2 screenPoint);
+    // The pointer of that id is at `at` this frame: its touch moves there, or a new one is made
+    // (raising onInputDown), starting at downAt when it went down in this frame.
+    void Track(int touchId, Engine::Vector2 at, bool wentDown, Engine::Vector2 downAt);
 };
 
 }  // namespace HalvernTools

@@ -38,12 +38,12 @@ inline RenderTests::Picture DrawnNow(RenderTests::RenderFixture& render, const s
     return RenderTests::ReadPng(file);
 }
 
-// The frame drawn now with the enabled renderers of that object and its children switched off,
-// and switched on again afterwards.
+// The frame drawn now with those renderers switched off (the enabled ones), and switched on again
+// afterwards.
 inline RenderTests::Picture DrawnWithout(RenderTests::RenderFixture& render, const std::filesystem::path& folder,
-                                         const Engine::GameObject& hidden) {
+                                         const std::vector<Engine::MeshRenderer*>& hidden) {
     std::vector<Engine::MeshRenderer*> switched;
-    for (Engine::MeshRenderer* renderer : hidden.GetComponentsInChildren<Engine::MeshRenderer>()) {
+    for (Engine::MeshRenderer* renderer : hidden) {
         if (!renderer->enabled()) continue;
         renderer->SetEnabled(false);
         switched.push_back(renderer);
@@ -51,6 +51,12 @@ inline RenderTests::Picture DrawnWithout(RenderTests::RenderFixture& render, con
     RenderTests::Picture without = DrawnNow(render, folder);
     for (Engine::MeshRenderer* renderer : switched) renderer->SetEnabled(true);
     return without;
+}
+
+// The frame drawn now without the renderers of that object and its children.
+inline RenderTests::Picture DrawnWithout(RenderTests::RenderFixture& render, const std::filesystem::path& folder,
+                                         const Engine::GameObject& hidden) {
+    return DrawnWithout(render, folder, hidden.GetComponentsInChildren<Engine::MeshRenderer>());
 }
 
 struct ChangedPixels {

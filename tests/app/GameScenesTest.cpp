@@ -26,6 +26,7 @@
 #include "engine/scene/SceneService.h"
 #include "game/GameConfig.h"
 #include "game/GameSettings.h"
+#include "game/GardenTags.h"
 #include "game/beds/PlantSlotsView.h"
 #include "game/depots/CoinsTarget.h"
 #include "game/depots/ScalesConfig.h"
@@ -34,7 +35,6 @@
 #include "game/depots/WellDepot.h"
 #include "game/plants/TreesConfig.h"
 #include "game/player/CharacterView.h"
-#include "game/player/DepotScan.h"
 #include "game/player/PlayerCharacter.h"
 #include "game/player/PlayerConfig.h"
 #include "game/store/SeedStore.h"
@@ -48,6 +48,7 @@
 
 namespace {
 
+using Pomvale::GardenTags;
 using TestSupport::EngineFixture;
 using TestSupport::LogCapture;
 
@@ -177,7 +178,7 @@ TEST_F(GameScenes, EveryTagTheScanTradesWithHasAColliderOnTheDepotMaskAndNoOther
     StartGame();
     const int mask = GameSettings::instance().depotMask;
     ASSERT_NE(mask, 0);
-    const auto& traded = Pomvale::DepotScan::tradedTags;
+    const auto& traded = GardenTags::traded;
     std::map<std::string, int> tradedColliders;
     for (const PlacedCollider& placed : AllColliders(engine.runtime())) {
         const Engine::GameObject& object = placed.collider->gameObject();
@@ -215,15 +216,15 @@ bool HasComponentAbove(const Engine::GameObject& object, const std::string& shor
 TEST_F(GameScenes, TheTagsTheGameTestsForStandOnTheirColliders) {
     StartGame();
     const TaggedPlace places[] = {
-        {"Player", "scene", "Trigger", true, nullptr},
-        {"PlantSlot", "PlantSlot", "Water", true, "PlantWaterDepot"},
-        {"DigTarget", "PlantSlot", "DigTarget", true, "PlantSlot"},
-        {"TreeDepot", "AppleTree", "Fruits", true, "TreeDepot"},
-        {"TreeDepot", "LemonTree", "Fruits", true, "TreeDepot"},
-        {"TreeDepot", "CherryTree", "Fruits", true, "TreeDepot"},
-        {"Scales", "scene", "Pan", true, "ScalesDepot"},
-        {"Well", "scene", "Entry", true, "Well"},
-        {"WellDepot", "scene", "WaterSurface", false, "WellDepot"},
+        {GardenTags::player, "scene", "Trigger", true, nullptr},
+        {GardenTags::plantSlot, "PlantSlot", "Water", true, "PlantWaterDepot"},
+        {GardenTags::digTarget, "PlantSlot", "DigTarget", true, "PlantSlot"},
+        {GardenTags::treeDepot, "AppleTree", "Fruits", true, "TreeDepot"},
+        {GardenTags::treeDepot, "LemonTree", "Fruits", true, "TreeDepot"},
+        {GardenTags::treeDepot, "CherryTree", "Fruits", true, "TreeDepot"},
+        {GardenTags::scales, "scene", "Pan", true, "ScalesDepot"},
+        {GardenTags::well, "scene", "Entry", true, "Well"},
+        {GardenTags::wellDepot, "scene", "WaterSurface", false, "WellDepot"},
     };
     const std::vector<PlacedCollider> colliders = AllColliders(engine.runtime());
     for (const TaggedPlace& place : places) {
@@ -314,7 +315,7 @@ TEST_F(GameScenes, NoPointOfTheWellIsWithinTheScanOfABedOrATree) {
         ASSERT_NE(made, nullptr) << name;
         for (const Engine::Collider* collider : made->GetComponentsInChildren<Engine::Collider>(true)) {
             const std::string& tag = collider->gameObject().tag();
-            if (tag != "PlantSlot" && tag != "TreeDepot") continue;
+            if (tag != GardenTags::plantSlot && tag != GardenTags::treeDepot) continue;
             for (int bed = 0; bed < bedPlaces; ++bed) {
                 PlaceLike(*collider, *made, beds->transform().TransformPoint(beds->GetSlotPosition(bed)));
                 ++copies;

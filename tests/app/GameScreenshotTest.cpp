@@ -216,6 +216,16 @@ struct WindowGame {
         return player.WalkTo({Vector3{-1.2f, 0.0f, 0.8f}, scalesAt},
                              [&basket, full] { return basket.Amount() < full; });
     }
+
+    // Started, a full basket walked to the scales undrawn, then the game's clock at that speed
+    // for the sale.
+    [[nodiscard]] bool StartASaleAt(float speed) {
+        if (!StartPlaying()) return false;
+        hands.drawing = false;
+        if (!WalkAFullBasketToTheScales()) return false;
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        return true;
+    }
 };
 
 TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
@@ -771,23 +781,32 @@ Box InkBox(const Box& label) {
 
 // Faults caught: each price started where its fruit landed, anywhere from 0.2 before the pan's
 // middle to 0.2 behind it; one landing farther back than the one before it in its lane started
-// higher on the screen, into that one, so fading prices of one sale covered each other. At each
-// game speed the panel offers up to x8, after every frame of a sale no two visible prices cover
-// each other.
+// higher on the screen, into that one, so fading prices of one sale covered each other; a frame
+// that took long (a slow device, a busy moment) let several fruit land in it, and two of them
+// started their prices in one lane at one time, one over the other, a "+1" drawn twice that read
+// like "#1". At each game speed the panel offers up to x8, and at the game's speed with a frame of
+// 0.3 s in the sale, after every frame of a sale no two visible prices cover each other.
 TEST(GameScreenshot, TheFloatingPricesOfASaleNeverCoverEachOther) {
-    for (const float speed : {1.0f, 4.0f, 8.0f}) {
-        SCOPED_TRACE(testing::Message() << "speed x" << speed);
+    struct Case {
+        float speed;
+        int slowFrame;   // the frame of the sale that takes 0.3 s; -1: none
+    };
+    for (const Case& c : {Case{1.0f, -1}, Case{4.0f, -1}, Case{8.0f, -1}, Case{1.0f, 40}}) {
+        const float speed = c.speed;
+        SCOPED_TRACE(testing::Message() << "speed x" << speed << (c.slowFrame >= 0 ? " with a slow frame" : ""));
         WindowGame game;
-        ASSERT_TRUE(game.StartPlaying());
-        game.hands.drawing = false;
-        ASSERT_TRUE(game.WalkAFullBasketToTheScales()) << "the mouse never walked the gardener to the scales";
-        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        ASSERT_TRUE(game.StartASaleAt(speed)) << "the mouse never walked the gardener to the scales";
         const Pomvale::BasketDepot& basket = *Pomvale::PlayerCharacter::instance()->basketDepot;
         int mostSeen = 0;
         int covered = 0;
         bool kept = false;
         for (int frame = 0; frame < 600; ++frame) {
-            game.player.Frames(1);
+            if (frame == c.slowFrame) {
+                game.render.engine().clock().AdvanceSeconds(0.3);
+                game.render.engine().StepFrame(0.3f);
+            } else {
+                game.player.Frames(1);
+            }
             const auto prices = VisiblePrices(game.render.engine().runtime());
             if (basket.Amount() == 0 && prices.empty()) break;
             mostSeen = std::max(mostSeen, static_cast<int>(prices.size()));
@@ -836,7 +855,8 @@ TEST(GameScreenshot, TheFloatingPricesAreRingedRoundTheEndsOfTheirStrokes) {
     for (const auto& [box, effect] : prices) {
         if (effect->text->color.a < 0.93f) continue;
         SCOPED_TRACE(testing::Message() << "the price at " << box.left << ", " << box.bottom);
-        const auto yellow = [](Rgb p) { return p.r > 170 && p.g > 130 && p.b < 110 && p.r > p.b + 100; };
+        // Its own yellow: the scales' golden pan often stands behind a price just come.
+        const auto yellow = [&effect](Rgb p) { return RenderTests::Near(p, effect->text->color, 40); };
         // The "+" is the left glyph of "+1": its bar is the longest run of yellow on a row in the
         // left half of the label, its upright the longest on a column there.
         const int left = static_cast<int>(box.left), right = static_cast<int>((box.left + box.right) * 0.5f);
@@ -883,6 +903,74 @@ TEST(GameScreenshot, TheFloatingPricesAreRingedRoundTheEndsOfTheirStrokes) {
     }
     EXPECT_GE(looked, 1) << "no price just come in the picture";
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+}
+
+// The rows of a screen box that hold pixels of that kind: the first and the last, and how many
+// such pixels there are.
+struct Ink {
+    int firstRow = -1, lastRow = -1, pixels = 0;
+    [[nodiscard]] int Height() const { return firstRow < 0 ? 0 : lastRow - firstRow + 1; }
+};
+
+template <class Inked>
+Ink InkIn(const Picture& shot, const Box& box, Inked inked) {
+    Ink ink;
+    for (int y = std::max(0, static_cast<int>(box.bottom)); y < std::min(shot.height, static_cast<int>(box.top)); ++y) {
+        for (int x = std::max(0, static_cast<int>(box.left)); x < std::min(shot.width, static_cast<int>(box.right));
+             ++x) {
+            if (!inked(shot.At({static_cast<float>(x), static_cast<float>(y)}))) continue;
+            if (ink.firstRow < 0) ink.firstRow = y;
+            ink.lastRow = y;
+            ++ink.pixels;
+        }
+    }
+    return ink;
+}
+
+// Faults caught: the floating prices were hard to read: small beside the sale's total, and faded
+// from the moment they came (their alpha eased out, half gone a quarter of the way up), so over
+// the grass they read dark olive and see-through, a "#1" more than a "+1". In a picture of a sale,
+// at the game's speed and at 4 times it, every price on the screen that has not yet climbed two
+// thirds of its way is drawn in its own yellow, at full strength, and its figures stand at least
+// two thirds as tall as the total's.
+TEST(GameScreenshot, TheFloatingPricesReadAtAGlanceOverTheGrass) {
+    for (const float speed : {1.0f, 4.0f}) {
+        SCOPED_TRACE(testing::Message() << "speed x" << speed);
+        WindowGame game;
+        ASSERT_TRUE(game.StartASaleAt(speed)) << "the mouse never walked the gardener to the scales";
+        Engine::Runtime& runtime = game.render.engine().runtime();
+        ASSERT_GT(game.player.FramesUntil([&runtime] { return VisiblePrices(runtime).size() >= 6; }, 300), 0)
+            << "the sale's prices never floated up together";
+        game.hands.drawing = true;
+        const Picture shot = game.render.Shot(1, speed == 1.0f ? "x1" : "x4");
+        game.hands.drawing = false;
+
+        const Engine::Camera& camera = *Engine::Camera::main();
+        auto* income = runtime.FindObjectsOfType<Pomvale::ScalesIncome>(true).at(0);
+        const auto near = [](Engine::Color colour) {
+            return [colour](Rgb p) { return RenderTests::Near(p, colour, 40); };
+        };
+        const Ink total =
+            InkIn(shot, ScreenBox(dynamic_cast<const Engine::RectTransform&>(income->text->transform()), camera),
+                  near(income->text->color));
+        ASSERT_GT(total.Height(), 10) << "the total " << income->text->text << " is not drawn";
+        int looked = 0;
+        for (const auto& [box, effect] : VisiblePrices(runtime)) {
+            const float climbed = effect->rotationParent->localPosition().y / effect->distance;
+            if (climbed > 2.0f / 3.0f) continue;
+            SCOPED_TRACE(testing::Message()
+                         << "the price at " << box.left << ", " << box.bottom << ", " << climbed << " of its way up");
+            Engine::Color own = effect->text->color;
+            own.a = 1.0f;
+            const Ink price = InkIn(shot, box, near(own));
+            EXPECT_GT(price.pixels, 40) << "not drawn in its own yellow at full strength";
+            EXPECT_GE(price.Height() * 3, total.Height() * 2)
+                << "figures " << price.Height() << " pixels tall beside the total's " << total.Height();
+            ++looked;
+        }
+        EXPECT_GE(looked, 3) << "too few prices in the lower part of their climb";
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
 }
 
 // Faults caught: the gardener hidden inside an opaque well (or under the ground he climbs below),

@@ -694,6 +694,69 @@ TEST(GardenBounds, PushedAtAnAngleIntoAWallHeGoesAlongItAndRoundItsCorners) {
     }
 }
 
+// Faults caught: by the stall's back-right corner, next to the scales with fruit in his basket, a
+// push did not move him at all, with open ground all round: the mouse went down and moved on
+// within one frame (a quick hand, or a frame made slow by the sale), so the joystick started where
+// the pointer already was and read no push until it moved again. From that spot, the sale
+// running, the stick pushed for half a second in each way a player pushes there that is open
+// ground (every way but down and down-left, into the stall's back), the pointer going down and
+// pushing in the one frame: he walks as far as the same push takes him on open ground (at the
+// game's speed, and at 4 times it in a quarter of the frames).
+TEST(GardenBounds, WithFruitByTheScalesAQuickPushWalksHimEveryOpenWay) {
+    struct Way {
+        const char* name;
+        Vector2 stick;
+    };
+    const float diagonal = 0.7071f;
+    const Way ways[] = {
+        {"left", {-1.0f, 0.0f}}, {"up and left", {-diagonal, diagonal}},
+        {"up", {0.0f, 1.0f}},    {"up and right", {diagonal, diagonal}},
+        {"right", {1.0f, 0.0f}}, {"down and right", {diagonal, -diagonal}},
+    };
+    const Vector3 spot{-2.0f, 0.0f, 2.25f};
+    for (const float speed : {1.0f, 4.0f}) {
+        Garden game;
+        ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        Pomvale::PlayerCharacter& gardener = game.steps.gardener();
+        AppTests::GardenPlayer& player = game.steps.player;
+        Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+        gardener.ShowBasket(true);
+        Pomvale::BasketDepot& basket = *gardener.basketDepot;
+        const int pushFrames = FramesOf(0.5 / speed);
+        // How far the push takes him on open ground, the pointer down a frame before it moves.
+        gardener.transform().SetPosition({-3.6f, 0.0f, -4.5f});
+        player.Frames(2);
+        Vector3 before = Steps::At();
+        for (int i = 0; i < pushFrames; ++i) {
+            player.Push({1.0f, 0.0f});
+            player.Frames(1);
+        }
+        player.LetGo();
+        const float open = (Steps::At() - before).Magnitude();
+        ASSERT_GT(open, 0.4f);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(testing::Message() << way.name << " at x" << speed);
+            while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+            gardener.transform().SetPosition(spot);
+            ASSERT_GT(player.FramesUntil([&basket] { return basket.Amount() < basket.Capacity() - 2; }, FramesOf(2.0)),
+                      0)
+                << "no sale by the scales";
+            gardener.transform().SetPosition(spot);
+            before = Steps::At();
+            for (int i = 0; i < pushFrames; ++i) {
+                player.PushAtOnce(way.stick);
+                player.Frames(1);
+            }
+            player.LetGo();
+            EXPECT_GT((Steps::At() - before).Magnitude(), 0.8f * open)
+                << "held at (" << Steps::At().x << ", " << Steps::At().z << ")";
+            EXPECT_EQ(gardener.activeArea, Area::Garden);
+        }
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
+}
+
 // Points on the surface of a sphere renderer, by latitude and longitude.
 std::vector<Vector3> SpherePoints(const Engine::MeshRenderer& renderer) {
     std::vector<Vector3> points;

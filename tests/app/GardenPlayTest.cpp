@@ -62,6 +62,7 @@
 #include "game/depots/BasketDepot.h"
 #include "game/depots/CoinsTarget.h"
 #include "game/depots/Scales.h"
+#include "game/depots/ScalesDepot.h"
 #include "game/depots/ScalesIncome.h"
 #include "game/depots/SimpleDepotsController.h"
 #include "game/depots/WaterCanDepot.h"
@@ -471,6 +472,8 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     });
     std::vector<int> moneySteps;
     root().money->AmountChanged.AddListener([&moneySteps](int amount) { moneySteps.push_back(amount); });
+    // On to the scales' front, away from the tree, whose fruit would follow the sale onto the pan.
+    ASSERT_TRUE(player.WalkTo({scalesAt + Vector3{0.0f, 0.0f, -1.4f}}, {}));
     EXPECT_GT(player.FramesUntil([this] { return Money() == 60; }, Frames(10.0)), 0);
     EXPECT_NEAR(landed, Frames(29 * 0.1 + 0.4), slack) << "30 fruits every 0.1 s, each flying 0.4 s";
     incomeShown.erase(incomeShown.begin(), std::find(incomeShown.begin(), incomeShown.end(), "1"));
@@ -487,8 +490,9 @@ TEST_F(GardenPlay, ANewPlayerPlaysTheLoopAndComesBackToItAfterRestarts) {
     EXPECT_EQ(ShownChapter(), nullptr);
     EXPECT_TRUE(Only<HalvernTools::ECSGame::Tutorial::TutorialManager>(engine).completed());
 
-    // --- 7. Two more seeds: round the back of the stall into the store. ---
-    IntoTheStore({Vector3{-1.2f, 0.0f, 0.8f}, Vector3{-1.5f, 0.0f, -2.6f}, storeFront});
+    // --- 7. Two more seeds: west round the stall into the store, out of the tree's reach (its fruit
+    // picked within the scales' reach would go onto them too). ---
+    IntoTheStore({Vector3{-5.9f, 0.0f, 2.6f}, Vector3{-5.975f, 0.0f, -3.2f}, storeFront});
     Buy(InventoryItemType::AppleSeed);
     EXPECT_EQ(Money(), 40);
     EXPECT_EQ(Entry(InventoryItemType::AppleSeed).priceTxt->text, "40");
@@ -665,6 +669,34 @@ TEST_F(GardenPlay, AQuitWithFruitAndCoinsInTheAirLosesNothingAndPaysNothingTwice
         EXPECT_EQ(Money() + basket().Amount(), before) << "paid once";
     }
     EXPECT_EQ(Money(), 10 + 15);
+    EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+}
+
+// Faults caught: a sale stopped when he walked on out of the scales' reach, or near a bed or a
+// tree nearer than the scales, so fruit stayed in the basket after the sale (and over a restart)
+// with nothing on the screen to tell why. With the first tree grown and a full basket, he walks
+// round the stall to its back, a few steps along it into the scales' reach, and at once back the
+// way he came, out of their reach: the whole basket goes onto the pan (the tree he passes fills
+// it again afterwards).
+TEST_F(GardenPlay, AFullBasketWalkedPastTheScalesGoesOntoThemWhole) {
+    Start();
+    Play();
+    AppTests::GardenSteps::GrowBedsTo(2);
+    root().character->UnlockBasket();
+    gardener().ShowBasket(true);
+    Pomvale::BasketDepot& basket = *gardener().basketDepot;
+    while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+    const int full = basket.Amount();
+    int landed = 0;
+    Pomvale::Scales::instance()->depot->FruitAdded.AddListener(
+        [&landed](HcUtils::FruitResource& /*fruit*/) { ++landed; });
+    ASSERT_TRUE(player.WalkTo(
+        {{-1.6f, 0.0f, -3.2f}, {-1.6f, 0.0f, 2.6f}, {-3.0f, 0.0f, 2.6f}, {-1.6f, 0.0f, 2.6f}, {-1.6f, 0.0f, -3.2f}},
+        {}))
+        << "held on the way";
+    EXPECT_GT(landed, 0) << "no sale on the way past the scales";
+    EXPECT_GE(player.FramesUntil([&landed, full] { return landed >= full; }, Frames(4.0)), 0)
+        << landed << " of " << full << " fruit went onto the pan";
     EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
 }
 

@@ -70,6 +70,19 @@ void GardenPlayer::Push(Vector2 stick) {
         Frames(1);
         held = true;
     }
+    Aim(stick);
+}
+
+void GardenPlayer::PushAtOnce(Vector2 stick) {
+    if (!held) {
+        pointer = StickBase();
+        hands.Press(pointer);
+        held = true;
+    }
+    Aim(stick);
+}
+
+void GardenPlayer::Aim(Vector2 stick) {
     const HcUtils::HCJoystick* joystick = HcUtils::HCJoystick::instance();
     const float reach = joystick != nullptr ? joystick->maxDistance : 100.0f;
     pointer = StickBase() + stick.normalized() * reach;

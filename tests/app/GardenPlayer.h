@@ -73,6 +73,9 @@ public:
     // Holds the joystick pushed all the way in stick's direction (x right, y up); the pointer goes
     // down first when it is not down yet. The push takes effect in the next frame.
     void Push(Engine::Vector2 stick);
+    // As Push, but a pointer not down yet goes down and is pushed within the one next frame, as a
+    // quick hand (or a frame that took long) delivers them.
+    void PushAtOnce(Engine::Vector2 stick);
     // Lifts the pointer (one frame).
     void LetGo();
     // Walks through the ground points in turn, pushing towards the next one every frame, until
@@ -87,6 +90,8 @@ public:
     [[nodiscard]] static Engine::Vector2 StickBase();
 
 private:
+    void Aim(Engine::Vector2 stick);
+
     PlayerHands& hands;
     int frames = 0;
     bool held = false;

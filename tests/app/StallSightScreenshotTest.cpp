@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/math/Bounds.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/RectTransform.h"
 #include "game/PomvaleRoot.h"
@@ -19,6 +23,7 @@
 #include "game/store/InventoryView.h"
 #include "game/store/SeedStore.h"
 #include "game/store/SeedStoreController.h"
+#include "kit/scene/CameraSwitch.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "tests/app/DrawnApart.h"
@@ -119,29 +124,70 @@ TEST(StallSight, TheOpenSeedPanelIsDrawnOverTheArrow) {
 }
 
 // Faults caught: a pale round sack in the pile behind the stall showed past the awning's corner
-// from the start view, a bald head peeking over the stall. At the start nothing behind the stall
-// shows over its awning: drawn without the pile behind it, the start view is the same everywhere
-// higher on the screen than the awning's front edge.
-TEST(StallSight, FromTheStartNothingPeeksOverTheAwning) {
+// from the start view, a bald head peeking over the stall; brown crates of the pile stuck up over
+// the awning's back edge wherever the camera looks down on the stall more steeply (following him
+// to the scales and the beds, and from the overview camera). From every view the game's cameras
+// take, drawn without what stands behind the stall (in the solid that keeps him out of the
+// awning's shadow), the frame is the same everywhere higher on the screen than the awning's
+// lowest edge.
+TEST(StallSight, FromNoViewDoesAnythingBehindTheStallShowOverItsAwning) {
+    struct View {
+        const char* name;
+        Vector3 gardener;   // where the follow camera follows him to
+        bool overview;      // the developer panel's other camera instead
+    };
+    // The counter comes last: the seed panel it opens would cover the stall in the views after it.
+    const View views[] = {
+        {"the start view", Vector3{0.0f, 0.0f, -3.5f}, false},
+        {"beside the stall", Vector3{-0.8f, 0.0f, -0.5f}, false},
+        {"by the stall's back-right corner", Vector3{-1.7f, 0.0f, 2.4f}, false},
+        {"at the scales", Vector3{-3.6f, 0.0f, 3.0f}, false},
+        {"up the garden with the stall low on the screen", Vector3{-3.0f, 0.0f, 5.5f}, false},
+        {"at the stall's counter", AppTests::storeFront, false},
+        {"the overview camera", Vector3{0.0f, 0.0f, -3.5f}, true},
+    };
     SeenStall game;
     ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
-    game.player.Frames(2);
-    const Picture with = game.render.Shot(1, "start");
-    const Picture without = game.DrawnWithout(*Engine::GameObject::Find("Crates"));
-    // The awning's lowest point on the screen: the lowest corner of its stripes.
-    float edge = 1e9f;
     const Engine::Transform& awning = *Engine::GameObject::Find("Stripe1")->transform().parent();
-    for (int i = 0; i < awning.childCount(); ++i) {
-        const Engine::Transform& stripe = awning.GetChild(i);
-        for (const float x : {-0.5f, 0.5f})
-            for (const float y : {-0.5f, 0.5f})
-                for (const float z : {-0.5f, 0.5f})
-                    edge =
-                        std::min(edge, SeenStall::GameCamera().WorldToScreenPoint(stripe.TransformPoint({x, y, z})).y);
+    const Engine::GameObject& back = *Engine::GameObject::Find("StallBack");
+    const Engine::Bounds zone = back.GetComponent<Engine::Collider>()->bounds();
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        if (view.overview) HcUtils::CameraSwitch::instance()->ActivateCamera("OverviewCamera");
+        Steps::gardener().transform().SetPosition(view.gardener);
+        game.player.Frames(2);
+        std::string keptAs = view.name;
+        std::replace_if(
+            keptAs.begin(), keptAs.end(), [](char c) { return c == ' ' || c == '\''; }, '-');
+        const Picture with = game.render.Shot(1, keptAs);
+        // What stands behind the stall: every renderer over the solid's ground (a little past its
+        // edges), whatever its height; the ground and the hedges reach far beyond it.
+        constexpr float margin = 0.3f;
+        std::vector<Engine::MeshRenderer*> behind;
+        for (Engine::MeshRenderer* renderer : Engine::Runtime::Current().FindObjectsOfType<Engine::MeshRenderer>()) {
+            const Engine::Bounds drawn = renderer->bounds();
+            if (drawn.min().x > zone.min().x - margin && drawn.max().x < zone.max().x + margin &&
+                drawn.min().z > zone.min().z - margin && drawn.max().z < zone.max().z + margin)
+                behind.push_back(renderer);
+        }
+        const Picture without = AppTests::DrawnWithout(game.render, game.pictures.Path(), behind);
+        // The awning on the screen, from the lowest corner of its stripes (its lowest edge) to the
+        // highest; it may reach below the screen's foot.
+        ScreenBox awningSeen;
+        for (int i = 0; i < awning.childCount(); ++i) {
+            const Engine::Transform& stripe = awning.GetChild(i);
+            for (const float x : {-0.5f, 0.5f})
+                for (const float y : {-0.5f, 0.5f})
+                    for (const float z : {-0.5f, 0.5f})
+                        awningSeen.Add(SeenStall::GameCamera().WorldToScreenPoint(stripe.TransformPoint({x, y, z})));
+        }
+        ASSERT_GT(awningSeen.top, 40.0f) << "the awning is not on the screen";
+        ASSERT_LT(awningSeen.bottom, 900.0f) << "the awning is not on the screen";
+        ASSERT_GT(awningSeen.right, 40.0f) << "the awning is not on the screen";
+        ASSERT_LT(awningSeen.left, 500.0f) << "the awning is not on the screen";
+        const ScreenBox overTheAwning{0.0f, std::max(awningSeen.bottom, 0.0f) + 1.0f, 540.0f, 960.0f};
+        EXPECT_EQ(SeenStall::Changed(with, without, overTheAwning), 0) << "pixels of what stands behind the stall";
     }
-    ASSERT_GT(edge, 300.0f) << "the awning is not on the screen";
-    const ScreenBox overTheAwning{0.0f, edge + 1.0f, 540.0f, 960.0f};
-    EXPECT_EQ(SeenStall::Changed(with, without, overTheAwning), 0) << "pixels of the pile behind the stall";
     EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/GardenTags.h"
 #include "game/beds/DrynessIndicator.h"
 #include "kit/depots/PlantWaterDepot.h"
 #include "kit/depots/TreeDepot.h"
@@ -25,7 +26,7 @@ Pomvale::PlantSlot& MakeBedTemplate(GameObject& holder) {
         bed.phaseTiles.emplace_back(&Child(tile, object));
     }
     GameObject& waterObject = Child("Water", object);
-    waterObject.SetTag("PlantSlot");
+    waterObject.SetTag(Pomvale::GardenTags::plantSlot);
     auto& water = waterObject.AddComponent<HcUtils::PlantWaterDepot>();
     water.type = ResourceType::Water;
     water._amount = 0;
@@ -40,7 +41,7 @@ Pomvale::PlantSlot& MakeBedTemplate(GameObject& holder) {
     indicator.animator = &indicatorObject.AddComponent<Engine::Animator>();
     bed.drynessIndicator = &indicator;
     GameObject& dig = Child("DigTarget", object);
-    dig.SetTag("DigTarget");
+    dig.SetTag(Pomvale::GardenTags::digTarget);
     // Off the default layer, which tests use as the depot mask: the player's scan never sees it.
     dig.SetLayer(2);
     auto& touch = dig.AddComponent<Engine::SphereCollider>();
@@ -58,7 +59,7 @@ GameObject& MakeTreeTemplate(GameObject& holder, ResourceType fruit) {
     tree.levelupParticles = &Child("Particles", object);
     tree.levelupParticles->SetActive(false);
     GameObject& depotObject = Child("Fruit", object);
-    depotObject.SetTag("TreeDepot");
+    depotObject.SetTag(Pomvale::GardenTags::treeDepot);
     auto& depot = depotObject.AddComponent<HcUtils::TreeDepot>();
     depot.resourceType = fruit;
     depot._amount = 0;
@@ -150,7 +151,7 @@ Garden MakeGarden() {
     garden.panel = &panel;
 
     GameObject& playerObject = GameObject::Create("Player");
-    playerObject.SetTag("Player");
+    playerObject.SetTag(Pomvale::GardenTags::player);
     garden.player = &playerObject.AddComponent<Engine::SphereCollider>();
     garden.player->isTrigger = true;
     return garden;

@@ -24,7 +24,7 @@ struct Garden {
     Engine::Handle<Pomvale::Inventory> inventory;
     Engine::Handle<Pomvale::InventoryView> panel;
     Engine::Handle<Engine::Animator> seller;
-    Engine::Handle<Engine::SphereCollider> player;  // tagged "Player"
+    Engine::Handle<Engine::SphereCollider> player;  // tagged GardenTags::player
 
     [[nodiscard]] Pomvale::PlantSlot& Bed(std::size_t index) const { return *beds->slots.at(index); }
     // The tree planted in that bed (its first child with a TreePlant).

@@ -22,6 +22,7 @@
 #include "game/player/PlayerCharacterData.h"
 #include "game/player/PlayerConfig.h"
 #include "kit/resources/BaseResource.h"
+#include "kit/resources/FruitResource.h"
 #include "support/LogCapture.h"
 #include "tests/game/depots/ScalesScene.h"
 #include "tests/game/player/PlayerScene.h"
@@ -148,6 +149,63 @@ TEST(PlayerCharacter, WalkingFromATreeToTheScalesLetsTheBasketFillFirst) {
     EXPECT_EQ(tree.Amount(), 0);
     EXPECT_EQ(pan->Amount(), 0);
     EXPECT_TRUE(scene.StepUntil([&] { return pan->Amount() > 0; }));
+}
+
+// Faults caught: a sale stopped half way, leaving fruit in the basket with nothing to tell why:
+// a bed or a tree nearer than the scales took the scan (beside the scales the sale never started,
+// or it stopped when the gardener stepped nearer the bed), and walking on out of the scales' reach
+// interrupted it. A basket brought within reach of the scales goes onto them whole, whatever is
+// nearer, whenever it came near and wherever he goes meanwhile; a tree's fruit follows it.
+TEST(PlayerCharacter, ABasketBroughtToTheScalesGoesOntoThemWhole) {
+    enum class Other { None, Bed, Tree };
+    struct Case {
+        const char* name;
+        Other other;
+        bool nearFirst;        // nearer than the scales from the start, else coming near in the sale
+        bool scalesLeaveReach;  // he walks out of the scales' reach once the sale runs
+    };
+    const Case cases[] = {
+        {"a bed nearer from the start", Other::Bed, true, false},
+        {"a tree nearer from the start", Other::Tree, true, false},
+        {"a bed coming nearer during the sale", Other::Bed, false, false},
+        {"a tree coming nearer during the sale", Other::Tree, false, false},
+        {"out of the scales' reach during the sale", Other::None, false, true},
+        {"out of the scales' reach and onto a bed during the sale", Other::Bed, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The scene has no price effect and no coin target: the sale's prices and pay are logged.
+        const TestSupport::LogCapture log;
+        PlayerScene scene(Unlocked(true, true, 30));
+        UseScalesTemplates(scene.game);
+        for (int i = 0; i < 12; ++i) scene.basket->Add(ResourceType::Apple);
+        // Where he stands once out of the scales' reach, and what is near him there.
+        const Vector3 walkedOn{-6.0f, 0.0f, 0.0f};
+        const Vector3 near = Vector3{0.4f, 0.0f, 0.0f} + (c.scalesLeaveReach ? walkedOn : Vector3{});
+        const Vector3 away{0.0f, 0.0f, 30.0f};
+        HcUtils::TreeDepot* tree = c.other == Other::Tree ? &scene.Tree(c.nearFirst ? near : away, 5) : nullptr;
+        HcUtils::PlantWaterDepot* bed =
+            c.other == Other::Bed ? &scene.BedWater(c.nearFirst ? near : away, 0, 10) : nullptr;
+        auto* pan = FromTemplate("Scales", {1.6f, 0.0f, 0.0f}).GetComponentInChildren<Pomvale::ScalesDepot>();
+        int landed = 0;
+        pan->FruitAdded.AddListener([&landed](HcUtils::FruitResource& /*fruit*/) { ++landed; });
+        if (!c.nearFirst) {
+            ASSERT_TRUE(scene.StepUntil([&] { return landed >= 3; }));
+            if (c.scalesLeaveReach) scene.character->transform().SetPosition(walkedOn);
+            if (tree != nullptr) tree->transform().SetPosition(near);
+            if (bed != nullptr) bed->transform().SetPosition(near);
+        }
+        const int sold = 12 + (tree != nullptr ? 5 : 0);
+        EXPECT_TRUE(scene.StepUntil([&] { return landed == sold; }, 600))
+            << landed << " landed on the pan, " << scene.basket->Amount() << " left in the basket";
+        EXPECT_TRUE(scene.basket->IsEmpty());
+        if (tree != nullptr) {
+            EXPECT_EQ(tree->Amount(), 0) << "the tree's fruit never followed";
+        }
+        if (bed != nullptr) {
+            EXPECT_TRUE(scene.StepUntil([&] { return bed->IsFull(); })) << "the bed is watered once the basket is sold";
+        }
+    }
 }
 
 // An empty scan interrupts the running transfer once; nothing of that interrupt is left over for

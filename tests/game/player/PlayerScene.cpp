@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/runtime/Runtime.h"
 #include "game/GameSettings.h"
+#include "game/GardenTags.h"
 #include "game/player/PlayerCharacterController.h"
 #include "services/input/TouchesManager.h"
 
@@ -74,7 +75,7 @@ void PlayerScene::Build() {
 
     GameObject& object = GameObject::Create("Character");
     object.SetActive(false);
-    object.SetTag("Player");
+    object.SetTag(Pomvale::GardenTags::player);
     object.SetLayer(characterLayer);
     controller = &object.AddComponent<Engine::CharacterController>();
     controller->center = {0.0f, 1.0f, 0.0f};
@@ -115,7 +116,7 @@ void PlayerScene::Build() {
 HcUtils::TreeDepot& PlayerScene::Tree(Vector3 at, int fruit, const std::string& name) {
     GameObject& object = GameObject::Create(name);
     object.SetActive(false);
-    object.SetTag("TreeDepot");
+    object.SetTag(Pomvale::GardenTags::treeDepot);
     object.transform().SetPosition(at);
     auto& depot = object.AddComponent<HcUtils::TreeDepot>();
     depot.resourceType = ResourceType::Apple;
@@ -139,7 +140,7 @@ HcUtils::TreeDepot& PlayerScene::Tree(Vector3 at, int fruit, const std::string& 
 HcUtils::PlantWaterDepot& PlayerScene::BedWater(Vector3 at, int amount, int capacity, const std::string& name) {
     GameObject& object = GameObject::Create(name);
     object.SetActive(false);
-    object.SetTag("PlantSlot");
+    object.SetTag(Pomvale::GardenTags::plantSlot);
     object.transform().SetPosition(at);
     auto& depot = object.AddComponent<HcUtils::PlantWaterDepot>();
     depot.type = ResourceType::Water;
@@ -158,7 +159,7 @@ WellSetup& PlayerScene::Well() {
     wellMade = true;
     GameObject& object = GameObject::Create("Well");
     object.SetActive(false);
-    object.SetTag("Well");
+    object.SetTag(Pomvale::GardenTags::well);
     object.SetLayer(characterLayer);
     object.transform().SetPosition({0.0f, 1.0f, 5.0f});
     well.opening = &object.AddComponent<Engine::SphereCollider>();
@@ -179,7 +180,7 @@ WellSetup& PlayerScene::Well() {
 
     GameObject& waterObject = GameObject::Create("WellWater");
     waterObject.SetActive(false);
-    waterObject.SetTag("WellDepot");
+    waterObject.SetTag(Pomvale::GardenTags::wellDepot);
     waterObject.SetLayer(characterLayer);
     waterObject.transform().SetPosition({0.0f, -5.0f, 5.0f});
     waterObject.AddComponent<Engine::BoxCollider>().size = {2.0f, 1.0f, 2.0f};

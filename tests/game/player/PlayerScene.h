@@ -1,9 +1,9 @@
 #pragma once
 
 // The player character as the game's scene has it, built in code around the game fixture: the
-// character object (tagged "Player", on a layer of its own outside the depot mask) with its
-// character controller, its trigger, a garden mover and a well mover, the watering can, the basket
-// and the view with its animator; the kit's joystick (maxDistance 100) with its link to the
+// character object (tagged GardenTags::player, on a layer of its own outside the depot mask) with
+// its character controller, its trigger, a garden mover and a well mover, the watering can, the
+// basket and the view with its animator; the kit's joystick (maxDistance 100) with its link to the
 // character; the camera rig looking along +z; an effects manager with a dust effect. Depots built
 // here stand on the default layer, which is the depot mask. Pointer input steers as a player
 // would: a finger goes down at the screen's middle and drags from there.
@@ -36,10 +36,10 @@ namespace GameTests {
 // The layer of the character's own colliders (not in the depot mask).
 constexpr int characterLayer = 2;
 
-// The well as the scene has it: a "Well" trigger round its opening at (0, 1, 5), the climbing
-// points (middle above the opening, entrance inside the well, exit in front of it), the water
-// near the bottom, a solid box tagged "WellDepot" with the well's depot (its top at -4.5), and the
-// bottom point below it.
+// The well as the scene has it: a GardenTags::well trigger round its opening at (0, 1, 5), the
+// climbing points (middle above the opening, entrance inside the well, exit in front of it), the
+// water near the bottom, a solid box tagged GardenTags::wellDepot with the well's depot (its top
+// at -4.5), and the bottom point below it.
 struct WellSetup {
     Engine::Handle<Pomvale::Well> well;
     Engine::Handle<Engine::SphereCollider> opening;
@@ -71,9 +71,9 @@ public:
     // a new game), as the app's next start would.
     void Restart();
 
-    // A fruit tree's depot (tagged "TreeDepot", open) at that place, holding fruit apples.
+    // A fruit tree's depot (tagged GardenTags::treeDepot, open) at that place, holding fruit apples.
     HcUtils::TreeDepot& Tree(Engine::Vector3 at, int fruit, const std::string& name = "Tree");
-    // A bed's water (tagged "PlantSlot", open) at that place.
+    // A bed's water (tagged GardenTags::plantSlot, open) at that place.
     HcUtils::PlantWaterDepot& BedWater(Engine::Vector3 at, int amount, int capacity, const std::string& name = "Bed");
     WellSetup& Well();
 

@@ -55,7 +55,8 @@ Shown Look(Engine::GameObject& effect) {
 }
 
 // The price rises one unit in 1 s and fades out within 0.9 s, from full opacity whatever the
-// label's own alpha; then the object switches itself off.
+// label's own alpha, and stays opaque for most of that time (fault caught: faded from its start,
+// it read faint over the grass before it was half way up); then the object switches itself off.
 TEST(EffectsManager, FloatingPriceRisesFadesAndSwitchesItselfOff) {
     KitFixture kit;
     PriceEffects effects;
@@ -67,7 +68,12 @@ TEST(EffectsManager, FloatingPriceRisesFadesAndSwitchesItselfOff) {
     EXPECT_EQ(start.height, 0.0f);
     EXPECT_EQ(start.textAlpha, 1.0f);
     EXPECT_EQ(start.iconAlpha, 1.0f);
-    kit.engine.StepFrames(29, 1.0f / 32.0f);   // 0.906 s
+    kit.engine.StepFrames(20, 1.0f / 32.0f);   // 0.625 s
+    const Shown rising = Look(*shown);
+    EXPECT_EQ(rising.textAlpha, 1.0f);
+    EXPECT_EQ(rising.iconAlpha, 1.0f);
+    EXPECT_GT(rising.height, 0.6f);
+    kit.engine.StepFrames(9, 1.0f / 32.0f);   // 0.906 s
     Shown faded = Look(*shown);
     EXPECT_EQ(faded.textAlpha, 0.0f);
     EXPECT_EQ(faded.iconAlpha, 0.0f);

@@ -78,6 +78,63 @@ TEST(HCJoystick, DragStartsWherePointerWentDownAndReportsEachFramesMovement) {
     EXPECT_EQ(s.ends, 1);   // idle frames end nothing
 }
 
+// Fault caught: a pointer that went down and moved on within one frame (a quick hand, a slow frame)
+// started the drag where it already was, so the push it made was lost and the drag gave no
+// direction until the pointer moved again: the gardener stood still under a pushed stick. The drag
+// starts where the pointer went down and pushes at once; a press on the UI still starts nothing.
+TEST(HCJoystick, APressMovedOnInItsFrameStartsWhereItWentDownAndPushesAtOnce) {
+    struct Case {
+        const char* name;
+        bool mouse;
+        bool onTheUi;   // the press lands on a button, the pointer ends off it
+    };
+    const Case cases[] = {
+        {"the mouse", true, false},
+        {"finger 0", false, false},
+        {"the mouse from a button", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JoystickScene s;
+        if (c.onTheUi) {
+            TestSupport::MakeEventSystem();
+            Engine::Canvas& canvas = TestSupport::MakeCanvas();
+            // A 200 x 200 button in the middle of the screen: screen x 440..640, y 860..1060.
+            TestSupport::MakeImageRect("Button", canvas.rectTransform(), {}, {200.0f, 200.0f});
+            s.engine.StepFrame();
+        }
+        const Vector2 down = c.onTheUi ? Vector2(540.0f, 960.0f) : start;
+        const Vector2 to = down + Vector2(-60.0f, 80.0f) * 2.0f;
+        if (c.mouse) {
+            s.engine.MouseDown(down.x, down.y);
+            s.engine.input().QueueMouseMove(to);
+        } else {
+            s.engine.FingerDown(0, down.x, down.y);
+            s.engine.FingerMove(0, to.x, to.y);
+        }
+        s.engine.StepFrame();
+        if (c.onTheUi) {
+            EXPECT_FALSE(s.stick.isDragging()) << "the press is the button's";
+            s.engine.StepFrame();
+            ASSERT_TRUE(s.stick.isDragging()) << "off the button the drag starts";
+            EXPECT_EQ(s.stick.startPosition, to);
+            EXPECT_EQ(s.stick.dragDir, Vector2::zero);
+            continue;
+        }
+        ASSERT_TRUE(s.stick.isDragging());
+        ASSERT_EQ(s.starts.size(), 1u);
+        EXPECT_EQ(s.starts[0], down);
+        EXPECT_NEAR(s.stick.dragDir.x, -0.6f, 1e-5f);
+        EXPECT_NEAR(s.stick.dragDir.y, 0.8f, 1e-5f);
+        ASSERT_EQ(s.drags.size(), 1u);
+        EXPECT_EQ(s.drags[0], to - down);
+
+        s.engine.StepFrame();   // held still: the push stays
+        EXPECT_NEAR(s.stick.dragDir.x, -0.6f, 1e-5f);
+        EXPECT_EQ(s.starts.size(), 1u);
+    }
+}
+
 TEST(HCJoystick, OnlyTheMouseOrFingerZeroSteers) {
     struct Case {
         const char* name;

@@ -56,6 +56,7 @@ TEST(TouchesManager, LiftingOneOfTwoFingersDropsEveryTouchForAFrame) {
     const Touch& again = *t.manager.touches.front();
     EXPECT_FLOAT_EQ(again.startScreenCoo.x, 160.0f);
     EXPECT_FLOAT_EQ(again.deltaScreenCoo.x, 0.0f);
+    EXPECT_FALSE(again.began) << "made again, not gone down";
     EXPECT_EQ(t.downs, 3);
 
     t.engine.FingerMove(0, 175.0f, 90.0f);
@@ -82,6 +83,41 @@ TEST(TouchesManager, MouseIsMinusOneAndGivesWayToFingers) {
     EXPECT_TRUE(t.Ids().empty());
     t.engine.StepFrame();
     EXPECT_EQ(t.Ids(), std::vector<int>{-1});   // the button is still held
+}
+
+// Fault caught: a pointer that went down and moved on within one frame (a quick hand, a slow
+// frame) started where it was at the frame's end, so the joystick started there and read no push.
+// It starts where it went down; its movement is counted from its second frame, as ever.
+TEST(TouchesManager, APointerThatMovesOnInTheFrameItWentDownStartsWhereItWentDown) {
+    for (const bool mouse : {true, false}) {
+        SCOPED_TRACE(mouse ? "the mouse" : "finger 0");
+        Tracking t;
+        if (mouse) {
+            t.engine.MouseDown(300.0f, 400.0f);
+            t.engine.input().QueueMouseMove({360.0f, 420.0f});
+        } else {
+            t.engine.FingerDown(0, 300.0f, 400.0f);
+            t.engine.FingerMove(0, 360.0f, 420.0f);
+        }
+        t.engine.StepFrame();
+        ASSERT_EQ(t.manager.touches.size(), 1u);
+        const Touch& touch = *t.manager.touches.front();
+        EXPECT_TRUE(touch.began);
+        EXPECT_EQ(touch.startScreenCoo, Vector2(300.0f, 400.0f));
+        EXPECT_EQ(touch.currScreenCoo, Vector2(360.0f, 420.0f));
+        EXPECT_EQ(touch.deltaScreenCoo, Vector2::zero);
+        EXPECT_EQ(t.downs, 1);
+
+        if (mouse) {
+            t.engine.input().QueueMouseMove({370.0f, 420.0f});
+        } else {
+            t.engine.FingerMove(0, 370.0f, 420.0f);
+        }
+        t.engine.StepFrame();
+        EXPECT_FALSE(touch.began);
+        EXPECT_EQ(touch.startScreenCoo, Vector2(300.0f, 400.0f));
+        EXPECT_EQ(touch.deltaScreenCoo, Vector2(10.0f, 0.0f));
+    }
 }
 
 TEST(TouchesManager, DisabledInputKeepsTheListEmpty) {

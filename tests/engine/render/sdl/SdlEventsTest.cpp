@@ -96,6 +96,40 @@ TEST_F(SdlEventsTest, MousePositionsAreDrawablePixelsFromTheBottomLeft) {
     EXPECT_FLOAT_EQ(engine.runtime().input().mousePosition().x, 200.0f);
 }
 
+// Fault caught: a press and a motion of the mouse in one frame (a quick hand, a slow frame) left
+// only the point it moved on to, so what starts at a press (the joystick) started where the
+// pointer already was and saw no movement. The press keeps its point for the frame it went down in.
+TEST_F(SdlEventsTest, APressKeepsWhereItWentDownWhenTheMouseMovesOnInTheSameFrame) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = 3;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 50;
+    press.button.y = 100;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = 3;
+    motion.motion.x = 150;
+    motion.motion.y = 100;
+    Handle(press);
+    Handle(motion);
+    engine.StepFrame();
+    const Engine::InputState& input = engine.runtime().input();
+    ASSERT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(input.mouseDownPosition(0).x, 100.0f);
+    EXPECT_FLOAT_EQ(input.mouseDownPosition(0).y, 1720.0f);
+    EXPECT_FLOAT_EQ(input.mousePosition().x, 300.0f);
+
+    // Held on, the button has no press of this frame: its point is where the mouse is.
+    motion.motion.x = 200;
+    Handle(motion);
+    engine.StepFrame();
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(input.mouseDownPosition(0).x, 400.0f);
+    EXPECT_FLOAT_EQ(input.mouseDownPosition(1).x, 400.0f);
+}
+
 // Faults caught: SDL's large finger ids handed to game code, numbers not reused once a finger lifts.
 TEST_F(SdlEventsTest, FingersAreNumberedFromZeroAndReused) {
     Handle(Finger(SDL_FINGERDOWN, 900001, 0.5f, 0.5f));
