@@ -38,11 +38,33 @@ void SimpleCharacterMover::Update() {
     }
     CurrentSpeed = _speed;
     if (IsMoving) {
-        MoveBy(_characterController.Get(), at.forward() * _speed * _desiredForward.Magnitude() * delta);
+        WalkAlongWalls(at.forward() * _speed * _desiredForward.Magnitude() * delta);
     } else {
         _speed = 0.0f;
     }
     _speed = Engine::Mathf::MoveTowards(_speed, MaxSpeed(), acceleration * delta);
+}
+
+void SimpleCharacterMover::WalkAlongWalls(Engine::Vector3 motion) {
+    const Engine::Vector3 start = transform().position();
+    MoveBy(_characterController.Get(), motion);
+    // The move ran the controller's hooks: this mover may have been switched off (into the well)
+    // or its controller taken away.
+    Engine::CharacterController* controller = _characterController.Get();
+    if (controller == nullptr || !isActiveAndEnabled()) return;
+    const Engine::Vector3 wanted{motion.x, 0.0f, motion.z};
+    Engine::Vector3 moved = transform().position() - start;
+    moved.y = 0.0f;
+    const float want = wanted.Magnitude();
+    const float got = moved.Magnitude();
+    if (!(want > 0.0f) || !(got > 0.0f) || got >= want * 0.99f) return;
+    // Held back by a wall, the controller keeps the push's part along it: got / want is the sine
+    // of the angle between the push and the wall's normal. Moved against the push (pushed back out
+    // of something) shows no way along anything.
+    if (Engine::Vector3::Dot(moved, wanted) <= 0.0f) return;
+    const float pace = std::min(1.0f, 3.0f * got / want);
+    const float more = pace * want - got;
+    if (more > 0.0f) MoveBy(controller, moved.normalized() * more);
 }
 
 }  // namespace Pomvale

@@ -4,6 +4,11 @@
 // accelerating towards its top speed (PlayerConfig.MoveSpeed x speedMultiplier). The length of the
 // steering direction scales the walk (a half-pushed joystick walks half as far). Stopping drops the
 // speed at once; the next walk starts again from about one frame's worth of acceleration.
+//
+// A walk that meets a wall at a slant goes on along it at most of its pace, not only at the part
+// of the push that lies along the wall: a push a little off head-on into the side of the stall
+// would otherwise creep along it as if he stood still. Only a push within a few degrees of
+// head-on loses its pace (see WalkAlongWalls).
 
 #include "engine/base/Handle.h"
 #include "engine/math/Vector3.h"
@@ -32,6 +37,12 @@ public:
     void Stop() override;
     // Turn, walk, accelerate (see the header comment).
     void Update() override;
+
+private:
+    // Moves the controller by motion; where a wall held part of it back, the part it let through
+    // shows the way along the wall, and the walk goes on that way up to
+    // min(1, 3 x sin(angle off head-on)) of the motion's length.
+    void WalkAlongWalls(Engine::Vector3 motion);
 };
 
 }  // namespace Pomvale

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -694,6 +695,24 @@ TEST(GardenBounds, PushedAtAnAngleIntoAWallHeGoesAlongItAndRoundItsCorners) {
     }
 }
 
+// Runs play once at the game's speed and once at 4 times it, each time in a new game started with
+// the gardener carrying his basket; the log of each game holds no error at its end.
+void AtBothSpeedsWithTheBasket(
+    const std::function<void(float speed, Garden& game, Pomvale::BasketDepot& basket)>& play) {
+    for (const float speed : {1.0f, 4.0f}) {
+        SCOPED_TRACE(testing::Message() << "at x" << speed);
+        Garden game;
+        ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
+        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+        Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
+        game.steps.gardener().ShowBasket(true);
+        Pomvale::BasketDepot* const basket = game.steps.gardener().basketDepot.Get();
+        ASSERT_NE(basket, nullptr);
+        play(speed, game, *basket);
+        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
+    }
+}
+
 // Faults caught: by the stall's back-right corner, next to the scales with fruit in his basket, a
 // push did not move him at all, with open ground all round: the mouse went down and moved on
 // within one frame (a quick hand, or a frame made slow by the sale), so the joystick started where
@@ -714,15 +733,9 @@ TEST(GardenBounds, WithFruitByTheScalesAQuickPushWalksHimEveryOpenWay) {
         {"right", {1.0f, 0.0f}}, {"down and right", {diagonal, -diagonal}},
     };
     const Vector3 spot{-2.0f, 0.0f, 2.25f};
-    for (const float speed : {1.0f, 4.0f}) {
-        Garden game;
-        ASSERT_TRUE(game.steps.Play({&Steps::StartPlaying}));
-        HalvernTools::ECSGame::DebugSettings::instance().SetTimeSpeed(speed);
+    AtBothSpeedsWithTheBasket([&](float speed, Garden& game, Pomvale::BasketDepot& basket) {
         Pomvale::PlayerCharacter& gardener = game.steps.gardener();
         AppTests::GardenPlayer& player = game.steps.player;
-        Pomvale::PomvaleRoot::instance()->character->UnlockBasket();
-        gardener.ShowBasket(true);
-        Pomvale::BasketDepot& basket = *gardener.basketDepot;
         const int pushFrames = FramesOf(0.5 / speed);
         // How far the push takes him on open ground, the pointer down a frame before it moves.
         gardener.transform().SetPosition({-3.6f, 0.0f, -4.5f});
@@ -736,7 +749,7 @@ TEST(GardenBounds, WithFruitByTheScalesAQuickPushWalksHimEveryOpenWay) {
         const float open = (Steps::At() - before).Magnitude();
         ASSERT_GT(open, 0.4f);
         for (const Way& way : ways) {
-            SCOPED_TRACE(testing::Message() << way.name << " at x" << speed);
+            SCOPED_TRACE(way.name);
             while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
             gardener.transform().SetPosition(spot);
             ASSERT_GT(player.FramesUntil([&basket] { return basket.Amount() < basket.Capacity() - 2; }, FramesOf(2.0)),
@@ -753,8 +766,66 @@ TEST(GardenBounds, WithFruitByTheScalesAQuickPushWalksHimEveryOpenWay) {
                 << "held at (" << Steps::At().x << ", " << Steps::At().z << ")";
             EXPECT_EQ(gardener.activeArea, Area::Garden);
         }
-        EXPECT_TRUE(game.log.Errors().empty()) << testing::PrintToString(game.log.Errors());
-    }
+    });
+}
+
+// Fault caught: at the stall's back-right corner, the scales up and to the left, a push to the left
+// and a little up stopped him dead: the solid behind the stall (which keeps him out of the
+// awning's shadow) reaches further back than the awning, and a push that met its side almost
+// head-on kept only its small part along the side, so he crept up it at a fifth of his pace. A
+// push that meets a wall at a slant now keeps most of his pace along it. From that spot, fruit in
+// his basket, each push a player gives towards the scales takes him, in a second, at least three
+// quarters as far as on open ground, and on to the scales, whose sale starts; at the game's speed
+// and at 4 times it.
+TEST(GardenBounds, FromTheStallsBackCornerEveryPushTowardsTheScalesWalksHimThere) {
+    struct Way {
+        const char* name;
+        Vector2 stick;
+    };
+    const Way ways[] = {
+        {"left, a little up", {-0.96f, 0.27f}},
+        {"up and left", {-0.7071f, 0.7071f}},
+        {"up, a little left", {-0.27f, 0.96f}},
+    };
+    // Beside the solid behind the stall, pressed against its right side, level with the awning's
+    // back edge.
+    const Vector3 corner{-1.87f, 0.0f, 0.4f};
+    AtBothSpeedsWithTheBasket([&](float speed, Garden& game, Pomvale::BasketDepot& basket) {
+        Pomvale::PlayerCharacter& gardener = game.steps.gardener();
+        AppTests::GardenPlayer& player = game.steps.player;
+        const int pushFrames = FramesOf(1.0 / speed);
+        const auto push = [&](Vector2 stick) {
+            const Vector3 before = Steps::At();
+            for (int i = 0; i < pushFrames; ++i) {
+                player.Push(stick);
+                player.Frames(1);
+            }
+            return (Steps::At() - before).Magnitude();
+        };
+        // How far the push takes him on open ground.
+        gardener.transform().SetPosition({-3.6f, 0.0f, -4.5f});
+        player.Frames(2);
+        const float open = push({1.0f, 0.0f});
+        player.LetGo();
+        ASSERT_GT(open, 0.8f);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            while (!basket.IsFull()) basket.Add(HcUtils::ResourceType::Apple);
+            gardener.transform().SetPosition(corner);
+            player.Frames(2);
+            const float walked = push(way.stick);
+            EXPECT_GT(walked, 0.75f * open) << "held at (" << Steps::At().x << ", " << Steps::At().z << ")";
+            const int sold = player.FramesUntil(
+                [&] {
+                    player.Push(Vector2(-0.7071f, 0.7071f));
+                    return basket.Amount() < basket.Capacity();
+                },
+                FramesOf(4.0 / speed));
+            player.LetGo();
+            EXPECT_GT(sold, 0) << "no sale; he stands at (" << Steps::At().x << ", " << Steps::At().z << ")";
+            EXPECT_EQ(gardener.activeArea, Area::Garden);
+        }
+    });
 }
 
 // Points on the surface of a sphere renderer, by latitude and longitude.
