@@ -38,6 +38,7 @@
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -113,6 +114,73 @@ void* AnyAddress(std::any& value) {
     return std::any_cast<V>(&value);
 }
 
+// The address of a field inside its owner: the member pointer kept as bytes, with a function of the
+// field's class and type that reads them back. Every field's accessor is this one type, so a
+// registration list makes std::function's code for it once, not once for each of its hundreds of
+// fields; what stays for each field is the small function At. A member pointer is a scalar, so its
+// bytes copied out and back into a member pointer of the same type (At is made for the very type
+// Of was given) give the same pointer, on every compiler.
+class MemberAddress final {
+public:
+    // Owner is the field's class: reached through its Reflectable base (a registered class) or as
+    // the raw value (a registered struct).
+    template <class Owner, bool throughReflectable, class M>
+    static MemberAddress Of(M Owner::*member) noexcept {
+        static_assert(sizeof(member) <= sizeof(Bytes), "a data member pointer larger than MemberAddress holds");
+        MemberAddress address;
+        std::memcpy(address.bytes, &member, sizeof(member));
+        address.at = &At<Owner, throughReflectable, M>;
+        return address;
+    }
+    void* operator()(void* owner) const { return at(*this, owner); }
+
+private:
+    using Bytes = unsigned char[sizeof(std::ptrdiff_t)];   // a data member pointer's size under GCC and Clang
+
+    template <class Owner, bool throughReflectable, class M>
+    static void* At(const MemberAddress& address, void* owner) {
+        M Owner::*member = nullptr;
+        std::memcpy(&member, address.bytes, sizeof(member));
+        if constexpr (throughReflectable) {
+            return &(static_cast<Owner*>(static_cast<Reflectable*>(owner))->*member);
+        } else {
+            return &(static_cast<Owner*>(owner)->*member);
+        }
+    }
+
+    alignas(std::ptrdiff_t) Bytes bytes = {};
+    void* (*at)(const MemberAddress&, void*) = nullptr;
+};
+
+// A static field's accessor: the variable's address whatever the owner.
+struct StaticAddress {
+    void* variable = nullptr;
+    void* operator()(void* /*owner*/) const noexcept { return variable; }
+};
+
+// Appends a field to a type's list; what does not depend on the field's C++ type is made here, once
+// (Registration.cpp), not in every registration of a field.
+void AddField(std::vector<FieldInfo>& fields, std::string name, ValueType type, MemberAddress address, bool serialized);
+
+// The factories and casts of a registered type, as plain functions: each of TypeInfo's callbacks then
+// holds one function pointer type, whose std::function code a registration list makes once.
+template <class T>
+std::unique_ptr<Reflectable> NewObject() {
+    return std::unique_ptr<Reflectable>(new T());
+}
+template <class T>
+void* FromReflectable(Reflectable* object) {
+    return dynamic_cast<T*>(object);
+}
+template <class T>
+void ConstructAt(void* at) {
+    new (at) T();
+}
+template <class T>
+void CopyOver(void* to, const void* from) {
+    *static_cast<T*>(to) = *static_cast<const T*>(from);
+}
+
 }  // namespace detail
 
 // --- Builders ---
@@ -124,14 +192,8 @@ public:
 
     template <class M>
     ClassBuilder& Field(std::string name, M T::*member, bool serialized = true) {
-        FieldInfo field;
-        field.name = std::move(name);
-        field.type = ValueTraits<M>::Describe();
-        field.serialized = serialized;
-        field.address = [member](void* owner) -> void* {
-            return &(static_cast<T*>(static_cast<Reflectable*>(owner))->*member);
-        };
-        type.fields.push_back(std::move(field));
+        detail::AddField(type.fields, std::move(name), ValueTraits<M>::Describe(),
+                         detail::MemberAddress::Of<T, true>(member), serialized);
         return *this;
     }
     // A static variable of the class.
@@ -143,7 +205,7 @@ public:
         field.serialized = false;
         field.isStatic = true;
         field.visibility = visibility;
-        field.address = [variable](void* /*owner*/) -> void* { return variable; };
+        field.address = detail::StaticAddress{variable};
         type.staticFields.push_back(std::move(field));
         return *this;
     }
@@ -371,11 +433,8 @@ public:
 
     template <class M>
     StructBuilder& Field(std::string name, M T::*member) {
-        FieldInfo field;
-        field.name = std::move(name);
-        field.type = ValueTraits<M>::Describe();
-        field.address = [member](void* owner) -> void* { return &(static_cast<T*>(owner)->*member); };
-        type.fields.push_back(std::move(field));
+        detail::AddField(type.fields, std::move(name), ValueTraits<M>::Describe(),
+                         detail::MemberAddress::Of<T, false>(member), true);
         return *this;
     }
     [[nodiscard]] TypeInfo& Info() noexcept { return type; }
@@ -397,9 +456,9 @@ TypeRegistry::ClassBuilder<T> TypeRegistry::Class(std::string shortName, std::st
     if constexpr (std::is_abstract_v<T>) {
         info.isAbstract = true;
     } else if constexpr (std::is_default_constructible_v<T>) {
-        info.create = [] { return std::unique_ptr<Reflectable>(new T()); };
+        info.create = &detail::NewObject<T>;
     }
-    info.fromReflectable = [](Reflectable* object) -> void* { return dynamic_cast<T*>(object); };
+    info.fromReflectable = &detail::FromReflectable<T>;
     return ClassBuilder<T>(*this, info);
 }
 
@@ -416,8 +475,8 @@ TypeRegistry::StructBuilder<T> TypeRegistry::Struct(std::string shortName, std::
     TypeInfo& info = Add(std::move(shortName), std::move(fullName), TypeKind::Struct, typeid(T));
     info.size = sizeof(T);
     info.triviallyCopyable = std::is_trivially_copyable_v<T>;
-    info.construct = [](void* at) { new (at) T(); };
-    info.copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+    info.construct = &detail::ConstructAt<T>;
+    info.copy = &detail::CopyOver<T>;
     return StructBuilder<T>(info);
 }
 
