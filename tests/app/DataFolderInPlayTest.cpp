@@ -25,8 +25,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/OddFiles.h"
 #include "support/Sanitizers.h"
-#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
 #include "PomvaleBuildPaths.h"
 #include "PomvaleRun.h"

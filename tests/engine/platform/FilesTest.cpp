@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "support/SpecialFiles.h"
+#include "support/OddFiles.h"
 #include "support/TempDir.h"
 
 namespace {
