@@ -29,8 +29,21 @@ if [ "$kind" = sanitize ] && [ -f "$dir/CMakeCache.txt" ] &&
    ! grep -q '^CMAKE_CXX_COMPILER:.*clang++-16' "$dir/CMakeCache.txt"; then
   rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
 fi
+compiler_launcher=()
+command -v ccache >/dev/null && compiler_launcher=(ccache)
+# The sanitize tree compiles each source with the plugin of scripts/tidy/TidyInBuild.cpp, which runs the checks
+# of .clang-tidy on the compile's own syntax tree and leaves the findings beside the object, where the tidy stage
+# (scripts/tidy.py) takes them instead of parsing every source once more. The launcher's paths are relative to
+# the build folder (see scripts/tidy/compile.sh).
+if [ "$kind" = sanitize ]; then
+  bash scripts/tidy/build_plugin.sh "$dir/tidy/TidyInBuild.so"
+  python3 scripts/tidy.py --write-key "$dir/tidy/config.key"
+  compiler_launcher=("$PWD/scripts/tidy/compile.sh" .. tidy/config.key tidy/TidyInBuild.so "${compiler_launcher[@]}")
+fi
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if [ "${#compiler_launcher[@]}" -gt 0 ]; then
+  launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=$(IFS=';'; echo "${compiler_launcher[*]}")")
+fi
 # The test programs' precompiled headers (tests/CMakeLists.txt): ccache caches them and the sources that read them
 # only when told to overlook what a precompiled header changes (its macros, its time, its fresh file times).
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}

@@ -19,7 +19,7 @@ fi
 files=()
 while IFS= read -r -d '' file; do files+=("$file"); done < <(git ls-files -z -- '*.h' '*.cpp' ':!:third_party/*')
 [ ${#files[@]} -eq 0 ] && exit 0
-jobs=$(nproc)
+jobs=${POMVALE_JOBS:-$(nproc)}
 
 if [ -z "$mode" ]; then
   # clang-format-16 does not always reach its own layout in one pass: after a comment line that ends exactly at

@@ -13,4 +13,4 @@ bash scripts/setup.sh
 bash scripts/build.sh sanitize
 bash scripts/build.sh plain
 bash scripts/tidy/build_module.sh build-tidy/SkipSystemHeaders.so
-python3 scripts/tidy.py --jobs "$(nproc)" --load build-tidy/SkipSystemHeaders.so build-sanitize build
+python3 scripts/tidy.py --jobs "${POMVALE_JOBS:-$(nproc)}" --load build-tidy/SkipSystemHeaders.so build-sanitize build

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # scripts/tidy.py run on a small tree of its own with a cache folder of its own: a source found clean is not
 # checked again until it, a header it reads or a .clang-tidy changes; a finding is reported at every run, never
-# remembered; a fresh clone elsewhere reuses what the first one found clean. Then the module of scripts/tidy/. Usage: tidy_test.sh CHECKOUT (the
-# checkout whose scripts/tidy.py is tested).
+# remembered; a fresh clone elsewhere reuses what the first one found clean. Then the module of scripts/tidy/,
+# and the checks run by the compiler plugin of scripts/tidy/ in the build, whose results tidy.py takes only while
+# they are of its configuration and newer than what they read. Usage: tidy_test.sh CHECKOUT [PLUGIN] (the
+# checkout whose scripts are tested; the plugin its build made, else the test builds one).
 set -euo pipefail
-checkout=$(cd "${1:?usage: tidy_test.sh CHECKOUT}" && pwd)
+checkout=$(cd "${1:?usage: tidy_test.sh CHECKOUT [PLUGIN]}" && pwd)
+plugin=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cache=$work/cache
@@ -30,9 +33,9 @@ make_tree() {
 tidy() {
   local name=$1 expected=$2
   shift 2
-  cmake --build build >/dev/null
   local status=0 output
-  output=$(python3 scripts/tidy.py --jobs 2 --cache "$cache" build 2>&1) || status=$?
+  [ -n "${TIDY_NO_BUILD:-}" ] || cmake --build build >/dev/null
+  output=$(python3 scripts/tidy.py --jobs 2 --cache "$cache" "${tidy_args[@]}" build 2>&1) || status=$?
   local text fault=""
   [ "$status" -eq "$expected" ] || fault="exit $status, not $expected"
   for text in "$@"; do
@@ -45,24 +48,25 @@ tidy() {
   fi
 }
 
+tidy_args=()
 make_tree "$work/first"
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
-tidy "a clean tree" 0 "2 sources, 0 found clean before, checking 2" "tidy: no findings"
-tidy "the same tree again" 0 "2 found clean before, checking 0"
+tidy "a clean tree" 0 "2 sources, 0 found clean before, 0 checked by their build, checking 2" "tidy: no findings"
+tidy "the same tree again" 0 "2 found clean before, 0 checked by their build, checking 0"
 
 put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
-tidy "a finding in a header" 1 "1 found clean before, checking 1" "Half.h:2:" "[bugprone-integer-division" \
+tidy "a finding in a header" 1 "1 found clean before, 0 checked by their build, checking 1" "Half.h:2:" "[bugprone-integer-division" \
   "findings, from Half.cpp"
-tidy "the finding at the next run" 1 "1 found clean before, checking 1" "Half.h:2:"
+tidy "the finding at the next run" 1 "1 found clean before, 0 checked by their build, checking 1" "Half.h:2:"
 
 put .clang-tidy "Checks: '-*,bugprone-suspicious-semicolon'"
-tidy "another configuration" 0 "0 found clean before, checking 2" "tidy: no findings"
+tidy "another configuration" 0 "0 found clean before, 0 checked by their build, checking 2" "tidy: no findings"
 
 make_tree "$work/second"
 put .clang-tidy "Checks: '-*,bugprone-suspicious-semicolon'"
 put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
-tidy "a clone in another folder" 0 "2 found clean before, checking 0"
+tidy "a clone in another folder" 0 "2 found clean before, 0 checked by their build, checking 0"
 
 # The module of scripts/tidy/: with it the checks walk our own code, the source and the header it reads, but no
 # longer a system header's, which --system-headers would otherwise show.
@@ -91,6 +95,56 @@ module() {
 module "without the module" "Half.h:2: Half.cpp:3: Library.h:2:" ""
 module "with the module" "Half.h:2: Half.cpp:3:" "Library.h:" --load="$work/module/skip.so" \
   --checks=pomvale-skip-system-headers
+
+# The plugin: the build's compiles check each source and leave the findings by the object, which tidy.py takes
+# while they are of its configuration and newer than the source and its headers; a compile that ccache answers,
+# which runs no plugin, leaves no result, and clang-tidy checks that source.
+if [ -z "$plugin" ] || [ ! -f "$plugin" ]; then
+  plugin=$work/plugin/TidyInBuild.so
+  bash "$checkout/scripts/tidy/build_plugin.sh" "$plugin"
+fi
+cache=$work/plugin-cache
+tidy_args=(--load "$work/module/skip.so")
+make_tree "$work/built"
+put .clang-tidy "Checks: '-*,bugprone-integer-division'" "ExtraArgs: ['-Xclang', '-analyzer-config', '-Xclang', 'mode=shallow']"
+python3 scripts/tidy.py --write-key build/tidy/config.key
+# With the tree as ccache's base folder, ccache hands the compiler relative paths, as in CI; the findings name
+# the files by their whole paths all the same.
+export CCACHE_DIR=$work/ccache CCACHE_BASEDIR=$work/built CCACHE_NOHASHDIR=true
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 \
+  "-DCMAKE_CXX_COMPILER_LAUNCHER=$checkout/scripts/tidy/compile.sh;..;tidy/config.key;$plugin;ccache" >/dev/null
+tidy "the build's results" 0 "2 sources, 0 found clean before, 2 checked by their build, checking 0" \
+  "tidy: no findings"
+put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
+tidy "a finding of the build" 1 "1 found clean before, 1 checked by their build, checking 0" "$work/built/Half.h:2:58:" \
+  "[bugprone-integer-division" "findings, from Half.cpp"
+put .clang-tidy "Checks: '-*,bugprone-integer-division,bugprone-suspicious-semicolon'" \
+  "ExtraArgs: ['-Xclang', '-analyzer-config', '-Xclang', 'mode=shallow']"
+python3 scripts/tidy.py --write-key build/tidy/config.key
+tidy "results of another configuration" 1 "0 found clean before, 0 checked by their build, checking 2" \
+  "Half.h:2:58:"
+put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value) * 0.5f; }"
+TIDY_NO_BUILD=1 tidy "a result older than a header it read" 0 "1 found clean before, 0 checked by their build, checking 1" \
+  "tidy: no findings"
+# Half.cpp compiled with SPLIT (a finding), without it (clean), then with it again, which ccache answers: the clean
+# result of the compile before stands by the object, newer than every file it read, and must not be taken.
+put Half.cpp '#include "Half.h"' "float Quarter(int value) { return Half(value) / 2.0f; }" "#ifdef SPLIT" \
+  "float Third(int value) { return static_cast<float>(value / 3); }" "#endif"
+for flags in -DSPLIT "" -DSPLIT; do
+  cmake -S . -B build "-DCMAKE_CXX_FLAGS=$flags" >/dev/null
+  cmake --build build >/dev/null
+done
+tidy "a compile that ccache answered" 1 "0 checked by their build, checking 2" "Half.cpp:4:"
+# An ExtraArgs that only a run of clang-tidy passes to its compile: the build's compile is not one.
+put .clang-tidy "Checks: '-*,bugprone-integer-division'" "ExtraArgs: ['-DTWICE=2']"
+python3 scripts/tidy.py --write-key build/tidy/config.key
+put Other.cpp "int Twice(int value) { return value * TWICE; }"
+cmake -S . -B build "-DCMAKE_CXX_FLAGS=-DSPLIT -DTWICE=2" >/dev/null
+tidy "an ExtraArgs only clang-tidy passes" 1 "0 checked by their build, checking 2" "Half.cpp:4:"
+if ! grep -q "^unusable ExtraArgs holds '-DTWICE=2'" build/CMakeFiles/fixture.dir/Other.cpp.o.tidy; then
+  echo "FAIL: an ExtraArgs only clang-tidy passes: the build's result is not marked unusable"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "tidy_test: every case passed"
