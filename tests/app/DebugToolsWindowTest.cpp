@@ -22,6 +22,7 @@
 #include "support/LogCapture.h"
 #include "tests/app/DebugPagesTest.h"
 #include "tests/app/GameSceneOptions.h"
+#include "tests/app/GrassPixel.h"
 #include "tests/app/PanelInGame.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -31,7 +32,7 @@ using namespace HalvernTools::DebugTools;
 using Clock = std::chrono::steady_clock;
 using RenderTests::Rgb;
 
-bool IsGrassy(Rgb pixel) { return pixel.g > pixel.r + 25 && pixel.g > pixel.b + 40; }
+using AppTests::IsGrassy;
 
 TEST(DebugToolsWindow, ThePerformancePageIsDrawnOverTheGarden) {
     TestSupport::LogCapture log;

@@ -58,6 +58,7 @@
 #include "tests/app/GameSceneOptions.h"
 #include "tests/app/GardenPlayer.h"
 #include "tests/app/GardenSteps.h"
+#include "tests/app/GrassPixel.h"
 #include "tests/app/PanelInGame.h"
 #include "tests/engine/render/RenderFixture.h"
 #include "ui/MessageWindow.h"
@@ -76,7 +77,7 @@ struct Box {
 };
 
 // The screen box of a rect transform on a canvas seen through its camera.
-Box ScreenBox(const Engine::RectTransform& rect, const Engine::Camera& uiCamera) {
+Box ScreenBoxOf(const Engine::RectTransform& rect, const Engine::Camera& uiCamera) {
     Box box;
     for (const Vector3 corner : rect.GetWorldCorners()) {
         const Vector3 screen = uiCamera.WorldToScreenPoint(corner);
@@ -88,7 +89,7 @@ Box ScreenBox(const Engine::RectTransform& rect, const Engine::Camera& uiCamera)
     return box;
 }
 
-bool IsGrassy(Rgb pixel) { return pixel.g > pixel.r + 25 && pixel.g > pixel.b + 40; }
+using AppTests::IsGrassy;
 bool IsSoil(Rgb pixel) { return pixel.r > pixel.g + 20 && pixel.g > pixel.b + 10; }
 
 // Not a blank or one-coloured frame: many colours, none covering most of it.
@@ -128,7 +129,7 @@ Vector2 MiddleOf(const char* name) {
     if (object == nullptr) return {};
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object->transform());
     const Engine::Camera* uiCamera = object->GetComponentInParent<Engine::Canvas>()->eventCamera();
-    const Box box = ScreenBox(*rect, *uiCamera);
+    const Box box = ScreenBoxOf(*rect, *uiCamera);
     return {(box.left + box.right) * 0.5f, (box.bottom + box.top) * 0.5f};
 }
 
@@ -290,7 +291,7 @@ TEST(GameScreenshot, TheMainMenuOverTheGardenShowsSkyGroundAndThePlayButton) {
     ASSERT_NE(canvas, nullptr);
     const Engine::Camera* uiCamera = canvas->eventCamera();
     ASSERT_NE(uiCamera, nullptr);
-    const Box button = ScreenBox(*rect, *uiCamera);
+    const Box button = ScreenBoxOf(*rect, *uiCamera);
     EXPECT_GT(button.right - button.left, 100.0f);
     const Engine::Color face = play->GetComponent<Engine::Image>()->color;
     const Vector2 beside{button.left + 12.0f, (button.bottom + button.top) * 0.5f};
@@ -367,7 +368,7 @@ TEST(GameScreenshot, TheStallDrawsTheNewPriceAfterABalanceImport) {
     ASSERT_EQ(price.text, "10");
     const Engine::Camera* uiCamera = price.GetComponentInParent<Engine::Canvas>()->eventCamera();
     ASSERT_NE(uiCamera, nullptr);
-    const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(price.transform()), *uiCamera);
+    const Box box = ScreenBoxOf(dynamic_cast<const Engine::RectTransform&>(price.transform()), *uiCamera);
     const Picture before = render.Shot(2, "1-price-10");
 
     HalvernTools::ConfigExportImport::Import(
@@ -402,18 +403,18 @@ void ExpectTheMessageOverTheMainMenu(RenderTests::RenderFixture& render, const P
     const auto& dialog = dynamic_cast<const Engine::RectTransform&>(*message->message->transform().parent());
     const Engine::Camera* uiCamera = message->GetComponentInParent<Engine::Canvas>()->eventCamera();
     ASSERT_NE(uiCamera, nullptr);
-    const Box face = ScreenBox(dialog, *uiCamera);
+    const Box face = ScreenBoxOf(dialog, *uiCamera);
     const Rgb corner = shot.At({face.left + 6.0f, face.top - 6.0f});
     EXPECT_TRUE(corner.r > 220 && corner.g > 220 && corner.b > 220) << "the dialog " << RenderTests::Show(corner);
     const auto* customization = message->GetComponent<HalvernTools::MessageWindowCustomization>();
     ASSERT_NE(customization, nullptr);
     const Box button =
-        ScreenBox(dynamic_cast<const Engine::RectTransform&>(customization->button->transform()), *uiCamera);
+        ScreenBoxOf(dynamic_cast<const Engine::RectTransform&>(customization->button->transform()), *uiCamera);
     const Vector2 okMiddle{(button.left + button.right) * 0.5f, (button.bottom + button.top) * 0.5f};
     const Rgb ok = shot.At({button.left + 8.0f, okMiddle.y});
     EXPECT_TRUE(ok.b > ok.r + 80 && ok.b > ok.g + 40) << "the OK button " << RenderTests::Show(ok);
     const auto& text = dynamic_cast<const Engine::RectTransform&>(message->message->transform());
-    const Box lines = ScreenBox(text, *uiCamera);
+    const Box lines = ScreenBoxOf(text, *uiCamera);
     int dark = 0;
     for (float y = lines.bottom; y < lines.top; y += 2.0f) {
         for (float x = lines.left; x < lines.right; x += 2.0f) {
@@ -556,7 +557,7 @@ TEST(GameScreenshot, TheJoystickStandsUnderTheFingerAndGoesWhenItLifts) {
     const Engine::Camera* uiCamera = joystick->GetComponentInParent<Engine::Canvas>()->eventCamera();
     ASSERT_NE(uiCamera, nullptr);
     auto middle = [uiCamera](const Engine::RectTransform& rect) {
-        const Box box = ScreenBox(rect, *uiCamera);
+        const Box box = ScreenBoxOf(rect, *uiCamera);
         return Vector2{(box.left + box.right) * 0.5f, (box.bottom + box.top) * 0.5f};
     };
 
@@ -710,7 +711,7 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     std::vector<Box> boxes;
     for (const Text& text : texts) {
         SCOPED_TRACE(text.name);
-        const Box box = ScreenBox(dynamic_cast<const Engine::RectTransform&>(text.label->transform()), camera);
+        const Box box = ScreenBoxOf(dynamic_cast<const Engine::RectTransform&>(text.label->transform()), camera);
         boxes.push_back(box);
         EXPECT_TRUE(box.left >= 0.0f && box.right < 540.0f && box.bottom >= 0.0f && box.top < 960.0f)
             << "off the screen";
@@ -747,7 +748,7 @@ TEST(GameScreenshot, TheScalesTextsReadApartAboveTheHeapDuringAPayout) {
     std::vector<Box> floaters;
     for (const auto* effect : game.render.engine().runtime().FindObjectsOfType<HcUtils::AddFruitIncome>(false)) {
         if (effect->text->color.a < 0.05f) continue;
-        floaters.push_back(ScreenBox(dynamic_cast<const Engine::RectTransform&>(effect->text->transform()), camera));
+        floaters.push_back(ScreenBoxOf(dynamic_cast<const Engine::RectTransform&>(effect->text->transform()), camera));
     }
     EXPECT_GE(floaters.size(), 4U) << "the sale's prices float up together";
     for (std::size_t i = 0; i < floaters.size(); ++i) {
@@ -766,7 +767,7 @@ std::vector<std::pair<Box, const HcUtils::AddFruitIncome*>> VisiblePrices(Engine
     std::vector<std::pair<Box, const HcUtils::AddFruitIncome*>> found;
     for (const auto* effect : runtime.FindObjectsOfType<HcUtils::AddFruitIncome>(false)) {
         if (effect->text->color.a < 0.05f) continue;
-        found.emplace_back(ScreenBox(dynamic_cast<const Engine::RectTransform&>(effect->text->transform()), camera),
+        found.emplace_back(ScreenBoxOf(dynamic_cast<const Engine::RectTransform&>(effect->text->transform()), camera),
                            effect);
     }
     return found;

@@ -683,13 +683,13 @@ TEST(ReflectionUtils, DescriptionTexts) {
 
 TEST(ReflectionUtils, EnumerationDescriptions) {
     TypeRegistry registry;
-    enum class Mode { Slow, Fast };
-    registry.Enum<Mode>("Mode", "T.Mode", {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
+    enum class Speed { Slow, Fast };
+    registry.Enum<Speed>("Mode", "T.Mode", {{"Slow", Speed::Slow}, {"Fast", Speed::Fast}});
     enum class Inner { A };
     registry.Enum<Inner>("Inner", "T.Holder`1+Inner", {{"A", Inner::A}});
     registry.Finalize();
     TypeRegistry::ScopedCurrent scoped(registry);
-    EXPECT_EQ(RU::GetTypeDescription(registry.Get<Mode>()),
+    EXPECT_EQ(RU::GetTypeDescription(registry.Get<Speed>()),
               "public enum T.Mode\nT.Mode members:\nenum value Slow\nenum value Fast\n");
     EXPECT_EQ(RU::GetMembersDescription(registry.Get<Inner>()),
               "T.Holder`1+Inner members:\nenum is nested in generic type, getting its values not implemented\n");
@@ -697,9 +697,9 @@ TEST(ReflectionUtils, EnumerationDescriptions) {
 
 TEST(ReflectionUtils, TryParseEnumTakesDefinedNamesAndValuesOnly) {
     TypeRegistry registry;
-    enum class Mode { Slow, Fast };
+    enum class Speed { Slow, Fast };
     enum class Sparse : std::int64_t { Low = -2, High = 5, Huge = INT64_MAX };
-    registry.Enum<Mode>("Mode", "T.Mode", {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
+    registry.Enum<Speed>("Mode", "T.Mode", {{"Slow", Speed::Slow}, {"Fast", Speed::Fast}});
     registry.Enum<Sparse>("Sparse", "T.Sparse", {{"Low", Sparse::Low}, {"High", Sparse::High}, {"Huge", Sparse::Huge}});
     registry.Class<Other>("Other", "T.Other");
     registry.Finalize();
@@ -710,15 +710,15 @@ TEST(ReflectionUtils, TryParseEnumTakesDefinedNamesAndValuesOnly) {
         std::optional<std::int64_t> expected;
     };
     const Case cases[] = {
-        {"Fast", registry.Get<Mode>(), 1},
-        {"0", registry.Get<Mode>(), 0},
-        {"+1", registry.Get<Mode>(), 1},
-        {"2", registry.Get<Mode>(), std::nullopt},
-        {"-1", registry.Get<Mode>(), std::nullopt},
-        {"Medium", registry.Get<Mode>(), std::nullopt},
-        {"", registry.Get<Mode>(), std::nullopt},
-        {"1x", registry.Get<Mode>(), std::nullopt},
-        {"+-1", registry.Get<Mode>(), std::nullopt},
+        {"Fast", registry.Get<Speed>(), 1},
+        {"0", registry.Get<Speed>(), 0},
+        {"+1", registry.Get<Speed>(), 1},
+        {"2", registry.Get<Speed>(), std::nullopt},
+        {"-1", registry.Get<Speed>(), std::nullopt},
+        {"Medium", registry.Get<Speed>(), std::nullopt},
+        {"", registry.Get<Speed>(), std::nullopt},
+        {"1x", registry.Get<Speed>(), std::nullopt},
+        {"+-1", registry.Get<Speed>(), std::nullopt},
         {"-2", registry.Get<Sparse>(), -2},
         {"3", registry.Get<Sparse>(), std::nullopt},
         {"9223372036854775807", registry.Get<Sparse>(), INT64_MAX},

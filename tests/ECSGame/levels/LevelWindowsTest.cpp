@@ -21,14 +21,14 @@ namespace {
 
 using State = ECS::Level::State;
 
-constexpr float dt = 1.0f / 64.0f;
+constexpr float stepDelta = 1.0f / 64.0f;
 
 class LevelWindowsTest : public MetaGameFixture {
 protected:
     TestLevelsController& Levels() { return *MetaRoot::instance()->levels; }
     void StepUntil(const std::function<bool()>& condition, float seconds = 10.0f) {
         const float end = Engine::Time::unscaledTime() + seconds;
-        while (!condition() && Engine::Time::unscaledTime() < end) engine.StepFrame(dt);
+        while (!condition() && Engine::Time::unscaledTime() < end) engine.StepFrame(stepDelta);
         ASSERT_TRUE(condition());
     }
 };
@@ -40,9 +40,9 @@ TEST_F(LevelWindowsTest, TheStarsFollowTheStarCount) {
         TestLevelsController::stars = stars;
         LevelScene scene = BuildLevelScene(engine);
         MakeRoot();
-        engine.StepFrame(dt);
+        engine.StepFrame(stepDelta);
         scene.playButton->onClick.Invoke();
-        engine.StepFrame(dt);   // the levels view sees the level played
+        engine.StepFrame(stepDelta);   // the levels view sees the level played
         Levels().DebugWin();
         StepUntil([&] { return scene.win->shown() && scene.winButtons->activeSelf(); });
         for (int i = 0; i < 3; ++i)
@@ -55,9 +55,9 @@ TEST_F(LevelWindowsTest, TheWinWindowHidesItsAdOffer) {
     Engine::GameObject& adButton = Engine::GameObject::Create("XAd", &scene.win->transform());
     scene.win->xAdRewardForButton = &adButton.AddComponent<HalvernTools::Ads::WatchAdButtonView>();
     MakeRoot();
-    engine.StepFrame(dt);
+    engine.StepFrame(stepDelta);
     scene.playButton->onClick.Invoke();
-    engine.StepFrame(dt);
+    engine.StepFrame(stepDelta);
     Levels().DebugWin();
     StepUntil([&] { return scene.win->shown(); });
     EXPECT_FALSE(adButton.activeSelf());
@@ -70,7 +70,7 @@ TEST_F(LevelWindowsTest, ThePlayButtonCanStartOnTouchDown) {
     options.playOnButtonDown = true;
     LevelScene scene = BuildLevelScene(engine, options);
     MakeRoot();
-    engine.StepFrame(dt);
+    engine.StepFrame(stepDelta);
     scene.playButton->onClick.Invoke();
     EXPECT_EQ(Levels().state(), State::inMenu) << "a click does not start it";
     auto* trigger = scene.playButton->GetComponent<ECS::PointerDownTrigger>();
@@ -84,11 +84,11 @@ TEST_F(LevelWindowsTest, ThePlayButtonCanStartOnTouchDown) {
 TEST_F(LevelWindowsTest, TheLevelsViewOpensWindowsOnlyWhenAPlayedLevelEnds) {
     LevelScene scene = BuildLevelScene(engine);
     MakeRoot();
-    engine.StepFrame(dt);
+    engine.StepFrame(stepDelta);
     Levels().Play();
     Levels().DoWin();
     Levels().GoToMenu();   // win then the menu before the view saw the win
-    engine.StepSeconds(1.0f, dt);
+    engine.StepSeconds(1.0f, stepDelta);
     EXPECT_FALSE(scene.win->shown());
     EXPECT_TRUE(scene.menu->shown());
 }
@@ -106,10 +106,10 @@ TEST_F(LevelWindowsTest, TheRewardCountsUpAndEndsOnTheReward) {
         view.rewardText = &label;
         Engine::Task<void> counting = view.ShowingReward(c.reward);
         EXPECT_EQ(label.text, "0");
-        engine.StepSeconds(0.25f, dt);
+        engine.StepSeconds(0.25f, stepDelta);
         EXPECT_FALSE(counting.IsCompleted());
         EXPECT_NE(label.text, c.text);
-        engine.StepSeconds(0.3f, dt);
+        engine.StepSeconds(0.3f, stepDelta);
         EXPECT_TRUE(counting.IsCompletedSuccessfully());
         EXPECT_EQ(label.text, c.text);
         view.SetReward(c.reward);
@@ -124,15 +124,15 @@ TEST_F(LevelWindowsTest, TheCoreGameInterfaceShowsOnlyWhilePlaying) {
     shown.SetActive(false);
     object.AddComponent<ECS::CoreGameView>().shownParent = &shown;
     MakeRoot();
-    engine.StepFrame(dt);
+    engine.StepFrame(stepDelta);
     EXPECT_FALSE(shown.activeSelf());
     EXPECT_EQ(scene.caption->text, "LEVEL 1");
     scene.playButton->onClick.Invoke();
-    engine.StepFrame(dt);
+    engine.StepFrame(stepDelta);
     EXPECT_TRUE(shown.activeSelf());
     EXPECT_EQ(scene.caption->text, "") << "showing the interface clears the caption";
     Levels().DebugLose();
-    engine.StepFrame(dt);
+    engine.StepFrame(stepDelta);
     EXPECT_FALSE(shown.activeSelf());
 }
 
@@ -162,7 +162,7 @@ TEST_F(LevelWindowsTest, ScrollArrowsFollowTheHorizontalPosition) {
     for (const Case c : {Case{0.0f, false, true}, Case{0.5f, true, true}, Case{1.0f, true, false}}) {
         SCOPED_TRACE(c.position);
         scroll.SetHorizontalNormalizedPosition(c.position);
-        engine.StepFrame(dt);
+        engine.StepFrame(stepDelta);
         EXPECT_EQ(left.interactable, c.left);
         EXPECT_EQ(right.interactable, c.right);
     }

@@ -24,7 +24,7 @@ using Money::CurrencyType;
 using Money::MoneySoaking;
 
 // Exact in binary, so that game time adds up without rounding.
-constexpr float dt = 1.0f / 64.0f;
+constexpr float frameDelta = 1.0f / 64.0f;
 
 class PlayerMoneyControllerTest : public MetaGameFixture {
 protected:
@@ -42,7 +42,7 @@ protected:
         double before = Balance();
         const float end = ECS::GameTime::time() + seconds;
         while (ECS::GameTime::time() < end && store().CountEntitiesWith<MoneySoaking>() > 0) {
-            engine.StepFrame(dt);
+            engine.StepFrame(frameDelta);
             const double now = Balance();
             if (now != before) chunks.push_back({now - before, ECS::GameTime::time()});
             before = now;
@@ -100,12 +100,12 @@ TEST_F(PlayerMoneyControllerTest, TimedMultipliersMultiplyIncomeAndExpire) {
     EXPECT_EQ(multiplierLabel.text, "x6");
     EXPECT_EQ(remainingLabel.text, "(4 s)");
 
-    engine.StepSeconds(4.5f, dt);
+    engine.StepSeconds(4.5f, frameDelta);
     EXPECT_FALSE(store().Exists(x3)) << "a finished multiplier's entity is destroyed by the next query";
     EXPECT_TRUE(store().Exists(x2));
     EXPECT_EQ(multiplierLabel.text, "x2");
 
-    engine.StepSeconds(6.0f, dt);
+    engine.StepSeconds(6.0f, frameDelta);
     EXPECT_FALSE(store().Exists(x2));
     EXPECT_EQ(store().CountEntitiesWith<Money::IncomeMultiplier>(), 0u);
     EXPECT_FALSE(active.activeSelf());
@@ -126,13 +126,13 @@ TEST_F(PlayerMoneyControllerTest, IncomeFigureFromTheSeededHistoryAgesOut) {
     for (const auto& item : history) EXPECT_EQ(item.amount, 100.0);
 
     // Weighed 30, 20 and 10 whatever the real income: 100 x 60 x 60 / 15 / 30.
-    engine.StepFrame(dt);
+    engine.StepFrame(frameDelta);
     EXPECT_EQ(Money().income(), 800.0);
     EXPECT_EQ(Money().GetData().remainingToUpdate, 10.0f);
 
-    engine.StepSeconds(31.0f, dt);
+    engine.StepSeconds(31.0f, frameDelta);
     EXPECT_TRUE(history.empty()) << "the seeded items age out after 30 s";
-    engine.StepSeconds(10.0f, dt);
+    engine.StepSeconds(10.0f, frameDelta);
     EXPECT_EQ(Money().income(), 0.0);
 }
 
@@ -140,7 +140,7 @@ TEST_F(PlayerMoneyControllerTest, AfterARestartTheIncomeFigureComesFromTheBalanc
     MakeRoot();
     // The app closes with 300 and the next income computation less than a second away.
     while (Money().GetData().remainingToUpdate == 0.0f || Money().GetData().remainingToUpdate > 0.5f) {
-        engine.StepFrame(dt);
+        engine.StepFrame(frameDelta);
     }
     Money().AddMoney(300.0, false);
     MetaRoot::instance()->Save();
@@ -149,23 +149,23 @@ TEST_F(PlayerMoneyControllerTest, AfterARestartTheIncomeFigureComesFromTheBalanc
     ASSERT_FALSE(MetaRoot::instance()->firstLaunch());
     ASSERT_EQ(Money::PlayerMoneyController::currSessionHistory.size(), 3u);
     EXPECT_EQ(Money::PlayerMoneyController::currSessionHistory.front().amount, 100.0);
-    while (Money().GetData().remainingToUpdate < 9.9f) engine.StepFrame(dt);
+    while (Money().GetData().remainingToUpdate < 9.9f) engine.StepFrame(frameDelta);
     EXPECT_LT(ECS::GameTime::time(), 1.0f);
     EXPECT_EQ(Money().income(), 800.0) << "weighed 30, 20 and 10 whatever the real income";
 }
 
 TEST_F(PlayerMoneyControllerTest, IncomeIsRecomputedEveryIntervalOnly) {
     MakeRoot();
-    engine.StepFrame(dt);
+    engine.StepFrame(frameDelta);
     // Regular income of 5 per second for 9 s: the figure stays until the next computation.
     for (int i = 0; i < 9 * 64; ++i) {
-        Money().AddMoney(5.0 * dt, true);
-        engine.StepFrame(dt);
+        Money().AddMoney(5.0 * frameDelta, true);
+        engine.StepFrame(frameDelta);
     }
     EXPECT_EQ(Money().income(), 0.0);
     for (int i = 0; i < 2 * 64; ++i) {
-        Money().AddMoney(5.0 * dt, true);
-        engine.StepFrame(dt);
+        Money().AddMoney(5.0 * frameDelta, true);
+        engine.StepFrame(frameDelta);
     }
     // A steady r per second weighs in at 60 r per minute once the history is full; after 10 s
     // it is at a third of that plus the truncation of ages to whole seconds.
@@ -201,7 +201,7 @@ TEST_F(PlayerMoneyControllerTest, ChunksLandWithTheCoins) {
     constexpr int coins = 5;
     BuildMoneyScene(coins, false);
     MakeRoot();
-    engine.StepFrame(dt);
+    engine.StepFrame(frameDelta);
     const float start = ECS::GameTime::time();
     Money().AddMoneySoaked(50.0, 1.0, CurrencyType::Soft);
     const std::vector<Chunk> chunks = StepThroughRewards();
@@ -213,7 +213,7 @@ TEST_F(PlayerMoneyControllerTest, ChunksLandWithTheCoins) {
         // Each step drops what its process overshot and takes a frame to notice: a few frames per
         // step so far.
         EXPECT_GE(chunks[static_cast<std::size_t>(k - 1)].time, expected - 0.0001f);
-        EXPECT_LE(chunks[static_cast<std::size_t>(k - 1)].time, expected + static_cast<float>(2 * k + 3) * dt);
+        EXPECT_LE(chunks[static_cast<std::size_t>(k - 1)].time, expected + static_cast<float>(2 * k + 3) * frameDelta);
         EXPECT_EQ(chunks[static_cast<std::size_t>(k - 1)].amount, 10.0);
     }
 }
@@ -223,7 +223,7 @@ TEST_F(PlayerMoneyControllerTest, ChunksPassThroughTheRunningMultipliers) {
     MakeRoot();
     Money().AddMoneySoaked(10.0, 1.0, CurrencyType::Soft);
     // With two coins the flight is shorter than the spacing: the first chunk lands at 2 + 0.85 s.
-    engine.StepSeconds(3.0f, dt);
+    engine.StepSeconds(3.0f, frameDelta);
     EXPECT_EQ(Balance(), 5.0);
     Money().AddMultiplier(3.0, 100.0f);
     StepThroughRewards();
@@ -288,7 +288,7 @@ TEST_F(PlayerMoneyControllerTest, SaveAndLoadInTheMiddleOfARewardResumesAtTheSav
     TestMoneyController::startMoney = 100.0;
     MakeRoot();
     Money().AddMoneySoaked(7.0, 1.0, CurrencyType::Soft);
-    while (Balance() == 100.0) engine.StepFrame(dt);
+    while (Balance() == 100.0) engine.StepFrame(frameDelta);
     EXPECT_EQ(Balance(), 102.0);
     MetaRoot::instance()->Save();
 
@@ -311,12 +311,12 @@ TEST_F(PlayerMoneyControllerTest, PauseFreezesTheChunksWhileTheCoinsFlyOn) {
     MakeRoot();
     Money().AddMoneySoaked(40.0, 1.0, CurrencyType::Soft);
     // Four coins 0.425 s apart: the first landed at 2.3 s, the first chunk at about 2.43 s.
-    engine.StepSeconds(2.6f, dt);
+    engine.StepSeconds(2.6f, frameDelta);
     ASSERT_EQ(Balance(), 10.0);
     const std::size_t bumps = Vibrations().size();
 
     ECS::GameTime::Pause();
-    engine.StepSeconds(2.0f, dt);
+    engine.StepSeconds(2.0f, frameDelta);
     EXPECT_EQ(Balance(), 10.0) << "no chunk while paused";
     EXPECT_EQ(Vibrations().size(), bumps + 3) << "the other three coins landed on real time";
     EXPECT_FALSE(scene.effect->isPlaying());

@@ -83,10 +83,10 @@ TEST(RuntimeAnimatorController, ClipsAreListedInOrderAndAStateMustUseItsOwnClip)
     RuntimeAnimatorController other;
     controller.AddClip("A", 1.0f);
     controller.AddStateWithClip("B", 2.0f);
-    const auto clips = controller.animationClips();
-    ASSERT_EQ(clips.size(), 2u);
-    EXPECT_EQ(clips[0]->name(), "A");
-    EXPECT_EQ(clips[1]->name(), "B");
+    const auto listed = controller.animationClips();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]->name(), "A");
+    EXPECT_EQ(listed[1]->name(), "B");
     Engine::AnimationClip& foreign = other.AddClip("C", 1.0f);
     EXPECT_THROW(controller.AddState("C", foreign), Engine::EngineError);
 }

@@ -24,7 +24,7 @@ static_assert(std::is_nothrow_move_constructible_v<Connection> && std::is_nothro
 
 // Three handlers "a", "b", "c" are added in order; `during` runs inside b on the first raise only.
 // The event is raised twice; the journal lists every call, the second raise after a "|".
-struct Scene {
+struct ListenerScene {
     std::unique_ptr<Event<int>> event = std::make_unique<Event<int>>();
     std::vector<std::string> journal;
     int ids[3] = {0, 0, 0};
@@ -33,29 +33,31 @@ struct Scene {
 TEST(Event, HandlersThatLeaveOrJoinWhileRaisedNeitherSkipNorCrash) {
     struct Case {
         const char* name;
-        std::function<void(Scene&)> during;
+        std::function<void(ListenerScene&)> during;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"b removes itself", [](Scene& s) { s.event->RemoveListener(s.ids[1]); }, {"a", "b", "c", "|", "a", "c"}},
+        {"b removes itself",
+         [](ListenerScene& s) { s.event->RemoveListener(s.ids[1]); },
+         {"a", "b", "c", "|", "a", "c"}},
         {"b removes the handler before it",
-         [](Scene& s) { s.event->RemoveListener(s.ids[0]); },
+         [](ListenerScene& s) { s.event->RemoveListener(s.ids[0]); },
          {"a", "b", "c", "|", "b", "c"}},
         // Removed while raised, c still runs this time: the raise walks the list as it stood.
         {"b removes the handler after it",
-         [](Scene& s) { s.event->RemoveListener(s.ids[2]); },
+         [](ListenerScene& s) { s.event->RemoveListener(s.ids[2]); },
          {"a", "b", "c", "|", "a", "b"}},
-        {"b removes every handler", [](Scene& s) { s.event->RemoveAllListeners(); }, {"a", "b", "c", "|"}},
+        {"b removes every handler", [](ListenerScene& s) { s.event->RemoveAllListeners(); }, {"a", "b", "c", "|"}},
         {"b adds a handler",
-         [](Scene& s) { s.event->AddListener([&s](int) { s.journal.push_back("d"); }); },
+         [](ListenerScene& s) { s.event->AddListener([&s](int) { s.journal.push_back("d"); }); },
          {"a", "b", "c", "|", "a", "b", "c", "d"}},
         {"b raises the event again",
-         [](Scene& s) { s.event->Invoke(2); },
+         [](ListenerScene& s) { s.event->Invoke(2); },
          {"a", "b", "a", "b", "c", "c", "|", "a", "b", "c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene scene;
+        ListenerScene scene;
         bool first = true;
         scene.ids[0] = scene.event->AddListener([&scene](int) { scene.journal.push_back("a"); });
         scene.ids[1] = scene.event->AddListener([&](int) {
@@ -75,7 +77,7 @@ TEST(Event, HandlersThatLeaveOrJoinWhileRaisedNeitherSkipNorCrash) {
 // A handler may destroy the object that owns the event (a depot destroyed at once by a handler of
 // its own event): the raise finishes on its copy of the list and touches the event no more.
 TEST(Event, HandlerMayDestroyTheEventWhileItIsRaised) {
-    Scene scene;
+    ListenerScene scene;
     scene.event->AddListener([&scene](int) { scene.journal.push_back("a"); });
     scene.event->AddListener([&scene](int) {
         scene.journal.push_back("b");

@@ -21,19 +21,19 @@ TEST(Guarded, LogsWhatACallThrewWithWhereItRanAndGoesOn) {
     TestSupport::EngineFixture engine;
     const Quiet& component = Engine::GameObject::Create("Gardener").AddComponent<Quiet>();
     enum class Throws { Nothing, StdException, Other };
-    struct Row {
+    struct Call {
         const char* name;
         const Engine::Component* component;
         Throws throws;
         std::vector<std::string> lines;
     };
-    const std::vector<Row> rows = {
+    const std::vector<Call> rows = {
         {"a hook of a live component", &component, Throws::StdException, {"broken (in Gardener.Update)"}},
         {"a frame step", nullptr, Throws::StdException, {"broken (in Update)"}},
         {"something not a std::exception", &component, Throws::Other, {"unknown exception (in Update)"}},
         {"a call that returns", &component, Throws::Nothing, {}},
     };
-    for (const Row& row : rows) {
+    for (const Call& row : rows) {
         SCOPED_TRACE(row.name);
         TestSupport::LogCapture log;
         int calls = 0;

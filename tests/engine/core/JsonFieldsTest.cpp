@@ -30,7 +30,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class Mood : std::int32_t { Calm = 0, Happy = 1, Angry = 5 };
-enum class Shade : std::uint8_t { Light = 0, Dark = 200 };
+enum class Tint : std::uint8_t { Light = 0, Dark = 200 };
 
 // A value kind with its own text form: "tag:" followed by the text.
 struct Tagged {
@@ -58,7 +58,7 @@ public:
     double d = 0.0;
     std::string s;
     Mood mood = Mood::Calm;
-    Shade shade = Shade::Light;
+    Tint shade = Tint::Light;
     Inner inner;
     std::vector<Inner> inners;
     std::vector<std::string> names;
@@ -104,7 +104,7 @@ protected:
         Engine::RegisterEngineTypes(registry);
         registry.Enum<Mood>("Mood", "Tests.Mood",
                             {{"Calm", Mood::Calm}, {"Happy", Mood::Happy}, {"Angry", Mood::Angry}});
-        registry.Enum<Shade>("Shade", "Tests.Shade", {{"Light", Shade::Light}, {"Dark", Shade::Dark}});
+        registry.Enum<Tint>("Tint", "Tests.Tint", {{"Light", Tint::Light}, {"Dark", Tint::Dark}});
         registry.Struct<Inner>("Inner", "Tests.Inner").Field("x", &Inner::x).Field("values", &Inner::values);
         registry.Class<AllKinds>("AllKinds", "Tests.AllKinds")
             .Field("flag", &AllKinds::flag)
@@ -189,7 +189,7 @@ TEST_F(JsonFields, EveryKindRoundTripsThroughText) {
     original.d = 1.0 / 3.0;
     original.s = "h\xc3\xa9llo \"quoted\"\n";
     original.mood = Mood::Angry;
-    original.shade = Shade::Dark;
+    original.shade = Tint::Dark;
     original.inner = {2.5f, {1, -2, 3}};
     original.inners = {{0.25f, {}}, {-1.0f, {7}}};
     original.names = {"a", "", "c"};
@@ -211,7 +211,7 @@ TEST_F(JsonFields, EveryKindRoundTripsThroughText) {
     EXPECT_EQ(BitsOf(copy.d), BitsOf(original.d));
     EXPECT_EQ(copy.s, original.s);
     EXPECT_EQ(copy.mood, Mood::Angry);
-    EXPECT_EQ(copy.shade, Shade::Dark);
+    EXPECT_EQ(copy.shade, Tint::Dark);
     EXPECT_EQ(copy.inner.x, 2.5f);
     EXPECT_THAT(copy.inner.values, ElementsAre(1, -2, 3));
     ASSERT_EQ(copy.inners.size(), 2u);
@@ -316,7 +316,7 @@ TEST_F(JsonFields, IntegersAreRangeChecked) {
         {R"({"u64": -1})", "does not fit a UInt64"},
         {R"({"u64": 1e30})", "does not fit a UInt64"},
         {R"({"shade": 200})", ""},
-        {R"({"shade": 256})", "field 'shade': the value 256 does not fit Shade (0 to 255)"},
+        {R"({"shade": 256})", "field 'shade': the value 256 does not fit Tint (0 to 255)"},
         {R"({"mood": 2147483648})", "does not fit Mood"},
     };
     for (const Case& c : cases) {
@@ -334,7 +334,7 @@ TEST_F(JsonFields, IntegersAreRangeChecked) {
                 testing::IsEmpty());
     EXPECT_EQ(edges.i64, std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(edges.u64, std::numeric_limits<std::uint64_t>::max());
-    EXPECT_EQ(edges.shade, Shade::Dark);
+    EXPECT_EQ(edges.shade, Tint::Dark);
     EXPECT_EQ(edges.i32, 3);
 }
 
@@ -428,7 +428,7 @@ TEST_F(JsonFields, UnknownKeysCanBeSkippedAndNamed) {
 TEST_F(JsonFields, EnumsAreWrittenAsNumbersAndReadByNumberOrName) {
     AllKinds target;
     target.mood = Mood::Happy;
-    target.shade = Shade::Dark;
+    target.shade = Tint::Dark;
     const json written = FieldsToJson(Type(), &target);
     EXPECT_EQ(written["mood"], 1);
     EXPECT_EQ(written["shade"], 200);
@@ -436,7 +436,7 @@ TEST_F(JsonFields, EnumsAreWrittenAsNumbersAndReadByNumberOrName) {
     EXPECT_EQ(target.mood, Mood::Angry);
     ASSERT_THAT(Read(target, R"({"mood": 0, "shade": "Light"})"), testing::IsEmpty());
     EXPECT_EQ(target.mood, Mood::Calm);
-    EXPECT_EQ(target.shade, Shade::Light);
+    EXPECT_EQ(target.shade, Tint::Light);
 }
 
 TEST_F(JsonFields, BaseClassFieldsComeFirstAndHiddenFieldsAreLeftOut) {
@@ -448,19 +448,19 @@ TEST_F(JsonFields, BaseClassFieldsComeFirstAndHiddenFieldsAreLeftOut) {
 
 TEST_F(JsonFields, ReferencesNeedAReader) {
     // Without a RefWriter a reference is written as null; without a RefReader only null is read.
-    class Holder final : public Engine::Reflectable {
+    class RefHolder final : public Engine::Reflectable {
     public:
         Engine::Handle<Engine::GameObject> target;
     };
     Engine::TypeRegistry local;
     Engine::RegisterEngineTypes(local);
-    local.Class<Holder>("Holder", "Tests.Holder").Field("target", &Holder::target);
+    local.Class<RefHolder>("Holder", "Tests.Holder").Field("target", &RefHolder::target);
     local.Finalize();
-    Holder holder;
-    EXPECT_EQ(WriteCompact(FieldsToJson(local.Get<Holder>(), &holder)), R"({"target":null})");
-    EXPECT_THAT(FieldsFromJson(local.Get<Holder>(), &holder, json::parse(R"({"target": null})"), {}, "f"),
+    RefHolder holder;
+    EXPECT_EQ(WriteCompact(FieldsToJson(local.Get<RefHolder>(), &holder)), R"({"target":null})");
+    EXPECT_THAT(FieldsFromJson(local.Get<RefHolder>(), &holder, json::parse(R"({"target": null})"), {}, "f"),
                 testing::IsEmpty());
-    EXPECT_THAT(FieldsFromJson(local.Get<Holder>(), &holder, json::parse(R"({"target": {"ref": 1}})"), {}, "f"),
+    EXPECT_THAT(FieldsFromJson(local.Get<RefHolder>(), &holder, json::parse(R"({"target": {"ref": 1}})"), {}, "f"),
                 ElementsAre("f field 'target': references to objects are not allowed here"));
 }
 

@@ -12,15 +12,15 @@ using Engine::Vector3;
 namespace {
 
 // Near in every component, tolerant to float rounding of the trigonometry.
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
+void ExpectTightlyNear(Vector3 actual, Vector3 expected, float tolerance = 1e-5f) {
     TestSupport::ExpectNear(actual, expected, tolerance);
 }
 
 // The same rotation: both turn every axis the same way.
 void ExpectSameRotation(Quaternion a, Quaternion b, float tolerance = 1e-4f) {
-    ExpectNear(a * Vector3::forward, b * Vector3::forward, tolerance);
-    ExpectNear(a * Vector3::up, b * Vector3::up, tolerance);
-    ExpectNear(a * Vector3::right, b * Vector3::right, tolerance);
+    ExpectTightlyNear(a * Vector3::forward, b * Vector3::forward, tolerance);
+    ExpectTightlyNear(a * Vector3::up, b * Vector3::up, tolerance);
+    ExpectTightlyNear(a * Vector3::right, b * Vector3::right, tolerance);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ TEST(Quaternion, KnownRotationsInLeftHandedYUpSpace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ExpectNear(Quaternion::Euler(c.euler) * c.input, c.expected);
+        ExpectTightlyNear(Quaternion::Euler(c.euler) * c.input, c.expected);
     }
 }
 
@@ -76,7 +76,7 @@ TEST(Quaternion, EulerAnglesRoundTrip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.euler.x << ", " << c.euler.y << ", " << c.euler.z);
         Vector3 result = Quaternion::Euler(c.euler).eulerAngles();
-        ExpectNear(result, c.expected, 1e-3f);
+        ExpectTightlyNear(result, c.expected, 1e-3f);
         ExpectSameRotation(Quaternion::Euler(result), Quaternion::Euler(c.euler));
     }
     // Straight down or up (gimbal lock): the rotation still survives the round trip.
@@ -98,7 +98,7 @@ TEST(Quaternion, LookRotationPointsForwardWithUpUpwards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.forward.x << ", " << c.forward.y << ", " << c.forward.z);
         Quaternion q = Quaternion::LookRotation(c.forward, c.up);
-        ExpectNear(q * Vector3::forward, c.forward.normalized());
+        ExpectTightlyNear(q * Vector3::forward, c.forward.normalized());
         // The rotated up lies in the plane of forward and the wanted up, on the wanted up's side.
         Vector3 up = q * Vector3::up;
         EXPECT_NEAR(Vector3::Dot(up, c.forward.normalized()), 0.0f, 1e-5f);
@@ -107,14 +107,14 @@ TEST(Quaternion, LookRotationPointsForwardWithUpUpwards) {
     }
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero), Quaternion::identity);
     // Forward parallel to up still points forward.
-    ExpectNear(Quaternion::LookRotation(Vector3::up) * Vector3::forward, Vector3::up);
-    ExpectNear(Quaternion::LookRotation(Vector3::right) * Vector3::right, Vector3::back);
+    ExpectTightlyNear(Quaternion::LookRotation(Vector3::up) * Vector3::forward, Vector3::up);
+    ExpectTightlyNear(Quaternion::LookRotation(Vector3::right) * Vector3::right, Vector3::back);
 }
 
 TEST(Quaternion, InverseSlerpAndAngle) {
     Quaternion q = Quaternion::Euler(30.0f, 50.0f, -20.0f);
     ExpectSameRotation(q * Quaternion::Inverse(q), Quaternion::identity);
-    ExpectNear(Quaternion::Inverse(q) * (q * Vector3(1.0f, 2.0f, 3.0f)), {1.0f, 2.0f, 3.0f});
+    ExpectTightlyNear(Quaternion::Inverse(q) * (q * Vector3(1.0f, 2.0f, 3.0f)), {1.0f, 2.0f, 3.0f});
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity, Quaternion::Euler(0.0f, 90.0f, 0.0f)), 90.0f, 1e-3f);
     EXPECT_EQ(Quaternion::Angle(q, q), 0.0f);
     Quaternion a = Quaternion::identity;
@@ -129,10 +129,10 @@ TEST(Quaternion, InverseSlerpAndAngle) {
     EXPECT_EQ(minusB, b);
     ExpectSameRotation(Quaternion::RotateTowards(a, b, 30.0f), Quaternion::Euler(0.0f, 30.0f, 0.0f));
     ExpectSameRotation(Quaternion::RotateTowards(a, b, 200.0f), b);
-    ExpectNear(Quaternion::FromToRotation(Vector3::forward, Vector3::up) * Vector3::forward, Vector3::up);
-    ExpectNear(Quaternion::FromToRotation(Vector3::forward, Vector3::back) * Vector3::forward, Vector3::back);
+    ExpectTightlyNear(Quaternion::FromToRotation(Vector3::forward, Vector3::up) * Vector3::forward, Vector3::up);
+    ExpectTightlyNear(Quaternion::FromToRotation(Vector3::forward, Vector3::back) * Vector3::forward, Vector3::back);
     EXPECT_EQ(Quaternion::AngleAxis(30.0f, Vector3::zero), Quaternion::identity);
     auto angleAxis = Quaternion::AngleAxis(60.0f, Vector3::up).ToAngleAxis();
     EXPECT_NEAR(angleAxis.angle, 60.0f, 1e-3f);
-    ExpectNear(angleAxis.axis, Vector3::up);
+    ExpectTightlyNear(angleAxis.axis, Vector3::up);
 }

@@ -26,7 +26,7 @@ using Engine::Rigidbody;
 using Engine::Vector3;
 using PhysicsTest::MakeObject;
 
-constexpr float fixedStep = 0.02f;
+constexpr float fixedDelta = 0.02f;
 
 Engine::BoxCollider& Pan(float thickness, bool kinematicBody = false) {
     GameObject& pan = MakeObject("Pan", {0, 0, 0}, "Scales");
@@ -77,7 +77,7 @@ TEST(Rigidbody, ComesToRestOnABoxWithoutFallingThrough) {
         auto& body = object.AddComponent<Rigidbody>();
         c.shape(object);
         body.SetVelocity({0, c.startSpeed, 0});
-        engine.StepSeconds(2.0f, fixedStep);
+        engine.StepSeconds(2.0f, fixedDelta);
         const Vector3 position = object.transform().position();
         EXPECT_NEAR(position.y, c.thickness * 0.5f + c.restHeight, 0.002f);
         EXPECT_NEAR(position.x, c.start.x, 0.002f);
@@ -93,7 +93,7 @@ TEST(Rigidbody, FruitsPileUpInsteadOfSinkingIntoEachOtherOrThePan) {
     const Vector3 drops[] = {
         {0, 0.3f, 0}, {0, 0.6f, 0}, {0.03f, 0.9f, 0.02f}, {-0.04f, 1.2f, 0.01f}, {0.02f, 1.5f, -0.05f}};
     for (Vector3 drop : drops) fruits.push_back(&Fruit(drop));
-    engine.StepSeconds(3.0f, fixedStep);
+    engine.StepSeconds(3.0f, fixedDelta);
     for (std::size_t i = 0; i < fruits.size(); ++i) {
         SCOPED_TRACE(i);
         const Vector3 position = fruits[i]->transform().position();
@@ -111,7 +111,7 @@ TEST(Rigidbody, AFruitDroppedStraightOntoAnotherStaysOnIt) {
     Pan(0.05f);
     Rigidbody& lower = Fruit({0, 0.3f, 0});
     Rigidbody& upper = Fruit({0, 0.8f, 0});
-    engine.StepSeconds(3.0f, fixedStep);
+    engine.StepSeconds(3.0f, fixedDelta);
     EXPECT_NEAR(lower.transform().position().y, 0.025f + 0.055f, 0.005f);
     EXPECT_NEAR(upper.transform().position().y, 0.025f + 0.055f * 3.0f, 0.005f);
 }
@@ -123,7 +123,7 @@ TEST(Rigidbody, OverlappingBodiesShareThePushByMass) {
     light.useGravity = false;
     heavy.useGravity = false;
     heavy.mass = 3.0f;
-    engine.StepFrame(fixedStep);
+    engine.StepFrame(fixedDelta);
     EXPECT_NEAR(light.transform().position().x, -0.3f, 1e-4f);
     EXPECT_NEAR(heavy.transform().position().x, 0.7f, 1e-4f);
 }
@@ -137,7 +137,7 @@ TEST(Rigidbody, KinematicAndDisabledBodiesAreNotMoved) {
     kinematic.AddForce({0, 50, 0}, ForceMode::Force);
     Rigidbody& disabled = Fruit({3, 2, 0});
     disabled.SetEnabled(false);
-    engine.StepSeconds(1.0f, fixedStep);
+    engine.StepSeconds(1.0f, fixedDelta);
     EXPECT_EQ(kinematic.transform().position(), Vector3(0, 2, 0));
     EXPECT_EQ(kinematic.velocity(), Vector3(1, 0, 0)) << "forces do nothing to a kinematic body";
     EXPECT_EQ(disabled.transform().position(), Vector3(3, 2, 0));
@@ -147,7 +147,7 @@ TEST(Rigidbody, KinematicAndDisabledBodiesAreNotMoved) {
     kinematic.SetVelocity(Vector3::zero);
     kinematic.AddForce({0, 5, 0}, ForceMode::VelocityChange);
     EXPECT_EQ(kinematic.velocity(), Vector3(0, 5, 0));
-    engine.StepFrame(fixedStep);
+    engine.StepFrame(fixedDelta);
     EXPECT_GT(kinematic.transform().position().y, 2.0f);
 }
 
@@ -159,8 +159,10 @@ TEST(Rigidbody, ForceModesChangeTheVelocityAtOnceOrOverTheNextStep) {
         float afterOneStep;
     };
     const Case cases[] = {
-        {ForceMode::VelocityChange, 4.0f, 2.0f, 2.0f},          {ForceMode::Impulse, 4.0f, 0.5f, 0.5f},
-        {ForceMode::Force, 4.0f, 0.0f, 0.5f * fixedStep},       {ForceMode::Acceleration, 4.0f, 0.0f, 2.0f * fixedStep},
+        {ForceMode::VelocityChange, 4.0f, 2.0f, 2.0f},
+        {ForceMode::Impulse, 4.0f, 0.5f, 0.5f},
+        {ForceMode::Force, 4.0f, 0.0f, 0.5f * fixedDelta},
+        {ForceMode::Acceleration, 4.0f, 0.0f, 2.0f * fixedDelta},
         {ForceMode::Impulse, 0.0f, 2.0f / 1e-7f, 2.0f / 1e-7f},   // a mass of 0 counts as the smallest mass
     };
     for (const Case& c : cases) {
@@ -171,9 +173,9 @@ TEST(Rigidbody, ForceModesChangeTheVelocityAtOnceOrOverTheNextStep) {
         body.mass = c.mass;
         body.AddForce({2, 0, 0}, c.mode);
         EXPECT_FLOAT_EQ(body.velocity().x, c.atOnce);
-        engine.StepFrame(fixedStep);
+        engine.StepFrame(fixedDelta);
         EXPECT_FLOAT_EQ(body.velocity().x, c.afterOneStep);
-        engine.StepFrame(fixedStep);
+        engine.StepFrame(fixedDelta);
         EXPECT_FLOAT_EQ(body.velocity().x, c.afterOneStep) << "a force acts for one step only";
     }
 }
@@ -186,14 +188,14 @@ TEST(Rigidbody, FallsWithGravityAndSlowsWithDrag) {
         Vector3 gravity;
         float velocity;   // y after one step
     };
-    const float g = -9.81f * fixedStep;
+    const float g = -9.81f * fixedDelta;
     const Case cases[] = {
         {"gravity", true, 0.0f, {0, -9.81f, 0}, g},
         {"no gravity", false, 0.0f, {0, -9.81f, 0}, 0.0f},
-        {"drag", true, 10.0f, {0, -9.81f, 0}, g * (1.0f - 10.0f * fixedStep)},
+        {"drag", true, 10.0f, {0, -9.81f, 0}, g * (1.0f - 10.0f * fixedDelta)},
         {"drag beyond one step stops", true, 1000.0f, {0, -9.81f, 0}, 0.0f},
         {"drag not a number is no drag", true, std::numeric_limits<float>::quiet_NaN(), {0, -9.81f, 0}, g},
-        {"other gravity", true, 0.0f, {0, -1, 0}, -fixedStep},
+        {"other gravity", true, 0.0f, {0, -1, 0}, -fixedDelta},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,9 +204,9 @@ TEST(Rigidbody, FallsWithGravityAndSlowsWithDrag) {
         Rigidbody& body = Fruit({0, 0, 0});
         body.useGravity = c.useGravity;
         body.drag = c.drag;
-        engine.StepFrame(fixedStep);
+        engine.StepFrame(fixedDelta);
         EXPECT_FLOAT_EQ(body.velocity().y, c.velocity);
-        EXPECT_FLOAT_EQ(body.transform().position().y, c.velocity * fixedStep);
+        EXPECT_FLOAT_EQ(body.transform().position().y, c.velocity * fixedDelta);
     }
 }
 
@@ -213,7 +215,7 @@ TEST(Rigidbody, TurnsByItsAngularVelocity) {
     Rigidbody& body = Fruit({0, 0, 0});
     body.useGravity = false;
     body.SetAngularVelocity({0, Engine::Mathf::PI, 0});
-    engine.StepFrames(5, fixedStep);
+    engine.StepFrames(5, fixedDelta);
     EXPECT_EQ(body.transform().rotation(), Engine::Quaternion::Euler(0, 18, 0));
 }
 
@@ -223,7 +225,7 @@ TEST(Rigidbody, AVelocityThatIsNotFiniteStopsTheBody) {
     Rigidbody& body = Fruit({0, 1, 0});
     body.useGravity = false;
     body.SetVelocity({std::numeric_limits<float>::infinity(), 0, 0});
-    engine.StepFrame(fixedStep);
+    engine.StepFrame(fixedDelta);
     EXPECT_EQ(body.transform().position(), Vector3(0, 1, 0));
     EXPECT_EQ(body.velocity(), Vector3::zero);
     EXPECT_TRUE(log.Contains("Rigidbody: 'Fruit'"));

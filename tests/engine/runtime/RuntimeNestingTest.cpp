@@ -393,24 +393,24 @@ private:
 // hooks ran under the inner runtime, so a canvas enabled there joined the inner runtime's UI and
 // was gone from the outer's once the inner one ended.
 TEST(RuntimeNestingTest, AnOuterObjectsHooksRunWithItsRuntimeCurrent) {
-    using Seen = std::vector<std::pair<std::string, const Engine::Runtime*>>;
+    using SeenWhere = std::vector<std::pair<std::string, const Engine::Runtime*>>;
     struct Row {
         const char* name;
-        std::function<void(Engine::GameObject& pot, Seen& seen)> touch;
+        std::function<void(Engine::GameObject& pot, SeenWhere& seen)> touch;
         std::vector<std::string> hooks;
     };
     const Row rows[] = {
         {"a component added",
-         [](Engine::GameObject& pot, Seen& seen) { pot.AddComponent<WhereItRan>(seen); },
+         [](Engine::GameObject& pot, SeenWhere& seen) { pot.AddComponent<WhereItRan>(seen); },
          {"Awake", "OnEnable"}},
-        {"the object deactivated", [](Engine::GameObject& pot, Seen&) { pot.SetActive(false); }, {"OnDisable"}},
+        {"the object deactivated", [](Engine::GameObject& pot, SeenWhere&) { pot.SetActive(false); }, {"OnDisable"}},
         {"the object destroyed at once",
-         [](Engine::GameObject& pot, Seen&) { Engine::Runtime::Current().DestroyImmediate(&pot); },
+         [](Engine::GameObject& pot, SeenWhere&) { Engine::Runtime::Current().DestroyImmediate(&pot); },
          {"OnDisable", "OnDestroy"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Seen seen;
+        SeenWhere seen;
         Engine::Runtime outer;
         Engine::GameObject& pot = outer.CreateGameObject("Pot");
         if (std::string(row.name) != "a component added") pot.AddComponent<WhereItRan>(seen);

@@ -19,7 +19,7 @@ using TaskTests::ManualFrames;
 
 namespace {
 
-class Owner final : public Engine::Object {};
+class WorkOwner final : public Engine::Object {};
 
 // Steps frames until the task is done, sleeping a little between them; gives up after a few seconds.
 bool StepUntilDone(ManualFrames& frames, const Task<std::string>& task) {
@@ -91,7 +91,7 @@ TEST(RunOnWorker, ShutdownWaitsForTheWorkAndDropsItsResult) {
 
 TEST(RunOnWorker, ARoutineWhoseOwnerDiedDuringTheWorkIsNotResumed) {
     ManualFrames frames;
-    auto owner = std::make_unique<Owner>();
+    auto owner = std::make_unique<WorkOwner>();
     std::atomic<bool> release = false;
     std::thread::id resumedOn;
     Task<std::string> task = Compose(resumedOn, [&] {

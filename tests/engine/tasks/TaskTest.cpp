@@ -23,7 +23,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class Owner final : public Engine::Object {};
+class TaskOwner final : public Engine::Object {};
 
 // Sets a flag when destroyed: shows that a canceled frame's locals were cleaned up.
 struct DestroyFlag {
@@ -214,7 +214,7 @@ TEST(Task, AnAwaitedRvalueTaskHandsOverItsResult) {
 
 TEST(Task, AnOwnerDestroyedMidWaitEndsTheRoutineWithoutResumingIt) {
     ManualFrames frames;
-    auto owner = std::make_unique<Owner>();
+    auto owner = std::make_unique<TaskOwner>();
     bool resumed = false;
     bool localsDestroyed = false;
     auto routine = [](Engine::Handle<Engine::Object> bound, bool& resumedFlag, bool& destroyedFlag) -> Task<void> {
@@ -237,7 +237,7 @@ TEST(Task, AnOwnerDestroyedMidWaitEndsTheRoutineWithoutResumingIt) {
 TEST(Task, AnAwaiterOfACanceledTaskReadsTaskCanceledError) {
     TestSupport::LogCapture log;
     ManualFrames frames;
-    auto owner = std::make_unique<Owner>();
+    auto owner = std::make_unique<TaskOwner>();
     auto bound = []() -> Task<int> { co_return co_await AfterFrames(2, 1); };
     std::string caught;
     auto awaiter = [](Task<int> awaited, std::string& message) -> Task<void> {
@@ -261,7 +261,7 @@ TEST(Task, AnAwaiterOfACanceledTaskReadsTaskCanceledError) {
 
 TEST(Task, AHelperTaskStopsWhenTheRoutineAwaitingItCannotResume) {
     ManualFrames frames;
-    auto owner = std::make_unique<Owner>();
+    auto owner = std::make_unique<TaskOwner>();
     int helperSteps = 0;
     auto helper = [](int& stepsDone) -> Task<void> {
         for (int i = 0; i < 10; ++i) {
@@ -287,7 +287,7 @@ TEST(Task, BindingToAnOwnerThatIsAlreadyDeadCancelsAtOnce) {
     bool ranOn = false;
     Engine::Handle<Engine::Object> dead;
     {
-        Owner owner;
+        TaskOwner owner;
         dead = &owner;
     }
     auto routine = [](Engine::Handle<Engine::Object> bound, bool& flag) -> Task<void> {
@@ -301,7 +301,7 @@ TEST(Task, BindingToAnOwnerThatIsAlreadyDeadCancelsAtOnce) {
 
 TEST(Task, ALiveOwnerChangesNothing) {
     ManualFrames frames;
-    Owner owner;
+    TaskOwner owner;
     Task<int> task = AfterFrames(2, 5).BindTo(&owner);
     frames.Steps(3);
     EXPECT_EQ(task.Result(), 5);

@@ -26,7 +26,7 @@ using Engine::Vector2;
 using testing::ElementsAre;
 using TestSupport::EngineFixture;
 
-struct Scene {
+struct ControlScene {
     EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
@@ -60,7 +60,7 @@ TEST(Button, ClicksOnlyWhileInteractable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene scene;
+        ControlScene scene;
         RectTransform& panel = TestSupport::MakeRect("Panel", scene.canvas.rectTransform(), {}, {300.0f, 300.0f});
         panel.gameObject().AddComponent<Engine::CanvasGroup>().SetInteractable(c.groupInteractable);
         RectTransform& rect = TestSupport::MakeImageRect("Button", panel);
@@ -97,7 +97,7 @@ TEST(Selectable, TintsItsTargetGraphicByItsState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene scene;
+        ControlScene scene;
         auto& button = scene.Control<Engine::Button>("Button");
         Engine::Image* face = button.GetComponent<Engine::Image>();
         button.targetGraphic = face;
@@ -111,7 +111,7 @@ TEST(Selectable, TintsItsTargetGraphicByItsState) {
         Engine::Selectable::ApplyColorTints();
         EXPECT_EQ(face->tintColor(), c.interactable ? normal * c.multiplier : disabled) << "the first tint is at once";
 
-        const Vector2 at = Scene::Screen({0.0f, 0.0f});
+        const Vector2 at = ControlScene::Screen({0.0f, 0.0f});
         if (c.input == Input::Click) scene.Click({0.0f, 0.0f});
         if (c.input == Input::Hold) {
             scene.engine.MouseDown(at.x, at.y);
@@ -133,7 +133,7 @@ TEST(Selectable, TintsItsTargetGraphicByItsState) {
     }
 
     // Colours changed by code show as well, in the same state (a tab marked as the current one).
-    Scene scene;
+    ControlScene scene;
     auto& tab = scene.Control<Engine::Button>("Tab");
     tab.targetGraphic = tab.GetComponent<Engine::Image>();
     tab.colors.fadeDuration = 0.0f;
@@ -144,7 +144,7 @@ TEST(Selectable, TintsItsTargetGraphicByItsState) {
 }
 
 TEST(Toggle, ValueChangedFiresOnEveryChangeAlsoFromCode) {
-    Scene scene;
+    ControlScene scene;
     auto& toggle = scene.Control<Engine::Toggle>("Toggle");
     RectTransform& mark = TestSupport::MakeImageRect("Checkmark", toggle.transform());
     auto* checkmark = mark.gameObject().GetComponent<Engine::Image>();
@@ -164,7 +164,7 @@ TEST(Toggle, ValueChangedFiresOnEveryChangeAlsoFromCode) {
 }
 
 TEST(InputField, TakesTypedTextWhileFocused) {
-    Scene scene;
+    ControlScene scene;
     auto& field = scene.Control<Engine::InputField>("Field");
     auto& label = TestSupport::MakeRect("Text", field.transform()).gameObject().AddComponent<Engine::Label>();
     label.raycastTarget = false;
@@ -223,7 +223,7 @@ TEST(InputField, DropsWhatTheContentTypeAndLimitForbid) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Scene scene;
+        ControlScene scene;
         auto& field = scene.Control<Engine::InputField>("Field");
         field.contentType = c.type;
         field.characterLimit = c.limit;
@@ -235,7 +235,7 @@ TEST(InputField, DropsWhatTheContentTypeAndLimitForbid) {
 }
 
 TEST(Dropdown, ClickOpensTheListAndAnItemChoosesItsOption) {
-    Scene scene;
+    ControlScene scene;
     auto& dropdown = scene.Control<Engine::Dropdown>("Dropdown", {0.0f, 300.0f}, {200.0f, 50.0f});
     auto& caption = TestSupport::MakeRect("Caption", dropdown.transform()).gameObject().AddComponent<Engine::Label>();
     caption.raycastTarget = false;
@@ -262,7 +262,7 @@ TEST(Dropdown, ClickOpensTheListAndAnItemChoosesItsOption) {
 }
 
 TEST(ScrollView, DragMovesTheContentInsideTheViewport) {
-    Scene scene;
+    ControlScene scene;
     auto& scroll = scene.Control<Engine::ScrollView>("Scroll", {}, {200.0f, 200.0f});
     scroll.gameObject().AddComponent<Engine::RectMask>();
     scroll.vertical = false;
@@ -275,7 +275,7 @@ TEST(ScrollView, DragMovesTheContentInsideTheViewport) {
     EXPECT_FLOAT_EQ(scroll.horizontalNormalizedPosition(), 0.0f);
 
     // Drag 150 to the left: the content follows (past the 10-pixel threshold).
-    const Vector2 start = Scene::Screen({50.0f, 0.0f});
+    const Vector2 start = ControlScene::Screen({50.0f, 0.0f});
     scene.engine.MouseDown(start.x, start.y);
     scene.engine.StepFrame();
     for (float dx : {-20.0f, -80.0f, -150.0f}) {
@@ -306,29 +306,29 @@ TEST(Controls, AControlDestroyedByItsOwnListenerIsNotReadAgain) {
     struct Case {
         const char* name;
         // Builds the control, whose listener calls destroy, and returns its object.
-        std::function<Engine::GameObject&(Scene&, std::function<void()> destroy)> make;
-        std::function<void(Scene&)> act;
+        std::function<Engine::GameObject&(ControlScene&, std::function<void()> destroy)> make;
+        std::function<void(ControlScene&)> act;
     };
     const Case cases[] = {
         {"a dropdown's item chosen",
-         [](Scene& scene, std::function<void()> destroy) -> Engine::GameObject& {
+         [](ControlScene& scene, std::function<void()> destroy) -> Engine::GameObject& {
              auto& dropdown = scene.Control<Engine::Dropdown>("Dropdown", {0.0f, 300.0f}, {200.0f, 50.0f});
              dropdown.AddOptions({"one", "two", "three"});
              dropdown.onValueChanged.AddListener([destroy](int) { destroy(); });
              return dropdown.gameObject();
          },
-         [](Scene& scene) {
+         [](ControlScene& scene) {
              scene.Click({0.0f, 300.0f});
              scene.Click({0.0f, 300.0f - 25.0f - 75.0f});
          }},
         {"a scroll view moved on both axes",
-         [](Scene& scene, std::function<void()> destroy) -> Engine::GameObject& {
+         [](ControlScene& scene, std::function<void()> destroy) -> Engine::GameObject& {
              auto& scroll = scene.Control<Engine::ScrollView>("Scroll", {}, {200.0f, 200.0f});
              scroll.content = &TestSupport::MakeRect("Content", scroll.transform(), {}, {600.0f, 600.0f});
              scroll.onValueChanged.AddListener([destroy](Vector2) { destroy(); });
              return scroll.gameObject();
          },
-         [](Scene& scene) {
+         [](ControlScene& scene) {
              auto* scroll = Engine::GameObject::Find("Scroll")->GetComponent<Engine::ScrollView>();
              scroll->SetNormalizedPosition({1.0f, 1.0f});
              static_cast<void>(scene);
@@ -336,7 +336,7 @@ TEST(Controls, AControlDestroyedByItsOwnListenerIsNotReadAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene scene;
+        ControlScene scene;
         int changes = 0;
         Engine::Handle<Engine::GameObject> control;
         control = &c.make(scene, [&scene, &changes, &control] {

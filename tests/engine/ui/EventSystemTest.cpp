@@ -70,7 +70,7 @@ private:
 
 // An overlay canvas at scale 1 on the 1080 x 1920 headless screen: canvas units are pixels and
 // the canvas centre is the screen point (540, 960).
-struct Scene {
+struct PointerScene {
     EngineFixture engine;
     Engine::EventSystem& events = TestSupport::MakeEventSystem();
     Engine::Canvas& canvas = TestSupport::MakeCanvas();
@@ -89,7 +89,7 @@ struct Scene {
 };
 
 TEST(EventSystem, ClickGoesToTheNearestHandlingAncestorOfTheTopmostHit) {
-    Scene scene;
+    PointerScene scene;
     RectTransform& panel = TestSupport::MakeImageRect("Panel", scene.canvas.rectTransform(), {}, {400.0f, 400.0f});
     scene.Record(panel.gameObject());
     RectTransform& icon = TestSupport::MakeImageRect("Icon", panel, {}, {100.0f, 100.0f});
@@ -105,7 +105,7 @@ TEST(EventSystem, ClickGoesToTheNearestHandlingAncestorOfTheTopmostHit) {
     scene.Click({160.0f, 0.0f});
     EXPECT_THAT(scene.log, ElementsAre("Cover:down", "Cover:up", "Cover:click"));
 
-    const auto hits = scene.events.RaycastAll(Scene::Screen({0.0f, 0.0f}));
+    const auto hits = scene.events.RaycastAll(PointerScene::Screen({0.0f, 0.0f}));
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].gameObject.Get(), &icon.gameObject());
     EXPECT_EQ(hits[1].gameObject.Get(), &panel.gameObject());
@@ -113,14 +113,14 @@ TEST(EventSystem, ClickGoesToTheNearestHandlingAncestorOfTheTopmostHit) {
 }
 
 TEST(EventSystem, ReleaseElsewhereDoesNotClick) {
-    Scene scene;
+    PointerScene scene;
     RectTransform& a = TestSupport::MakeImageRect("A", scene.canvas.rectTransform(), {-200.0f, 0.0f});
     RectTransform& b = TestSupport::MakeImageRect("B", scene.canvas.rectTransform(), {200.0f, 0.0f});
     scene.Record(a.gameObject());
     scene.Record(b.gameObject());
     scene.events.pixelDragThreshold = 10000;
-    const Vector2 from = Scene::Screen({-200.0f, 0.0f});
-    const Vector2 to = Scene::Screen({200.0f, 0.0f});
+    const Vector2 from = PointerScene::Screen({-200.0f, 0.0f});
+    const Vector2 to = PointerScene::Screen({200.0f, 0.0f});
     scene.engine.MouseDown(from.x, from.y);
     scene.engine.StepFrame();
     scene.engine.MouseUp(to.x, to.y);
@@ -129,7 +129,7 @@ TEST(EventSystem, ReleaseElsewhereDoesNotClick) {
 }
 
 TEST(EventSystem, CanvasesTakeEventsBySortingOrderOverlaysAbove) {
-    Scene scene;
+    PointerScene scene;
     scene.canvas.sortingOrder = 5;
     scene.Record(TestSupport::MakeImageRect("Front", scene.canvas.rectTransform()).gameObject());
     Engine::Canvas& back = TestSupport::MakeCanvas("Back");
@@ -160,7 +160,7 @@ TEST(EventSystem, CanvasesTakeEventsBySortingOrderOverlaysAbove) {
 }
 
 TEST(EventSystem, DragBeginsPastTheThresholdAndTakesThePressAway) {
-    Scene scene;
+    PointerScene scene;
     RectTransform& list = TestSupport::MakeImageRect("List", scene.canvas.rectTransform(), {}, {600.0f, 600.0f});
     Recorder& dragger = scene.Record(list.gameObject());
     RectTransform& item = TestSupport::MakeImageRect("Item", list, {}, {100.0f, 100.0f});
@@ -169,7 +169,7 @@ TEST(EventSystem, DragBeginsPastTheThresholdAndTakesThePressAway) {
     button.onClick.AddListener([&clicks] { ++clicks; });
     static_cast<void>(dragger);
 
-    const Vector2 start = Scene::Screen({0.0f, 0.0f});
+    const Vector2 start = PointerScene::Screen({0.0f, 0.0f});
     scene.engine.FingerDown(3, start.x, start.y);
     scene.engine.StepFrame();
     scene.engine.FingerMove(3, start.x + 6.0f, start.y);   // under the 10-pixel threshold
@@ -190,7 +190,7 @@ TEST(EventSystem, DragBeginsPastTheThresholdAndTakesThePressAway) {
 }
 
 TEST(EventSystem, ThrowingHandlerIsLoggedAndDispatchGoesOn) {
-    Scene scene;
+    PointerScene scene;
     RectTransform& target = TestSupport::MakeImageRect("Target", scene.canvas.rectTransform());
     Recorder& broken = scene.Record(target.gameObject());
     broken.throwOnClick = true;
@@ -215,7 +215,7 @@ TEST(EventSystem, AHandlerThatDestroysItsObjectAndThrowsIsLoggedByTheNameItHad) 
     for (std::size_t at = 0; at < gesture.size(); ++at) {
         const std::string& destroyOn = gesture[at];
         SCOPED_TRACE(destroyOn);
-        Scene scene;
+        PointerScene scene;
         RectTransform& target = TestSupport::MakeImageRect("Target", scene.canvas.rectTransform());
         scene.Record(target.gameObject()).destroyOn = destroyOn;
         target.gameObject().AddComponent<Engine::Button>();
@@ -223,7 +223,7 @@ TEST(EventSystem, AHandlerThatDestroysItsObjectAndThrowsIsLoggedByTheNameItHad) 
         const Engine::Handle<Engine::GameObject> targetObject(&target.gameObject());
 
         TestSupport::LogCapture log;
-        const Vector2 start = Scene::Screen({0.0f, 0.0f});
+        const Vector2 start = PointerScene::Screen({0.0f, 0.0f});
         scene.engine.MouseDown(start.x, start.y);
         scene.engine.StepFrame();
         scene.engine.input().QueueMouseMove({start.x + 30.0f, start.y});
@@ -242,7 +242,7 @@ TEST(EventSystem, AHandlerThatDestroysItsObjectAndThrowsIsLoggedByTheNameItHad) 
 }
 
 TEST(EventSystem, DisabledSystemSendsNothingAndForgetsPresses) {
-    Scene scene;
+    PointerScene scene;
     RectTransform& target = TestSupport::MakeImageRect("Target", scene.canvas.rectTransform());
     scene.Record(target.gameObject());
     scene.events.SetEnabled(false);
@@ -252,7 +252,7 @@ TEST(EventSystem, DisabledSystemSendsNothingAndForgetsPresses) {
 
     // A press made before the gate closed does not click when released after it opened.
     scene.events.SetEnabled(true);
-    const Vector2 at = Scene::Screen({0.0f, 0.0f});
+    const Vector2 at = PointerScene::Screen({0.0f, 0.0f});
     scene.engine.MouseDown(at.x, at.y);
     scene.engine.StepFrame();
     scene.events.SetEnabled(false);
@@ -264,13 +264,13 @@ TEST(EventSystem, DisabledSystemSendsNothingAndForgetsPresses) {
 }
 
 TEST(EventSystem, FingersAreThePointersWhenAnyTouches) {
-    Scene scene;
+    PointerScene scene;
     RectTransform& left = TestSupport::MakeImageRect("Left", scene.canvas.rectTransform(), {-200.0f, 0.0f});
     RectTransform& right = TestSupport::MakeImageRect("Right", scene.canvas.rectTransform(), {200.0f, 0.0f});
     Recorder& leftRecorder = scene.Record(left.gameObject());
     scene.Record(right.gameObject());
-    const Vector2 l = Scene::Screen({-200.0f, 0.0f});
-    const Vector2 r = Scene::Screen({200.0f, 0.0f});
+    const Vector2 l = PointerScene::Screen({-200.0f, 0.0f});
+    const Vector2 r = PointerScene::Screen({200.0f, 0.0f});
     // The mouse goes down over Right while a finger presses Left: only the finger counts.
     scene.engine.FingerDown(7, l.x, l.y);
     scene.engine.MouseDown(r.x, r.y);
@@ -297,7 +297,7 @@ TEST(EventSystem, HitsSkipWhatDoesNotTakeRayCasts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Scene scene;
+        PointerScene scene;
         scene.Record(
             TestSupport::MakeImageRect("Under", scene.canvas.rectTransform(), {}, {300.0f, 300.0f}).gameObject());
         RectTransform& holder =
@@ -315,7 +315,7 @@ TEST(EventSystem, HitsSkipWhatDoesNotTakeRayCasts) {
 }
 
 TEST(EventSystem, WorldCanvasIsSeenThroughItsCamera) {
-    Scene scene;
+    PointerScene scene;
     Engine::GameObject& view = Engine::GameObject::Create("Camera");
     auto& camera = view.AddComponent<Engine::Camera>();
     view.transform().SetPosition({0.0f, 0.0f, -10.0f});

@@ -227,7 +227,7 @@ HcUtils::SimpleDepot& MakeCan(int water) {
 void Pour(GameFixture& game, HcUtils::SimpleDepot& can, Pomvale::PlantSlot& bed) {
     const std::shared_ptr<HcUtils::TransferPair> pair = can.Transfer(*bed.waterDepot, HcUtils::ResourceType::Water);
     ASSERT_NE(pair, nullptr) << "the bed takes no water";
-    for (int frame = 0; frame < 600 && pair->Active(); ++frame) game.Step();
+    for (int step = 0; step < 600 && pair->Active(); ++step) game.Step();
     ASSERT_FALSE(pair->Active()) << "the transfer never ended";
 }
 

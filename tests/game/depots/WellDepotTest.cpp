@@ -30,7 +30,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr int wellCapacity = 100000;   // hundredths: 1000 units
-constexpr std::int64_t ticksPerSecond = 10'000'000;
+constexpr std::int64_t clockTicksPerSecond = 10'000'000;
 
 // The game with its root and the well's water at (0, 0, 0), started (one frame, the clock still)
 // and holding `amount` hundredths.
@@ -130,7 +130,7 @@ TEST(WellDepot, RefillRateHoldsAtAnyFrameRate) {
         EXPECT_EQ(scene.Saved().Amount, scene.well->Amount());
         const std::int64_t behind = Engine::WallClock::Current().LocalNowTicks() - scene.Stamp();
         EXPECT_GE(behind, 0);
-        EXPECT_LT(behind, ticksPerSecond / 1000);
+        EXPECT_LT(behind, clockTicksPerSecond / 1000);
     }
 }
 
@@ -145,7 +145,7 @@ TEST(WellDepot, ClockSetBackLeavesTheAmount) {
     EXPECT_EQ(scene.Saved().Amount, scene.well->Amount());
     const std::int64_t behind = Engine::WallClock::Current().LocalNowTicks() - scene.Stamp();
     EXPECT_GE(behind, 0);
-    EXPECT_LT(behind, ticksPerSecond / 1000);
+    EXPECT_LT(behind, clockTicksPerSecond / 1000);
 }
 
 // A transfer counts whole units: 150 hundredths fire one unit and keep 50, with no Depleted; less

@@ -35,7 +35,7 @@ using Engine::Vector3;
 using HcUtils::ResourceType;
 using Pomvale::Area;
 
-constexpr float frame = GameFixture::frame;
+constexpr float oneFrame = GameFixture::frame;
 
 float Now() { return Engine::Time::time(); }
 
@@ -264,8 +264,8 @@ TEST(PlayerCharacter, DiggingTakesControlFor2_5SecondsAndBringsTheBasketBackAfte
         const Vector3 standing = scene.Position();
         if (c.bedGone) Engine::Runtime::Current().Destroy(&bed.gameObject());
 
-        ASSERT_TRUE(scene.StepUntil([&] { return digs > 0 || Now() - touched > 2.0f + 2.0f * frame; }));
-        EXPECT_NEAR(Now() - touched, 2.0f, 1.5f * frame);
+        ASSERT_TRUE(scene.StepUntil([&] { return digs > 0 || Now() - touched > 2.0f + 2.0f * oneFrame; }));
+        EXPECT_NEAR(Now() - touched, 2.0f, 1.5f * oneFrame);
         EXPECT_EQ(digs, 1);
         if (!c.bedGone) {
             EXPECT_EQ(bed.Phase(), Pomvale::PlantSlotPhase::Active);
@@ -278,7 +278,7 @@ TEST(PlayerCharacter, DiggingTakesControlFor2_5SecondsAndBringsTheBasketBackAfte
         EXPECT_FALSE(scene.HasControl());
 
         ASSERT_TRUE(scene.StepUntil([&] { return scene.HasControl(); }));
-        EXPECT_NEAR(Now() - touched, 2.5f, 1.5f * frame);
+        EXPECT_NEAR(Now() - touched, 2.5f, 1.5f * oneFrame);
         EXPECT_EQ(scene.Position(), standing);   // the released joystick moved nothing meanwhile
         EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     }
@@ -308,7 +308,7 @@ TEST(PlayerCharacter, ClimbsIntoTheWellFillsTheCanAndClimbsOut) {
     ASSERT_TRUE(scene.StepUntil([&] { return Now() - touched >= 0.3f; }));
     EXPECT_EQ(scene.Position(), well.middle);
     ASSERT_TRUE(scene.StepUntil([&] { return log.Contains("Enter Well"); }));
-    EXPECT_NEAR(Now() - touched, 1.0f, 2.5f * frame);
+    EXPECT_NEAR(Now() - touched, 1.0f, 2.5f * oneFrame);
     EXPECT_EQ(scene.Position(), well.entrance);
     EXPECT_LT(Engine::Quaternion::Angle(scene.character->transform().rotation(),
                                         well.well->entranceTransform->rotation()),
@@ -333,7 +333,7 @@ TEST(PlayerCharacter, ClimbsIntoTheWellFillsTheCanAndClimbsOut) {
     EXPECT_EQ(scene.animator->TriggerCount("EndClimbing"), 1);
     scene.Release();
     ASSERT_TRUE(scene.StepUntil([&] { return scene.HasControl(); }));
-    EXPECT_NEAR(Now() - leaving, 1.0f, 2.5f * frame);
+    EXPECT_NEAR(Now() - leaving, 1.0f, 2.5f * oneFrame);
     EXPECT_EQ(scene.Position(), well.exit);
     EXPECT_EQ(scene.character->activeArea, Area::Garden);
     EXPECT_EQ(scene.character->activeMover.Get(), scene.walker);
@@ -417,7 +417,7 @@ TEST(PlayerCharacter, TheWellIsEnteredOnceAndLeftOnceWhateverAsksForItMeanwhile)
         };
         const float start = Now();
         for (const Timed& timed : c.asks) {
-            ASSERT_TRUE(scene.StepUntil([&] { return Now() - start >= timed.at - 0.5f * frame; }));
+            ASSERT_TRUE(scene.StepUntil([&] { return Now() - start >= timed.at - 0.5f * oneFrame; }));
             ask(timed.ask);
         }
         scene.StepSeconds(1.5f);

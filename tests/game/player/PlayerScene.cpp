@@ -21,7 +21,9 @@ using Engine::GameObject;
 using Engine::Vector3;
 using HcUtils::ResourceType;
 
-GameObject& Child(const std::string& name, GameObject& parent) { return GameObject::Create(name, &parent.transform()); }
+GameObject& NewChild(const std::string& name, GameObject& parent) {
+    return GameObject::Create(name, &parent.transform());
+}
 
 Engine::Vector2 ScreenMiddle() {
     return {static_cast<float>(Engine::Screen::width()) / 2.0f, static_cast<float>(Engine::Screen::height()) / 2.0f};
@@ -84,17 +86,17 @@ void PlayerScene::Build() {
     trigger.center = {0.0f, 1.0f, 0.0f};
     walker = &object.AddComponent<Pomvale::SimpleCharacterMover>();
     climber = &object.AddComponent<Pomvale::WellMover>();
-    GameObject& canObject = Child("Can", object);
+    GameObject& canObject = NewChild("Can", object);
     can = &canObject.AddComponent<Pomvale::WaterCanDepot>();
     can->type = ResourceType::Water;
     can->_amount = setup.canAmount;
     can->_capacity = 30;
-    GameObject& basketObject = Child("Basket", object);
+    GameObject& basketObject = NewChild("Basket", object);
     basket = &basketObject.AddComponent<Pomvale::BasketDepot>();
-    basket->originTr = &Child("Origin", basketObject).transform();
+    basket->originTr = &NewChild("Origin", basketObject).transform();
     basket->_amount = 0;
     basket->_capacity = 30;
-    GameObject& viewObject = Child("View", object);
+    GameObject& viewObject = NewChild("View", object);
     view = &viewObject.AddComponent<Pomvale::CharacterView>();
     animator = &viewObject.AddComponent<Engine::Animator>();
     view->animator = animator;
@@ -122,9 +124,9 @@ HcUtils::TreeDepot& PlayerScene::Tree(Vector3 at, int fruit, const std::string& 
     depot.resourceType = ResourceType::Apple;
     depot._amount = 0;
     depot._capacity = 15;
-    GameObject& points = Child("Points", object);
+    GameObject& points = NewChild("Points", object);
     for (int i = 0; i < 3; ++i)
-        Child("Point" + std::to_string(i), points)
+        NewChild("Point" + std::to_string(i), points)
             .transform()
             .SetLocalPosition({0.0f, 1.0f + static_cast<float>(i), 0.0f});
     depot.positionsTransform = &points.transform();

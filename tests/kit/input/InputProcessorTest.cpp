@@ -11,7 +11,7 @@ using Engine::Vector2;
 using HcUtils::InputProcessor;
 using HcUtils::SwipeType;
 
-constexpr Vector2 start{500.0f, 800.0f};
+constexpr Vector2 touchStart{500.0f, 800.0f};
 
 struct SwipeScene : KitInputTests::PointerScene {
     InputProcessor& processor = Engine::GameObject::Create("Input").AddComponent<InputProcessor>();
@@ -38,8 +38,8 @@ TEST(InputProcessor, ClassifiesTheFirstFastMovementOfATouch) {
         // A stored swipe other than the expected one, so that a classified None shows.
         const SwipeType before = c.expected == SwipeType::Left ? SwipeType::Up : SwipeType::Left;
         s.processor.lastSwipe = before;
-        s.Down(0, start);
-        s.Move(0, start + c.movement);
+        s.Down(0, touchStart);
+        s.Move(0, touchStart + c.movement);
         const bool swiped = c.movement.Magnitude() > 10.0f;
         EXPECT_EQ(s.processor.lastSwipe, swiped ? c.expected : before);
         EXPECT_EQ(s.processor.usedTouch != nullptr, swiped);
@@ -48,35 +48,35 @@ TEST(InputProcessor, ClassifiesTheFirstFastMovementOfATouch) {
 
 TEST(InputProcessor, OneSwipePerTouchAndSlowDragsNone) {
     SwipeScene s;
-    s.Down(0, start);
-    for (int i = 1; i <= 10; ++i) s.Move(0, start + Vector2(8.0f * static_cast<float>(i), 0.0f));
+    s.Down(0, touchStart);
+    for (int i = 1; i <= 10; ++i) s.Move(0, touchStart + Vector2(8.0f * static_cast<float>(i), 0.0f));
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::None);
     EXPECT_EQ(s.processor.usedTouch, nullptr);
 
-    s.Move(0, start + Vector2(80.0f, 40.0f));   // fast and up: the touch's swipe
+    s.Move(0, touchStart + Vector2(80.0f, 40.0f));   // fast and up: the touch's swipe
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::Up);
-    s.Move(0, start + Vector2(180.0f, 40.0f));   // the same touch swipes no more
+    s.Move(0, touchStart + Vector2(180.0f, 40.0f));   // the same touch swipes no more
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::Up);
 
-    s.Up(0, start + Vector2(180.0f, 40.0f));
+    s.Up(0, touchStart + Vector2(180.0f, 40.0f));
     EXPECT_EQ(s.processor.usedTouch, nullptr);
     EXPECT_EQ(s.processor.ActiveTouch, nullptr);
-    s.Down(0, start);
-    s.Move(0, start + Vector2(-50.0f, 0.0f));   // a new touch swipes again
+    s.Down(0, touchStart);
+    s.Move(0, touchStart + Vector2(-50.0f, 0.0f));   // a new touch swipes again
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::Left);
 }
 
 TEST(InputProcessor, OnlyTheMouseOrFingerZeroSwipes) {
     SwipeScene s;
-    s.Down(1, start);
-    s.Move(1, start + Vector2(0.0f, 50.0f));
+    s.Down(1, touchStart);
+    s.Move(1, touchStart + Vector2(0.0f, 50.0f));
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::None);
     EXPECT_EQ(s.processor.ActiveTouch, nullptr);
-    s.Up(1, start + Vector2(0.0f, 50.0f));
+    s.Up(1, touchStart + Vector2(0.0f, 50.0f));
 
-    s.engine.MouseDown(start.x, start.y);
+    s.engine.MouseDown(touchStart.x, touchStart.y);
     s.engine.StepFrame();
-    s.engine.MouseDown(start.x, start.y - 40.0f);
+    s.engine.MouseDown(touchStart.x, touchStart.y - 40.0f);
     s.engine.StepFrame();
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::Down);
     EXPECT_EQ(s.processor.usedTouch->id, -1);
@@ -101,14 +101,14 @@ TEST(InputProcessor, AwaitSwipeCompletesOnItsSwipeAndClearsIt) {
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::None);
 
     Engine::Task<void> left = s.processor.AwaitSwipe(SwipeType::Left);
-    s.Down(0, start);
-    s.Move(0, start + Vector2(50.0f, 0.0f));   // Right: not the one awaited
+    s.Down(0, touchStart);
+    s.Move(0, touchStart + Vector2(50.0f, 0.0f));   // Right: not the one awaited
     s.engine.StepFrame();
     EXPECT_FALSE(left.IsCompleted());
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::Right);
-    s.Up(0, start + Vector2(50.0f, 0.0f));
-    s.Down(0, start);
-    s.Move(0, start - Vector2(50.0f, 0.0f));
+    s.Up(0, touchStart + Vector2(50.0f, 0.0f));
+    s.Down(0, touchStart);
+    s.Move(0, touchStart - Vector2(50.0f, 0.0f));
     s.engine.StepFrame();
     EXPECT_TRUE(left.IsCompletedSuccessfully());
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::None);
@@ -121,13 +121,13 @@ TEST(InputProcessor, AwaitNoTouchWaitsForTheLastPointerToGo) {
     EXPECT_TRUE(idle.IsCompletedSuccessfully());
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::None);
 
-    s.Down(0, start);
-    s.Move(0, start + Vector2(0.0f, 40.0f));
+    s.Down(0, touchStart);
+    s.Move(0, touchStart + Vector2(0.0f, 40.0f));
     Engine::Task<void> lifted = s.processor.AwaitNoTouch();
     s.engine.StepFrames(3);
     EXPECT_FALSE(lifted.IsCompleted());
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::Up);
-    s.Up(0, start + Vector2(0.0f, 40.0f));
+    s.Up(0, touchStart + Vector2(0.0f, 40.0f));
     s.engine.StepFrame();
     EXPECT_TRUE(lifted.IsCompletedSuccessfully());
     EXPECT_EQ(s.processor.lastSwipe, SwipeType::None);
@@ -137,11 +137,11 @@ TEST(InputProcessor, WaitsEndQuietlyWhenTheProcessorIsDestroyed) {
     SwipeScene s;
     Engine::Task<void> swipe = s.processor.AwaitSwipe(SwipeType::Up);
     Engine::Task<void> idle;
-    s.Down(0, start);
+    s.Down(0, touchStart);
     idle = s.processor.AwaitNoTouch();
     s.engine.runtime().Destroy(&s.processor.gameObject());
     s.engine.StepFrame();
-    s.Up(0, start);
+    s.Up(0, touchStart);
     s.engine.StepFrames(2);
     EXPECT_TRUE(swipe.IsCanceled());
     EXPECT_TRUE(idle.IsCanceled());

@@ -12,7 +12,7 @@ using HcUtils::JoystickCharacterController;
 using KitInputTests::JoystickScene;
 using KitInputTests::RecordingControllable;
 
-constexpr Vector2 start{500.0f, 800.0f};
+constexpr Vector2 stickStart{500.0f, 800.0f};
 
 // The joystick scene with a steered object and the link between them.
 struct LinkScene : JoystickScene {
@@ -41,15 +41,15 @@ TEST(JoystickCharacterController, ForwardsDirectionOrPixelMovementWhileControlIs
         SCOPED_TRACE(testing::Message() << "relativeOffset " << c.relativeOffset);
         LinkScene s(c.relativeOffset);
         EXPECT_EQ(s.link->controllable.Get(), &s.steered);
-        s.Down(0, start);
+        s.Down(0, stickStart);
         EXPECT_TRUE(s.steered.drags.empty());   // control is off at first
 
         s.steered.SetCanControl(true);
         EXPECT_TRUE(s.link->CanControl());
-        s.Move(0, start + Vector2(30.0f, 40.0f));
+        s.Move(0, stickStart + Vector2(30.0f, 40.0f));
         ASSERT_EQ(s.steered.drags.size(), 1u);
         EXPECT_EQ(s.steered.drags[0], c.expected);
-        s.Up(0, start + Vector2(30.0f, 40.0f));
+        s.Up(0, stickStart + Vector2(30.0f, 40.0f));
         EXPECT_EQ(s.steered.dragEnds, 1);
     }
 }
@@ -60,13 +60,13 @@ TEST(JoystickCharacterController, SwitchingControlOffMidDragSendsNoDragEnd) {
     s.steered.SetCanControl(true);   // the same value again adds nothing
     s.link->SetCanControl(true);
     EXPECT_EQ(s.stick.Dragged.listenerCount(), 2);   // the test's recorder and the link
-    s.Down(0, start);
-    s.Move(0, start + Vector2(10.0f, 0.0f));
+    s.Down(0, stickStart);
+    s.Move(0, stickStart + Vector2(10.0f, 0.0f));
     EXPECT_EQ(s.steered.drags.size(), 2u);   // once per frame, not once per switch
 
     s.steered.SetCanControl(false);
-    s.Move(0, start + Vector2(20.0f, 0.0f));
-    s.Up(0, start + Vector2(20.0f, 0.0f));
+    s.Move(0, stickStart + Vector2(20.0f, 0.0f));
+    s.Up(0, stickStart + Vector2(20.0f, 0.0f));
     EXPECT_EQ(s.steered.drags.size(), 2u);
     EXPECT_EQ(s.steered.dragEnds, 0);
     EXPECT_EQ(s.stick.Dragged.listenerCount(), 1);
@@ -81,8 +81,8 @@ TEST(JoystickCharacterController, ADestroyedLinkLeavesTheJoystickAndSteersNothin
     EXPECT_EQ(s.stick.Dragged.listenerCount(), 1);
     EXPECT_EQ(s.stick.DragEnded.listenerCount(), 1);
     EXPECT_EQ(s.steered.changed.listenerCount(), 0);
-    s.Down(0, start);
-    s.Up(0, start);
+    s.Down(0, stickStart);
+    s.Up(0, stickStart);
     s.steered.SetCanControl(false);
     EXPECT_TRUE(s.steered.drags.empty());
     EXPECT_EQ(s.steered.dragEnds, 0);
@@ -113,9 +113,9 @@ TEST(JoystickCharacterController, ATargetThatIsNotControllableLeavesTheLinkIdle)
     holder.SetActive(true);
     EXPECT_EQ(link.controllable.Get(), nullptr);
     link.SetCanControl(true);
-    s.Down(0, start);
-    s.Move(0, start + Vector2(10.0f, 0.0f));
-    s.Up(0, start + Vector2(10.0f, 0.0f));
+    s.Down(0, stickStart);
+    s.Move(0, stickStart + Vector2(10.0f, 0.0f));
+    s.Up(0, stickStart + Vector2(10.0f, 0.0f));
     EXPECT_EQ(s.ends, 1);
     EXPECT_TRUE(log.Errors().empty());
 }

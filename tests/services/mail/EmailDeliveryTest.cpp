@@ -30,9 +30,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using TestSupport::SmtpTestServer;
 
-constexpr const char* sender = "sender@pomvale.test";
-constexpr const char* receiver = "devs@pomvale.test";
-constexpr const char* password = "throwaway-pw-16c";
+constexpr const char* senderAddress = "sender@pomvale.test";
+constexpr const char* receiverAddress = "devs@pomvale.test";
+constexpr const char* senderPassword = "throwaway-pw-16c";
 
 std::string RemoveLineEnds(std::string text) {
     std::erase(text, '\r');
@@ -53,7 +53,7 @@ protected:
     static void SetUpTestSuite() {
         folder = std::make_unique<TestSupport::TempDir>();
         try {
-            server = std::make_unique<SmtpTestServer>(folder->Path() / "smtp", sender, password);
+            server = std::make_unique<SmtpTestServer>(folder->Path() / "smtp", senderAddress, senderPassword);
         } catch (const std::exception& error) {
             startError = error.what();
         }
@@ -74,9 +74,9 @@ protected:
         setup.settings.host = "127.0.0.1";
         setup.settings.port = server->Port();
         setup.settings.caFile = server->CaFile().string();
-        setup.settings.EmailReceiver = receiver;
-        setup.settings.SMTPSenderAddress = sender;
-        setup.settings.SMTPSenderPassword = password;
+        setup.settings.EmailReceiver = receiverAddress;
+        setup.settings.SMTPSenderAddress = senderAddress;
+        setup.settings.SMTPSenderPassword = senderPassword;
         setup.settings.connectTimeout = std::chrono::seconds(3);
         setup.settings.timeout = std::chrono::seconds(10);
         setup.transport = std::make_shared<Engine::CurlMailTransport>();
@@ -137,10 +137,10 @@ TEST_F(EmailDelivery, ServerReceivesTheMailAsSent) {
         const auto messages = server->Messages();
         ASSERT_EQ(messages.size(), before + 1);
         const SmtpTestServer::Message& arrived = messages.back();
-        EXPECT_EQ(arrived.mailFrom, sender);
-        EXPECT_EQ(arrived.rcptTos, std::vector<std::string>{receiver});
-        EXPECT_EQ(TestSupport::HeaderValue(arrived.content, "From"), sender);
-        EXPECT_EQ(TestSupport::HeaderValue(arrived.content, "To"), receiver);
+        EXPECT_EQ(arrived.mailFrom, senderAddress);
+        EXPECT_EQ(arrived.rcptTos, std::vector<std::string>{receiverAddress});
+        EXPECT_EQ(TestSupport::HeaderValue(arrived.content, "From"), senderAddress);
+        EXPECT_EQ(TestSupport::HeaderValue(arrived.content, "To"), receiverAddress);
         EXPECT_EQ(TestSupport::DecodeSubject(TestSupport::HeaderValue(arrived.content, "Subject")),
                   EmailToDevs::GetEmailTitle(c.title));
         EXPECT_EQ(TestSupport::HeaderValue(arrived.content, "Content-Type"), "text/plain; charset=UTF-8");
@@ -156,8 +156,8 @@ TEST_F(EmailDelivery, EveryFailureEndsAsTheErrorResultWithTheCauseLogged) {
         std::vector<const char*> logged;
     };
     const Case cases[] = {
-        {"wrong password",
-         [](EmailSetup& setup) { setup.settings.SMTPSenderPassword = "wrong-password-16"; },
+        {"wrong senderPassword",
+         [](EmailSetup& setup) { setup.settings.SMTPSenderPassword = "wrong-senderPassword-16"; },
          {"curl error 67:", "Login denied", "SMTP response 535"}},
         {"server down", [&](EmailSetup& setup) { setup.settings.port = closedPort.Port(); }, {"curl error 7:"}},
         {"untrusted certificate",
