@@ -6,13 +6,11 @@
 // dereferencing one throws DeadHandleError. Raw pointers are for the length of a call only;
 // anything kept across frames is a Handle. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <type_traits>
 #include <typeinfo>
 
-#include "engine/base/Errors.h"
 #include "engine/base/Fwd.h"
 
 namespace Engine {
@@ -93,11 +91,3 @@ private:
 };
 
 }  // namespace Engine
-
-template <class T>
-struct std::hash<Engine::Handle<T>> {
-    std::size_t operator()(const Engine::Handle<T>& handle) const noexcept {
-        const Engine::ObjectId id = handle.Id();
-        return std::hash<std::uint64_t>()((std::uint64_t(id.index) << 32) | id.generation);
-    }
-};

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/AnimatorControllerReader.h"
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Errors.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
 #include "support/EngineFixture.h"
