@@ -36,8 +36,6 @@ command -v ccache >/dev/null && compiler_launcher=(ccache)
 # (scripts/tidy.py) takes them instead of parsing every source once more. The launcher's paths are relative to
 # the build folder (see scripts/tidy/compile.sh).
 if [ "$kind" = sanitize ]; then
-  bash scripts/tidy/build_plugin.sh "$dir/tidy/TidyInBuild.so"
-  python3 scripts/tidy.py --write-key "$dir/tidy/config.key"
   compiler_launcher=("$PWD/scripts/tidy/compile.sh" .. tidy/config.key tidy/TidyInBuild.so "${compiler_launcher[@]}")
 fi
 launcher=()
@@ -49,4 +47,8 @@ fi
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 cmake -S . -B "$dir" -G Ninja "${args[@]}" "${launcher[@]}" "$@" >/dev/null
 [ -n "${CONFIGURE_ONLY:-}" ] && exit 0
+if [ "$kind" = sanitize ]; then
+  bash scripts/tidy/build_plugin.sh "$dir/tidy/TidyInBuild.so"
+  python3 scripts/tidy.py --write-key "$dir/tidy/config.key"
+fi
 cmake --build "$dir" -j "${POMVALE_JOBS:-$(nproc)}" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
