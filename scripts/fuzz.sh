@@ -3,8 +3,8 @@
 # sanitize tree, build-sanitize, by scripts/build.sh sanitize) for $1 seconds (default 30) over its
 # committed seed corpus (fuzz/corpus/<name>): the save file, scene files, data assets, animator
 # controllers, the balance text and the kernel's processor counters. The targets run side by side, one
-# process each. Fails on a crash; the crashing input is left in build-sanitize/crashes/, to be replayed
-# as an ordinary test. Usage: scripts/fuzz.sh [seconds]
+# process each, at most POMVALE_JOBS at a time (default: every core). Fails on a crash; the crashing input
+# is left in build-sanitize/crashes/, to be replayed as an ordinary test. Usage: scripts/fuzz.sh [seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -27,16 +27,19 @@ runs=(
   "fuzz_balance_text balance 8192"
   "fuzz_proc_files proc 16384"
 )
+jobs=${POMVALE_JOBS:-$(nproc)}
 pids=()
 for run in "${runs[@]}"; do
   read -r target corpus maxlen <<<"$run"
+  # A free place first: the runs started so far that are still going.
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
   mkdir -p "$work/$target"
   "$dir/fuzz/$target" -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$dir/crashes/$target-" -print_final_stats=1 "$work/$target" "fuzz/corpus/$corpus" \
     >"$work/$target.log" 2>&1 &
   pids+=("$!")
 done
-echo "fuzz: ${#runs[@]} targets for ${seconds} s each, side by side"
+echo "fuzz: ${#runs[@]} targets for ${seconds} s each, ${jobs} at a time"
 
 failed=0
 for i in "${!runs[@]}"; do
