@@ -235,11 +235,26 @@ struct InTheWell {
     }
 };
 
+// The speed of the game's time and whether he carries a full basket into the well.
+struct WellVisit {
+    const char* name;
+    float speed;
+    bool carrying;
+};
+
+void PrintTo(const WellVisit& visit, std::ostream* out) { *out << visit.name; }
+
+// Each speed and load a test of its own, so that they run side by side: every case plays the tutorial up to the
+// well in a game of its own first, which is most of its time.
+class GardenBoundsDraggedInTheWell : public testing::TestWithParam<WellVisit> {};
+
 // Faults caught: in the well, a long drag down took him out of it the wrong way, through its walls
 // and not by the climb. At 1 and 4 times the speed, carrying or not, with the finger lifted for the
 // climb in or dragging through it, he drags down or aside for the row's time: all the while he
 // stays in the well, inside its shaft and above the climb's bottom; then up climbs him out.
-TEST(GardenBounds, DraggedDownOrAsideInTheWellHeStaysInItsShaft) {
+TEST_P(GardenBoundsDraggedInTheWell, DownOrAsideHeStaysInItsShaft) {
+    const float speed = GetParam().speed;
+    const bool carrying = GetParam().carrying;
     struct Case {
         Vector2 drag;
         double seconds;  // in the game's time
@@ -251,37 +266,39 @@ TEST(GardenBounds, DraggedDownOrAsideInTheWellHeStaysInItsShaft) {
         {{-0.7f, -0.7f}, 1.5, true},
         {{1.0f, 0.0f}, 1.0, false},
     };
-    for (const float speed : {1.0f, 4.0f}) {
-        for (const bool carrying : {false, true}) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(testing::Message() << "at x" << speed << (carrying ? ", carrying" : "") << ", drag ("
-                                                << c.drag.x << ", " << c.drag.y << ") for " << c.seconds << " s"
-                                                << (c.throughTheClimb ? ", also through the climb in" : ""));
-                InTheWell in(speed, carrying, c.throughTheClimb ? std::optional<Vector2>(c.drag) : std::nullopt);
-                ASSERT_TRUE(in.ready) << "never stood in the well in control";
-                const Pomvale::Well& well = in.game.steps.First<Pomvale::Well>();
-                const Vector3 shaft = well.GetEntrance()->position();
-                const float bottom = well.GetBottom()->position().y;
-                int outOfTheShaft = 0, belowTheBottom = 0, outOfTheWell = 0;
-                for (int i = 0; i < static_cast<int>(FramesOf(c.seconds / speed)); ++i) {
-                    in.game.steps.player.Push(c.drag);
-                    in.game.steps.player.Frames(1);
-                    const Vector3 at = Steps::At();
-                    // His width in from the shaft's walls.
-                    if (std::abs(at.x - shaft.x) > 1.0f || std::abs(at.z - shaft.z) > 1.0f) ++outOfTheShaft;
-                    if (at.y < bottom - 1e-3f) ++belowTheBottom;
-                    if (Steps::gardener().activeArea != Area::Well) ++outOfTheWell;
-                }
-                EXPECT_EQ(outOfTheWell, 0) << "frames out of the well without climbing up";
-                EXPECT_EQ(outOfTheShaft, 0) << "frames outside the shaft";
-                EXPECT_EQ(belowTheBottom, 0) << "frames below the climb's bottom";
-                EXPECT_TRUE(in.UpOut(speed));
-                EXPECT_EQ(in.game.WellsEntered(), 1);
-                EXPECT_TRUE(in.game.log.Errors().empty()) << testing::PrintToString(in.game.log.Errors());
-            }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "drag (" << c.drag.x << ", " << c.drag.y << ") for " << c.seconds << " s"
+                                        << (c.throughTheClimb ? ", also through the climb in" : ""));
+        InTheWell in(speed, carrying, c.throughTheClimb ? std::optional<Vector2>(c.drag) : std::nullopt);
+        ASSERT_TRUE(in.ready) << "never stood in the well in control";
+        const Pomvale::Well& well = in.game.steps.First<Pomvale::Well>();
+        const Vector3 shaft = well.GetEntrance()->position();
+        const float bottom = well.GetBottom()->position().y;
+        int outOfTheShaft = 0, belowTheBottom = 0, outOfTheWell = 0;
+        for (int i = 0; i < static_cast<int>(FramesOf(c.seconds / speed)); ++i) {
+            in.game.steps.player.Push(c.drag);
+            in.game.steps.player.Frames(1);
+            const Vector3 at = Steps::At();
+            // His width in from the shaft's walls.
+            if (std::abs(at.x - shaft.x) > 1.0f || std::abs(at.z - shaft.z) > 1.0f) ++outOfTheShaft;
+            if (at.y < bottom - 1e-3f) ++belowTheBottom;
+            if (Steps::gardener().activeArea != Area::Well) ++outOfTheWell;
         }
+        EXPECT_EQ(outOfTheWell, 0) << "frames out of the well without climbing up";
+        EXPECT_EQ(outOfTheShaft, 0) << "frames outside the shaft";
+        EXPECT_EQ(belowTheBottom, 0) << "frames below the climb's bottom";
+        EXPECT_TRUE(in.UpOut(speed));
+        EXPECT_EQ(in.game.WellsEntered(), 1);
+        EXPECT_TRUE(in.game.log.Errors().empty()) << testing::PrintToString(in.game.log.Errors());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(GardenBounds, GardenBoundsDraggedInTheWell,
+                         testing::Values(WellVisit{"AtTheGamesSpeed", 1.0f, false},
+                                         WellVisit{"AtTheGamesSpeedCarrying", 1.0f, true},
+                                         WellVisit{"AtFourTimesTheSpeed", 4.0f, false},
+                                         WellVisit{"AtFourTimesTheSpeedCarrying", 4.0f, true}),
+                         [](const testing::TestParamInfo<WellVisit>& visit) { return std::string(visit.param.name); });
 
 // Faults caught: standing at the well's entrance inside, holding up did not climb him out. At 1 and
 // 4 times the speed, carrying or not, the finger lifted for the climb in or dragging down through
