@@ -952,7 +952,7 @@ TEST(GameScreenshot, TheFloatingPricesReadAtAGlanceOverTheGrass) {
             return [colour](Rgb p) { return RenderTests::Near(p, colour, 40); };
         };
         const Ink total =
-            InkIn(shot, ScreenBox(dynamic_cast<const Engine::RectTransform&>(income->text->transform()), camera),
+            InkIn(shot, ScreenBoxOf(dynamic_cast<const Engine::RectTransform&>(income->text->transform()), camera),
                   near(income->text->color));
         ASSERT_GT(total.Height(), 10) << "the total " << income->text->text << " is not drawn";
         int looked = 0;
