@@ -2,12 +2,13 @@
 """Runs clang-tidy (the checks of .clang-tidy) over every source of the project that the given build
 folders compile, in parallel, and fails when it reports anything.
 
-Each source is checked with the command of the first build folder that compiles it. A source that was
-found clean is remembered in a cache folder under a key of everything its result depends on: the
-clang-tidy version, every .clang-tidy of the checkout, the compile command, and the contents of the
-source and of each header it includes (the list the build folder's last build recorded). A source whose
-key is there again is not checked again; the key names no path of the checkout, so a fresh clone
-reuses what another one found clean. Findings are never remembered.
+Each source is checked with the command of the first build folder that compiles it; a unit of CMake's unity
+build (the test programs' sources, eight to a unit) is checked as one source, the sources it includes with it.
+A source that was found clean is remembered in a cache folder under a key of everything its result depends on:
+the clang-tidy version, every .clang-tidy of the checkout, the compile command, and the contents of the source
+and of each header it includes (the list the build folder's last build recorded). A source whose key is there
+again is not checked again; the key names no path of the checkout, so a fresh clone reuses what another one
+found clean. Findings are never remembered.
 
 With --load, clang-tidy loads that module (scripts/tidy/SkipSystemHeaders.cpp, built by scripts/tidy.sh) and
 turns on its check, so that the checks walk only the declarations outside system headers.
@@ -41,23 +42,46 @@ MODULE_CHECK = "pomvale-skip-system-headers"
 # The source of the compiler plugin that checks each source of the sanitize tree in its compile.
 PLUGIN_SOURCE = os.path.join(ROOT, "scripts", "tidy", "TidyInBuild.cpp")
 RESULT_HEADER = "pomvale-tidy-result 1"
+# The unit files of CMake's unity builds, which include the sources of the unit.
+UNIT = re.compile(r"/Unity/unity_[^/]*\.cxx$")
 # A diagnostic's first line: path:line:column: severity: text [check].
 DIAGNOSTIC = re.compile(r"^(/[^:]+):\d+:\d+: (warning|error): ")
 
 
+def unit_sources(path):
+    """The sources a unity build's unit (a file CMake writes into the build folder) includes, or None when the
+    file is no such unit."""
+    if not UNIT.search(path):
+        return None
+    with open(path, encoding="utf-8") as unit:
+        return [os.path.realpath(found) for found in re.findall(r'^#include "([^"]+)"$', unit.read(), re.M)]
+
+
 def load_commands(build_dirs):
-    """The source files each build folder compiles, with the folder and the command, first folder first."""
+    """The source files each build folder compiles, with the folder and the command, first folder first. A unit
+    of a unity build stands for the sources it includes, unless an earlier folder compiles them all already."""
     chosen = {}
+    covered = set()
     # What a build folder generates itself (the precompiled headers' sources) is not ours to check.
     generated = tuple(os.path.realpath(d) + os.sep for d in build_dirs)
     for build_dir in build_dirs:
         with open(os.path.join(build_dir, "compile_commands.json"), encoding="utf-8") as db:
             entries = json.load(db)
+        taken = []
         for entry in entries:
             source = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
-            if not source.startswith(ROOT + os.sep) or source.startswith(generated) or source in chosen:
+            if not source.startswith(ROOT + os.sep) or source in chosen:
+                continue
+            inside = [source]
+            if source.startswith(generated):
+                inside = unit_sources(source)
+                if not inside or all(found in covered for found in inside):
+                    continue
+            elif source in covered:
                 continue
             chosen[source] = (build_dir, entry)
+            taken += inside
+        covered.update(taken)
     return chosen
 
 
@@ -83,7 +107,8 @@ def object_of(entry):
 
 
 class Hashes:
-    """Content hashes of files, each file read once."""
+    """Content hashes of files, each file read once. The checkout's own path in a file (the whole paths of the
+    sources a unity build's unit includes) counts as any checkout's, so that a fresh clone reuses the results."""
 
     def __init__(self):
         self.known = {}
@@ -92,7 +117,8 @@ class Hashes:
         if path not in self.known:
             try:
                 with open(path, "rb") as file:
-                    self.known[path] = hashlib.sha256(file.read()).hexdigest()
+                    content = file.read().replace(ROOT.encode(), b"<checkout>")
+                    self.known[path] = hashlib.sha256(content).hexdigest()
             except OSError:
                 self.known[path] = "missing"
         return self.known[path]
