@@ -147,15 +147,18 @@ if ! grep -q "^unusable ExtraArgs holds '-DTWICE=2'" build/CMakeFiles/fixture.di
 fi
 
 # A unity build's unit is checked as one source, with the sources it includes: a finding in one of them is reported
-# by its own path, a clean unit is remembered, and a clone elsewhere, whose unit names its sources by other whole
-# paths, reuses it; with the plugin, the unit's compile leaves the result.
+# by its own path, the analyzer walks the paths of every source in it (its group's name says it is a unit of
+# sources, as the test programs' do), a clean unit is remembered, and a clone elsewhere, whose unit names its
+# sources by other whole paths, reuses it; with the plugin, the unit's compile leaves the result.
 unity_tree() {
   make_tree "$1"
   put CMakeLists.txt "cmake_minimum_required(VERSION 3.25)" "project(fixture CXX)" \
     "set(CMAKE_EXPORT_COMPILE_COMMANDS ON)" "add_library(fixture STATIC Half.cpp Other.cpp)" \
     "set_target_properties(fixture PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)" \
-    "set_source_files_properties(Half.cpp Other.cpp PROPERTIES UNITY_GROUP both)"
+    "set_source_files_properties(Half.cpp Other.cpp PROPERTIES UNITY_GROUP UnifiedSource_both)"
+  put .clang-tidy "Checks: '-*,bugprone-integer-division,clang-analyzer-core.DivideZero'"
   put Half.cpp '#include "Half.h"' "float Quarter(int value) { return static_cast<float>(value / 4); }"
+  put Other.cpp "int Twice(int value) {" "  const int none = value > 3 ? 0 : 1;" "  return value > 3 ? value / none : value * 2;" "}"
   cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
 }
 unset CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR
@@ -163,12 +166,14 @@ cache=$work/unity-cache
 tidy_args=()
 unity_tree "$work/unity"
 tidy "a unit of two sources" 1 "1 sources, 0 found clean before, 0 checked by their build, checking 1" \
-  "$work/unity/Half.cpp:2:" "[bugprone-integer-division"
+  "$work/unity/Half.cpp:2:" "[bugprone-integer-division" "$work/unity/Other.cpp:3:" "[clang-analyzer-core.DivideZero"
 put Half.cpp '#include "Half.h"' "float Quarter(int value) { return Half(value) / 2.0f; }"
+put Other.cpp "int Twice(int value) { return value * 2; }"
 tidy "the unit mended" 0 "checking 1" "tidy: no findings"
 tidy "the unit again" 0 "1 found clean before, 0 checked by their build, checking 0"
 unity_tree "$work/unity-clone"
 put Half.cpp '#include "Half.h"' "float Quarter(int value) { return Half(value) / 2.0f; }"
+put Other.cpp "int Twice(int value) { return value * 2; }"
 tidy "the unit in a clone elsewhere" 0 "1 found clean before, 0 checked by their build, checking 0"
 cache=$work/unity-plugin-cache
 tidy_args=(--load "$work/module/skip.so")
@@ -176,7 +181,7 @@ unity_tree "$work/unity-built"
 python3 scripts/tidy.py --write-key build/tidy/config.key
 cmake -S . -B build "-DCMAKE_CXX_COMPILER_LAUNCHER=$checkout/scripts/tidy/compile.sh;..;tidy/config.key;$plugin" >/dev/null
 tidy "a unit checked by its build" 1 "1 sources, 0 found clean before, 1 checked by their build, checking 0" \
-  "$work/unity-built/Half.cpp:2:"
+  "$work/unity-built/Half.cpp:2:" "$work/unity-built/Other.cpp:3:" "[clang-analyzer-core.DivideZero"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "tidy_test: every case passed"
