@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 dir=build-sanitize
-BUILD_TARGET=fuzz_targets bash scripts/build.sh sanitize
+# POMVALE_NO_BUILD=1: the targets are built already (CI builds the whole tree before).
+[ -n "${POMVALE_NO_BUILD:-}" ] || BUILD_TARGET=fuzz_targets bash scripts/build.sh sanitize
 
 # New inputs go to a scratch folder; the committed seeds are only read.
 work=$(mktemp -d)

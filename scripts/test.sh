@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Usage: scripts/test.sh [plain|sanitize|headless]
-# POMVALE_JOBS=n builds and tests with n jobs (default: every core).
+# POMVALE_JOBS=n builds and tests with n jobs (default: every core); POMVALE_NO_BUILD=1 runs the tests of a tree
+# built already, building nothing (CI, which runs other work on the tree beside them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-plain}
 bash scripts/setup.sh
-bash scripts/build.sh "$kind"
+[ -n "${POMVALE_NO_BUILD:-}" ] || bash scripts/build.sh "$kind"
 dir=build
 [ "$kind" = plain ] || dir=build-$kind
 # Mesa's GL driver leaks a little at exit; the GL tests are apart, so leak checks stay on elsewhere.

@@ -6,11 +6,14 @@
 # $POMVALE_TIDY_CACHE (default ~/.cache/pomvale-tidy) and checked again only once something it depends on
 # changes (scripts/tidy.py). The checks walk only the declarations outside system headers: clang-tidy loads the
 # module of scripts/tidy/SkipSystemHeaders.cpp, built here against the headers of libclang-16-dev.
-# Usage: scripts/tidy.sh
+# POMVALE_NO_BUILD=1 takes both trees as they were built last, building nothing (CI, which runs the sanitize
+# tree's tests beside this). Usage: scripts/tidy.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh sanitize
-bash scripts/build.sh plain
+if [ -z "${POMVALE_NO_BUILD:-}" ]; then
+  bash scripts/build.sh sanitize
+  bash scripts/build.sh plain
+fi
 bash scripts/tidy/build_module.sh build-tidy/SkipSystemHeaders.so
 python3 scripts/tidy.py --jobs "${POMVALE_JOBS:-$(nproc)}" --load build-tidy/SkipSystemHeaders.so build-sanitize build
