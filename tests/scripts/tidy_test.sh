@@ -3,11 +3,20 @@
 # checked again until it, a header it reads or a .clang-tidy changes; a finding is reported at every run, never
 # remembered; a fresh clone elsewhere reuses what the first one found clean. Then the module of scripts/tidy/,
 # and the checks run by the compiler plugin of scripts/tidy/ in the build, whose results tidy.py takes only while
-# they are of its configuration and newer than what they read. Usage: tidy_test.sh CHECKOUT [PLUGIN] (the
-# checkout whose scripts are tested; the plugin its build made, else the test builds one).
+# they are of its configuration and newer than what they read; last, the units of a unity build. Usage:
+# tidy_test.sh CHECKOUT [PLUGIN [PART]] (the checkout whose scripts are tested; the plugin its build made, else
+# the test builds one; PART, one of cache, module, plugin and unity, runs that part alone, so that the parts can
+# run side by side as tests of their own).
 set -euo pipefail
-checkout=$(cd "${1:?usage: tidy_test.sh CHECKOUT [PLUGIN]}" && pwd)
+checkout=$(cd "${1:?usage: tidy_test.sh CHECKOUT [PLUGIN [PART]]}" && pwd)
 plugin=${2:-}
+part=${3:-all}
+case "$part" in
+  all | cache | module | plugin | unity) ;;
+  *) echo "tidy_test: no part '$part' (cache, module, plugin or unity)" >&2; exit 2 ;;
+esac
+# runs PART: whether this run takes that part.
+runs() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cache=$work/cache
@@ -48,6 +57,7 @@ tidy() {
   fi
 }
 
+if runs cache; then
 tidy_args=()
 make_tree "$work/first"
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
@@ -67,12 +77,17 @@ put .clang-tidy "Checks: '-*,bugprone-suspicious-semicolon'"
 put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
 tidy "a clone in another folder" 0 "2 found clean before, 0 checked by their build, checking 0"
+fi
 
 # The module of scripts/tidy/: with it the checks walk our own code, the source and the header it reads, but no
 # longer a system header's, which --system-headers would otherwise show.
-mkdir -p "$work/module"
+# The module, built once for the parts that load it.
+module_built() {
+  [ -f "$work/module/skip.so" ] || { mkdir -p "$work/module" && bash "$checkout/scripts/tidy/build_module.sh" "$work/module/skip.so"; }
+}
+if runs module; then
+module_built
 cd "$work/module"
-bash "$checkout/scripts/tidy/build_module.sh" "$work/module/skip.so"
 put .clang-tidy "Checks: '-*,bugprone-integer-division'"
 put system/Library.h "#pragma once" "inline float LibraryHalf(int value) { return static_cast<float>(value / 2); }"
 put Half.h "#pragma once" "inline float Half(int value) { return static_cast<float>(value / 2); }"
@@ -95,10 +110,28 @@ module() {
 module "without the module" "Half.h:2: Half.cpp:3: Library.h:2:" ""
 module "with the module" "Half.h:2: Half.cpp:3:" "Library.h:" --load="$work/module/skip.so" \
   --checks=pomvale-skip-system-headers
+fi
 
+# A unity build's unit is checked as one source, with the sources it includes: a finding in one of them is reported
+# by its own path, the analyzer walks the paths of every source in it (its group's name says it is a unit of
+# sources, as the test programs' do), a clean unit is remembered, and a clone elsewhere, whose unit names its
+# sources by other whole paths, reuses it; with the plugin, the unit's compile leaves the result.
+unity_tree() {
+  make_tree "$1"
+  put CMakeLists.txt "cmake_minimum_required(VERSION 3.25)" "project(fixture CXX)" \
+    "set(CMAKE_EXPORT_COMPILE_COMMANDS ON)" "add_library(fixture STATIC Half.cpp Other.cpp)" \
+    "set_target_properties(fixture PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)" \
+    "set_source_files_properties(Half.cpp Other.cpp PROPERTIES UNITY_GROUP UnifiedSource_both)"
+  put .clang-tidy "Checks: '-*,bugprone-integer-division,clang-analyzer-core.DivideZero'"
+  put Half.cpp '#include "Half.h"' "float Quarter(int value) { return static_cast<float>(value / 4); }"
+  put Other.cpp "int Twice(int value) {" "  const int none = value > 3 ? 0 : 1;" "  return value > 3 ? value / none : value * 2;" "}"
+  cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
+}
 # The plugin: the build's compiles check each source and leave the findings by the object, which tidy.py takes
 # while they are of its configuration and newer than the source and its headers; a compile that ccache answers,
 # which runs no plugin, leaves no result, and clang-tidy checks that source.
+if runs plugin; then
+module_built
 if [ -z "$plugin" ] || [ ! -f "$plugin" ]; then
   plugin=$work/plugin/TidyInBuild.so
   bash "$checkout/scripts/tidy/build_plugin.sh" "$plugin"
@@ -145,23 +178,17 @@ if ! grep -q "^unusable ExtraArgs holds '-DTWICE=2'" build/CMakeFiles/fixture.di
   echo "FAIL: an ExtraArgs only clang-tidy passes: the build's result is not marked unusable"
   failures=$((failures + 1))
 fi
-
-# A unity build's unit is checked as one source, with the sources it includes: a finding in one of them is reported
-# by its own path, the analyzer walks the paths of every source in it (its group's name says it is a unit of
-# sources, as the test programs' do), a clean unit is remembered, and a clone elsewhere, whose unit names its
-# sources by other whole paths, reuses it; with the plugin, the unit's compile leaves the result.
-unity_tree() {
-  make_tree "$1"
-  put CMakeLists.txt "cmake_minimum_required(VERSION 3.25)" "project(fixture CXX)" \
-    "set(CMAKE_EXPORT_COMPILE_COMMANDS ON)" "add_library(fixture STATIC Half.cpp Other.cpp)" \
-    "set_target_properties(fixture PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)" \
-    "set_source_files_properties(Half.cpp Other.cpp PROPERTIES UNITY_GROUP UnifiedSource_both)"
-  put .clang-tidy "Checks: '-*,bugprone-integer-division,clang-analyzer-core.DivideZero'"
-  put Half.cpp '#include "Half.h"' "float Quarter(int value) { return static_cast<float>(value / 4); }"
-  put Other.cpp "int Twice(int value) {" "  const int none = value > 3 ? 0 : 1;" "  return value > 3 ? value / none : value * 2;" "}"
-  cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
-}
 unset CCACHE_DIR CCACHE_BASEDIR CCACHE_NOHASHDIR
+cache=$work/unity-plugin-cache
+tidy_args=(--load "$work/module/skip.so")
+unity_tree "$work/unity-built"
+python3 scripts/tidy.py --write-key build/tidy/config.key
+cmake -S . -B build "-DCMAKE_CXX_COMPILER_LAUNCHER=$checkout/scripts/tidy/compile.sh;..;tidy/config.key;$plugin" >/dev/null
+tidy "a unit checked by its build" 1 "1 sources, 0 found clean before, 1 checked by their build, checking 0" \
+  "$work/unity-built/Half.cpp:2:" "$work/unity-built/Other.cpp:3:" "[clang-analyzer-core.DivideZero"
+fi
+
+if runs unity; then
 cache=$work/unity-cache
 tidy_args=()
 unity_tree "$work/unity"
@@ -175,13 +202,6 @@ unity_tree "$work/unity-clone"
 put Half.cpp '#include "Half.h"' "float Quarter(int value) { return Half(value) / 2.0f; }"
 put Other.cpp "int Twice(int value) { return value * 2; }"
 tidy "the unit in a clone elsewhere" 0 "1 found clean before, 0 checked by their build, checking 0"
-cache=$work/unity-plugin-cache
-tidy_args=(--load "$work/module/skip.so")
-unity_tree "$work/unity-built"
-python3 scripts/tidy.py --write-key build/tidy/config.key
-cmake -S . -B build "-DCMAKE_CXX_COMPILER_LAUNCHER=$checkout/scripts/tidy/compile.sh;..;tidy/config.key;$plugin" >/dev/null
-tidy "a unit checked by its build" 1 "1 sources, 0 found clean before, 1 checked by their build, checking 0" \
-  "$work/unity-built/Half.cpp:2:" "$work/unity-built/Other.cpp:3:" "[clang-analyzer-core.DivideZero"
-
+fi
 [ "$failures" -eq 0 ] || exit 1
-echo "tidy_test: every case passed"
+echo "tidy_test: every case of $part passed"
