@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Builds the compiler plugin of TidyInBuild.cpp (next to this script, with the module of SkipSystemHeaders.cpp)
 # into $1, against the headers and the clang-tidy libraries of libclang-16-dev, for clang++-16 to load
-# (scripts/tidy/compile.sh). A plugin newer than its sources and this script is left as it is.
+# (scripts/tidy/compile.sh). A plugin newer than its sources and this script is left as it is. The sources are
+# compiled from this script's folder, whoever runs it: ccache names them relative to the folder a compile runs in,
+# so that the plain tree's build of the plugin and the sanitize tree's find each other's objects.
 # Usage: scripts/tidy/build_plugin.sh OUTPUT.so
 set -euo pipefail
 output=${1:?usage: build_plugin.sh OUTPUT.so}
+mkdir -p "$(dirname "$output")"
+output=$(cd "$(dirname "$output")" && pwd)/$(basename "$output")
 here=$(cd "$(dirname "$0")" && pwd)
-sources=("$here/TidyInBuild.cpp" "$here/SkipSystemHeaders.cpp")
+cd "$here"
+sources=(TidyInBuild.cpp SkipSystemHeaders.cpp)
 fresh=1
-for file in "${sources[@]}" "$here/build_plugin.sh"; do
+for file in "${sources[@]}" build_plugin.sh; do
   [ "$output" -nt "$file" ] || fresh=0
 done
 [ "$fresh" = 1 ] && exit 0
