@@ -27,6 +27,18 @@ analyzer=()
 for setting in "${settings[@]}"; do
   analyzer+=(-Xclang -analyzer-config -Xclang "$setting")
 done
-exec "$@" "-fplugin=$plugin" -Xclang -add-plugin -Xclang pomvale-tidy \
+# A compile with the checks that runs past POMVALE_CHECKED_COMPILE_LIMIT seconds (150 by default; the slowest
+# source of the tree takes about a minute on a loaded machine) is stopped and compiled again without them, and
+# leaves no result, so that the tidy stage checks that source itself: once, in a CI run, the compile of a 100-line
+# source (5 s on every other run) ran on with the checks for nine minutes, alone at the end of the build.
+limit=${POMVALE_CHECKED_COMPILE_LIMIT:-150}
+status=0
+timeout --foreground --kill-after=10 "$limit" "$@" "-fplugin=$plugin" -Xclang -add-plugin -Xclang pomvale-tidy \
   -Xclang -plugin-arg-pomvale-tidy -Xclang "root=$root" -Xclang -plugin-arg-pomvale-tidy -Xclang "key=$key" \
-  "${analyzer[@]}"
+  "${analyzer[@]}" || status=$?
+if [ "$status" = 124 ] || [ "$status" = 137 ]; then
+  echo "compile.sh: $object: the compile with the checks ran past $limit s; compiled without them, the tidy stage checks the source" >&2
+  rm -f "$object.tidy"
+  exec "$@"
+fi
+exit "$status"

@@ -186,6 +186,19 @@ python3 scripts/tidy.py --write-key build/tidy/config.key
 cmake -S . -B build "-DCMAKE_CXX_COMPILER_LAUNCHER=$checkout/scripts/tidy/compile.sh;..;tidy/config.key;$plugin" >/dev/null
 tidy "a unit checked by its build" 1 "1 sources, 0 found clean before, 1 checked by their build, checking 0" \
   "$work/unity-built/Half.cpp:2:" "$work/unity-built/Other.cpp:3:" "[clang-analyzer-core.DivideZero"
+# A compile with the checks that runs past its limit is compiled again without them and leaves no result: the
+# unit is built, and clang-tidy finds what the build's checks would have.
+rm -f build/CMakeFiles/fixture.dir/Unity/*.o build/libfixture.a
+status=0
+built=$(POMVALE_CHECKED_COMPILE_LIMIT=0.001 cmake --build build 2>&1) || status=$?
+if [ "$status" -ne 0 ] || [[ "$built" != *"ran past 0.001 s; compiled without them"* ]] ||
+   [ ! -f build/libfixture.a ] || ls build/CMakeFiles/fixture.dir/Unity/*.tidy >/dev/null 2>&1; then
+  echo "FAIL: a compile past its limit: not built again without the checks, or a result left; it printed:"
+  echo "$built"
+  failures=$((failures + 1))
+fi
+TIDY_NO_BUILD=1 tidy "a unit whose compile ran past its limit" 1 "0 checked by their build, checking 1" \
+  "$work/unity-built/Half.cpp:2:" "$work/unity-built/Other.cpp:3:"
 fi
 
 if runs unity; then
