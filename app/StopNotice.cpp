@@ -1,5 +1,7 @@
 #include "app/StopNotice.h"
 
+#include "PomvaleWindow.h"
+
 #if POMVALE_HAS_WINDOW
 #include "engine/render/sdl/SdlMessageBox.h"
 #endif

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneService.h"
 #include "foundation/BuildMode.h"
 #include "foundation/ConfigExportImport.h"
+#include "PomvaleWindow.h"
 #if POMVALE_HAS_WINDOW
 #include "engine/render/GameLoop.h"
 #include "engine/render/Window.h"

@@ -7,6 +7,8 @@
 // Widths are in ImGui's pixels; a negative width means ImGui's default width. Titles double as
 // the widgets' ImGui ids, so two fields with one title in one window share their state.
 
+#include "PomvaleWindow.h"
+
 #if !POMVALE_HAS_WINDOW
 #error "GUIUtils needs Dear ImGui, which only the build with the window (POMVALE_WINDOW=ON) has"
 #endif

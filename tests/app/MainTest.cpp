@@ -32,6 +32,7 @@
 #include "support/TempDir.h"
 #include "PomvaleBuildPaths.h"
 #include "PomvaleRun.h"
+#include "PomvaleWindow.h"
 
 namespace {
 
