@@ -45,10 +45,14 @@ fi
 # The test programs' precompiled headers (tests/CMakeLists.txt): ccache caches them and the sources that read them
 # only when told to overlook what a precompiled header changes (its macros, its time, its fresh file times).
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
-# On a miss ccache compiles at once and takes the headers a source read from the compile's own dependency file
-# (its depend mode), instead of running the preprocessor first to hash what it prints: 4 % of the compiler time
-# of a build from an empty cache. A hit is found as before.
-export CCACHE_DEPEND=${CCACHE_DEPEND:-true}
+# In the sanitize tree, on a miss ccache compiles at once and takes the headers a source read from the compile's
+# own dependency file (its depend mode), instead of running the preprocessor first to hash what it prints (4 % of
+# the compiler time of a build from an empty cache); a hit is found as before. The GCC trees keep the preprocessor:
+# the window-less tree takes most of its objects from the plain build's where only the preprocessed text is the
+# same (a source that reads the build's paths, a unit of tests of other neighbours, include folders it never uses).
+if [ "$kind" = sanitize ]; then
+  export CCACHE_DEPEND=${CCACHE_DEPEND:-true}
+fi
 cmake -S . -B "$dir" -G Ninja "${args[@]}" "${launcher[@]}" "$@" >/dev/null
 [ -n "${CONFIGURE_ONLY:-}" ] && exit 0
 if [ "$kind" = sanitize ]; then
